@@ -1,0 +1,43 @@
+# Helpers every library, executable and test suite of the project is declared with.
+
+function(tolvi_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
+    -Wno-missing-field-initializers)
+endfunction()
+
+# tolvi_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
+# Public headers live in <folder>/include, sources and private headers in <folder>/src.
+function(tolvi_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(tolvi::${name} ALIAS ${name})
+  target_include_directories(${name}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  tolvi_warnings(${name})
+endfunction()
+
+# tolvi_tests(<name> SOURCES ... DEPS ... [LABELS ...])
+# One GoogleTest executable; every test case becomes a CTest test.
+function(tolvi_tests name)
+  if(NOT TOLVI_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    TOLVI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TOLVI_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  tolvi_warnings(${name})
+  set(props TIMEOUT 120)
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props})
+endfunction()

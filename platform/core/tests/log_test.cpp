@@ -1,0 +1,97 @@
+#include "tolvi/core/log.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "tolvi/core/engine.h"
+#include "tolvi/core/redaction.h"
+#include "tolvi/testkit/log_capture.h"
+
+namespace tolvi::core {
+namespace {
+
+TEST(Redaction, TokenValuesBecomeStarsWhereverTheyAppear) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {R"({"token":"abc.def"})", R"({"token":"***"})"},
+      {R"({"data":{"user":{"accessToken" : "eyJh"}}})", R"({"data":{"user":{"accessToken" : "***"}}})"},
+      {R"({"AcessToken":"x1","name":"Ravi"})", R"({"AcessToken":"***","name":"Ravi"})"},
+      {R"({"data":"{\"authToken\":\"secret\",\"n\":1}"})", R"({"data":"{\"authToken\":\"***\",\"n\":1}"})"},
+      {R"(x "{\\\"TOKEN\\\":\\\"deep\\\"}")", R"(x "{\\\"TOKEN\\\":\\\"***\\\"}")"},
+      {"wss://h/socket.io/?EIO=4&token=abc123&transport=websocket",
+       "wss://h/socket.io/?EIO=4&token=***&transport=websocket"},
+      {"GET /x?accesstoken=zz", "GET /x?accesstoken=***"},
+      {R"({'token':'single'})", R"({'token':'***'})"},
+      {R"({"tokenColor":"red","mytoken":"keep"})", R"({"tokenColor":"red","mytoken":"keep"})"},
+      {"the token is gone", "the token is gone"},
+      {R"({"token":""})", R"({"token":"***"})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(redactSecrets(c.in), c.out) << c.in;
+  EXPECT_EQ(redactSecrets("bearer eyJhbGci and more", {"eyJhbGci"}), "bearer *** and more");
+}
+
+TEST(Log, RedactsBeforeAnySubscriberAndRegisteredSecretsEverywhere) {
+  testkit::LogCapture log;
+  Log::addSecret("s3cr3t-token");
+  logInfo(R"(SIGNUP {"acessToken":"s3cr3t-token"})");
+  logError("raw s3cr3t-token in text");
+  Log::clearSecrets();
+  EXPECT_TRUE(log.clean("s3cr3t-token"));
+  EXPECT_EQ(log.count("***"), 2u);
+}
+
+TEST(Log, OtherThreadsReachMainLoopSubscribersInTheNextFrameInOrder) {
+  Engine engine;
+  std::vector<std::string> main;
+  std::vector<std::thread::id> threads;
+  auto id = Log::subscribeMainLoop([&](const LogMessage& m) {
+    main.push_back(m.text);
+    threads.push_back(std::this_thread::get_id());
+  });
+  std::thread worker([] {
+    logInfo("from worker 1");
+    logInfo("from worker 2");
+  });
+  worker.join();
+  logInfo("from main");
+  EXPECT_EQ(main, (std::vector<std::string>{"from main"}));
+  engine.stepFrame(0.016);
+  EXPECT_EQ(main, (std::vector<std::string>{"from main", "from worker 1", "from worker 2"}));
+  for (auto t : threads) EXPECT_EQ(t, std::this_thread::get_id());
+  Log::unsubscribe(id);
+}
+
+TEST(Log, MessagesWrittenInsideASubscriberGoOnlyToStderr) {
+  int calls = 0;
+  auto id = Log::subscribeAnyThread([&](const LogMessage&) {
+    ++calls;
+    logInfo("nested");
+  });
+  logInfo("outer");
+  EXPECT_EQ(calls, 1);
+  Log::unsubscribe(id);
+}
+
+TEST(Log, AnyThreadSubscribersSeeEveryThreadAndUnsubscribeWaits) {
+  std::atomic<int> seen{0};
+  auto id = Log::subscribeAnyThread([&](const LogMessage& m) {
+    if (m.text == "ping") ++seen;
+  });
+  std::vector<std::thread> workers;
+  for (int t = 0; t < 4; ++t) {
+    workers.emplace_back([] {
+      for (int i = 0; i < 50; ++i) logInfo("ping");
+    });
+  }
+  for (auto& w : workers) w.join();
+  Log::unsubscribe(id);
+  EXPECT_EQ(seen.load(), 200);
+}
+
+}  // namespace
+}  // namespace tolvi::core
