@@ -41,3 +41,15 @@ function(tolvi_tests name)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${props})
 endfunction()
+
+# tolvi_benchmark(<name> SOURCES ... DEPS ...): a Google Benchmark executable (run by hand).
+function(tolvi_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  target_compile_definitions(${name} PRIVATE
+    TOLVI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    TOLVI_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  tolvi_warnings(${name})
+endfunction()
