@@ -93,6 +93,7 @@ void Request::startAttempt() {
 
 void Request::timedOut() {
   timer_ = 0;
+  client_->transport().cancel(transfer_);
   Response late;
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%g", timeout_);
@@ -101,7 +102,6 @@ void Request::timedOut() {
 }
 
 void Request::attemptEnded(Response response) {
-  if (transfer_ != 0) client_->transport().cancel(transfer_);
   if (timer_ != 0) client_->engine().cancelTimer(timer_);
   transfer_ = 0;
   timer_ = 0;

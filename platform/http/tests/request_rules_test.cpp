@@ -122,7 +122,7 @@ TEST_F(RequestRules, EveryRequestTimesOutOnTheRealClock) {
   }
 }
 
-TEST_F(RequestRules, ALateAnswerAfterTheTimeoutIsDropped) {
+TEST_F(RequestRules, ATimedOutAttemptIsRetriedWithoutItsLateAnswer) {
   stub->route(kUrl, Route::text(200, "late", 3));
   Options options;
   options.timeout = 1;
