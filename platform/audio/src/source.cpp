@@ -39,16 +39,21 @@ void AudioSource::prune() {
   std::erase_if(oneShots_, [b](const OneShot& s) { return b == nullptr || !b->playing(s.voice); });
 }
 
-void AudioSource::play() {
-  if (!clip_) {
-    core::logWarning("Audio || " + object().path() + " has no clip to play");
-    return;
+bool AudioSource::canPlay(const AudioClip* clip, const char* missing) const {
+  if (clip == nullptr) {
+    core::logWarning("Audio || " + object().path() + missing);
+    return false;
   }
   if (!isActiveAndEnabled()) {
-    core::logWarning("Audio || " + object().path() + " is not active; " + clip_->name() +
+    core::logWarning("Audio || " + object().path() + " is not active; " + clip->name() +
                      " does not play");
-    return;
+    return false;
   }
+  return true;
+}
+
+void AudioSource::play() {
+  if (!canPlay(clip_.get(), " has no clip to play")) return;
   note(SoundCallKind::Play, clip_->name(), volume_);
   AudioBackend* b = backend();
   if (b == nullptr) return;
@@ -61,15 +66,7 @@ void AudioSource::play() {
 }
 
 void AudioSource::playOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
-  if (!clip) {
-    core::logWarning("Audio || " + object().path() + " was given no clip for a one-shot");
-    return;
-  }
-  if (!isActiveAndEnabled()) {
-    core::logWarning("Audio || " + object().path() + " is not active; " + clip->name() +
-                     " does not play");
-    return;
-  }
+  if (!canPlay(clip.get(), " was given no clip for a one-shot")) return;
   float scale = clampOr(volumeScale, 0, 1e6f, 1);
   note(SoundCallKind::PlayOneShot, clip->name(), std::clamp(volume_ * scale, 0.0f, 1.0f));
   AudioBackend* b = backend();
@@ -97,24 +94,18 @@ void AudioSource::stop() {
   halt();
 }
 
-void AudioSource::pause() {
-  if (paused_) return;
-  note(SoundCallKind::Pause, clipName(), volume_);
-  paused_ = true;
-  AudioBackend* b = backend();
-  if (b == nullptr) return;
-  if (voice_ != 0) b->setPaused(voice_, true);
-  for (const OneShot& s : oneShots_) b->setPaused(s.voice, true);
-}
+void AudioSource::pause() { hold(true); }
 
-void AudioSource::unpause() {
-  if (!paused_) return;
-  note(SoundCallKind::Unpause, clipName(), volume_);
-  paused_ = false;
+void AudioSource::unpause() { hold(false); }
+
+void AudioSource::hold(bool paused) {
+  if (paused_ == paused) return;
+  note(paused ? SoundCallKind::Pause : SoundCallKind::Unpause, clipName(), volume_);
+  paused_ = paused;
   AudioBackend* b = backend();
   if (b == nullptr) return;
-  if (voice_ != 0) b->setPaused(voice_, false);
-  for (const OneShot& s : oneShots_) b->setPaused(s.voice, false);
+  if (voice_ != 0) b->setPaused(voice_, paused);
+  for (const OneShot& s : oneShots_) b->setPaused(s.voice, paused);
 }
 
 bool AudioSource::isPlaying() const {

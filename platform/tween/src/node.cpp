@@ -86,7 +86,9 @@ void Node::finish() {
 }
 
 void Node::completeNow() {
-  if (ended) return;
+  // A callback of the completion asking for it again changes nothing.
+  if (ended || completing) return;
+  completing = true;
   if (!target.alive()) {
     killNow(true);
     return;

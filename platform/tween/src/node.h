@@ -45,6 +45,7 @@ class Node {
   bool startFired = false;
   bool instant = false;  // a zero-duration value set at creation, not yet updated
   bool ended = false;    // complete or killed
+  bool completing = false;
   Node* parent = nullptr;
   double position = 0;  // seconds since the first update, delay included
 

@@ -77,6 +77,14 @@ Tween euler(Transform& t, Space space, Vec3 to, double duration, RotateMode mode
   return detail::start(std::move(node));
 }
 
+Tween moveIn(Transform& t, Space space, Vec3 to, double duration) {
+  return tween::to<Vec3>(positionOf(t, space), placeAt(t, space), to, duration, t);
+}
+
+Tween moveAlong(Transform& t, Space space, int axis, float to, double duration) {
+  return component(positionOf(t, space), placeAt(t, space), axis, to, duration, t);
+}
+
 Tween blendMove(Transform& t, Space space, Vec3 by, double duration) {
   return blendBy<Vec3>(positionOf(t, space), placeAt(t, space), by, duration, t);
 }
@@ -88,23 +96,15 @@ Tween shaken(Tween tw, const ShakeOptions& o) { return o.snapping ? tw.setSnappi
 
 }  // namespace
 
-Tween move(Transform& t, Vec3 to, double duration) {
-  return tween::to<Vec3>(positionOf(t, Space::World), placeAt(t, Space::World), to, duration, t);
-}
-Tween moveX(Transform& t, float x, double duration) {
-  return component(positionOf(t, Space::World), placeAt(t, Space::World), 0, x, duration, t);
-}
-Tween moveY(Transform& t, float y, double duration) {
-  return component(positionOf(t, Space::World), placeAt(t, Space::World), 1, y, duration, t);
-}
-Tween localMove(Transform& t, Vec3 to, double duration) {
-  return tween::to<Vec3>(positionOf(t, Space::Local), placeAt(t, Space::Local), to, duration, t);
-}
+Tween move(Transform& t, Vec3 to, double duration) { return moveIn(t, Space::World, to, duration); }
+Tween moveX(Transform& t, float x, double duration) { return moveAlong(t, Space::World, 0, x, duration); }
+Tween moveY(Transform& t, float y, double duration) { return moveAlong(t, Space::World, 1, y, duration); }
+Tween localMove(Transform& t, Vec3 to, double duration) { return moveIn(t, Space::Local, to, duration); }
 Tween localMoveX(Transform& t, float x, double duration) {
-  return component(positionOf(t, Space::Local), placeAt(t, Space::Local), 0, x, duration, t);
+  return moveAlong(t, Space::Local, 0, x, duration);
 }
 Tween localMoveY(Transform& t, float y, double duration) {
-  return component(positionOf(t, Space::Local), placeAt(t, Space::Local), 1, y, duration, t);
+  return moveAlong(t, Space::Local, 1, y, duration);
 }
 Tween blendableMoveBy(Transform& t, Vec3 by, double duration) {
   return blendMove(t, Space::World, by, duration);

@@ -170,6 +170,34 @@ TEST_F(TweenTest, CompletingATweenThatHasNotStartedRunsItsWholeStory) {
   EXPECT_EQ(j.size(), 4u) << "a dead handle does nothing";
 }
 
+TEST_F(TweenTest, ATweenMayCompleteOrKillItselfFromItsOwnCallbacks) {
+  for (bool complete : {true, false}) {
+    Value x;
+    Journal j;
+    Tween t;
+    t = to<float>(x.get(), x.set(), 10, 1)
+            .onUpdate([&] { t.kill(complete); })
+            .onComplete(j.note("complete"))
+            .onKill(j.note("kill"));
+    run(0.5);
+    std::vector<std::string> expected{"complete", "kill"};
+    if (!complete) expected = {"kill"};
+    EXPECT_EQ(j, expected);
+    EXPECT_FLOAT_EQ(x.v, complete ? 10 : 2.34375f);
+  }
+}
+
+TEST_F(TweenTest, KillAllEndsEveryTween) {
+  Journal j;
+  Value a, b;
+  to<float>(a.get(), a.set(), 10, 1).onKill(j.note("a"));
+  sequence().append(to<float>(b.get(), b.set(), 10, 1)).onKill(j.note("seq"));
+  run(0.25);
+  tweens.killAll();
+  EXPECT_THAT(j, ElementsAre("a", "seq"));
+  EXPECT_EQ(tweens.liveCount(), 0u);
+}
+
 TEST_F(TweenTest, KillTargetTakesStandaloneTweensAndSequencesButNotPlacedTweens) {
   auto* card = core::Object::create("Card");
   auto* other = core::Object::create("Other");

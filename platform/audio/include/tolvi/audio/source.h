@@ -66,11 +66,13 @@ class AudioSource : public core::Component {
     float scale;
     std::shared_ptr<const AudioClip> clip;
   };
+  bool canPlay(const AudioClip* clip, const char* missing) const;
   SoundSettings settings(float scale, bool loop) const;
   void note(SoundCallKind kind, const std::string& clip, float volume) const;
   void applyToVoices();
   void prune();
   void halt();
+  void hold(bool paused);
 
   std::shared_ptr<const AudioClip> clip_;
   AudioBackend::Voice voice_ = 0;
