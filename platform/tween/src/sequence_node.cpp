@@ -91,6 +91,14 @@ void SequenceNode::render(float eased, int pass) {
   if (backwards(pass)) {
     backward(time);
   } else {
+    if (time < lastTime_) {
+      // Sent back within a pass (a sequence holding this one rewinds): replay from `time`.
+      backward(time);
+      for (Item& item : items_) {
+        if (item.at + item.length > time) item.done = false;
+        if (item.at > time) item.fired = false;
+      }
+    }
     forward(time);
   }
   lastTime_ = time;

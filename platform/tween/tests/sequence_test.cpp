@@ -105,6 +105,18 @@ TEST_F(TweenTest, YoyoSequencePlaysItsTweensBackwards) {
   EXPECT_FLOAT_EQ(b.v, 0);
 }
 
+TEST_F(TweenTest, ASequenceInsideALoopingSequenceReplaysWithIt) {
+  Value a, b;
+  Sequence inner = sequence().append(linear(a, 10, 0.5));
+  sequence().append(inner).append(linear(b, 10, 0.5)).setLoops(2);
+  run(1.25);
+  EXPECT_FLOAT_EQ(a.v, 5);
+  EXPECT_FLOAT_EQ(b.v, 0);
+  run(0.75);
+  EXPECT_FLOAT_EQ(a.v, 10);
+  EXPECT_FLOAT_EQ(b.v, 10);
+}
+
 TEST_F(TweenTest, KillingASequenceKillsItsTweens) {
   Journal j;
   Value a, b;
