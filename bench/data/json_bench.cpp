@@ -144,5 +144,3 @@ void WriteTwentyFieldRequest(benchmark::State& state) {
 BENCHMARK(WriteTwentyFieldRequest);
 
 }  // namespace
-
-BENCHMARK_MAIN();
