@@ -9,14 +9,6 @@ namespace {
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (upper(a[i]) != upper(b[i])) return false;
-  }
-  return true;
-}
-
 // Bytes of the UTF-8 sequence led by `lead`, and its UTF-16 units; a stray byte counts as one.
 std::size_t sequenceBytes(unsigned char lead) {
   if (lead >= 0xF0 && lead <= 0xF4) return 4;
@@ -61,6 +53,14 @@ int channel8(float v) { return static_cast<int>(std::lround(clamp01(v) * 255.0f)
 
 }  // namespace
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (upper(a[i]) != upper(b[i])) return false;
+  }
+  return true;
+}
+
 std::string_view trimQuotes(std::string_view text) {
   while (!text.empty() && text.front() == '"') text.remove_prefix(1);
   while (!text.empty() && text.back() == '"') text.remove_suffix(1);
@@ -70,7 +70,7 @@ std::string_view trimQuotes(std::string_view text) {
 bool containsIgnoringCase(std::string_view text, std::string_view part) {
   if (part.size() > text.size()) return false;
   for (std::size_t i = 0; i + part.size() <= text.size(); ++i) {
-    if (equalIgnoringCase(text.substr(i, part.size()), part)) return true;
+    if (equalsIgnoringCase(text.substr(i, part.size()), part)) return true;
   }
   return false;
 }
@@ -155,7 +155,7 @@ std::optional<Color> parseHtmlColor(std::string_view text) {
     return Color::rgb8(c[0], c[1], c[2], c[3]);
   }
   for (const NamedColor& named : kNames) {
-    if (equalIgnoringCase(named.name, text)) return Color::rgb8(named.r, named.g, named.b);
+    if (equalsIgnoringCase(named.name, text)) return Color::rgb8(named.r, named.g, named.b);
   }
   return std::nullopt;
 }

@@ -4,18 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "tolvi/core/text_format.h"
+
 namespace tolvi::json {
 namespace {
 
-char foldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsFolded(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldCase(a[i]) != foldCase(b[i])) return false;
-  }
-  return true;
-}
+using core::equalsIgnoringCase;
 
 // Keys are short: a plain loop beats a call to memcmp.
 bool sameText(std::string_view a, std::string_view b) {
@@ -37,9 +31,9 @@ std::size_t findExact(const RecordTable& t, std::string_view key, std::size_t hi
 }
 
 std::size_t findFolded(const RecordTable& t, std::string_view key, std::size_t hint) {
-  if (hint < t.count && equalsFolded(t.fields[hint].name, key)) return t.fields[hint].sameFolded;
+  if (hint < t.count && equalsIgnoringCase(t.fields[hint].name, key)) return t.fields[hint].sameFolded;
   for (std::size_t i = 0; i < t.count; ++i) {
-    if (equalsFolded(t.fields[i].name, key)) return i;
+    if (equalsIgnoringCase(t.fields[i].name, key)) return i;
   }
   return kNone;
 }
@@ -377,7 +371,7 @@ void linkNames(FieldEntry* entries, std::size_t count) {
       }
     }
     for (std::size_t j = 0; j < i; ++j) {
-      if (equalsFolded(entries[j].name, entries[i].name)) {
+      if (equalsIgnoringCase(entries[j].name, entries[i].name)) {
         entries[i].sameFolded = j;
         break;
       }

@@ -21,6 +21,7 @@ namespace tolvi::core {
 
 // Every '"' at both ends removed: "\"\"{}\"" → "{}".
 std::string_view trimQuotes(std::string_view text);
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // Whether `text` contains `part` regardless of letter case.
 bool containsIgnoringCase(std::string_view text, std::string_view part);
 // Every occurrence of `from` (not empty) replaced by `to`.
