@@ -128,8 +128,10 @@ bool readValue(M& m, ReadContext& cx) {
   } else if constexpr (std::is_same_v<M, double>) {
     return readDouble(m, cx);
   } else if constexpr (std::is_same_v<M, std::string>) {
+    if (cx.scanner.peek() == Token::String) return cx.scanner.readString(m);  // the common case
     return readString(m, cx);
   } else if constexpr (std::is_same_v<M, Text>) {
+    if (cx.scanner.peek() == Token::String) return cx.scanner.readString(m.set());
     return readText(m, cx);
   } else if constexpr (std::is_same_v<M, JsonText>) {
     return readJsonText(m, cx);
