@@ -242,5 +242,23 @@ TEST(Reader, StrictRecordFailsOnAMissingMember) {
             "[1]: missing member \"title\"");
 }
 
+struct WithAny {
+  Value v;
+  TOLVI_JSON_FIELDS(WithAny, v)
+};
+struct HoldsAny {
+  WithAny w;
+  TOLVI_JSON_FIELDS(HoldsAny, w)
+};
+
+TEST(Reader, AResetFieldSharesNoDocument) {
+  auto first = read<HoldsAny>(R"({"w":null})");
+  ASSERT_TRUE(first.ok());
+  first->w.v.set("changed", 1);
+  auto second = read<HoldsAny>(R"({"w":null})");
+  ASSERT_TRUE(second.ok());
+  EXPECT_TRUE(second->w.v.isNull());
+}
+
 }  // namespace
 }  // namespace tolvi::json::testing

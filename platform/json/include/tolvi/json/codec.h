@@ -230,22 +230,19 @@ namespace detail {
 
 void linkNames(FieldEntry* entries, std::size_t count);
 
-template <class T>
-const T& defaults() {
-  static const T value{};
-  return value;
-}
-
 template <class T, std::size_t I>
 bool readField(void* record, ReadContext& cx) {
   constexpr auto f = std::get<I>(T::jsonFields());
   return readValue(static_cast<T*>(record)->*(f.member), cx);
 }
 
+// Back to the member's initial value, taken from a fresh record (not a shared one: a json::Value
+// copied from it would share its document).
 template <class T, std::size_t I>
 void resetField(void* record) {
   constexpr auto f = std::get<I>(T::jsonFields());
-  static_cast<T*>(record)->*(f.member) = defaults<T>().*(f.member);
+  T fresh{};
+  static_cast<T*>(record)->*(f.member) = std::move(fresh.*(f.member));
 }
 
 template <class T, std::size_t I>
