@@ -1,0 +1,154 @@
+#include "tolvi/prefs/store.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tolvi/testkit/log_capture.h"
+
+namespace tolvi::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("prefs-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path file() const { return dir_ / "prefs.db"; }
+  fs::path dir_;
+};
+
+TEST_F(PrefsTest, TypedPerKeyAndAReadOfAnotherTypeGivesTheDefault) {
+  Store store(file());
+  store.setInt("i", 7);
+  store.setFloat("f", 10000.5f);
+  store.setString("s", "ON");
+  store.setString("empty", "");
+  const struct {
+    const char* key;
+    ValueType type;
+    int asInt;
+    float asFloat;
+    const char* asText;
+  } rows[] = {
+      {"i", ValueType::Int, 7, -1, "def"},
+      {"f", ValueType::Float, -1, 10000.5f, "def"},
+      {"s", ValueType::Text, -1, -1, "ON"},
+      {"empty", ValueType::Text, -1, -1, ""},
+      {"missing", ValueType::None, -1, -1, "def"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.key);
+    EXPECT_EQ(store.typeOf(r.key), r.type);
+    EXPECT_EQ(store.has(r.key), r.type != ValueType::None);
+    EXPECT_EQ(store.getInt(r.key, -1), r.asInt);
+    EXPECT_EQ(store.getFloat(r.key, -1), r.asFloat);
+    EXPECT_EQ(store.getString(r.key, "def"), r.asText);
+  }
+}
+
+TEST_F(PrefsTest, WritesReplaceTypeAndSurviveReopening) {
+  {
+    Store store(file());
+    EXPECT_TRUE(store.persistent());
+    store.setString("isVibrate", "On");
+    store.setInt("isVibrate", 1);  // the last writer sets the type
+    store.setString("SelectedDice0", "Die \"3\" ₹");
+    store.setInt("gone", 1);
+    store.remove("gone");
+    store.remove("never-there");
+    store.setString("a'); DROP TABLE prefs; --", "x");
+    store.save();
+  }
+  Store again(file());
+  EXPECT_EQ(again.getInt("isVibrate", 0), 1);
+  EXPECT_EQ(again.getString("isVibrate", "none"), "none");
+  EXPECT_EQ(again.getString("SelectedDice0"), "Die \"3\" ₹");
+  EXPECT_FALSE(again.has("gone"));
+  EXPECT_EQ(again.getString("a'); DROP TABLE prefs; --"), "x");
+  struct stat st {};
+  ASSERT_EQ(::stat(file().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(PrefsTest, AProcessKilledDuringABurstOfWritesLeavesTheLastCommittedValue) {
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipeFds[0]);
+    Store store(file());
+    for (int i = 1;; ++i) {
+      store.setString("burst", "value " + std::to_string(i));
+      store.setInt("counter", i);
+      // Reported only after the write returned, i.e. was committed.
+      if (::write(pipeFds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(1);
+    }
+  }
+  ::close(pipeFds[1]);
+  int last = 0;
+  pollfd pfd{pipeFds[0], POLLIN, 0};
+  while (last < 200 && ::poll(&pfd, 1, 10000) == 1) {
+    int n = 0;
+    if (::read(pipeFds[0], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) break;
+    last = n;
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  // Reports that were in the pipe when the child died are committed too.
+  for (int n = 0; ::read(pipeFds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);) last = n;
+  ::close(pipeFds[0]);
+  ASSERT_GE(last, 200);
+
+  Store store(file());
+  EXPECT_TRUE(store.persistent());
+  const int counter = store.getInt("counter", -1);
+  EXPECT_TRUE(counter == last || counter == last + 1) << counter << " vs " << last;
+  const std::string burst = store.getString("burst");
+  EXPECT_TRUE(burst == "value " + std::to_string(counter) ||
+              burst == "value " + std::to_string(counter + 1))
+      << burst;
+}
+
+TEST_F(PrefsTest, AnUnreadableFileIsSetAsideAndAFreshStoreStarted) {
+  {
+    std::ofstream garbage(file(), std::ios::binary);
+    garbage << std::string(4096, '\x5a');
+  }
+  testkit::LogCapture log;
+  Store store(file());
+  EXPECT_TRUE(store.persistent());
+  EXPECT_TRUE(fs::exists(file().string() + ".corrupt"));
+  EXPECT_TRUE(log.contains("set aside"));
+  store.setInt("k", 3);
+  EXPECT_EQ(store.getInt("k"), 3);
+}
+
+TEST_F(PrefsTest, NoUsableFileMeansAStoreInMemory) {
+  fs::create_directories(file());  // a folder where the file should be
+  testkit::LogCapture log;
+  Store store(file());
+  EXPECT_FALSE(store.persistent());
+  EXPECT_TRUE(log.contains("preferences last for this run only"));
+  store.setString("UID", "u1");
+  EXPECT_EQ(store.getString("UID"), "u1");
+}
+
+}  // namespace
+}  // namespace tolvi::prefs
