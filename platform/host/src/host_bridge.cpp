@@ -1,35 +1,14 @@
 #include "tolvi/host/host_bridge.h"
 
-#include <cstdio>
 
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
+#include "tolvi/json/writer.h"
 
 namespace tolvi::host {
 namespace {
 HostBridge* gCurrent = nullptr;
 
-void appendJsonString(std::string& out, std::string_view text) {
-  out.push_back('"');
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out.push_back(c);
-        }
-    }
-  }
-  out.push_back('"');
-}
 }  // namespace
 
 HostBridge::HostBridge(std::optional<std::string> dataExtra) : data_(std::move(dataExtra)) {}
@@ -63,17 +42,12 @@ void HostBridge::end(Ending ending) {
 
 std::string resultLine(Ending ending, const ActivityResult& result) {
   if (ending == Ending::QuitApplication) return R"({"quit":true})";
-  std::string out = "{\"resultCode\":" + std::to_string(result.code) + ",\"extras\":{";
-  bool first = true;
-  for (const auto& [name, text] : result.extras) {
-    if (!first) out.push_back(',');
-    first = false;
-    appendJsonString(out, name);
-    out.push_back(':');
-    appendJsonString(out, text);
-  }
-  out += "}}";
-  return out;
+  json::ObjectWriter extras;
+  for (const auto& [name, text] : result.extras) extras.add(name, text);
+  json::ObjectWriter line;
+  line.add("resultCode", result.code);
+  line.addRaw("extras", extras.finish());
+  return line.finish();
 }
 
 }  // namespace tolvi::host
