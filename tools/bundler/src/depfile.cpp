@@ -25,6 +25,8 @@ std::string depfileText(const std::filesystem::path& output, const std::vector<s
 
 bool writeDepfile(const std::filesystem::path& depfile, const std::filesystem::path& output,
                   const std::vector<std::filesystem::path>& inputs) {
+  std::error_code ec;
+  std::filesystem::create_directories(depfile.parent_path(), ec);
   std::ofstream out(depfile, std::ios::binary | std::ios::trunc);
   out << depfileText(output, inputs);
   return static_cast<bool>(out);
