@@ -21,7 +21,7 @@ namespace tolvi::artgen {
 
 struct PictureGeometry {
   std::optional<std::array<int, 4>> border;  // nine-slice: left, bottom, right, top
-  std::optional<std::array<float, 2>> pivot;  // fractions of the size from the bottom-left corner
+  std::optional<std::array<double, 2>> pivot;  // fractions of the size from the bottom-left corner
 };
 
 // Nine-slice geometry with the same border on all four sides.

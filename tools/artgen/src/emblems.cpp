@@ -33,17 +33,22 @@ void fan(Canvas& c, Fonts& fonts, std::initializer_list<FannedCard> cards, float
   }
 }
 
+// Where the pips of a die face or a domino half sit, on a grid from -1 to 1.
+const std::vector<Point>& pipLayout(int value) {
+  static const std::array<std::vector<Point>, 7> layouts = {{
+      {}, {{0, 0}}, {{-1, -1}, {1, 1}}, {{-1, -1}, {0, 0}, {1, 1}}, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
+      {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}, {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
+  }};
+  return layouts[std::clamp(value, 0, 6)];
+}
+
 void die(Canvas& c, float cx, float cy, float size, float degrees, int value, Color body, Color pip) {
   Shape cube = rotated(roundedRect(cx - size / 2, cy - size / 2, size, size, size * 0.18f), {cx, cy}, degrees);
   c.fill(moved(cube, 6, 10), palette::black.withAlpha(90), 10);
   c.fill(cube, body.darker(0.25f));
   c.fill(grow(cube, -4), vertical(cy - size / 2, body.lighter(0.1f), cy + size / 2, body.darker(0.08f)));
-  static const std::array<std::vector<Point>, 7> layouts = {{
-      {}, {{0, 0}}, {{-1, -1}, {1, 1}}, {{-1, -1}, {0, 0}, {1, 1}}, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
-      {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}, {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
-  }};
   const float a = degrees * std::numbers::pi_v<float> / 180, step = size * 0.27f;
-  for (const Point& p : layouts[std::clamp(value, 1, 6)]) {
+  for (const Point& p : pipLayout(value)) {
     float x = p.x * step, y = p.y * step;
     c.fill(circle(cx + x * std::cos(a) - y * std::sin(a), cy + x * std::sin(a) + y * std::cos(a), size * 0.09f), pip);
   }
@@ -78,13 +83,9 @@ void domino(Canvas& c, float cx, float cy, float w, float degrees, int top, int 
   const float a = degrees * std::numbers::pi_v<float> / 180;
   auto at = [&](float x, float y) { return Point{cx + x * std::cos(a) - y * std::sin(a), cy + x * std::sin(a) + y * std::cos(a)}; };
   c.fill(capsule(at(-w * 0.36f, 0), at(w * 0.36f, 0), 3), palette::ink);
-  static const std::array<std::vector<Point>, 7> layouts = {{
-      {}, {{0, 0}}, {{-1, -1}, {1, 1}}, {{-1, -1}, {0, 0}, {1, 1}}, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}},
-      {{-1, -1}, {1, -1}, {0, 0}, {-1, 1}, {1, 1}}, {{-1, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}},
-  }};
   for (int half = 0; half < 2; ++half) {
     float oy = (half == 0 ? -1 : 1) * w / 2;
-    for (const Point& p : layouts[half == 0 ? top : bottom]) {
+    for (const Point& p : pipLayout(half == 0 ? top : bottom)) {
       Point q = at(p.x * w * 0.26f, oy + p.y * w * 0.26f);
       c.fill(circle(q.x, q.y, w * 0.08f), palette::ink);
     }

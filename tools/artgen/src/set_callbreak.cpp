@@ -116,7 +116,7 @@ ArtSet callBreakSet(Fonts& fonts) {
   set.addSliced("TooltipBG", [=, &fonts] { return pill(320, 56, palette::ink.withAlpha(235), palette::grey); });
 
   // Tutorial
-  set.add("HandPointer", [=, &fonts] { return pointingHand(100, 130); }, {std::nullopt, std::array<float, 2>{0.44f, 0.97f}});
+  set.add("HandPointer", [=, &fonts] { return pointingHand(100, 130); }, {std::nullopt, std::array<double, 2>{0.44, 0.97}});
   set.addSliced("TutorialBubble", [=, &fonts] { return panel(640, 260, {palette::cardFace, palette::cardFace.darker(0.06f), palette::gold, 28, 4, true}); });
   set.addSliced("SkipBtn", [=, &fonts] { return button(200, 72, palette::grey); });
   return set;

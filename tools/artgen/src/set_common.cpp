@@ -45,7 +45,7 @@ ArtSet commonSet(Fonts& fonts) {
   }
   set.add("Loader", [=, &fonts] { return spinner(96, palette::white); });
   set.add("Crown", [=, &fonts] { return crown(72, 56); });
-  set.add("HandPointer", [=, &fonts] { return pointingHand(100, 130); }, {std::nullopt, std::array<float, 2>{0.44f, 0.97f}});
+  set.add("HandPointer", [=, &fonts] { return pointingHand(100, 130); }, {std::nullopt, std::array<double, 2>{0.44, 0.97}});
   return set;
 }
 

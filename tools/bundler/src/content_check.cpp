@@ -42,7 +42,7 @@ std::optional<std::string> audioProblem(std::span<const std::uint8_t> bytes) {
 }
 
 bool isColour(const std::string& text) {
-  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  if (text.size() != 9 || text[0] != '#') return false;
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
   }
@@ -53,7 +53,7 @@ std::optional<std::string> materialProblem(const json& doc, const std::set<std::
   if (!doc.is_object()) return "a material must be a JSON object";
   for (const auto& [key, value] : doc.items()) {
     if (key == "tint") {
-      if (!value.is_string() || !isColour(value.get<std::string>())) return "\"tint\" must be \"#RRGGBB\" or \"#RRGGBBAA\"";
+      if (!value.is_string() || !isColour(value.get<std::string>())) return "\"tint\" must be \"#RRGGBBAA\"";
     } else if (key == "grey") {
       if (!value.is_boolean()) return "\"grey\" must be true or false";
     } else if (key == "texture") {

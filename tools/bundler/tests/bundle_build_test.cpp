@@ -169,6 +169,7 @@ TEST(BundleBuild, RefusesUnsafeNamesBrokenContentAndBadDescriptions) {
       {"material naming a missing picture", {{"assets/shared/materials/GlowMat.json", R"({"texture": "Nope"})"}},
        "no picture of this bundle"},
       {"material with a bad tint", {{"assets/shared/materials/GlowMat.json", R"({"tint": "white"})"}}, "\"tint\""},
+      {"material tint without alpha", {{"assets/shared/materials/GlowMat.json", R"({"tint": "#FFFFFF"})"}}, "\"tint\""},
       {"material with an unknown key", {{"assets/shared/materials/GlowMat.json", R"({"shader": "x"})"}},
        "unknown material key"},
       {"include cycle", {{"assets/shared/shared.json", R"({"include": [{"include": "shared.json"}]})"}},

@@ -2,7 +2,7 @@
 // What each asset type must hold, checked on the bytes before they go into an archive, so a
 // broken source file fails the build instead of the game: sprites are PNG (textures PNG or JPEG)
 // whose border fits, fonts TrueType or OpenType, audio WAV, Ogg or MP3, settings a JSON object,
-// materials {"tint": "#RRGGBB[AA]", "grey": bool, "texture": "<picture of the same bundle>"}.
+// materials {"tint": "#RRGGBBAA", "grey": bool, "texture": "<picture of the same bundle>"}.
 // Data entries are taken as they are.
 
 #include "tolvi/bundler/plan.h"
