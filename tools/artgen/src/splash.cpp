@@ -47,7 +47,7 @@ Canvas platformSplash(Fonts& fonts) {
   Canvas c = background(palette::navy);
   drawEmblem(c, fonts, Emblem::Platform, kSplashWidth / 2.0f, 420, 300);
   fonts.drawCentred(c, "TOLVI", {150, palette::white, Weight::Bold, 0}, kSplashWidth / 2.0f, 720);
-  fonts.drawCentred(c, "Games for everyone", {44, palette::textMuted, Weight::Regular}, kSplashWidth / 2.0f, 830);
+  fonts.drawCentred(c, "Games for everyone", {44, palette::textMuted, Weight::Regular}, kSplashWidth / 2.0f, 865);
   return c;
 }
 
