@@ -41,7 +41,7 @@ class Fonts {
 
   // The text as a picture cropped to its ink; lines are not wrapped.
   Canvas render(std::string_view utf8, const TextStyle& style);
-  // One glyph cropped to its ink (suits, the rupee sign, chess pieces).
+  // One glyph cropped to its ink (suits, the rupee sign, the chess knight).
   Canvas glyph(char32_t codepoint, int size, Color color, Weight weight = Weight::Regular);
 
   // Draws the text centred on (cx, cy): horizontally on its ink, vertically on the capital
