@@ -2,7 +2,9 @@
 
 function(tolvi_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror
-    -Wno-missing-field-initializers)
+    -Wno-missing-field-initializers
+    # GCC 12 reports false overlaps in inlined std::string code at -O2 and above.
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # tolvi_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])

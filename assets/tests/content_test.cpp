@@ -1,6 +1,8 @@
 // Checks the bundles the build produced in content/: the files the shell's resource table names,
 // the Call Break scene bundle with every card face, and the shell's splash bundle.
 
+#include "tolvi/bundle/bundles.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -133,6 +135,32 @@ TEST(Content, EveryManifestEntryIsInItsArchiveAndEveryReferenceResolves) {
     }
   }
   EXPECT_GE(bundles, 16);
+}
+
+TEST(Content, EveryBundleLoadsInTheRuntimeWithEveryAssetItNames) {
+  int bundles = 0;
+  for (const auto& item : fs::recursive_directory_iterator(kContent)) {
+    if (!item.is_regular_file()) continue;
+    SCOPED_TRACE(item.path().string());
+    ++bundles;
+    std::string error;
+    auto loaded = tolvi::bundle::load(item.path().string(), &error);
+    ASSERT_TRUE(loaded) << error;
+    for (const auto& [name, entry] : loaded->manifest().assets) {
+      auto asset = loaded->asset(name, entry.type);
+      ASSERT_TRUE(asset) << name;
+      EXPECT_FALSE(asset->bytes.empty()) << name;
+      if (entry.type == tolvi::bundle::AssetType::Material) {
+        EXPECT_TRUE(asset->material) << name;
+      }
+    }
+  }
+  EXPECT_GE(bundles, 16);
+  auto callBreak = tolvi::bundle::load((kContent / "callbreak.bundle").string());
+  ASSERT_TRUE(callBreak);
+  EXPECT_TRUE(callBreak->isSceneBundle());
+  EXPECT_TRUE(callBreak->sceneSettings("CallBreak"));
+  tolvi::bundle::releaseAllNow();
 }
 
 TEST(Content, TheBootSplashListNamesAPictureForEveryEntry) {

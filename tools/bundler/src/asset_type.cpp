@@ -12,13 +12,14 @@ struct TypeRow {
   std::string_view folder;
 };
 
-constexpr std::array<TypeRow, 7> kTypes{{
+constexpr std::array<TypeRow, 8> kTypes{{
     {AssetType::Sprite, "sprite", "sprites"},
     {AssetType::Texture, "texture", "textures"},
     {AssetType::Font, "font", "fonts"},
     {AssetType::Audio, "audio", "sounds"},
     {AssetType::Material, "material", "materials"},
     {AssetType::Settings, "settings", "settings"},
+    {AssetType::Template, "template", "templates"},
     {AssetType::Data, "data", "data"},
 }};
 

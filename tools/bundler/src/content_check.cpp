@@ -42,7 +42,7 @@ std::optional<std::string> audioProblem(std::span<const std::uint8_t> bytes) {
 }
 
 bool isColour(const std::string& text) {
-  if (text.size() != 9 || text[0] != '#') return false;
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
   for (std::size_t i = 1; i < text.size(); ++i) {
     if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
   }
@@ -53,7 +53,7 @@ std::optional<std::string> materialProblem(const json& doc, const std::set<std::
   if (!doc.is_object()) return "a material must be a JSON object";
   for (const auto& [key, value] : doc.items()) {
     if (key == "tint") {
-      if (!value.is_string() || !isColour(value.get<std::string>())) return "\"tint\" must be \"#RRGGBBAA\"";
+      if (!value.is_string() || !isColour(value.get<std::string>())) return "\"tint\" must be \"#RRGGBBAA\" or \"#RRGGBB\"";
     } else if (key == "grey") {
       if (!value.is_boolean()) return "\"grey\" must be true or false";
     } else if (key == "texture") {
@@ -72,17 +72,19 @@ std::optional<std::string> materialProblem(const json& doc, const std::set<std::
 
 std::optional<std::string> contentProblem(const PlannedAsset& asset, std::span<const std::uint8_t> bytes,
                                           const std::set<std::string>& pictureNames) {
+  if (bytes.size() > kMaxEntryBytes) return "larger than the 64 MiB a reader takes";
   switch (asset.type) {
     case AssetType::Sprite:
     case AssetType::Texture: return pictureProblem(asset, bytes);
     case AssetType::Font: return fontProblem(bytes);
     case AssetType::Audio: return audioProblem(bytes);
     case AssetType::Settings:
+    case AssetType::Template:
     case AssetType::Material: {
       json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
       if (doc.is_discarded()) return "not valid JSON";
       if (asset.type == AssetType::Material) return materialProblem(doc, pictureNames);
-      if (!doc.is_object()) return "a settings document must be a JSON object";
+      if (!doc.is_object()) return std::string("a ") + std::string(nameOf(asset.type)) + " document must be a JSON object";
       return std::nullopt;
     }
     case AssetType::Data: return std::nullopt;

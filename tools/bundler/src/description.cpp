@@ -173,7 +173,7 @@ class Reader {
       inc.from = isFile ? Include::From::File : Include::From::Dir;
       inc.type = assetTypeNamed(text(entry, "type"));
       if (!inc.type) {
-        fail("\"" + path + "\": \"type\" must be one of sprite, texture, font, audio, material, settings, data");
+        fail("\"" + path + "\": \"type\" must be one of sprite, texture, font, audio, material, settings, template, data");
         return;
       }
       if (isFile) {

@@ -8,7 +8,7 @@
 namespace tolvi::bundler {
 
 enum class BundleKind { Scene, Resource };
-enum class AssetType { Sprite, Texture, Font, Audio, Material, Settings, Data };
+enum class AssetType { Sprite, Texture, Font, Audio, Material, Settings, Template, Data };
 
 std::optional<BundleKind> bundleKindNamed(std::string_view name);
 std::string_view nameOf(BundleKind kind);

@@ -1,0 +1,97 @@
+#include "tolvi/bundle/bundle.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "registry.h"
+#include "tolvi/core/engine.h"
+#include "tolvi/core/log.h"
+#include "zip_archive.h"
+
+namespace tolvi::bundle {
+
+namespace {
+constexpr std::size_t kMaxAssetBytes = 64u << 20;
+}
+
+Bundle::Bundle(std::string path, Manifest manifest, std::unique_ptr<ZipArchive> archive)
+    : path_(std::move(path)), manifest_(std::move(manifest)), archive_(std::move(archive)) {}
+
+Bundle::~Bundle() = default;
+
+bool Bundle::hasScene(std::string_view scene) const {
+  return std::find(manifest_.scenes.begin(), manifest_.scenes.end(), scene) != manifest_.scenes.end();
+}
+
+std::optional<Asset> Bundle::asset(std::string_view name, AssetType type) const {
+  if (!answering()) return std::nullopt;
+  auto it = manifest_.assets.find(name);
+  if (it == manifest_.assets.end() || it->second.type != type) return std::nullopt;
+  std::string error;
+  auto bytes = archive_->read(it->second.entry, kMaxAssetBytes, &error);
+  if (!bytes) {
+    core::logError("Bundle || " + path_ + " || asset " + it->first + " || " + error);
+    return std::nullopt;
+  }
+  Asset asset{it->first, it->second, std::move(*bytes), std::nullopt};
+  if (type == AssetType::Material) {
+    asset.material = parseMaterial(asset.text(), &error);
+    if (!asset.material) {
+      core::logError("Bundle || " + path_ + " || asset " + it->first + " || " + error);
+      return std::nullopt;
+    }
+  }
+  return asset;
+}
+
+std::vector<std::string> Bundle::assetNames(AssetType type) const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : manifest_.assets) {
+    if (entry.type == type) names.push_back(name);
+  }
+  return names;
+}
+
+std::optional<std::string> Bundle::sceneSettings(std::string_view scene) const {
+  auto settings = asset(scene, AssetType::Settings);
+  if (!settings) return std::nullopt;
+  std::string text = settings->text();
+  if (!nlohmann::json::accept(text)) {
+    core::logError("Bundle || " + path_ + " || the settings of " + std::string(scene) + " are not JSON");
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::shared_ptr<core::AsyncOp> Bundle::unloadAsync(bool unloadLoadedObjects) {
+  if (releaseOp_) return releaseOp_;
+  auto op = std::make_shared<core::AsyncOp>();
+  if (!loaded()) {
+    op->complete();
+    return op;
+  }
+  releaseOp_ = op;
+  releaseUnloads_ = unloadLoadedObjects;
+  if (auto* engine = core::Engine::currentOrNull()) {
+    engine->post(core::LifelineWatch::always(), [self = shared_from_this()] {
+      if (self->releasing()) self->finishRelease(self->releaseUnloads_);
+    });
+  } else {
+    finishRelease(unloadLoadedObjects);
+  }
+  return op;
+}
+
+void Bundle::unload(bool unloadLoadedObjects) {
+  if (loaded()) finishRelease(unloadLoadedObjects);
+}
+
+void Bundle::finishRelease(bool unloadLoadedObjects) {
+  auto self = shared_from_this();
+  archive_.reset();
+  registry::forget(*this);
+  registry::released(*this, unloadLoadedObjects);
+  if (auto op = std::move(releaseOp_)) op->complete();
+}
+
+}  // namespace tolvi::bundle

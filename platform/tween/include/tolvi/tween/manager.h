@@ -1,0 +1,58 @@
+#pragma once
+// The tween manager: owns every running tween and advances them in the engine's tween phase. One
+// is live per engine (`TweenManager::current()`); make it after the engine and drop it before.
+// Tweens live here, never inside the objects they move; they hold their targets weakly.
+//
+// Rules of the facility:
+// - Every update and callback runs on the main loop, in the tween phase, tween by tween in
+//   creation order. Once the engine is stopping no tween runs.
+// - killTarget(t, complete) kills every standalone tween and every sequence whose target is t, in
+//   creation order; tweens placed in a sequence stay with their sequence.
+// - killAll is for scene unload only; games never clear every tween.
+// - Without a live manager, making a tween logs an error and gives an inactive handle.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "tolvi/core/engine.h"
+#include "tolvi/tween/target.h"
+#include "tolvi/tween/tween.h"
+
+namespace tolvi::tween {
+
+class TweenManager {
+ public:
+  explicit TweenManager(core::Engine& engine);
+  ~TweenManager();
+  TweenManager(const TweenManager&) = delete;
+  TweenManager& operator=(const TweenManager&) = delete;
+
+  static TweenManager* current();
+
+  void killTarget(const TweenTarget& target, bool complete = false);
+  void killAll(bool complete = false);
+
+  // Inspection (tests, the test driver): live tweens, all of them or those of one target
+  // (tweens placed in sequences included).
+  std::size_t liveCount() const;
+  std::size_t liveCount(const TweenTarget& target) const;
+  // Standalone tweens and sequences of `target`, in creation order.
+  std::vector<TweenHandle> tweensOf(const TweenTarget& target) const;
+
+  // Takes a new tween (the builders call this).
+  TweenHandle add(std::shared_ptr<detail::Node> node);
+  core::Engine& engine() const { return engine_; }
+
+ private:
+  void update(const core::FrameTime& time);
+
+  core::Engine& engine_;
+  core::Engine::HookId hook_ = 0;
+  std::vector<std::shared_ptr<detail::Node>> roots_;
+  bool updating_ = false;
+};
+
+void killTarget(const TweenTarget& target, bool complete = false);
+
+}  // namespace tolvi::tween
