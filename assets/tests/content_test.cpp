@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -50,6 +51,17 @@ std::optional<Archive> open(const fs::path& file, std::string& error) {
     return std::nullopt;
   }
   return archive;
+}
+
+// Every bundle file the build wrote, at least the 16 the shell and Call Break need.
+std::vector<fs::path> builtBundles() {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(kContent)) return files;
+  for (const auto& item : fs::recursive_directory_iterator(kContent)) {
+    if (item.is_regular_file()) files.push_back(item.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
 }
 
 std::vector<std::string> cardCodes() {
@@ -110,14 +122,12 @@ TEST(Content, TheBuildProducesEveryBundleWithWhatItsUsersLookUp) {
 }
 
 TEST(Content, EveryManifestEntryIsInItsArchiveAndEveryReferenceResolves) {
-  ASSERT_TRUE(fs::is_directory(kContent));
-  int bundles = 0;
-  for (const auto& item : fs::recursive_directory_iterator(kContent)) {
-    if (!item.is_regular_file()) continue;
-    SCOPED_TRACE(item.path().string());
-    ++bundles;
+  const auto files = builtBundles();
+  EXPECT_GE(files.size(), 16u);
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.string());
     std::string error;
-    auto archive = open(item.path(), error);
+    auto archive = open(file, error);
     ASSERT_TRUE(archive) << error;
     for (const auto& [name, asset] : archive->manifest["assets"].items()) {
       const std::string entry = asset.value("entry", "");
@@ -134,17 +144,13 @@ TEST(Content, EveryManifestEntryIsInItsArchiveAndEveryReferenceResolves) {
       }
     }
   }
-  EXPECT_GE(bundles, 16);
 }
 
 TEST(Content, EveryBundleLoadsInTheRuntimeWithEveryAssetItNames) {
-  int bundles = 0;
-  for (const auto& item : fs::recursive_directory_iterator(kContent)) {
-    if (!item.is_regular_file()) continue;
-    SCOPED_TRACE(item.path().string());
-    ++bundles;
+  for (const auto& file : builtBundles()) {
+    SCOPED_TRACE(file.string());
     std::string error;
-    auto loaded = tolvi::bundle::load(item.path().string(), &error);
+    auto loaded = tolvi::bundle::load(file.string(), &error);
     ASSERT_TRUE(loaded) << error;
     for (const auto& [name, entry] : loaded->manifest().assets) {
       auto asset = loaded->asset(name, entry.type);
@@ -155,7 +161,6 @@ TEST(Content, EveryBundleLoadsInTheRuntimeWithEveryAssetItNames) {
       }
     }
   }
-  EXPECT_GE(bundles, 16);
   auto callBreak = tolvi::bundle::load((kContent / "callbreak.bundle").string());
   ASSERT_TRUE(callBreak);
   EXPECT_TRUE(callBreak->isSceneBundle());
