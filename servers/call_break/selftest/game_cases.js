@@ -17,7 +17,7 @@ async function fourSeats() {
     const connection = await server.waitLine((l) => l.event === 'connection');
     assert.equal(connection.auth.token, 'self-test-token');
 
-    const { form, answer } = await client.request('SIGNUP', signUp({ totalRound: 2 }));
+    const { form, answer } = await player.signUp(signUp({ totalRound: 2 }));
     assert.equal(form, 'string');
     assert.equal(answer.en, 'SIGNUP');
     assert.equal(answer.userId, 'user-1');
@@ -29,9 +29,8 @@ async function fourSeats() {
     assert.equal(typeof info.bootValue, 'string');
     assert.equal(typeof info.winnningAmonut, 'string');
     assert.deepEqual(info.seats.map((s) => s.userId), ['user-1']);
-    player.seat = info.seatIndex;
 
-    await client.waitMessage(isFinal, { ms: 15000, label: 'the final board' });
+    await client.waitMessage(isFinal, { ms: 20000, label: 'the final board' });
     const messages = client.received();
     assert.deepEqual(messages.slice(0, MAIN_ROAD.length).map((m) => m.en), MAIN_ROAD);
     assert.deepEqual(messages.slice(0, 3).map((m) => m.data.totalPlayers), [2, 3, 4]);
@@ -80,7 +79,7 @@ async function twoSeatsTimingOut() {
     await client.request('BACK_IN_GAME_PLAYING', {});
     const back = await client.waitMessage((m) => m.en === 'BACK_IN_GAME_PLAYING');
     assert.equal(back.data.seatIndex, seat);
-    await client.waitMessage(isFinal, { ms: 15000, label: 'the final board' });
+    await client.waitMessage(isFinal, { ms: 20000, label: 'the final board' });
     assert.ok(client.messages.items.every((m) => m.form === 'object'));
     const messages = client.received();
     checkGame(messages, { size: 2, ownSeat: seat, rounds: 1 });

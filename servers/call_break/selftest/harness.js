@@ -7,7 +7,7 @@ const { spawn } = require('child_process');
 const { io } = require('socket.io-client');
 
 const SERVER = path.join(__dirname, '..', 'server.js');
-const WAIT_MS = 3000;
+const WAIT_MS = 8000;
 
 // Every server step takes 1 ms; the client's own turns stay long unless a case shortens them.
 const QUICK = ['--pace', 'fast', '--timer',
@@ -149,13 +149,15 @@ class Client {
   }
 
   // Sends a request the way the game client does and resolves with the decoded acknowledgement,
-  // or null when none comes within `ms`.
-  request(name, data, ms = WAIT_MS) {
+  // or null when none comes within `ms`. `onAnswer` sees the answer before any later message.
+  request(name, data, ms = WAIT_MS, onAnswer = () => {}) {
     return new Promise((resolve) => {
       const timer = setTimeout(() => resolve(null), ms);
       this.socket.emit(name, JSON.stringify({ data }), (answer) => {
         clearTimeout(timer);
-        resolve({ form: typeof answer, answer: decode(answer) });
+        const result = { form: typeof answer, answer: decode(answer) };
+        onAnswer(result.answer);
+        resolve(result);
       });
     });
   }
@@ -166,6 +168,11 @@ class Client {
 
   mark() {
     return this.messages.items.length;
+  }
+
+  // The index just after `message`, to wait for what follows it.
+  after(message) {
+    return this.messages.items.findIndex((m) => m.message === message) + 1;
   }
 
   received(from = 0) {

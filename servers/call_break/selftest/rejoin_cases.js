@@ -51,7 +51,7 @@ async function liveRejoin() {
     const client = connect();
     const player = new SeatPlayer(client, { bid: 2, throws: 3 });
     await client.events.waitFor((e) => e.name === 'connect');
-    player.seat = (await client.request('SIGNUP', signUp())).answer.data.GAME_TABLE_INFO.seatIndex;
+    await player.signUp(signUp());
     let ownTurns = 0;
     const isOwnTurn = (m) => m.en === 'USER_TURN_STARTED' && m.data.seatIndex === player.seat;
     const held = await client.waitMessage((m) => isOwnTurn(m) && ++ownTurns === 4, { label: 'the fourth own turn' });
@@ -206,11 +206,13 @@ async function olderGame() {
     assert.ok(snapshot.currentTurnTimer >= 15);
 
     // Offered again, the player starts a new game instead.
+    const from = client.mark();
     await server.command({ cmd: 'rejoinPopup' });
-    await client.waitMessage((m) => m.en === 'REJOIN_POPUP', { from: client.mark() - 1 });
+    await client.waitMessage((m) => m.en === 'REJOIN_POPUP', { from });
     const fresh = await client.request('REJOIN_OR_NEW_GAME', signUp());
     assert.equal(fresh.answer.data.GAME_TABLE_INFO.isRejoin, false);
-    assert.ok(server.jsonLines((l) => l.event === 'choice').map((l) => l.older).join() === 'true,false');
+    await server.waitLine((l) => l.event === 'choice' && l.older === false);
+    assert.deepEqual(server.jsonLines((l) => l.event === 'choice').map((l) => l.older), [true, false]);
   });
 }
 

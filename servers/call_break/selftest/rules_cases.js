@@ -5,7 +5,7 @@ const assert = require('assert/strict');
 const cards = require('../lib/cards');
 const rules = require('../lib/rules');
 const bots = require('../lib/bots');
-const { fieldProblems } = require('../lib/requests');
+const { fieldProblems, readRequest } = require('../lib/requests');
 const { signUp } = require('./harness');
 
 const PLAYABLE = [
@@ -85,8 +85,27 @@ function checkRequestFields() {
   }
 }
 
+function checkEnvelopes() {
+  const ack = () => {};
+  const good = readRequest('USER_BID', ['{"data":{"seatIndex":1,"bid":3}}', ack]);
+  assert.deepEqual([good.data, good.raw, good.problems], [{ seatIndex: 1, bid: 3 }, '{"data":{"seatIndex":1,"bid":3}}', []]);
+  const cases = [
+    // [arguments, problem]
+    [[{ data: { seatIndex: 1, bid: 3 } }, ack], 'the argument is not JSON text'],
+    [['{"data":', ack], 'the argument does not parse'],
+    [['{"data":{"seatIndex":1,"bid":3}}'], 'no acknowledgement asked'],
+    [['{"data":{"seatIndex":1,"bid":3},"en":"USER_BID"}', ack], 'the envelope is not {"data": {...}}'],
+    [['{"data":{"seatIndex":1,"bid":3}}', 'more', ack], 'expected one argument, got 2'],
+  ];
+  for (const [args, problem] of cases) {
+    const { problems } = readRequest('USER_BID', args);
+    assert.ok(problems.some((p) => p.startsWith(problem)), `${problem} in ${JSON.stringify(problems)}`);
+  }
+}
+
 module.exports = {
   'rules: playable cards, trick winner, points': checkRules,
   'rules: bots bid and play legally': checkBots,
   'requests: field names, order and JSON types': checkRequestFields,
+  'requests: the envelope and its argument': checkEnvelopes,
 };

@@ -11,7 +11,7 @@ function decode(argument) {
 
 // Plays the client's seat: bids `bid` and throws the first playable card. With `tryIllegal` it
 // first throws a card that is not playable, once, when its hand has one. After `throws` own throws
-// it stops playing (the server then waits for the turn to run out).
+// it stops throwing (the server then waits for the turn to run out).
 class SeatPlayer {
   constructor(client, { bid = 2, tryIllegal = false, throws = Infinity } = {}) {
     this.client = client;
@@ -25,11 +25,18 @@ class SeatPlayer {
     client.socket.onAny((event, argument) => this.handle(decode(argument.data)));
   }
 
+  // Signs up and takes the seat from the answer before any later message is handled.
+  signUp(data, name = 'SIGNUP') {
+    return this.client.request(name, data, undefined, (answer) => {
+      this.seat = answer.data.GAME_TABLE_INFO.seatIndex;
+    });
+  }
+
   async handle(message) {
     const data = message.data || {};
     if (message.en === 'SHOW_MY_CARDS') this.hand = data.cards.slice();
     if (message.en === 'USER_THROW_CARD_SHOW' && data.seatIndex === this.seat) this.hand = this.hand.filter((c) => c !== data.card);
-    if (message.en === 'USER_BID_TURN_STARTED' && data.seatIndexList.includes(this.seat) && this.throwsLeft > 0) {
+    if (message.en === 'USER_BID_TURN_STARTED' && data.seatIndexList.includes(this.seat)) {
       this.answers.push(await this.client.request('USER_BID', { seatIndex: this.seat, bid: this.bid }));
     }
     if (message.en === 'USER_TURN_STARTED' && data.seatIndex === this.seat && this.throwsLeft > 0) {
