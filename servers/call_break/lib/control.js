@@ -13,6 +13,16 @@ function needsClient(game) {
   return game.link.connected ? null : { error: 'no client connected' };
 }
 
+// A fault mode read by `reader` from the command's fields into the game's `property`.
+function modeCommand(reader, property) {
+  return (game, fields) => {
+    const { value, error } = reader(fields);
+    if (error) return { error };
+    game[property] = value;
+    return { mode: value };
+  };
+}
+
 // Each command returns an object to merge into the answer, or {error}.
 const COMMANDS = {
   push(game, { message, event }) {
@@ -34,24 +44,9 @@ const COMMANDS = {
     game.chooseScenario(name);
     return { scenario: name, via: game.settings.via };
   },
-  heartbeat(game, fields) {
-    const { value, error } = modes.heartbeatMode(fields);
-    if (error) return { error };
-    game.heartbeat = value;
-    return { heartbeat: value };
-  },
-  signup(game, fields) {
-    const { value, error } = modes.signUpMode(fields);
-    if (error) return { error };
-    game.signUpMode = value;
-    return { signup: value };
-  },
-  reject(game, fields) {
-    const { value, error } = modes.rejection(fields);
-    if (error) return { error };
-    game.rejection = value;
-    return { reject: value };
-  },
+  heartbeat: modeCommand(modes.heartbeatMode, 'heartbeat'),
+  signup: modeCommand(modes.signUpMode, 'signUpMode'),
+  reject: modeCommand(modes.rejection, 'rejection'),
   drop: (game) => (game.dropTransport() ? {} : { error: 'no client connected' }),
   disconnect: (game) => (game.disconnectClient() ? {} : { error: 'no client connected' }),
   rejoinPopup(game, { userId, token }) {
@@ -61,6 +56,13 @@ const COMMANDS = {
   popup(game, { type, ...fields }) {
     if (typeof type !== 'string') return { error: 'popup needs "type" (topToastPopup, toastPopup, commonPopup, scoreBoardPopup or any text)' };
     return needsClient(game) || (game.link.send(records.showPopup(type, fields)), {});
+  },
+  // The server sends the client away from its table: LEAVE_TABLE for its seat with "LEFT".
+  kick(game) {
+    if (!game.table || game.table.closed) return { error: 'no table' };
+    game.table.clientLeave();
+    game.table = null;
+    return {};
   },
   away(game) {
     if (!game.table || !game.table.live()) return { error: 'no table' };
@@ -97,7 +99,13 @@ function run(game, textLine) {
     output.line({ ok: false, cmd: cmd === undefined ? null : cmd, error: `commands: ${Object.keys(COMMANDS).join(', ')}` });
     return;
   }
-  const { error, ...answer } = handler(game, fields) || {};
+  let result;
+  try {
+    result = handler(game, fields) || {};
+  } catch (failure) {
+    result = { error: failure.message };
+  }
+  const { error, ...answer } = result;
   output.line(error ? { ok: false, cmd, error } : { ok: true, cmd, ...answer });
 }
 

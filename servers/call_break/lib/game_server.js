@@ -88,8 +88,16 @@ class GameServer {
     const { data, raw, ack, problems } = request;
     output.line({ event: 'request', name, ack: ack !== null, data, raw, ...(problems.length ? { problems } : {}) });
     const handler = this.handlers[name];
-    if (handler) handler.call(this, request);
-    else this.link.answer(ack, name, records.shortAnswer(name, { code: 400, message: 'unknown request' }));
+    if (!handler) {
+      this.link.answer(ack, name, records.shortAnswer(name, { code: 400, message: 'unknown request' }));
+      return;
+    }
+    // Whatever a request holds, the server keeps running and says what went wrong.
+    try {
+      handler.call(this, request);
+    } catch (error) {
+      output.line({ event: 'error', name, message: error.message });
+    }
   }
 
   // ---- sign-up ----

@@ -2,6 +2,8 @@
 // The messages the server sends, built field by field with the keys (misspellings included) and
 // JSON types the client reads. Each builder returns the message object {"en": NAME, ...}.
 
+const LOCK_IN_MESSAGE = 'The game is about to start: you can no longer leave the table';
+
 function message(en, data) {
   return { en, data };
 }
@@ -11,23 +13,17 @@ function decimalText(value) {
   return String(Math.round(Number(value) * 100) / 100);
 }
 
+// Who sits in a seat, as every seat record starts (or goes on) with it.
+function identity(player) {
+  return { userId: player.userId, username: player.username, profilePicture: player.profilePicture };
+}
+
 function seatRecord(player) {
-  return {
-    _id: `seat-${player.userId}`,
-    userId: player.userId,
-    username: player.username,
-    profilePicture: player.profilePicture,
-    seatIndex: player.seat,
-  };
+  return { _id: `seat-${player.userId}`, ...identity(player), seatIndex: player.seat };
 }
 
 function playerDetail(player) {
-  return {
-    seatIndex: player.seat,
-    userId: player.userId,
-    username: player.username,
-    profilePicture: player.profilePicture,
-  };
+  return { seatIndex: player.seat, ...identity(player) };
 }
 
 // The sign-up answer. `tableInfo` is the fresh-seat GAME_TABLE_INFO or a rejoin snapshot;
@@ -71,7 +67,7 @@ function gameTableInfo(table, ownSeat) {
 
 const builders = {
   joinTable: (totalPlayers, player) => message('JOIN_TABLE', { totalPlayers, playarDetail: playerDetail(player) }),
-  lockInPeriod: (msg) => message('LOCK_IN_PERIOD', { msg }),
+  lockInPeriod: (msg = LOCK_IN_MESSAGE) => message('LOCK_IN_PERIOD', { msg }),
   roundTimerStarted: (timer) => message('ROUND_TIMER_STARTED', { timer }),
   collectBootValue: (boot, players) => message('COLLECT_BOOT_VALUE', {
     bootValue: decimalText(boot),
@@ -182,7 +178,9 @@ function shortAnswer(name, error) {
 }
 
 module.exports = {
+  LOCK_IN_MESSAGE,
   decimalText,
+  identity,
   playerDetail,
   signUpAnswer,
   signUpRefusal,

@@ -15,10 +15,12 @@ function ownTurnInTrick(table) {
 }
 
 // `reached` is tested after every step; `ownThink` is the virtual time the client's seat, played
-// by a stand-in, takes for a move (bots take 10, the other steps 1); `ownLeft` names the timer
-// that gives the client's running turn its time left once the table is live.
+// by a stand-in, takes for a move (bots take 10, the other steps 1); `lengths` gives other timers
+// their virtual length; `ownLeft` names the timer that gives the client's running turn its time
+// left once the table is live.
 const CANNED = {
   'rejoin-waiting': { reached: (t) => t.phase === 'roundTimer' },
+  'rejoin-lock-in': { lengths: { roundTimer: 20, lockIn: 10 }, reached: (t) => t.phase === 'lockIn' },
   'rejoin-not-full': { reached: (t) => t.phase === 'joining' && t.seatedCount() === 2 },
   'rejoin-bid-pending': {
     ownThink: 15,
@@ -61,12 +63,13 @@ function tableSize(name) {
   return name === TWO_SEATS ? 2 : 4;
 }
 
-// Turns never run out: every seat moves before its time is up.
-function virtualLength(kind, ownThink) {
-  if (kind === 'turn' || kind === 'bidTurn') return 1e9;
-  if (kind === 'ownThink') return ownThink;
-  if (kind === 'botBid' || kind === 'botThrow' || kind === 'joinGap') return 10;
-  return 1;
+// Turns never run out: every seat moves before its time is up. No lock-in unless asked for.
+const VIRTUAL_LENGTHS = { turn: 1e9, bidTurn: 1e9, botBid: 10, botThrow: 10, joinGap: 10, lockIn: 0 };
+
+function virtualLength(kind, canned) {
+  if (kind === 'ownThink') return canned.ownThink || 15;
+  const lengths = { ...VIRTUAL_LENGTHS, ...canned.lengths };
+  return kind in lengths ? lengths[kind] : 1;
 }
 
 // Plays the table, unseen, to the scenario's state and makes it live. Returns {reached, notice}.
@@ -74,7 +77,7 @@ function bringToState(table, name) {
   const canned = CANNED[name];
   table.muted = true;
   table.standIn = true;
-  table.clock.startVirtual((kind) => virtualLength(kind, canned.ownThink || 15));
+  table.clock.startVirtual((kind) => virtualLength(kind, canned));
   table.start();
   const reached = table.clock.runUntil(() => canned.reached(table));
   table.muted = false;

@@ -7,6 +7,7 @@
 const HUMAN_TIMERS = {
   joinGap: 800, // sign-up answer → each JOIN_TABLE
   roundTimer: 5000, // ROUND_TIMER_STARTED → COLLECT_BOOT_VALUE (its "timer" in seconds)
+  lockIn: 0, // LOCK_IN_PERIOD this long before the round timer ends (0: none)
   bootGap: 1500, // COLLECT_BOOT_VALUE → SHOW_MY_CARDS
   dealGap: 5500, // SHOW_MY_CARDS → USER_BID_TURN_STARTED (the deal animation lasts about 4.8 s)
   bidTurn: 30000, // a bid turn; the server bids for the client when it runs out
@@ -20,6 +21,7 @@ const HUMAN_TIMERS = {
   roundEndGap: 1500, // the round's last WIN_OF_ROUND → WINNER_DECLARE
   nextRound: 10000, // WINNER_DECLARE → the next round's SHOW_MY_CARDS (its "timer" in seconds)
   newGame: 10000, // the final WINNER_DECLARE's "timer": the client's own countdown to a new game
+  // (with "leaveAfterGame": the wait before the server tells the client it left)
   rejoinTurnLong: 20000, // time left of the own turn in the "rejoin-turn-long" snapshot (15 s or more)
   rejoinTurnShort: 10000, // the same in "rejoin-turn-short" (less than 15 s)
   pingInterval: 25000, // Engine.IO ping interval (command line only)
@@ -28,7 +30,7 @@ const HUMAN_TIMERS = {
 
 // Fast pace for tests: the server's own steps take a few ms, but the client's turns keep their
 // human length so that a test driving the own seat is never raced by a time-out.
-const FAST_TIMERS = Object.fromEntries(Object.entries(HUMAN_TIMERS).map(([name, ms]) => [name, 10]));
+const FAST_TIMERS = Object.fromEntries(Object.entries(HUMAN_TIMERS).map(([name, ms]) => [name, ms === 0 ? 0 : 10]));
 Object.assign(FAST_TIMERS, {
   bidTurn: HUMAN_TIMERS.bidTurn,
   turn: HUMAN_TIMERS.turn,
@@ -54,6 +56,7 @@ const DEFAULT_SETTINGS = {
   forgiving: false, // a refused throw shows a toast and restarts the turn
   jitter: false, // bots' thinking times vary a little
   maxTieBreakers: 3, // tie-breaker rounds before the lowest tied seat wins
+  leaveAfterGame: false, // after the final board the client is told it left (LEAVE_TABLE "LEFT")
   balance: 500, // a new user's wallet
   oldToken: 'older-game-access-token-7f3a9c', // the access token of the older running game (REJOIN_POPUP)
   seed: 1, // the deal's seed
@@ -93,7 +96,10 @@ function applyChanges(target, defaults, changes) {
 function createConfig({ pace = 'human', demo = false } = {}) {
   const timers = { ...(PACES[pace] || HUMAN_TIMERS) };
   const settings = { ...DEFAULT_SETTINGS };
-  if (demo) Object.assign(settings, { forgiving: true, jitter: true, awayAfter: 0 });
+  if (demo) {
+    Object.assign(settings, { forgiving: true, jitter: true, awayAfter: 0 });
+    timers.lockIn = 2000;
+  }
   return { timers, settings };
 }
 

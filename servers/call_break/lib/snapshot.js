@@ -9,6 +9,7 @@ const { tenthsToPoints } = require('./rules');
 const TABLE_STATES = {
   joining: 'WAITING_FOR_PLAYERS',
   roundTimer: 'ROUND_TIMER_STARTED',
+  lockIn: 'LOCK_IN_PERIOD',
   dealing: 'START_DEALING_CARD',
   bidding: 'BID_ROUND_STARTED',
   playing: 'ROUND_STARTED',
@@ -31,7 +32,7 @@ function currentTurn(table) {
 }
 
 function roundPhase(table) {
-  return table.phase === 'roundTimer' || table.phase === 'roundEnd' || table.phase === 'ended';
+  return ['roundTimer', 'lockIn', 'roundEnd', 'ended'].includes(table.phase);
 }
 
 // `notice` {title, message, reason, type} fills the texts of a "statusFlag" snapshot, which also
@@ -70,9 +71,7 @@ function rejoinSnapshot(table, notice = null) {
     potValue: table.boot * table.size,
     remaningRoundTimer: roundPhase(table) ? table.phaseSecondsLeft() : 0,
     playarDetail: table.seated().map((player) => ({
-      userId: player.userId,
-      username: player.username,
-      profilePicture: player.profilePicture,
+      ...records.identity(player),
       seatIndex: player.seat,
       currentCards: player === own ? player.hand.slice() : [],
       bid: player.bid,
@@ -82,7 +81,7 @@ function rejoinSnapshot(table, notice = null) {
       isAuto: player.away,
       isLeft: false,
     })),
-    massage: '',
+    massage: table.phase === 'lockIn' ? records.LOCK_IN_MESSAGE : '',
   };
   if (notice) {
     // The popup takes "reason" over "msg" whenever the key is there, so an empty one stays out.

@@ -207,6 +207,14 @@ class Table {
     this.enter('roundTimer');
     this.send(records.roundTimerStarted(seconds(this.timers.roundTimer)));
     this.phaseTimer = this.after('roundTimer', () => this.collectBoot());
+    const lockIn = this.clock.length('lockIn');
+    const roundTimer = this.clock.length('roundTimer');
+    if (lockIn > 0 && lockIn < roundTimer) {
+      this.after('lockIn', () => {
+        this.enter('lockIn');
+        this.send(records.lockInPeriod());
+      }, { ms: roundTimer - lockIn });
+    }
   }
 
   collectBoot() {
@@ -381,9 +389,12 @@ class Table {
     const player = this.players[winner];
     this.wallets.set(player.userId, this.balanceOf(player) + this.winningAmount);
     this.enter('ended', { winner, totals: this.players.map((p) => rules.tenthsToPoints(p.totalTenths)) });
+    // A board with timer 0 starts no new-game countdown on the client.
+    const leave = this.settings.leaveAfterGame;
     this.send(records.winnerDeclare('WINNER_DECLARE', scoreBoard(this, {
-      timer: seconds(this.timers.newGame), winners: this.winners, nextRound: this.round,
+      timer: leave ? 0 : seconds(this.timers.newGame), winners: this.winners, nextRound: this.round,
     })));
+    if (leave) this.after('newGame', () => this.clientLeave());
   }
 
   // ---- the client ----
@@ -447,6 +458,7 @@ class Table {
     this.announceTurn(this.owner.seat, this.phaseSecondsLeft());
   }
 
+  // The client's seat leaves: after its own LEAVE_TABLE, or when the server sends it away.
   clientLeave() {
     this.send(records.leaveTable(this.owner.seat, true, 'LEFT'));
     this.close('the client left');

@@ -99,12 +99,36 @@ async function pushedMessages() {
 
     const state = await server.command({ cmd: 'state' });
     assert.equal(state.state.seats[0].away, true);
+    await server.command({ cmd: 'kick' });
+    const kicked = await client.waitMessage((m) => m.en === 'LEAVE_TABLE', { from });
+    assert.deepEqual(kicked.data, { seatIndex: 0, playerLeave: true, msg: 'LEFT' });
+    assert.equal((await server.command({ cmd: 'state' })).state, null);
     for (const bad of [{ cmd: 'nothing' }, { cmd: 'timers', turnn: 5 }, { cmd: 'set', form: 'xml' }, { cmd: 'scenario', name: 'rejoin-nowhere' }]) {
       assert.equal((await server.command(bad)).ok, false, JSON.stringify(bad));
     }
 
     await server.command({ cmd: 'disconnect' });
     assert.equal((await client.events.waitFor((e) => e.name === 'disconnect')).reason, 'io server disconnect');
+  });
+}
+
+// Requests that break every rule are reported and answered where they can be; the server goes on.
+async function hostileRequests() {
+  await withServer(QUICK, async (server, connect) => {
+    const client = await connected(connect);
+    const odd = await client.request('SIGNUP', { userId: 7, totalRound: 'x', entryFee: 'abc', userName: null });
+    assert.deepEqual([odd.answer.userId, odd.answer.data.GAME_TABLE_INFO.totalRound, odd.answer.data.GAME_TABLE_INFO.bootValue], ['guest', 5, '10']);
+    for (const args of [['{not json'], [42], [], ['{"data":[1,2]}'], ['{"data":{"seatIndex":"0","card":5}}']]) {
+      client.socket.emit('USER_THROW_CARD', ...args, () => {});
+    }
+    client.socket.emit('NOT_A_REQUEST', '{"data":{}}', () => {});
+    const refused = await client.request('USER_THROW_CARD', { seatIndex: 0, card: 'Z-99' });
+    assert.equal(refused.answer.data.success, false);
+    assert.equal((await client.request('HEART_BEAT', {})).answer.en, 'HEART_BEAT');
+    const lines = server.jsonLines((l) => l.event === 'request' && l.name === 'USER_THROW_CARD');
+    assert.ok(lines.slice(0, 5).every((l) => l.problems && l.problems.length > 0));
+    assert.ok(server.jsonLines((l) => l.event === 'request' && l.name === 'NOT_A_REQUEST')[0].problems.length > 0);
+    assert.deepEqual(server.jsonLines((l) => l.event === 'error'), []);
   });
 }
 
@@ -136,6 +160,7 @@ module.exports = {
   'control: sign-up answered, refused, unanswered, delayed': signUpModes,
   'control: a middleware refusing connections': rejectedConnections,
   'control: heartbeat answered, slow, silent': heartbeats,
-  'control: pushed messages, popups, away, bad commands, disconnect': pushedMessages,
+  'control: pushed messages, popups, away, kick, bad commands, disconnect': pushedMessages,
+  'control: requests that break the rules': hostileRequests,
   'control: a forgiving table gives a refused turn back': forgivingThrows,
 };

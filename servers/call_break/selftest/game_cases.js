@@ -67,7 +67,8 @@ async function fourSeats() {
 // The client never plays: the server bids and throws for it, marks it away after two time-outs,
 // and takes it back on BACK_IN_GAME_PLAYING. Messages and answers come as objects.
 async function twoSeatsTimingOut() {
-  const args = [...QUICK, '--scenario', 'two', '--rounds', '1', '--form', 'object', '--set', 'awayAfter=2', '--timer', 'turn=5,bidTurn=5'];
+  const args = [...QUICK, '--scenario', 'two', '--rounds', '1', '--form', 'object', '--set', 'awayAfter=2,leaveAfterGame=true',
+    '--timer', 'turn=5,bidTurn=5,lockIn=1,roundTimer=3'];
   await withServer(args, async (server, connect) => {
     const client = connect();
     await client.events.waitFor((e) => e.name === 'connect');
@@ -82,6 +83,7 @@ async function twoSeatsTimingOut() {
     await client.waitMessage(isFinal, { ms: 20000, label: 'the final board' });
     assert.ok(client.messages.items.every((m) => m.form === 'object'));
     const messages = client.received();
+    assert.deepEqual(messages.slice(1, 4).map((m) => m.en), ['ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD', 'COLLECT_BOOT_VALUE']);
     checkGame(messages, { size: 2, ownSeat: seat, rounds: 1 });
     const ownThrows = messages.filter((m) => m.en === 'USER_THROW_CARD_SHOW' && m.data.seatIndex === seat);
     assert.ok(ownThrows.length >= 13 && ownThrows.every((m) => m.data.turnTimeout === true));

@@ -109,6 +109,11 @@ const STATES = {
     assert.ok(s.remaningRoundTimer >= 1);
     await client.waitMessage((m) => m.en === 'COLLECT_BOOT_VALUE', { from });
   },
+  'rejoin-lock-in': async (s, client, from) => {
+    assert.equal(s.tableState, 'LOCK_IN_PERIOD');
+    assert.ok(s.massage.length > 0 && s.remaningRoundTimer >= 1);
+    await client.waitMessage((m) => m.en === 'COLLECT_BOOT_VALUE', { from });
+  },
   'rejoin-not-full': async (s, client, from) => {
     assert.equal(s.tableState, 'WAITING_FOR_PLAYERS');
     assert.deepEqual([s.totalPlayers, s.noOfPlayer], [2, 4]);
