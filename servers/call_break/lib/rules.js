@@ -54,10 +54,10 @@ function tenthsToPoints(tenths) {
   return tenths / 10;
 }
 
-// Seats holding the highest total, in seat order.
-function leaders(totalsBySeat) {
-  const best = Math.max(...totalsBySeat);
-  return totalsBySeat.map((total, seat) => (total === best ? seat : -1)).filter((seat) => seat >= 0);
+// The seats of `among` (every seat when left out) holding its highest total, in seat order.
+function leaders(totalsBySeat, among = totalsBySeat.map((_, seat) => seat)) {
+  const best = Math.max(...among.map((seat) => totalsBySeat[seat]));
+  return among.filter((seat) => totalsBySeat[seat] === best);
 }
 
 module.exports = { highestPower, playableCards, trickWinner, roundPointsTenths, tenthsToPoints, leaders };

@@ -72,16 +72,23 @@ function virtualLength(kind, canned) {
   return kind in lengths ? lengths[kind] : 1;
 }
 
-// Plays the table, unseen, to the scenario's state and makes it live. Returns {reached, notice}.
-function bringToState(table, name) {
-  const canned = CANNED[name];
+// Plays a new table unseen, in virtual time and with a stand-in for the client, until
+// `reached(table)` holds; false when the game ended first.
+function playUnseen(table, reached, canned = {}) {
   table.muted = true;
   table.standIn = true;
   table.clock.startVirtual((kind) => virtualLength(kind, canned));
   table.start();
-  const reached = table.clock.runUntil(() => canned.reached(table));
+  const done = table.clock.runUntil(() => reached(table));
   table.muted = false;
   table.standIn = false;
+  return done;
+}
+
+// Plays the table, unseen, to the scenario's state and makes it live. Returns {reached, notice}.
+function bringToState(table, name) {
+  const canned = CANNED[name];
+  const reached = playUnseen(table, canned.reached, canned);
   table.clock.startReal((entry) => {
     if (entry.kind === 'ownThink') return null;
     const ownTurn = entry.id === table.phaseTimer && table.turnSeat === table.owner.seat;
@@ -114,5 +121,5 @@ function olderGameRecord(signUp, settings, overrides = {}) {
 }
 
 module.exports = {
-  NAMES, OLDER_GAME, OLDER_GAME_STATE, isScenario, isCanned, tableSize, bringToState, olderGameRecord,
+  NAMES, OLDER_GAME, OLDER_GAME_STATE, isScenario, isCanned, tableSize, playUnseen, bringToState, olderGameRecord,
 };

@@ -74,6 +74,7 @@ class Table {
     this.spadesBroken = false;
     this.history = [];
     this.tieBreakers = 0;
+    this.contenders = this.players.map((player) => player.seat); // who can still win: the tied seats after a tie
     this.winners = [];
     this.phaseTimer = null; // the timer the client sees counting: round timer, bid turn, turn, board
     this.actTimer = null; // a bot's (or an away owner's) pending move
@@ -316,10 +317,12 @@ class Table {
     this.turnSeat = seat;
     this.announceTurn(seat, seconds(this.timers.turn));
     this.phaseTimer = this.after('turn', () => this.turnTimedOut(seat));
-    if (this.movesItself(player) || player.away) {
-      const timeout = !this.movesItself(player);
-      const kind = player.away ? 'botThrow' : this.thinkKind(player, 'botThrow');
-      this.actTimer = this.after(kind, () => this.throwCard(seat, this.autoCard(player), timeout), { factor: this.thinkFactor(1) });
+    const factor = this.thinkFactor(1);
+    if (this.movesItself(player)) {
+      this.actTimer = this.after(this.thinkKind(player, 'botThrow'), () => this.throwCard(seat, this.autoCard(player), false), { factor });
+    } else if (player.away) {
+      // An away client's throw is the server's, shown as timed out.
+      this.actTimer = this.after('botThrow', () => this.throwCard(seat, this.autoCard(player), true), { factor });
     }
   }
 
@@ -370,14 +373,18 @@ class Table {
     this.enter('roundEnd');
     let winners = [];
     if (this.round >= this.rounds) {
-      winners = rules.leaders(this.players.map((player) => player.totalTenths));
+      winners = rules.leaders(this.players.map((player) => player.totalTenths), this.contenders);
       if (winners.length > 1 && this.tieBreakers >= this.settings.maxTieBreakers) winners = [winners[0]];
     }
     if (winners.length === 1) {
       this.finishGame(winners[0]);
       return;
     }
-    if (winners.length > 1) this.tieBreakers += 1;
+    if (winners.length > 1) {
+      // Everybody plays the tie-breaker; only the tied seats can win it.
+      this.tieBreakers += 1;
+      this.contenders = winners;
+    }
     this.send(records.winnerDeclare('WINNER_DECLARE', scoreBoard(this, {
       timer: seconds(this.timers.nextRound), winners, nextRound: this.round + 1,
     })));

@@ -2,6 +2,10 @@
 // Whole games against the server: four seats driven from the test, two seats left to time out.
 
 const assert = require('assert/strict');
+const output = require('../lib/output');
+const scenarios = require('../lib/scenarios');
+const { Table } = require('../lib/table');
+const { createConfig } = require('../lib/settings');
 const { QUICK, signUp, withServer } = require('./harness');
 const { SeatPlayer, checkGame } = require('./seat_player');
 
@@ -91,7 +95,57 @@ async function twoSeatsTimingOut() {
   });
 }
 
+// The first seed whose one-round, four-seat game (the client's moves made by the bot logic, as
+// its time-outs are) ends in a tie.
+function tyingSeed() {
+  const restore = output.redirect(() => {});
+  try {
+    for (let seed = 1; seed < 1000; seed += 1) {
+      const { timers, settings } = createConfig({ pace: 'fast' });
+      const table = new Table({
+        id: 'tie', size: 4, rounds: 1, boot: 10, winningAmount: 36, ownSeat: 0, dealer: 3, seed, timers, settings,
+        owner: { userId: 'user-1', username: 'Tester', profilePicture: '' },
+        link: { send() {} }, wallets: new Map(),
+      });
+      scenarios.playUnseen(table, (t) => t.phase === 'roundEnd' && t.tieBreakers > 0);
+      if (table.tieBreakers > 0) return seed;
+    }
+  } finally {
+    restore();
+  }
+  throw new Error('no seed below 1000 ties');
+}
+
+async function tieIsPlayedOff() {
+  const seed = String(tyingSeed());
+  const play = async (extra, check) => {
+    const args = [...QUICK, '--seed', seed, '--rounds', '1', '--set', `awayAfter=0${extra}`, '--timer', 'turn=2,bidTurn=2'];
+    await withServer(args, async (server, connect) => {
+      const client = connect();
+      await client.events.waitFor((e) => e.name === 'connect');
+      await client.request('SIGNUP', signUp({ totalRound: 1 }));
+      await client.waitMessage(isFinal, { ms: 20000, label: 'the final board' });
+      const messages = client.received();
+      checkGame(messages, { size: 4, ownSeat: 0, rounds: 1 });
+      check(messages.filter((m) => m.en === 'WINNER_DECLARE'), messages);
+    });
+  };
+  await Promise.all([
+    play('', (boards, messages) => {
+      assert.ok(boards.length >= 2 && boards[0].data.winner.length > 1, `seed ${seed} ties`);
+      assert.equal(boards[0].data.nextRound, 2);
+      assert.deepEqual(messages.filter((m) => m.en === 'SHOW_MY_CARDS').map((m) => m.data.currentRound).slice(0, 2), [1, 2]);
+      assert.deepEqual(boards[1].data.roundScoreHistory.scores.map((s) => s.title), ['Round 1', 'Tie Breaker 1']);
+      assert.ok(boards[0].data.winner.includes(boards[boards.length - 1].data.winner[0]));
+    }),
+    play(',maxTieBreakers=0', (boards) => {
+      assert.equal(boards.length, 1);
+    }),
+  ]);
+}
+
 module.exports = {
   'game: four seats from sign-up to leaving, the client playing': fourSeats,
   'game: two seats, the client timing out and coming back': twoSeatsTimingOut,
+  'game: a tie is played off among the tied seats': tieIsPlayedOff,
 };

@@ -75,7 +75,7 @@ function bySeat(list, seat, field) {
 }
 
 // Replays the messages of one game and checks the turn order, the cards, the trick winners, the
-// points and the winner. Returns {rounds, winner}.
+// points and the winner (after a tie, one of the tied seats). Returns {rounds, winner}.
 function checkGame(messages, { size, ownSeat, rounds }) {
   const seats = [...Array(size).keys()];
   const totals = seats.map(() => 0);
@@ -89,6 +89,7 @@ function checkGame(messages, { size, ownSeat, rounds }) {
   let seen = new Set();
   let ownHand = new Set();
   let voids = seats.map(() => new Set());
+  let contenders = seats;
   let final = null;
   for (const { en, data } of messages) {
     if (en === 'SHOW_MY_CARDS') {
@@ -142,11 +143,13 @@ function checkGame(messages, { size, ownSeat, rounds }) {
         totals[seat] += points;
         assert.ok(Math.abs(bySeat(history.total, seat, 'totalPoint') - totals[seat]) < 1e-9, `total of seat ${seat}`);
       }
-      const best = Math.max(...totals);
-      const leaders = seats.filter((seat) => Math.abs(totals[seat] - best) < 1e-9);
+      const best = Math.max(...contenders.map((seat) => totals[seat]));
+      const leaders = contenders.filter((seat) => Math.abs(totals[seat] - best) < 1e-9);
       if (round < rounds) assert.deepEqual(data.winner, []);
       else if (leaders.length === 1) assert.deepEqual(data.winner, leaders);
-      else assert.ok(data.winner.length === 1 || data.winner.join() === leaders.join(), 'a tie lists the tied seats');
+      else if (data.winner.length > 1) assert.deepEqual(data.winner, leaders, 'a tie lists the tied seats');
+      else assert.equal(data.winner[0], leaders[0], 'out of tie-breakers the lowest tied seat wins');
+      if (data.winner.length > 1) contenders = data.winner;
       if (data.winner.length === 1) {
         final = data.winner[0];
         assert.equal(data.winningAmount.length, size);
