@@ -314,4 +314,4 @@ class GameServer {
   }
 }
 
-module.exports = { GameServer, ANSWER_AT_ONCE };
+module.exports = { GameServer };

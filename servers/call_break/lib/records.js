@@ -181,7 +181,6 @@ module.exports = {
   LOCK_IN_MESSAGE,
   decimalText,
   identity,
-  playerDetail,
   signUpAnswer,
   signUpRefusal,
   gameTableInfo,

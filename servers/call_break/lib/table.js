@@ -497,4 +497,4 @@ class Table {
   }
 }
 
-module.exports = { Table, HIGHEST_BID };
+module.exports = { Table };
