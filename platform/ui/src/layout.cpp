@@ -9,11 +9,6 @@
 
 namespace tolvi::ui {
 
-Vec2 alignmentFraction(Alignment a) {
-  int i = static_cast<int>(a);
-  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
-}
-
 namespace {
 float axisOf(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 

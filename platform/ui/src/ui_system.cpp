@@ -161,13 +161,26 @@ image::Image UiSystem::capture(const core::Object* subtree) {
   DrawList list = drawList(subtree);
   Rect area{0, 0, screen_.size().x, screen_.size().y};
   if (subtree != nullptr) {
+    // Cropped to the subtree's rect (or, without one, to what it draws).
     Rect bounds;
-    if (auto* rt = subtree->getComponent<RectTransform>()) bounds = rt->screenRect();
-    for (const Vertex& v : list.vertices()) bounds = bounds.unite(Rect{v.position.x, v.position.y, 0.001f, 0.001f});
+    if (list.empty()) {
+      core::logWarning("UiSystem || capture || " + subtree->path() + " draws nothing");
+      return {};
+    }
+    if (auto* rt = subtree->getComponent<RectTransform>()) {
+      bounds = rt->screenRect();
+    } else {
+      Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+      for (const Vertex& v : list.vertices()) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+      }
+      bounds = Rect::minMax(lo, hi);
+    }
     area = bounds.intersect(area);
-    area = Rect::minMax({std::floor(area.x), std::floor(area.y)}, {std::ceil(area.xMax()), std::ceil(area.yMax())});
+    area = Rect::minMax({std::round(area.x), std::round(area.y)}, {std::round(area.xMax()), std::round(area.yMax())});
     if (area.empty()) {
-      core::logWarning("UiSystem || capture || " + subtree->path() + " draws nothing on the screen");
+      core::logWarning("UiSystem || capture || " + subtree->path() + " is off the screen");
       return {};
     }
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "tolvi/ui/input_field.h"
 #include "tolvi/ui/layout.h"
+#include "tolvi/ui/text.h"
 #include "tolvi/ui/scroll_view.h"
 #include "tolvi/ui/widgets.h"
 #include "ui_fixture.h"
@@ -188,6 +190,76 @@ TEST_F(ScrollTest, VerticalListKeepsItsContentInside) {
   frames(120);
   EXPECT_GT(rectOf(content)->anchoredPosition().y, after);
   EXPECT_EQ(scroll->velocity(), (Vec2{0, 0}));
+}
+
+}  // namespace
+}  // namespace tolvi::ui
+
+namespace tolvi::ui {
+namespace {
+
+class EditTest : public testing::UiTest {};
+
+TEST_F(EditTest, InputFieldTakesTypedTextWhileSelected) {
+  core::Object* c = canvas("C");
+  core::Object* fieldObj = box("Field", c, {0, 0}, {400, 60});
+  auto* field = fieldObj->addComponent<InputField>();
+  auto* shown = box("Text", fieldObj, {0, 0}, {400, 60}, false)->addComponent<Text>();
+  auto* hint = box("Placeholder", fieldObj, {0, 0}, {400, 60}, false)->addComponent<Text>();
+  field->setTextComponent(shown);
+  field->setPlaceholder(hint);
+  field->setCharacterLimit(5);
+  std::vector<std::string> changes, ends;
+  field->onValueChanged().addListener([&](const std::string& s) { changes.push_back(s); });
+  field->onEndEdit().addListener([&](const std::string& s) { ends.push_back(s); });
+
+  ui.input().typeText("ignored");
+  frame();
+  EXPECT_EQ(field->text(), "") << "not selected yet";
+  press(testing::screenAt({0, 0}));
+  release(testing::screenAt({0, 0}));
+  ui.input().typeText("<b>\xE2\x82\xB9");
+  frame();
+  ui.input().typeText("123");  // over the limit after one more
+  frame();
+  ui.input().keyDown(Key::Backspace);
+  frame();
+  EXPECT_EQ(field->text(), "<b>\xE2\x82\xB9");
+  EXPECT_EQ(shown->displayedText(), "<b>\xE2\x82\xB9") << "typed text is never markup";
+  EXPECT_FALSE(hint->enabled());
+  ui.input().keyUp(Key::Backspace);
+  ui.input().keyDown(Key::Return);
+  frame();
+  EXPECT_EQ(changes, (std::vector<std::string>{"<b>\xE2\x82\xB9", "<b>\xE2\x82\xB9" "1", "<b>\xE2\x82\xB9"}));
+  EXPECT_EQ(ends, (std::vector<std::string>{"<b>\xE2\x82\xB9"}));
+  field->setText("");
+  EXPECT_TRUE(hint->enabled());
+  EXPECT_EQ(changes.size(), 3u) << "set from code is silent";
+}
+
+TEST_F(EditTest, DropdownPicksAnOption) {
+  core::Object* c = canvas("C");
+  core::Object* ddObj = box("Dropdown", c, {0, 200}, {300, 60});
+  auto* dd = ddObj->addComponent<Dropdown>();
+  auto* caption = box("Caption", ddObj, {0, 0}, {300, 60}, false)->addComponent<Text>();
+  dd->setCaption(caption);
+  dd->setOptions({"Quick", "Classic", "Blitz"});
+  std::vector<int> picked;
+  dd->onValueChanged().addListener([&](int v) { picked.push_back(v); });
+  EXPECT_EQ(caption->text(), "Quick");
+  press(testing::screenAt({0, 200}));
+  release(testing::screenAt({0, 200}));
+  ASSERT_TRUE(dd->expanded());
+  // Rows of 60 hang under the dropdown: the third one is 150 below its centre line.
+  press(testing::screenAt({0, 200 - 30 - 150}));
+  release(testing::screenAt({0, 200 - 30 - 150}));
+  EXPECT_FALSE(dd->expanded());
+  EXPECT_EQ(dd->value(), 2);
+  EXPECT_EQ(caption->text(), "Blitz");
+  EXPECT_EQ(picked, (std::vector<int>{2}));
+  dd->setValue(7);
+  EXPECT_EQ(dd->value(), 2) << "clamped";
+  EXPECT_EQ(picked.size(), 1u);
 }
 
 }  // namespace

@@ -65,6 +65,16 @@ struct Affine {
   bool axisAligned() const { return m[0][1] == 0 && m[1][0] == 0 && m[0][0] > 0 && m[1][1] > 0; }
 };
 
+enum class Alignment {
+  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+  LowerCenter, LowerRight
+};
+// Fraction along x (0 left .. 1 right) and y (0 top .. 1 bottom).
+inline Vec2 alignmentFraction(Alignment a) {
+  int i = static_cast<int>(a);
+  return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
 // Bounding box of the local rect `r` mapped through `a`.
 Rect transformRect(const Affine& a, const Rect& r);
 

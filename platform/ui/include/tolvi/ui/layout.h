@@ -25,12 +25,6 @@ struct Padding {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-enum class Alignment {
-  UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-  LowerCenter, LowerRight
-};
-// Fraction along x (0 left .. 1 right) and y (0 top .. 1 bottom).
-Vec2 alignmentFraction(Alignment a);
 
 class LayoutElement : public UiComponent {
  public:
