@@ -140,9 +140,9 @@ Color UiSystem::clearColor() const {
   return Color::black();
 }
 
-DrawList UiSystem::drawList(const core::Object* subtree) {
-  const FrameWalk& f = walkNow();
-  DrawList list;
+namespace {
+void fillDrawList(const FrameWalk& f, DrawList& list, const core::Object* subtree) {
+  list.clear();
   for (const Rect& c : f.clips) list.addClip(c);
   for (const WalkItem& item : f.items) {
     if (!item.visible) continue;
@@ -154,8 +154,16 @@ DrawList UiSystem::drawList(const core::Object* subtree) {
       core::logException(item.drawable->typeName() + " || draw || " + e.what());
     }
   }
+}
+}  // namespace
+
+DrawList UiSystem::drawList(const core::Object* subtree) {
+  DrawList list;
+  fillDrawList(walkNow(), list, subtree);
   return list;
 }
+
+void UiSystem::drawLastFrame(DrawList& list) { fillDrawList(*frame_, list, nullptr); }
 
 image::Image UiSystem::capture(const core::Object* subtree) {
   DrawList list = drawList(subtree);

@@ -78,6 +78,8 @@ class UiSystem {
 
   // The draw list of the tree as it is now (or of one subtree), screen coordinates.
   DrawList drawList(const core::Object* subtree = nullptr);
+  // The draw list of the last frame's structure (the window draws this).
+  void drawLastFrame(DrawList& list);
   // Software-rendered picture at the logical resolution; a subtree is cropped to its bounds.
   image::Image capture(const core::Object* subtree = nullptr);
   bool capturePng(const std::string& path, const core::Object* subtree = nullptr);
