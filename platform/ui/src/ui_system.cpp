@@ -60,6 +60,31 @@ UiSystem& UiSystem::current() {
   return *gCurrent;
 }
 
+void UiSystem::record(const core::Component& c, std::string kind, std::string action, std::string detail) {
+  UiSystem* ui = currentOrNull();
+  if (ui == nullptr || &ui->engine_ != &c.engine()) return;
+  ui->recorder_.add({ui->engine_.frameCount(), c.object().path(), std::move(kind), std::move(action), std::move(detail)});
+}
+
+void EffectRecorder::add(EffectRecord r) {
+  records_.push_back(std::move(r));
+  while (records_.size() > kLimit) records_.pop_front();
+}
+
+std::vector<EffectRecord> EffectRecorder::of(const std::string& kind) const {
+  std::vector<EffectRecord> out;
+  for (const auto& r : records_) {
+    if (r.kind == kind) out.push_back(r);
+  }
+  return out;
+}
+
+std::vector<std::string> EffectRecorder::lines(const std::string& kind) const {
+  std::vector<std::string> out;
+  for (const auto& r : of(kind)) out.push_back(r.source + " " + r.action + (r.detail.empty() ? "" : " " + r.detail));
+  return out;
+}
+
 void UiSystem::setOrientation(Orientation o) {
   orientation_ = o;
   screen_ = screenFor(o);

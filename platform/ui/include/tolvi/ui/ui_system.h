@@ -25,6 +25,7 @@
 #include "tolvi/ui/event_system.h"
 #include "tolvi/ui/geometry.h"
 #include "tolvi/ui/input.h"
+#include "tolvi/ui/recorder.h"
 
 namespace tolvi::ui {
 
@@ -65,6 +66,9 @@ class UiSystem {
   void setOrientation(Orientation o);
   Input& input() { return input_; }
   EventSystem& events() { return events_; }
+  EffectRecorder& recorder() { return recorder_; }
+  // Records an effect action of `component` (particles, animators).
+  static void record(const core::Component& component, std::string kind, std::string action, std::string detail = {});
 
   // Layout now (the late phase does it every frame).
   void layout();
@@ -99,6 +103,7 @@ class UiSystem {
   Orientation orientation_;
   Input input_;
   EventSystem events_{*this};
+  EffectRecorder recorder_;
   std::unique_ptr<FrameWalk> frame_;
   std::vector<core::Engine::HookId> hooks_;
   UiSystem* previous_ = nullptr;
