@@ -5,20 +5,29 @@
 #include <vector>
 
 #include "sdl_renderer.h"
+#include "software_rasterizer.h"
 #include "tolvi/core/log.h"
 
 namespace tolvi::ui {
 
 struct Display::Window {
   SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlRenderer> drawer;
   DrawList list;
   bool videoInit = false;
+  // With a software SDL renderer, frames are rasterised here and presented as one texture
+  // (SDL's own software fills are slow on many small rects).
+  bool rasterise = false;
+  int frameWidth = 0, frameHeight = 0;
+  SDL_Texture* frameTexture = nullptr;
   ~Window() {
+    if (frameTexture != nullptr) SDL_DestroyTexture(frameTexture);
     drawer.reset();
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
+    if (surface != nullptr) SDL_FreeSurface(surface);
     if (videoInit) {
       SDL_StopTextInput();
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -37,10 +46,30 @@ Display::~Display() {
 }
 
 bool Display::windowed() const { return window_ != nullptr && window_->window != nullptr; }
+bool Display::rendering() const { return window_ != nullptr && window_->renderer != nullptr; }
 
 bool Display::open() {
+  if (rendering()) return true;
+  if (options_.offscreen) {
+    auto w = std::make_unique<Window>();
+    const Screen& s = ui_.screen();
+    int ww = options_.windowWidth > 0 ? options_.windowWidth : s.width;
+    int wh = options_.windowHeight > 0 ? options_.windowHeight : s.height;
+    w->surface = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_RGBA32);
+    w->renderer = w->surface != nullptr ? SDL_CreateSoftwareRenderer(w->surface) : nullptr;
+    if (w->renderer == nullptr) {
+      core::logError(std::string("Display || open || offscreen renderer: ") + SDL_GetError());
+      return false;
+    }
+    SDL_RenderSetLogicalSize(w->renderer, s.width, s.height);
+    SDL_SetRenderDrawBlendMode(w->renderer, SDL_BLENDMODE_BLEND);
+    w->drawer = std::make_unique<SdlRenderer>(w->renderer);
+    w->rasterise = !options_.sdlGeometry;
+    window_ = std::move(w);
+    renderHook_ = engine_.addPhaseHook(core::Phase::Render, [this](const core::FrameTime&) { present(); });
+    return true;
+  }
   if (options_.headless) return true;
-  if (windowed()) return true;
   auto w = std::make_unique<Window>();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     core::logError(std::string("Display || open || SDL video: ") + SDL_GetError());
@@ -69,6 +98,9 @@ bool Display::open() {
   SDL_RenderSetLogicalSize(w->renderer, s.width, s.height);
   SDL_SetRenderDrawBlendMode(w->renderer, SDL_BLENDMODE_BLEND);
   w->drawer = std::make_unique<SdlRenderer>(w->renderer);
+  SDL_RendererInfo info{};
+  w->rasterise = !options_.sdlGeometry && SDL_GetRendererInfo(w->renderer, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_StartTextInput();
   window_ = std::move(w);
   renderHook_ = engine_.addPhaseHook(core::Phase::Render, [this](const core::FrameTime&) { present(); });
@@ -78,6 +110,7 @@ bool Display::open() {
 }
 
 std::pair<int, int> Display::windowSize() const {
+  if (rendering() && window_->surface != nullptr) return {window_->surface->w, window_->surface->h};
   if (!windowed()) return {ui_.screen().width, ui_.screen().height};
   int w = 0, h = 0;
   SDL_GetWindowSize(window_->window, &w, &h);
@@ -212,22 +245,62 @@ void Display::handle(const void* raw, bool minimiseFollows) {
 }
 
 void Display::present() {
-  if (!windowed()) return;
+  if (!rendering()) return;
   SDL_Renderer* r = window_->renderer;
   const Screen& s = ui_.screen();
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(r, &lw, &lh);
   if (lw != s.width || lh != s.height) SDL_RenderSetLogicalSize(r, s.width, s.height);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
   Color bg = ui_.clearColor();
   auto to8 = [](float v) { return static_cast<Uint8>(std::lround(core::clamp01(v) * 255)); };
-  SDL_SetRenderDrawColor(r, to8(bg.r), to8(bg.g), to8(bg.b), 255);
-  SDL_Rect all{0, 0, s.width, s.height};
-  SDL_RenderFillRect(r, &all);
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r, &ow, &oh);
+  bool bars = static_cast<long>(ow) * s.height != static_cast<long>(oh) * s.width;
+  if (bars) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    SDL_SetRenderDrawColor(r, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_Rect all{0, 0, s.width, s.height};
+    SDL_RenderFillRect(r, &all);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawColor(r, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+    SDL_RenderClear(r);
+  }
   ui_.drawLastFrame(window_->list);
-  window_->drawer->draw(window_->list, s.height);
+  if (window_->rasterise) {
+    presentRasterised(bg);
+  } else {
+    window_->drawer->draw(window_->list, s.height);
+  }
   SDL_RenderPresent(r);
+}
+
+void Display::presentRasterised(Color background) {
+  Window& w = *window_;
+  const Screen& s = ui_.screen();
+  if (w.frameWidth != s.width || w.frameHeight != s.height) {
+    w.frameWidth = s.width;
+    w.frameHeight = s.height;
+    if (w.frameTexture != nullptr) SDL_DestroyTexture(w.frameTexture);
+    w.frameTexture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, s.width, s.height);
+    if (w.frameTexture == nullptr) {
+      core::logError(std::string("Display || present || frame texture: ") + SDL_GetError());
+      w.rasterise = false;
+      return;
+    }
+    SDL_SetTextureBlendMode(w.frameTexture, SDL_BLENDMODE_NONE);
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(w.frameTexture, nullptr, &pixels, &pitch) == 0) {
+    PixelView view{static_cast<std::uint8_t*>(pixels), s.width, s.height, pitch};
+    fill(view, background.withAlpha(1));
+    rasterize(w.list, view);
+    SDL_UnlockTexture(w.frameTexture);
+  }
+  SDL_RenderCopy(w.renderer, w.frameTexture, nullptr, nullptr);
 }
 
 void Display::runFrame() {
@@ -236,7 +309,7 @@ void Display::runFrame() {
 }
 
 image::Image Display::readWindow() {
-  if (!windowed()) return {};
+  if (!rendering()) return {};
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(window_->renderer, &w, &h);
   image::Image img(w, h);

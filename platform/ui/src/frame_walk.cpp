@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "tolvi/core/engine.h"
 #include "tolvi/ui/camera.h"
@@ -71,7 +72,7 @@ void FrameWalk::build(core::Engine& engine, const Camera* camera) {
     camera_ = Affine{};
   }
   for (core::Object* root : engine.roots()) {
-    if (root->activeInHierarchy()) visit(root, Ctx{});
+    if (root->activeInHierarchy()) visit(root, root->getComponent<RectTransform>(), Ctx{});
   }
   std::vector<std::size_t> order(used_);
   std::iota(order.begin(), order.end(), 0);
@@ -89,13 +90,17 @@ void FrameWalk::build(core::Engine& engine, const Camera* camera) {
   }
 }
 
-void FrameWalk::visit(core::Object* o, Ctx ctx) {
+void FrameWalk::visit(core::Object* o, RectTransform* rt, Ctx ctx) {
   if (!o->activeSelf() || o->destroying()) return;
   const core::Transform& t = o->transform();
-  Affine local = Affine::trs(t.localPosition(), t.localRotation(), t.localScale());
-  auto* rt = o->getComponent<RectTransform>();
-  RectTransform::NodeCache scanned;
-  const RectTransform::NodeCache& info = rt != nullptr ? rt->cache() : (scanned = scan(*o));
+  std::optional<RectTransform::NodeCache> scanned;
+  if (rt == nullptr) scanned = scan(*o);
+  const RectTransform::NodeCache& info = rt != nullptr ? rt->cache() : *scanned;
+  if (info.localVersion != t.version() || rt == nullptr) {
+    info.local = Affine::trs(t.localPosition(), t.localRotation(), t.localScale());
+    info.localVersion = t.version();
+  }
+  const Affine& local = info.local;
 
   Canvas* canvas = info.canvas.get();
   if (canvas != nullptr) {
@@ -156,7 +161,10 @@ void FrameWalk::visit(core::Object* o, Ctx ctx) {
     item.visible = !(masking && !mask->showGraphic());
     batches_[static_cast<std::size_t>(ctx.batch)].items.push_back(item);
   }
-  for (int i = 0; i < o->childCount(); ++i) visit(o->child(i), ctx);
+  for (int i = 0; i < o->childCount(); ++i) {
+    core::Object* child = o->child(i);
+    visit(child, rt != nullptr ? rt->childRect(i) : child->getComponent<RectTransform>(), ctx);
+  }
 }
 
 }  // namespace tolvi::ui

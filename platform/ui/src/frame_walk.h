@@ -16,6 +16,7 @@ namespace tolvi::ui {
 class Camera;
 class Drawable;
 class Graphic;
+class RectTransform;
 
 struct WalkItem {
   core::Object* object = nullptr;
@@ -46,7 +47,7 @@ struct FrameWalk {
     std::vector<WalkItem> items;
   };
   struct Ctx;
-  void visit(core::Object* o, Ctx ctx);
+  void visit(core::Object* o, RectTransform* rt, Ctx ctx);
   int newBatch(int order);
 
   std::vector<Batch> batches_;

@@ -6,6 +6,13 @@ namespace tolvi::ui {
 
 Affine Affine::trs(Vec3 p, Quat q, Vec3 s) {
   Affine a;
+  if (q.x == 0 && q.y == 0 && q.z == 0) {
+    a.m[0][0] = s.x;
+    a.m[1][1] = s.y;
+    a.m[2][2] = s.z;
+    a.t = p;
+    return a;
+  }
   float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
   float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
   float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tolvi/ui/layout.h"
+
 namespace tolvi::ui {
 
 RectTransform* Graphic::rectTransform() const {
@@ -13,6 +15,12 @@ RectTransform* Graphic::rectTransform() const {
 bool Graphic::hitLocal(Vec2 local) const {
   RectTransform* rt = rectTransform();
   return rt != nullptr && rt->rect().contains(local);
+}
+
+void Image::setSprite(std::shared_ptr<Sprite> s) {
+  if (s == sprite_) return;
+  sprite_ = std::move(s);
+  LayoutGroup::contentChanged();
 }
 
 Vec2 Image::preferredSize() const {

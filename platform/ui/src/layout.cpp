@@ -90,13 +90,65 @@ void layoutSubtree(core::Engine& engine, const core::Object* root) {
   });
   for (const Item& it : items) {
     if (it.fitter != nullptr) it.fitter->fit();
-    if (it.group != nullptr) it.group->layoutChildren();
+    if (it.group == nullptr) continue;
+    if (root != nullptr) {
+      it.group->layoutChildren();
+    } else {
+      it.group->layoutIfChanged();
+    }
   }
 }
 
 void LayoutGroup::forceRebuild() {
   if (!isActiveAndEnabled()) return;
   layoutSubtree(engine(), &object());
+  key_.clear();
+}
+
+void LayoutGroup::buildKey(std::vector<float>& key) const {
+  key.clear();
+  RectTransform* self = rect();
+  Vec2 size = self != nullptr ? self->size() : Vec2{};
+  key.insert(key.end(), {size.x, size.y, padding.left, padding.right, padding.top, padding.bottom,
+                         static_cast<float>(childAlignment)});
+  settingsKey(key);
+  const core::Object& o = object();
+  for (int i = 0; i < o.childCount(); ++i) {
+    core::Object* c = o.child(i);
+    auto bits = reinterpret_cast<std::uintptr_t>(c);
+    key.push_back(static_cast<float>(bits & 0xFFFFFF));
+    key.push_back(static_cast<float>((bits >> 24) & 0xFFFFFF));
+    key.push_back(c->activeSelf() ? 1.0f : 0.0f);
+    if (auto* rt = self != nullptr ? self->childRect(i) : c->getComponent<RectTransform>()) {
+      Vec2 cs = rt->size();
+      key.push_back(cs.x);
+      key.push_back(cs.y);
+      if (LayoutElement* e = rt->cache().element.get()) {
+        key.insert(key.end(), {e->enabled() ? 1.0f : 0.0f, e->ignoreLayout ? 1.0f : 0.0f, e->minWidth, e->minHeight,
+                               e->preferredWidth, e->preferredHeight, e->flexibleWidth, e->flexibleHeight});
+      }
+    }
+  }
+}
+
+void LayoutGroup::layoutIfChanged() {
+  thread_local std::vector<float> now;
+  buildKey(now);
+  if (now == key_ && epochSeen_ == contentEpoch_) return;
+  layoutChildren();
+  buildKey(key_);
+  epochSeen_ = contentEpoch_;
+}
+
+void LinearLayoutGroup::settingsKey(std::vector<float>& key) const {
+  key.insert(key.end(), {spacing, childControlWidth ? 1.0f : 0.0f, childControlHeight ? 1.0f : 0.0f,
+                         childForceExpandWidth ? 1.0f : 0.0f, childForceExpandHeight ? 1.0f : 0.0f,
+                         reverseArrangement ? 1.0f : 0.0f});
+}
+
+void GridLayoutGroup::settingsKey(std::vector<float>& key) const {
+  key.insert(key.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(startCorner),
+                         static_cast<float>(startAxis), static_cast<float>(constraint), static_cast<float>(constraintCount)});
 }
 
 LinearLayoutGroup::Sizes LinearLayoutGroup::childSizes(RectTransform* child, int axis, bool control,

@@ -228,6 +228,20 @@ Rect RectTransform::screenRect() const {
   return Rect::minMax(lo, hi);
 }
 
+RectTransform* RectTransform::childRect(int index) const {
+  const NodeCache& c = cache();
+  const core::Object* child = object().child(index);
+  if (child == nullptr) return nullptr;
+  auto i = static_cast<std::size_t>(index);
+  if (i < c.kids.size() && c.kids[i].object == child) {
+    if (RectTransform* r = c.kids[i].rect.get()) return r;
+  }
+  if (c.kids.size() <= i) c.kids.resize(i + 1);
+  RectTransform* r = child->getComponent<RectTransform>();
+  c.kids[i] = {child, r};
+  return r;
+}
+
 const RectTransform::NodeCache& RectTransform::cache() const {
   const auto& comps = object().components();
   bool stale = cache_.epoch != UiComponent::epoch() || cache_.count != comps.size();

@@ -24,10 +24,10 @@ void SdlRenderer::purge() {
   }
 }
 
-SDL_Texture* SdlRenderer::texture(const std::shared_ptr<Texture>& t, bool grey) {
+SdlRenderer::Entry* SdlRenderer::texture(const std::shared_ptr<Texture>& t, bool grey) {
   if (!t || t->width() <= 0 || t->height() <= 0) return nullptr;
   Entry& e = textures_[{t->id(), grey}];
-  if (e.texture != nullptr && e.version == t->version()) return e.texture;
+  if (e.texture != nullptr && e.version == t->version()) return &e;
   if (e.texture == nullptr) {
     e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t->width(), t->height());
     if (e.texture == nullptr) {
@@ -39,6 +39,9 @@ SDL_Texture* SdlRenderer::texture(const std::shared_ptr<Texture>& t, bool grey) 
   }
   e.source = t;
   e.version = t->version();
+  e.opaque = true;
+  const auto& px = t->data();
+  for (std::size_t i = 3; i < px.size() && e.opaque; i += 4) e.opaque = px[i] == 255;
   if (!grey) {
     SDL_UpdateTexture(e.texture, nullptr, t->data().data(), t->width() * 4);
   } else {
@@ -49,7 +52,85 @@ SDL_Texture* SdlRenderer::texture(const std::shared_ptr<Texture>& t, bool grey) 
     }
     SDL_UpdateTexture(e.texture, nullptr, g.data(), t->width() * 4);
   }
-  return e.texture;
+  return &e;
+}
+
+namespace {
+// Four vertices of an unrotated rectangle drawn as (0,1,2)(0,2,3) with one colour.
+bool axisQuad(const SDL_Vertex* v, const int* idx) {
+  if (idx[0] != idx[3] || idx[2] != idx[4] || idx[1] + 1 != idx[2] || idx[0] + 1 != idx[1] || idx[5] != idx[0] + 3) {
+    return false;
+  }
+  const SDL_Vertex& a = v[idx[0]];
+  const SDL_Vertex& b = v[idx[0] + 1];
+  const SDL_Vertex& c = v[idx[0] + 2];
+  const SDL_Vertex& d = v[idx[0] + 3];
+  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
+  return a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
+         d.position.y == a.position.y && same(a.color, b.color) && same(a.color, c.color) && same(a.color, d.color) &&
+         a.tex_coord.x == b.tex_coord.x && b.tex_coord.y == c.tex_coord.y && c.tex_coord.x == d.tex_coord.x &&
+         d.tex_coord.y == a.tex_coord.y;
+}
+}  // namespace
+
+void SdlRenderer::drawCommand(const DrawCommand& cmd, Entry* entry) {
+  SDL_Texture* tex = entry != nullptr ? entry->texture : nullptr;
+  // Unrotated quads go through the rectangle paths, which the software renderer does far faster
+  // than general triangles; the rest as triangles.
+  const int* idx = indices_.data() + cmd.firstIndex;
+  int count = static_cast<int>(cmd.indexCount);
+  int runStart = 0;
+  // SDL walks every vertex it is handed: hand it only the run's own, with rebased indices.
+  auto flush = [&](int end) {
+    if (end <= runStart) return;
+    int lo = idx[runStart], hi = idx[runStart];
+    for (int k = runStart; k < end; ++k) {
+      lo = std::min(lo, idx[k]);
+      hi = std::max(hi, idx[k]);
+    }
+    local_.resize(static_cast<std::size_t>(end - runStart));
+    for (int k = runStart; k < end; ++k) local_[static_cast<std::size_t>(k - runStart)] = idx[k] - lo;
+    SDL_RenderGeometry(renderer_, tex, vertices_.data() + lo, hi - lo + 1, local_.data(), end - runStart);
+  };
+  for (int i = 0; i + 6 <= count; i += 6) {
+    if (!axisQuad(vertices_.data(), idx + i)) continue;
+    flush(i);
+    runStart = i + 6;
+    const SDL_Vertex& a = vertices_[static_cast<std::size_t>(idx[i])];
+    const SDL_Vertex& c = vertices_[static_cast<std::size_t>(idx[i + 2])];
+    float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+    float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // Opaque pieces are copied, not blended (much cheaper in the software renderer).
+    bool opaque = a.color.a == 255 && (tex == nullptr || entry->opaque);
+    if (tex == nullptr) {
+      SDL_SetRenderDrawColor(renderer_, a.color.r, a.color.g, a.color.b, a.color.a);
+      SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderFillRectF(renderer_, &dst);
+      continue;
+    }
+    SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = a.tex_coord.x, u1 = c.tex_coord.x, v0 = c.tex_coord.y, v1 = a.tex_coord.y;
+    int flip = SDL_FLIP_NONE;
+    if ((u1 < u0) != (a.position.x > c.position.x)) flip |= SDL_FLIP_HORIZONTAL;
+    if ((v1 < v0) != (a.position.y < c.position.y)) flip |= SDL_FLIP_VERTICAL;
+    float su = std::min(u0, u1), sv = std::min(v0, v1);
+    SDL_Rect src{static_cast<int>(std::lround(su * static_cast<float>(tw))), static_cast<int>(std::lround(sv * static_cast<float>(th))),
+                 std::max(1, static_cast<int>(std::lround(std::fabs(u1 - u0) * static_cast<float>(tw)))),
+                 std::max(1, static_cast<int>(std::lround(std::fabs(v1 - v0) * static_cast<float>(th))))};
+    SDL_SetTextureColorMod(tex, a.color.r, a.color.g, a.color.b);
+    SDL_SetTextureAlphaMod(tex, a.color.a);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+  if (tex != nullptr) {
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  }
+  flush(count);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::draw(const DrawList& list, int canvasHeight) {
@@ -80,9 +161,7 @@ void SdlRenderer::draw(const DrawList& list, int canvasHeight) {
       }
       clipShown = cmd.clip;
     }
-    SDL_Texture* tex = texture(cmd.texture, cmd.grey);
-    SDL_RenderGeometry(renderer_, tex, vertices_.data(), static_cast<int>(vertices_.size()),
-                       indices_.data() + cmd.firstIndex, static_cast<int>(cmd.indexCount));
+    drawCommand(cmd, texture(cmd.texture, cmd.grey));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   purge();

@@ -32,14 +32,17 @@ class SdlRenderer {
     std::weak_ptr<Texture> source;
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
+    bool opaque = false;
   };
-  SDL_Texture* texture(const std::shared_ptr<Texture>& t, bool grey);
+  Entry* texture(const std::shared_ptr<Texture>& t, bool grey);
+  void drawCommand(const DrawCommand& cmd, Entry* tex);
   void purge();
 
   SDL_Renderer* renderer_;
   std::map<std::pair<std::uint64_t, bool>, Entry> textures_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<int> local_;
 };
 
 }  // namespace tolvi::ui

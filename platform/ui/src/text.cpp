@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tolvi/ui/layout.h"
+
 namespace tolvi::ui {
 namespace {
 
@@ -99,13 +101,30 @@ TextLayout layoutText(std::vector<TextItem> items, const TextStyle& style, const
 }
 
 void Text::setText(std::string text, bool escape) {
+  if (text == text_ && escape == escaped_) return;
   text_ = std::move(text);
   escaped_ = escape;
+  LayoutGroup::contentChanged();
+}
+
+void Text::setFont(std::shared_ptr<Font> f) {
+  style_.font = std::move(f);
+  LayoutGroup::contentChanged();
+}
+
+void Text::setFontSize(int size) {
+  style_.size = std::clamp(size, 1, 512);
+  LayoutGroup::contentChanged();
+}
+
+void Text::setBold(bool on) {
+  style_.bold = on;
+  LayoutGroup::contentChanged();
 }
 
 std::shared_ptr<Font> Text::font() const { return style_.font ? style_.font : Font::defaultFont(); }
 
-void Text::setFontByName(const std::string& name) { style_.font = FontRegistry::get(name); }
+void Text::setFontByName(const std::string& name) { setFont(FontRegistry::get(name)); }
 
 TextStyle Text::resolvedStyle() const {
   TextStyle s = style_;

@@ -225,3 +225,48 @@ TEST(HeadlessDisplayTest, NeedsNoVideo) {
 
 }  // namespace
 }  // namespace tolvi::ui
+
+namespace tolvi::ui {
+namespace {
+
+class OffscreenTest : public testing::UiTest {};
+
+TEST_F(OffscreenTest, BothSdlPathsDrawWhatTheCaptureDraws) {
+  core::Object* c = canvas("C");
+  core::Object* panel = box("Panel", c, {0, 0}, {400, 300});
+  panel->getComponent<Image>()->setColor(Color::rgb8(0, 0, 200));
+  box("Red", panel, {-100, 50}, {100, 100})->getComponent<Image>()->setColor(Color::rgb8(255, 0, 0));
+  core::Object* half = box("Half", panel, {100, -50}, {100, 100});
+  half->getComponent<Image>()->setColor(Color::rgb8(255, 255, 255));
+  half->addComponent<CanvasGroup>()->setAlpha(0.5f);
+  core::Object* clipped = box("View", panel, {0, 0}, {50, 50});
+  clipped->addComponent<Mask>()->setShowGraphic(false);
+  box("Inside", clipped, {0, 0}, {300, 300})->getComponent<Image>()->setColor(Color::rgb8(0, 255, 0));
+
+  for (bool geometry : {false, true}) {
+  Display d(engine, ui, DisplayOptions{true, 0, 0, "", true, false, true, geometry});
+  ASSERT_TRUE(d.open());
+  EXPECT_TRUE(d.rendering());
+  frame();
+  image::Image sdl = d.readWindow();
+  image::Image soft = ui.capture();
+  ASSERT_EQ(sdl.width, 1920);
+  ASSERT_EQ(soft.width, 1920);
+  struct Probe {
+    const char* what;
+    int x, y;
+  };
+  const Probe probes[] = {{"red", 860, 490}, {"half white over blue", 1060, 590}, {"blue", 1100, 420},
+                          {"mask clips", 1000, 540}, {"inside the mask", 960, 540}, {"outside the panel", 100, 100}};
+  for (const Probe& p : probes) {
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(sdl.pixel(p.x, p.y)[k], soft.pixel(p.x, p.y)[k], 3) << p.what << (geometry ? " (geometry)" : "");
+    }
+  }
+  EXPECT_EQ(sdl.pixel(960, 540)[1], 255);
+  EXPECT_EQ(sdl.pixel(1000, 540)[1], 0);
+  }
+}
+
+}  // namespace
+}  // namespace tolvi::ui

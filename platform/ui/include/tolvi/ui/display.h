@@ -12,6 +12,9 @@
 //   the minimise is part of the background); closing the window is the application quit.
 // - Each frame: `pumpEvents()` before the engine's frame; the frame's render phase draws the late
 //   phase's structure and presents. Headless nothing is drawn (captures rasterise on request).
+// - With an accelerated SDL renderer the draw list goes to SDL as geometry; with SDL's software
+//   renderer (no GPU, Xvfb) the frame is rasterised by the capture rasteriser and presented as one
+//   texture, which is several times faster than SDL's software fills of many small rects.
 
 #include <memory>
 #include <string>
@@ -30,6 +33,11 @@ struct DisplayOptions {
   // The SDL software renderer (works without a GPU, e.g. under Xvfb).
   bool softwareRenderer = false;
   bool resizable = true;
+  // No window: the SDL software renderer draws into a surface of the window size every frame
+  // (benchmarks and tests of the SDL drawing path without a display).
+  bool offscreen = false;
+  // Draw through SDL geometry even on a software renderer (tests of that path).
+  bool sdlGeometry = false;
 };
 
 class Display {
@@ -42,6 +50,8 @@ class Display {
   // Opens the window (windowed mode); false with an error log when SDL cannot.
   bool open();
   bool windowed() const;
+  // Drawing through SDL (a window or the offscreen surface).
+  bool rendering() const;
   bool headless() const { return options_.headless; }
 
   void pumpEvents();
@@ -63,6 +73,7 @@ class Display {
  private:
   struct Window;
   void handle(const void* sdlEvent, bool minimiseFollows);
+  void presentRasterised(Color background);
 
   core::Engine& engine_;
   UiSystem& ui_;

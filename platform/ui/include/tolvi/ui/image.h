@@ -21,7 +21,7 @@ class Image : public Graphic {
   std::string typeName() const override { return "Image"; }
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
-  void setSprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
+  void setSprite(std::shared_ptr<Sprite> s);
   // Drawn instead of the sprite while set (sprite-swap looks of selectables).
   void setOverrideSprite(std::shared_ptr<Sprite> s) { override_ = std::move(s); }
   const std::shared_ptr<Sprite>& activeSprite() const { return override_ ? override_ : sprite_; }

@@ -3,8 +3,11 @@
 //
 // Rules:
 // - Layout runs in the late phase of every frame, after the effects, deepest groups first, so a
-//   group sees its children's final sizes; `forceRebuild()` runs a group (and the groups below
-//   it) at once.
+//   group sees its children's final sizes. A group lays out only when something it depends on
+//   changed since its last layout: its size or settings, its children (added, removed, moved in
+//   order, shown, hidden), their sizes or layout elements, or a text or sprite anywhere. So a
+//   child moved by a tween between such changes stays where the tween put it.
+//   `forceRebuild()` runs a group (and the groups below it) at once.
 // - A group places its active children that do not ignore layout, in sibling order; it anchors
 //   each to its upper-left corner. Sizes: a child keeps its own size unless the group controls
 //   that axis, then it gets max(min, preferred) plus its share of the space left by flexible
@@ -44,11 +47,26 @@ class LayoutGroup : public UiComponent, public Registered<LayoutGroup> {
   void forceRebuild();
   virtual void layoutChildren() = 0;
   virtual Vec2 preferredSize() const = 0;
+  // The layout pass: lays out when an input changed since the last layout (own size, settings,
+  // the children, their sizes, or any text or sprite change anywhere), so what moves a child in
+  // between (a tween) is kept until then, as a switched-off group keeps it.
+  void layoutIfChanged();
+  // Text and sprite changes change preferred sizes: they call this.
+  static void contentChanged() { ++contentEpoch_; }
 
  protected:
+  void onEnable() override { key_.clear(); }
+  // Settings of the concrete group, appended to the change key.
+  virtual void settingsKey(std::vector<float>& key) const = 0;
   std::vector<RectTransform*> layoutChildrenList() const;
   RectTransform* rect() const;
   void place(RectTransform* child, Axis axis, float pos, float size) const;
+
+ private:
+  void buildKey(std::vector<float>& key) const;
+  std::vector<float> key_;
+  std::uint64_t epochSeen_ = 0;
+  static inline std::uint64_t contentEpoch_ = 1;
 };
 
 class LinearLayoutGroup : public LayoutGroup {
@@ -63,6 +81,7 @@ class LinearLayoutGroup : public LayoutGroup {
 
  protected:
   explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
+  void settingsKey(std::vector<float>& key) const override;
 
  private:
   struct Sizes {
@@ -103,6 +122,9 @@ class GridLayoutGroup : public LayoutGroup {
 
   void layoutChildren() override;
   Vec2 preferredSize() const override;
+
+ protected:
+  void settingsKey(std::vector<float>& key) const override;
 
  private:
   void grid(int count, int& columns, int& rows) const;

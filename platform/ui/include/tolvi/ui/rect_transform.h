@@ -96,8 +96,18 @@ class RectTransform final : public UiComponent {
     core::Ref<ContentSizeFitter> fitter;
     core::Ref<Selectable> selectable;
     core::Ref<Drawable> drawable;  // the first thing this object draws (a graphic or an effect)
+    struct Kid {
+      const core::Object* object = nullptr;
+      core::Ref<RectTransform> rect;
+    };
+    mutable std::vector<Kid> kids;
+    // The local placement matrix, for the transform version it was made from.
+    mutable unsigned localVersion = ~0u;
+    mutable Affine local;
   };
   const NodeCache& cache() const;
+  // The rect transform of child `index` (nullptr without one), cached for the tree walk.
+  RectTransform* childRect(int index) const;
 
  private:
   void ensure() const;

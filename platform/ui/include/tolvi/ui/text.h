@@ -58,12 +58,12 @@ class Text : public Graphic {
   std::string displayedText() const;
 
   std::shared_ptr<Font> font() const;
-  void setFont(std::shared_ptr<Font> f) { style_.font = std::move(f); }
+  void setFont(std::shared_ptr<Font> f);
   void setFontByName(const std::string& name);
   int fontSize() const { return style_.size; }
-  void setFontSize(int size) { style_.size = std::clamp(size, 1, 512); }
+  void setFontSize(int size);
   bool bold() const { return style_.bold; }
-  void setBold(bool on) { style_.bold = on; }
+  void setBold(bool on);
   Alignment alignment() const { return style_.alignment; }
   void setAlignment(Alignment a) { style_.alignment = a; }
   bool wrap() const { return style_.wrap; }
