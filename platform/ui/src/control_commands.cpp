@@ -47,15 +47,6 @@ std::optional<TouchPhase> phaseNamed(const std::string& s) {
   return std::nullopt;
 }
 
-std::optional<Vec2> centreOf(core::Object* o) {
-  if (o == nullptr) return std::nullopt;
-  auto* rt = o->getComponent<RectTransform>();
-  if (rt == nullptr) return std::nullopt;
-  Rect r = rt->screenRect();
-  if (r.width <= 0 && r.height <= 0) return std::nullopt;
-  return r.center();
-}
-
 }  // namespace
 
 std::vector<std::string> ControlCommands::split(const std::string& line) {
@@ -156,7 +147,7 @@ void ControlCommands::addBuiltins() {
     if (a.size() != 2) return usageError("tap", reply);
     core::Object* o = engine.find(a[1]);
     if (o == nullptr) return reply("error no object " + a[1]);
-    auto c = centreOf(o);
+    auto c = screenCentre(o);
     if (!c) return reply("error " + a[1] + " is not on the screen");
     playThen(InputScript::tap(*c), reply);
   });
@@ -178,7 +169,7 @@ void ControlCommands::addBuiltins() {
         } else if (a.size() >= 4) {
           core::Object* o = engine.find(a[1]);
           if (o == nullptr) return reply("error no object " + a[1]);
-          from = centreOf(o);
+          from = screenCentre(o);
           if (!from) return reply("error " + a[1] + " is not on the screen");
           to = point(a, 2);
           next = 4;

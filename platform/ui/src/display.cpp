@@ -50,46 +50,35 @@ bool Display::rendering() const { return window_ != nullptr && window_->renderer
 
 bool Display::open() {
   if (rendering()) return true;
+  if (options_.headless && !options_.offscreen) return true;
+  auto w = std::make_unique<Window>();
+  const Screen& s = ui_.screen();
+  int ww = 0, wh = 0;
   if (options_.offscreen) {
-    auto w = std::make_unique<Window>();
-    const Screen& s = ui_.screen();
-    int ww = options_.windowWidth > 0 ? options_.windowWidth : s.width;
-    int wh = options_.windowHeight > 0 ? options_.windowHeight : s.height;
+    ww = options_.windowWidth > 0 ? options_.windowWidth : s.width;
+    wh = options_.windowHeight > 0 ? options_.windowHeight : s.height;
     w->surface = SDL_CreateRGBSurfaceWithFormat(0, ww, wh, 32, SDL_PIXELFORMAT_RGBA32);
     w->renderer = w->surface != nullptr ? SDL_CreateSoftwareRenderer(w->surface) : nullptr;
-    if (w->renderer == nullptr) {
-      core::logError(std::string("Display || open || offscreen renderer: ") + SDL_GetError());
+  } else {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      core::logError(std::string("Display || open || SDL video: ") + SDL_GetError());
       return false;
     }
-    SDL_RenderSetLogicalSize(w->renderer, s.width, s.height);
-    SDL_SetRenderDrawBlendMode(w->renderer, SDL_BLENDMODE_BLEND);
-    w->drawer = std::make_unique<SdlRenderer>(w->renderer);
-    w->rasterise = !options_.sdlGeometry;
-    window_ = std::move(w);
-    renderHook_ = engine_.addPhaseHook(core::Phase::Render, [this](const core::FrameTime&) { present(); });
-    return true;
-  }
-  if (options_.headless) return true;
-  auto w = std::make_unique<Window>();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    core::logError(std::string("Display || open || SDL video: ") + SDL_GetError());
-    return false;
-  }
-  w->videoInit = true;
-  const Screen& s = ui_.screen();
-  int ww = options_.windowWidth > 0 ? options_.windowWidth : s.width / 2;
-  int wh = options_.windowHeight > 0 ? options_.windowHeight : s.height / 2;
-  Uint32 flags = SDL_WINDOW_SHOWN | (options_.resizable ? SDL_WINDOW_RESIZABLE : 0);
-  w->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
-  if (w->window == nullptr) {
-    core::logError(std::string("Display || open || window: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  Uint32 rflags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  w->renderer = SDL_CreateRenderer(w->window, -1, rflags);
-  if (w->renderer == nullptr && !options_.softwareRenderer) {
-    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    w->videoInit = true;
+    ww = options_.windowWidth > 0 ? options_.windowWidth : s.width / 2;
+    wh = options_.windowHeight > 0 ? options_.windowHeight : s.height / 2;
+    Uint32 flags = SDL_WINDOW_SHOWN | (options_.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    w->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh, flags);
+    if (w->window == nullptr) {
+      core::logError(std::string("Display || open || window: ") + SDL_GetError());
+      return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 rflags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    w->renderer = SDL_CreateRenderer(w->window, -1, rflags);
+    if (w->renderer == nullptr && !options_.softwareRenderer) {
+      w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    }
   }
   if (w->renderer == nullptr) {
     core::logError(std::string("Display || open || renderer: ") + SDL_GetError());
@@ -101,11 +90,11 @@ bool Display::open() {
   SDL_RendererInfo info{};
   w->rasterise = !options_.sdlGeometry && SDL_GetRendererInfo(w->renderer, &info) == 0 &&
                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  SDL_StartTextInput();
+  if (w->window != nullptr) SDL_StartTextInput();
   window_ = std::move(w);
   renderHook_ = engine_.addPhaseHook(core::Phase::Render, [this](const core::FrameTime&) { present(); });
-  core::logInfo("Display || open || window " + std::to_string(ww) + "x" + std::to_string(wh) + ", canvas " +
-                std::to_string(s.width) + "x" + std::to_string(s.height));
+  core::logInfo("Display || open || " + std::string(options_.offscreen ? "offscreen " : "window ") + std::to_string(ww) +
+                "x" + std::to_string(wh) + ", canvas " + std::to_string(s.width) + "x" + std::to_string(s.height));
   return true;
 }
 

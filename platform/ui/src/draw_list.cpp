@@ -9,6 +9,7 @@ void DrawList::clear() {
   indices_.clear();
   commands_.clear();
   clips_.clear();
+  quadFlags_.clear();
 }
 
 void DrawList::setState(const std::shared_ptr<Texture>& texture, bool grey, bool wrap, int clip) {
@@ -43,6 +44,12 @@ void DrawList::triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
 
 void DrawList::quad(const Vec2 p[4], const Vec2 uv[4], Color c) {
   if (commands_.empty()) setState(nullptr, false, false, -1);
+  if (indices_.size() % 6 == 0) {
+    bool axis = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y && uv[0].x == uv[1].x &&
+                uv[1].y == uv[2].y && uv[2].x == uv[3].x && uv[3].y == uv[0].y;
+    quadFlags_.resize(indices_.size() / 6, 0);
+    quadFlags_.push_back(axis ? 1 : 0);
+  }
   std::uint32_t i0 = push({p[0], uv[0], c});
   std::uint32_t i1 = push({p[1], uv[1], c});
   std::uint32_t i2 = push({p[2], uv[2], c});

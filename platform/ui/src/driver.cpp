@@ -19,15 +19,7 @@ std::optional<NodeState> Driver::state(std::string_view path) const {
   return inspect(*o);
 }
 
-std::optional<Vec2> Driver::centreOf(std::string_view path) const {
-  core::Object* o = find(path);
-  if (o == nullptr) return std::nullopt;
-  auto* rt = o->getComponent<RectTransform>();
-  if (rt == nullptr) return std::nullopt;
-  Rect r = rt->screenRect();
-  if (r.width <= 0 && r.height <= 0) return std::nullopt;
-  return r.center();
-}
+std::optional<Vec2> Driver::centreOf(std::string_view path) const { return screenCentre(find(path)); }
 
 void Driver::play(InputScript::Steps steps) {
   bool finished = false;

@@ -115,6 +115,7 @@ const Glyph& Font::glyph(char32_t c, int size, bool bold, bool render) const {
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(f->font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) == 0) {
       g.advance = static_cast<float>(advance);
+      g.offsetX = static_cast<float>(std::min(0, minx));
     }
   }
   if (!render || g.atlas || g.width < 0) return g;

@@ -79,6 +79,12 @@ void FrameWalk::build(core::Engine& engine, const Camera* camera) {
   std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
     return batches_[a].order < batches_[b].order;
   });
+  if (used_ == 1) {
+    // One batch (the usual single canvas): hand its items over instead of copying them.
+    for (WalkItem& it : batches_[0].items) it.sortingOrder = batches_[0].order;
+    items.swap(batches_[0].items);
+    return;
+  }
   std::size_t total = 0;
   for (std::size_t i = 0; i < used_; ++i) total += batches_[i].items.size();
   items.reserve(total);

@@ -61,6 +61,15 @@ NodeState inspect(const core::Object& o) {
   return s;
 }
 
+std::optional<Vec2> screenCentre(const core::Object* o) {
+  if (o == nullptr) return std::nullopt;
+  auto* rt = o->getComponent<RectTransform>();
+  if (rt == nullptr) return std::nullopt;
+  Rect r = rt->screenRect();
+  if (r.width <= 0 && r.height <= 0) return std::nullopt;
+  return r.center();
+}
+
 namespace {
 nlohmann::json toJsonValue(const NodeState& s) {
   nlohmann::json j;

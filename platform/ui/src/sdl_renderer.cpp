@@ -55,25 +55,7 @@ SdlRenderer::Entry* SdlRenderer::texture(const std::shared_ptr<Texture>& t, bool
   return &e;
 }
 
-namespace {
-// Four vertices of an unrotated rectangle drawn as (0,1,2)(0,2,3) with one colour.
-bool axisQuad(const SDL_Vertex* v, const int* idx) {
-  if (idx[0] != idx[3] || idx[2] != idx[4] || idx[1] + 1 != idx[2] || idx[0] + 1 != idx[1] || idx[5] != idx[0] + 3) {
-    return false;
-  }
-  const SDL_Vertex& a = v[idx[0]];
-  const SDL_Vertex& b = v[idx[0] + 1];
-  const SDL_Vertex& c = v[idx[0] + 2];
-  const SDL_Vertex& d = v[idx[0] + 3];
-  auto same = [](SDL_Color p, SDL_Color q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; };
-  return a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
-         d.position.y == a.position.y && same(a.color, b.color) && same(a.color, c.color) && same(a.color, d.color) &&
-         a.tex_coord.x == b.tex_coord.x && b.tex_coord.y == c.tex_coord.y && c.tex_coord.x == d.tex_coord.x &&
-         d.tex_coord.y == a.tex_coord.y;
-}
-}  // namespace
-
-void SdlRenderer::drawCommand(const DrawCommand& cmd, Entry* entry) {
+void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& cmd, Entry* entry) {
   SDL_Texture* tex = entry != nullptr ? entry->texture : nullptr;
   // Unrotated quads go through the rectangle paths, which the software renderer does far faster
   // than general triangles; the rest as triangles.
@@ -93,7 +75,7 @@ void SdlRenderer::drawCommand(const DrawCommand& cmd, Entry* entry) {
     SDL_RenderGeometry(renderer_, tex, vertices_.data() + lo, hi - lo + 1, local_.data(), end - runStart);
   };
   for (int i = 0; i + 6 <= count; i += 6) {
-    if (!axisQuad(vertices_.data(), idx + i)) continue;
+    if (!list.axisQuadAt(cmd.firstIndex + static_cast<std::size_t>(i))) continue;
     flush(i);
     runStart = i + 6;
     const SDL_Vertex& a = vertices_[static_cast<std::size_t>(idx[i])];
@@ -161,7 +143,7 @@ void SdlRenderer::draw(const DrawList& list, int canvasHeight) {
       }
       clipShown = cmd.clip;
     }
-    drawCommand(cmd, texture(cmd.texture, cmd.grey));
+    drawCommand(list, cmd, texture(cmd.texture, cmd.grey));
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   purge();

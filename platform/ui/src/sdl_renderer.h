@@ -35,7 +35,7 @@ class SdlRenderer {
     bool opaque = false;
   };
   Entry* texture(const std::shared_ptr<Texture>& t, bool grey);
-  void drawCommand(const DrawCommand& cmd, Entry* tex);
+  void drawCommand(const DrawList& list, const DrawCommand& cmd, Entry* tex);
   void purge();
 
   SDL_Renderer* renderer_;

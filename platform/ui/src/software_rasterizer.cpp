@@ -84,18 +84,12 @@ inline void blend8(std::uint8_t* d, int r, int g, int b, int a) {
 
 inline int to8(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-// Four vertices of an unrotated rectangle drawn as (0,1,2)(0,2,3), one colour, uvs along the axes.
-bool axisQuad(const std::vector<Vertex>& verts, const std::uint32_t* idx) {
-  if (idx[0] != idx[3] || idx[2] != idx[4] || idx[0] + 1 != idx[1] || idx[1] + 1 != idx[2] || idx[5] != idx[0] + 3) {
-    return false;
-  }
-  const Vertex& a = verts[idx[0]];
-  const Vertex& b = verts[idx[0] + 1];
-  const Vertex& c = verts[idx[0] + 2];
-  const Vertex& d = verts[idx[0] + 3];
-  return a.position.x == b.position.x && b.position.y == c.position.y && c.position.x == d.position.x &&
-         d.position.y == a.position.y && a.color == b.color && a.color == c.color && a.color == d.color &&
-         a.uv.x == b.uv.x && b.uv.y == c.uv.y && c.uv.x == d.uv.x && d.uv.y == a.uv.y;
+// One row of a solid colour, copied onto rows of the target (fast and alias-free).
+const std::vector<std::uint8_t>& solidRow(const std::uint8_t px[4], int width) {
+  thread_local std::vector<std::uint8_t> row;
+  row.resize(static_cast<std::size_t>(width) * 4);
+  for (std::size_t i = 0; i < row.size(); i += 4) std::memcpy(&row[i], px, 4);
+  return row;
 }
 
 struct Clip {
@@ -120,12 +114,8 @@ void drawAxisQuad(const PixelView& target, const Vertex& a, const Vertex& c, Vec
     if (ca >= 255) {
       const std::uint8_t px[4] = {static_cast<std::uint8_t>(cr), static_cast<std::uint8_t>(cg),
                                   static_cast<std::uint8_t>(cb), 255};
-      std::uint32_t packed;
-      std::memcpy(&packed, px, 4);
-      for (int y = py0; y < py1; ++y) {
-        std::uint8_t* row = target.pixel(px0, y);
-        for (int x = 0; x < px1 - px0; ++x) std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &packed, 4);
-      }
+      const std::vector<std::uint8_t>& line = solidRow(px, px1 - px0);
+      for (int y = py0; y < py1; ++y) std::memcpy(target.pixel(px0, y), line.data(), line.size());
       return;
     }
     for (int y = py0; y < py1; ++y) {
@@ -167,12 +157,8 @@ void drawAxisQuad(const PixelView& target, const Vertex& a, const Vertex& c, Vec
 void fill(const PixelView& target, Color c) {
   const std::uint8_t px[4] = {static_cast<std::uint8_t>(to8(c.r)), static_cast<std::uint8_t>(to8(c.g)),
                               static_cast<std::uint8_t>(to8(c.b)), static_cast<std::uint8_t>(to8(c.a))};
-  std::uint32_t packed;
-  std::memcpy(&packed, px, 4);
-  for (int y = 0; y < target.height; ++y) {
-    std::uint8_t* row = target.pixel(0, y);
-    for (int x = 0; x < target.width; ++x) std::memcpy(row + static_cast<std::ptrdiff_t>(x) * 4, &packed, 4);
-  }
+  const std::vector<std::uint8_t>& line = solidRow(px, target.width);
+  for (int y = 0; y < target.height; ++y) std::memcpy(target.pixel(0, y), line.data(), line.size());
 }
 
 void rasterize(const DrawList& list, const PixelView& target, Vec2 origin) {
@@ -194,7 +180,7 @@ void rasterize(const DrawList& list, const PixelView& target, Vec2 origin) {
     std::size_t last = std::min<std::size_t>(static_cast<std::size_t>(cmd.firstIndex) + cmd.indexCount, idx.size());
     Clip clip{cx0, cy0, cx1, cy1};
     for (std::size_t k = cmd.firstIndex; k + 3 <= last; k += 3) {
-      if (k + 6 <= last && (k - cmd.firstIndex) % 6 == 0 && axisQuad(verts, &idx[k])) {
+      if (k + 6 <= last && list.axisQuadAt(k)) {
         drawAxisQuad(target, verts[idx[k]], verts[idx[k + 2]], origin, clip, cmd.texture.get(), cmd.grey, cmd.wrap);
         k += 3;
         continue;

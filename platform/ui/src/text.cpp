@@ -32,8 +32,9 @@ TextLayout layoutText(std::vector<TextItem> items, const TextStyle& style, const
     }
     bool bold = style.bold || it.bold;
     adv[i] = font.glyph(it.codepoint, style.size, bold).advance;
+    // Kerning of a pair moves the second character: it belongs to the first one's advance.
     if (i > 0 && its[i - 1].sprite < 0 && its[i - 1].bold == it.bold && !isBreak(its[i - 1])) {
-      adv[i] += font.kerning(its[i - 1].codepoint, it.codepoint, style.size, bold);
+      adv[i - 1] += font.kerning(its[i - 1].codepoint, it.codepoint, style.size, bold);
     }
   }
 
@@ -192,7 +193,7 @@ void Text::draw(DrawContext& ctx) const {
     if (isSpace(it) || isBreak(it)) continue;
     const Glyph& g = s.font->glyph(it.codepoint, s.size, s.bold || it.bold, true);
     if (!g.atlas || g.width <= 0) continue;
-    Rect box{p.box.x, p.box.yMax() - static_cast<float>(g.height) - (p.box.height - s.font->metrics(s.size, s.bold).lineHeight) / 2,
+    Rect box{p.box.x + g.offsetX, p.box.yMax() - static_cast<float>(g.height) - (p.box.height - s.font->metrics(s.size, s.bold).lineHeight) / 2,
              static_cast<float>(g.width), static_cast<float>(g.height)};
     ctx.rect(box, g.uv, c, g.atlas, grey);
   }

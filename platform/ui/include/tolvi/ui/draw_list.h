@@ -43,6 +43,11 @@ class DrawList {
   const std::vector<DrawCommand>& commands() const { return commands_; }
   const std::vector<Rect>& clips() const { return clips_; }
   bool empty() const { return indices_.empty(); }
+  // Whether the six indices from `index` are a quad whose edges run along the screen axes, with
+  // one colour and texture coordinates along the same axes (renderers draw those as rectangles).
+  bool axisQuadAt(std::size_t index) const {
+    return index % 6 == 0 && index / 6 < quadFlags_.size() && quadFlags_[index / 6] != 0;
+  }
 
  private:
   std::uint32_t push(const Vertex& v);
@@ -50,6 +55,7 @@ class DrawList {
   std::vector<std::uint32_t> indices_;
   std::vector<DrawCommand> commands_;
   std::vector<Rect> clips_;
+  std::vector<std::uint8_t> quadFlags_;  // per six indices, when they start at a multiple of six
 };
 
 // What a drawable gets to draw itself: its local-to-screen placement, the alpha of the groups

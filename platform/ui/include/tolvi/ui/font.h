@@ -20,6 +20,7 @@ namespace tolvi::ui {
 struct Glyph {
   bool provided = false;
   float advance = 0;
+  float offsetX = 0;  // where the picture starts from the pen (left overhang)
   // The glyph picture: its size and its place in an atlas (no picture for blanks).
   int width = 0, height = 0;
   std::shared_ptr<Texture> atlas;

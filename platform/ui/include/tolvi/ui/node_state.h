@@ -42,6 +42,8 @@ struct NodeState {
 };
 
 NodeState inspect(const core::Object& object);
+// Centre of an object's screen rect, when it has a rect transform with a size on the screen.
+std::optional<Vec2> screenCentre(const core::Object* object);
 std::string toJson(const NodeState& state);
 // The subtree as nested JSON: state fields plus "children" (to `depth` levels, -1: all).
 std::string treeJson(const core::Object& object, int depth = -1);
