@@ -60,6 +60,21 @@ TEST_F(DrawOrderTest, LaterSiblingDrawsOnTopAndSiblingIndexMovesIt) {
   EXPECT_EQ(order(), (std::vector<std::string>{"Second", "First"}));
 }
 
+TEST_F(DrawOrderTest, OverrideCanvasRemovedAfterADelay) {
+  core::Object* c = canvas("C");
+  core::Object* card = box("Card", c, {0, 0}, {10, 10});
+  auto* layer = card->addComponent<Canvas>();
+  layer->setOverrideSorting(true);
+  layer->setSortingOrder(5);
+  box("Later", c, {0, 0}, {10, 10});
+  EXPECT_EQ(order(), (std::vector<std::string>{"Later", "Card"}));
+  core::destroy(layer, 1.0);  // the layer goes after a second of game time
+  frames(30);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Later", "Card"}));
+  frames(40);
+  EXPECT_EQ(order(), (std::vector<std::string>{"Card", "Later"})) << "back in its parent's order";
+}
+
 TEST_F(DrawOrderTest, HiddenThingsDrawNothing) {
   core::Object* c = canvas("C");
   box("Shown", c, {0, 0}, {10, 10});
