@@ -134,10 +134,12 @@ void LayoutGroup::buildKey(std::vector<float>& key) const {
 void LayoutGroup::layoutIfChanged() {
   thread_local std::vector<float> now;
   buildKey(now);
-  if (now == key_ && epochSeen_ == contentEpoch_) return;
+  // New UI components anywhere (a child made where an old one was) count as a change too.
+  if (now == key_ && epochSeen_ == contentEpoch_ && uiEpochSeen_ == UiComponent::epoch()) return;
   layoutChildren();
   buildKey(key_);
   epochSeen_ = contentEpoch_;
+  uiEpochSeen_ = UiComponent::epoch();
 }
 
 void LinearLayoutGroup::settingsKey(std::vector<float>& key) const {

@@ -144,6 +144,21 @@ TEST_F(LayoutTest, SwitchedOffFreezesAndOnAgainReLaysOut) {
   expectCorners(corners(), {{0, 0}, {50, 0}, {100, 0}, {150, 0}}, "on again");
 }
 
+TEST_F(LayoutTest, ChildMovedBetweenChangesStaysUntilTheNextChange) {
+  // A card raised in a laid-out hand stays raised until the hand changes.
+  build({400, 100}, 3);
+  group->addComponent<HorizontalLayoutGroup>();
+  frame();
+  core::Object* card = kids[1];
+  card->transform().setLocalPosition(card->transform().localPosition() + Vec3{0, 20, 0});
+  frames(3);
+  EXPECT_EQ(corner(card), (Vec2{50, -20}));
+  core::destroyImmediate(kids[0]);
+  kids.erase(kids.begin());
+  frame();
+  expectCorners(corners(), {{0, 0}, {50, 0}}, "a card left the hand");
+}
+
 TEST_F(LayoutTest, SkippedChildrenAndForcedRebuild) {
   build({400, 100}, 3);
   auto* v = group->addComponent<VerticalLayoutGroup>();

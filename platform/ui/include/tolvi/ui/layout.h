@@ -66,6 +66,7 @@ class LayoutGroup : public UiComponent, public Registered<LayoutGroup> {
   void buildKey(std::vector<float>& key) const;
   std::vector<float> key_;
   std::uint64_t epochSeen_ = 0;
+  std::uint64_t uiEpochSeen_ = 0;
   static inline std::uint64_t contentEpoch_ = 1;
 };
 
