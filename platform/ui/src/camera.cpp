@@ -26,14 +26,13 @@ Affine Camera::worldToScreenMatrix() const {
 
 Vec2 Camera::worldToScreen(Vec3 world) const { return worldToScreenMatrix().apply(world).xy(); }
 
-Vec3 Camera::screenToWorld(Vec2 screen, float depth) const {
+Vec3 Camera::screenToWorld(Vec2 screen, float distance) const {
   const core::Transform& t = transform();
   float ppu = pixelsPerUnit();
   Vec2 s = screenSize();
   Vec3 local{(screen.x - s.x / 2) / ppu, (screen.y - s.y / 2) / ppu, 0};
   Vec3 world = t.rotation().rotate(local) + t.position();
-  // Orthographic: depth only moves along the view axis (-z seen from the camera at -z).
-  world.z = t.position().z + depth;
+  world.z = t.position().z + distance;
   return world;
 }
 

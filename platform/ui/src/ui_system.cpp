@@ -155,9 +155,9 @@ Vec2 UiSystem::worldToScreen(Vec3 world) const {
   return world.xy();
 }
 
-Vec3 UiSystem::screenToWorld(Vec2 screen, float depth) const {
-  if (Camera* c = Camera::main()) return c->screenToWorld(screen, depth);
-  return {screen.x, screen.y, depth};
+Vec3 UiSystem::screenToWorld(Vec2 screen, float distance) const {
+  if (Camera* c = Camera::main()) return c->screenToWorld(screen, distance);
+  return {screen.x, screen.y, distance};
 }
 
 Color UiSystem::clearColor() const {

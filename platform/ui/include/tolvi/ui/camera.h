@@ -1,9 +1,11 @@
 #pragma once
 // The orthographic camera world renderers and world canvases are seen through.
 //
-// The camera looks down -z at its position; `orthographicSize` is half the screen height in world
-// units, so one world unit is screenHeight / (2 * size) pixels. Its z rotation turns the view
-// (shakes). Screen points convert at depth 0 (any depth gives the same x/y in orthographic view).
+// The camera looks along +z from its position (a camera at z = -10 sees the z = 0 plane);
+// `orthographicSize` is half the screen height in world units, so one world unit is
+// screenHeight / (2 * size) pixels. Its z rotation turns the view (shakes). A screen point
+// converts to the world at a distance in front of the camera (world z = camera z + distance); in
+// an orthographic view the distance does not change x and y.
 // The main camera is the first active, enabled camera tagged "MainCamera", else the first one.
 
 #include "tolvi/ui/geometry.h"
@@ -21,7 +23,7 @@ class Camera : public UiComponent, public Registered<Camera> {
   void setBackgroundColor(Color c) { background_ = c; }
 
   Vec2 worldToScreen(Vec3 world) const;
-  Vec3 screenToWorld(Vec2 screen, float depth = 0) const;
+  Vec3 screenToWorld(Vec2 screen, float distance = 0) const;
   // World corners of the visible area: lower-left, upper-left, upper-right, lower-right.
   void worldCorners(Vec3 out[4]) const;
   float pixelsPerUnit() const;

@@ -78,7 +78,7 @@ class UiSystem {
   core::Object* hitAt(Vec2 screenPoint) { return raycast(screenPoint).object; }
 
   Vec2 worldToScreen(Vec3 world) const;
-  Vec3 screenToWorld(Vec2 screen, float depth = 0) const;
+  Vec3 screenToWorld(Vec2 screen, float distance = 0) const;
 
   // The draw list of the tree as it is now (or of one subtree), screen coordinates.
   DrawList drawList(const core::Object* subtree = nullptr);
