@@ -105,8 +105,8 @@ std::vector<TextItem> parseRichText(std::string_view text, int spriteCount) {
   std::vector<TextItem> out;
   std::vector<Color> colors;
   int bold = 0;
-  auto literal = [&](std::string_view piece) {
-    for (char32_t c : decodeUtf8(piece)) {
+  auto literal = [&](std::string_view run) {
+    for (char32_t c : decodeUtf8(run)) {
       TextItem item{c};
       item.bold = bold > 0;
       if (!colors.empty()) item.color = colors.back();

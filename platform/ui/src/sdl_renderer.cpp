@@ -83,7 +83,7 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& cmd, Entr
     float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
     float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-    // Opaque pieces are copied, not blended (much cheaper in the software renderer).
+    // Opaque quads are copied, not blended (much cheaper in the software renderer).
     bool opaque = a.color.a == 255 && (tex == nullptr || entry->opaque);
     if (tex == nullptr) {
       SDL_SetRenderDrawColor(renderer_, a.color.r, a.color.g, a.color.b, a.color.a);

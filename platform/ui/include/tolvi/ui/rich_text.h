@@ -9,7 +9,7 @@
 // - Anything else that looks like a tag (unknown names, bad values, a closing tag with nothing
 //   open, a sprite index outside the sheet) is shown literally, as typed.
 // - Strings from outside (player names, server texts) are set with escaping: no markup in them is
-//   interpreted. `escapeMarkup` does the same for a piece of a composed string.
+//   interpreted. `escapeMarkup` does the same for a part of a composed string.
 
 #include <optional>
 #include <string>
