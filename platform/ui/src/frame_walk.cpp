@@ -169,7 +169,7 @@ void FrameWalk::visit(core::Object* o, RectTransform* rt, Ctx ctx) {
   }
   for (int i = 0; i < o->childCount(); ++i) {
     core::Object* child = o->child(i);
-    visit(child, rt != nullptr ? rt->childRect(i) : child->getComponent<RectTransform>(), ctx);
+    visit(child, rt != nullptr ? rt->childRect(i, info) : child->getComponent<RectTransform>(), ctx);
   }
 }
 

@@ -113,13 +113,14 @@ void LayoutGroup::buildKey(std::vector<float>& key) const {
                          static_cast<float>(childAlignment)});
   settingsKey(key);
   const core::Object& o = object();
+  const RectTransform::NodeCache* cache = self != nullptr ? &self->cache() : nullptr;
   for (int i = 0; i < o.childCount(); ++i) {
     core::Object* c = o.child(i);
     auto bits = reinterpret_cast<std::uintptr_t>(c);
     key.push_back(static_cast<float>(bits & 0xFFFFFF));
     key.push_back(static_cast<float>((bits >> 24) & 0xFFFFFF));
     key.push_back(c->activeSelf() ? 1.0f : 0.0f);
-    if (auto* rt = self != nullptr ? self->childRect(i) : c->getComponent<RectTransform>()) {
+    if (auto* rt = cache != nullptr ? self->childRect(i, *cache) : c->getComponent<RectTransform>()) {
       Vec2 cs = rt->size();
       key.push_back(cs.x);
       key.push_back(cs.y);

@@ -228,8 +228,7 @@ Rect RectTransform::screenRect() const {
   return Rect::minMax(lo, hi);
 }
 
-RectTransform* RectTransform::childRect(int index) const {
-  const NodeCache& c = cache();
+RectTransform* RectTransform::childRect(int index, const NodeCache& c) const {
   const core::Object* child = object().child(index);
   if (child == nullptr) return nullptr;
   auto i = static_cast<std::size_t>(index);

@@ -107,7 +107,8 @@ class RectTransform final : public UiComponent {
   };
   const NodeCache& cache() const;
   // The rect transform of child `index` (nullptr without one), cached for the tree walk.
-  RectTransform* childRect(int index) const;
+  RectTransform* childRect(int index) const { return childRect(index, cache()); }
+  RectTransform* childRect(int index, const NodeCache& fresh) const;
 
  private:
   void ensure() const;
