@@ -1,0 +1,222 @@
+#include "polling_link.h"
+
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+
+namespace tolvi::socketio {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+
+std::string base36(std::uint64_t value) {
+  std::string out;
+  do {
+    out.insert(out.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[value % 36]);
+    value /= 36;
+  } while (value != 0);
+  return out;
+}
+
+struct Exchange {
+  http::request<http::string_body> request;
+  beast::flat_buffer buffer;
+  http::response_parser<http::string_body> parser;
+};
+
+}  // namespace
+
+PollingLink::PollingLink(const LinkSettings& settings, std::shared_ptr<Inbox> inbox)
+    : Link(settings, std::move(inbox)), cacheBusterPrefix_(base36(nextRandom())) {}
+
+std::string PollingLink::target() {
+  return requestTarget(settings_.url, "polling", handshake_.sid, cacheBusterPrefix_ + "." + base36(++requests_),
+                       handshake_.sid.empty());
+}
+
+void PollingLink::exchange(Channel& channel, http::verb verb, std::string target, std::string body, Done done,
+                           bool retried) {
+  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
+  bool reused = channel.stream && channel.stream->isOpen();
+  if (!reused) {
+    channel.stream = std::make_shared<Stream>(endpoint_);
+    auto stream = channel.stream;
+    stream->open([self, &channel, stream, verb, target = std::move(target), body = std::move(body),
+                  done = std::move(done)](const std::string& error) mutable {
+      if (self->finished() && !self->closeRequested_) return;
+      if (!error.empty()) {
+        done(error, 0, {});
+        return;
+      }
+      if (channel.stream != stream) return;
+      self->exchange(channel, verb, std::move(target), std::move(body), std::move(done), true);
+    });
+    return;
+  }
+  auto ex = std::make_shared<Exchange>();
+  ex->request.method(verb);
+  ex->request.target(target);
+  ex->request.version(11);
+  ex->request.set(http::field::host, settings_.url.hostHeader());
+  ex->request.set(http::field::accept, "*/*");
+  ex->request.set(http::field::cache_control, "no-cache");
+  ex->request.set(http::field::connection, settings_.http.keepAlive ? "keep-alive" : "close");
+  if (!settings_.http.userAgent.empty()) ex->request.set(http::field::user_agent, settings_.http.userAgent);
+  if (verb == http::verb::post) ex->request.set(http::field::content_type, "text/plain;charset=UTF-8");
+  ex->request.body() = body;
+  ex->request.prepare_payload();
+  ex->parser.body_limit(settings_.maxBodyBytes);
+  ex->parser.header_limit(16 * 1024);
+  auto stream = channel.stream;
+  auto retry = [self, &channel, verb, target, body, done, retried](const ErrorCode& ec) mutable {
+    // A kept connection the server closed while idle: one more try on a fresh one.
+    if (!retried && ec == asio::error::eof) {
+      channel.stream.reset();
+      self->exchange(channel, verb, std::move(target), std::move(body), std::move(done), true);
+      return;
+    }
+    done(describe(ec), 0, {});
+  };
+  http::async_write(*stream, ex->request, [self, ex, stream, &channel, done, retry](const ErrorCode& ec, std::size_t) mutable {
+    if (self->finished() && !self->closeRequested_) return;
+    if (ec) {
+      stream->close();
+      retry(ec);
+      return;
+    }
+    http::async_read(*stream, ex->buffer, ex->parser,
+                     [self, ex, stream, &channel, done = std::move(done), retry](const ErrorCode& ec2, std::size_t) mutable {
+                       if (self->finished() && !self->closeRequested_) return;
+                       if (ec2) {
+                         stream->close();
+                         if (ec2 == http::error::body_limit) {
+                           done("response body above " + std::to_string(self->settings_.maxBodyBytes) + " bytes", 0, {});
+                           return;
+                         }
+                         retry(ec2);
+                         return;
+                       }
+                       auto& response = ex->parser.get();
+                       if (!self->settings_.http.keepAlive || !response.keep_alive()) {
+                         stream->close();
+                         if (channel.stream == stream) channel.stream.reset();
+                       }
+                       done("", response.result_int(), std::move(response.body()));
+                     });
+  });
+}
+
+bool PollingLink::checkStatus(const std::string& error, unsigned status, const std::string& body) {
+  if (!error.empty()) {
+    finish("transport error", "polling error: " + error);
+    return false;
+  }
+  if (status == 400) {
+    finish("transport error", "polling error: HTTP 400, the session is gone (" + excerpt(body) + ")");
+    return false;
+  }
+  if (status != 200) {
+    finish("transport error", "polling error: HTTP " + std::to_string(status));
+    return false;
+  }
+  return true;
+}
+
+void PollingLink::begin() {
+  if (finished()) return;
+  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
+  exchange(pollChannel_, http::verb::get, target(), {}, [self](const std::string& error, unsigned status, std::string body) {
+    if (self->finished() || !self->checkStatus(error, status, body)) return;
+    std::vector<std::string_view> packets;
+    std::string splitError;
+    if (!splitPayload(body, packets, splitError)) {
+      self->finish("parse error", splitError);
+      return;
+    }
+    self->onOpenPacket(packets.front());
+    for (std::size_t i = 1; i < packets.size() && !self->finished(); ++i) self->onEnginePacket(packets[i]);
+    if (self->finished()) return;
+    self->poll();
+    self->flush();
+  });
+}
+
+bool PollingLink::receive(const std::string& body) {
+  std::vector<std::string_view> packets;
+  std::string error;
+  if (!splitPayload(body, packets, error)) {
+    finish("parse error", error);
+    return false;
+  }
+  for (auto packet : packets) {
+    if (!packet.empty() && packet.front() == 'b') {
+      finish("parse error", "binary packets are not supported");
+      return false;
+    }
+    if (!onEnginePacket(packet)) return false;
+  }
+  return true;
+}
+
+void PollingLink::poll() {
+  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
+  exchange(pollChannel_, http::verb::get, target(), {}, [self](const std::string& error, unsigned status, std::string body) {
+    if (self->finished() || !self->checkStatus(error, status, body)) return;
+    if (self->receive(body)) self->poll();
+  });
+}
+
+void PollingLink::flush() {
+  if (posting_ || closeRequested_ || handshake_.sid.empty()) return;
+  auto packets = takeOutbox(handshake_.maxPayload);
+  if (packets.empty()) return;
+  std::string body;
+  for (const auto& packet : packets) {
+    if (!body.empty()) body.push_back(kRecordSeparator);
+    body += packet;
+  }
+  post(std::move(body), false);
+}
+
+void PollingLink::post(std::string body, bool last) {
+  posting_ = true;
+  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
+  exchange(sendChannel_, http::verb::post, target(), std::move(body),
+           [self, last](const std::string& error, unsigned status, std::string responseBody) {
+             self->posting_ = false;
+             if (last) {
+               if (self->pollChannel_.stream) self->pollChannel_.stream->close();
+               if (self->sendChannel_.stream) self->sendChannel_.stream->close();
+               return;
+             }
+             if (self->closeRequested_) {
+               self->shutdown(true);
+               return;
+             }
+             if (self->finished() || !self->checkStatus(error, status, responseBody)) return;
+             self->flush();
+           });
+}
+
+void PollingLink::shutdown(bool graceful) {
+  if (!graceful || handshake_.sid.empty()) {
+    if (pollChannel_.stream) pollChannel_.stream->close();
+    if (sendChannel_.stream) sendChannel_.stream->close();
+    return;
+  }
+  closeRequested_ = true;
+  if (posting_) return;  // the POST in flight comes back here
+  if (pollChannel_.stream) pollChannel_.stream->close();
+  std::string body;
+  for (const auto& packet : takeOutbox()) {
+    body += packet;
+    body.push_back(kRecordSeparator);
+  }
+  body += "1";
+  post(std::move(body), true);
+}
+
+}  // namespace tolvi::socketio

@@ -1,0 +1,84 @@
+#pragma once
+// Test support: a recorder of every callback of a socket, and helpers around the test peer.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tolvi/core/engine.h"
+#include "tolvi/socketio/manager.h"
+#include "tolvi/testkit/frames.h"
+#include "tolvi/testkit/node_server.h"
+
+namespace tolvi::socketio::testing {
+
+// Records callbacks as lines: "connect <id>", "disconnect <reason>", "error <message> <data>",
+// "event <name> <args>", "attempt <n>", "reconnect <n>", "failed", each with the real time.
+struct Probe {
+  struct Line {
+    std::string text;
+    double at;
+  };
+  std::vector<Line> lines;
+  core::Engine* engine = nullptr;
+
+  void add(std::string text) { lines.push_back({std::move(text), engine ? engine->realTime() : 0}); }
+  std::size_t count(const std::string& prefix) const {
+    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
+                                                  [&](const Line& l) { return l.text.rfind(prefix, 0) == 0; }));
+  }
+  std::vector<std::string> texts(const std::string& prefix = "") const {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+      if (l.text.rfind(prefix, 0) == 0) out.push_back(l.text);
+    }
+    return out;
+  }
+  const Line* last(const std::string& prefix) const {
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+      if (it->text.rfind(prefix, 0) == 0) return &*it;
+    }
+    return nullptr;
+  }
+
+  void attach(Manager& manager, const std::vector<std::string>& events = {}) {
+    engine = &core::Engine::current();
+    Socket& socket = manager.socket();
+    socket.onConnect([this, &socket] { add("connect " + socket.id()); });
+    socket.onDisconnect([this](const std::string& reason) { add("disconnect " + reason); });
+    socket.onConnectError([this](const ConnectError& e) { add("error " + e.message + " " + e.data.dump()); });
+    for (const auto& name : events) {
+      socket.on(name, [this](const Event& e) { add("event " + e.name() + " " + e.values().dump()); });
+    }
+    manager.onReconnectAttempt([this](int n) { add("attempt " + std::to_string(n)); });
+    manager.onReconnect([this](int n) { add("reconnect " + std::to_string(n)); });
+    manager.onReconnectFailed([this] { add("failed"); });
+  }
+};
+
+// Options for tests: no randomisation, so the backoff delays are exact.
+inline Options exactOptions() {
+  Options options;
+  options.random = [] { return 0.0; };
+  return options;
+}
+
+inline bool waitFor(core::Engine& engine, const std::function<bool()>& done) {
+  return testkit::runUntil(engine, done, std::chrono::seconds(10));
+}
+
+// The JSON of the peer's first line with `prefix` after position `from` (in the line list).
+inline nlohmann::json peerJson(testkit::NodeServer& server, const std::string& prefix,
+                               const std::function<bool(const nlohmann::json&)>& match = {}) {
+  auto line = server.waitForLine([&](const std::string& l) {
+    if (l.rfind(prefix + " ", 0) != 0) return false;
+    auto json = nlohmann::json::parse(l.substr(prefix.size() + 1), nullptr, false);
+    return !json.is_discarded() && (!match || match(json));
+  });
+  return line ? nlohmann::json::parse(line->substr(prefix.size() + 1)) : nlohmann::json();
+}
+
+}  // namespace tolvi::socketio::testing
