@@ -27,6 +27,16 @@ const server = args.cert
   ? https.createServer({ cert: fs.readFileSync(args.cert), key: fs.readFileSync(args.key) })
   : http.createServer();
 
+const transports = args.transports === "websocket" ? ["websocket"]
+  : args.transports === "polling" ? ["polling"] : ["polling", "websocket"];
+const io = new Server(server, {
+  transports,
+  pingInterval: Number(args["ping-interval"] ?? 25000),
+  pingTimeout: Number(args["ping-timeout"] ?? 20000),
+  maxHttpBufferSize: Number(args["max-payload"] ?? 1e6),
+});
+
+// Engine.IO takes over the request listeners when it attaches, so observe after it.
 server.prependListener("request", (req) => {
   print("HTTP " + JSON.stringify({
     method: req.method, url: req.url,
@@ -43,15 +53,6 @@ server.prependListener("upgrade", (req) => {
     method: "UPGRADE", url: req.url,
     userAgent: req.headers["user-agent"] ?? null, connection: req.headers["connection"] ?? null,
   }));
-});
-
-const transports = args.transports === "websocket" ? ["websocket"]
-  : args.transports === "polling" ? ["polling"] : ["polling", "websocket"];
-const io = new Server(server, {
-  transports,
-  pingInterval: Number(args["ping-interval"] ?? 25000),
-  pingTimeout: Number(args["ping-timeout"] ?? 20000),
-  maxHttpBufferSize: Number(args["max-payload"] ?? 1e6),
 });
 
 io.engine.on("connection", (raw) => {

@@ -2,6 +2,7 @@
 // Test support: a recorder of every callback of a socket, and helpers around the test peer.
 
 #include <algorithm>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,0 +1,143 @@
+// Closing and destroying a manager stops everything at once: no callback of it runs afterwards,
+// even with I/O in flight. Handlers write into a probe that is freed right after the manager, so
+// a late callback is a use after free that AddressSanitizer reports.
+#include <gtest/gtest.h>
+
+#include "probe.h"
+
+namespace tolvi::socketio::testing {
+namespace {
+
+struct Scene {
+  core::Engine engine;
+  testkit::NodeServer server{"socketio/peer.js"};
+  std::unique_ptr<Manager> manager;
+  std::unique_ptr<Probe> probe = std::make_unique<Probe>();
+
+  Scene() {
+    manager = std::make_unique<Manager>(server.url(), exactOptions());
+    probe->attach(*manager, {"flood"});
+    manager->socket().onAny([p = probe.get()](const Event& e) { p->add("any " + e.name()); });
+  }
+  // Runs the main loop for a while: real I/O for 200 ms and a minute of stepped time.
+  void afterwards() {
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    testkit::runUntil(engine, [&] { return std::chrono::steady_clock::now() > until; });
+    testkit::runFor(engine, 60.0, 0.5);
+  }
+};
+
+TEST(SocketIoLifetime, DestroyedOrClosedManagersLeaveNothingBehind) {
+  struct Case {
+    const char* name;
+    std::function<void(Scene&)> before;  // brings the scene to the moment of the cut
+    bool destroy;                        // destroy the manager, or close it and keep it
+  };
+  const Case cases[] = {
+      {"during connect", [](Scene&) {}, true},
+      {"with the CONNECT answer in flight",
+       [](Scene& s) { ASSERT_TRUE(waitFor(s.engine, [&] { return s.server.countLines("CONNECTION") == 1; })); }, true},
+      {"with events and an ack in flight",
+       [](Scene& s) {
+         ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
+         s.manager->socket().emit("SIGNUP", "x", [p = s.probe.get()](const Reply&) { p->add("ack"); });
+         s.server.send("flood 200");
+         ASSERT_TRUE(s.server.waitForLine("DONE flood"));
+       },
+       true},
+      {"during a reconnect wait",
+       [](Scene& s) {
+         ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
+         s.server.kill();
+         ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect") == 1; }));
+       },
+       true},
+      {"closed while connected", [](Scene& s) { ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; })); },
+       false},
+      {"closed during connect", [](Scene&) {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    c.before(s);
+    std::size_t seen = s.probe->lines.size();
+    if (c.destroy) {
+      s.manager.reset();
+      s.probe.reset();
+    } else {
+      s.manager->close();
+      EXPECT_TRUE(s.manager->isClosed());
+      EXPECT_FALSE(s.manager->socket().connected());
+      EXPECT_FALSE(s.manager->socket().emit("late", "x"));
+      s.manager->socket().connect();
+    }
+    s.afterwards();
+    if (!c.destroy) {
+      EXPECT_EQ(s.probe->lines.size(), seen);
+      EXPECT_EQ(s.engine.timers().size(), 0u);
+    }
+  }
+}
+
+TEST(SocketIoLifetime, AHandlerMayDestroyOrCloseItsManager) {
+  struct Case {
+    const char* name;
+    bool destroy;
+  };
+  for (const Case& c : {Case{"destroy", true}, Case{"close", false}}) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
+    int later = 0;
+    s.manager->socket().onDisconnect([&](const std::string&) {
+      if (c.destroy) s.manager.reset();
+      else s.manager->close();
+    });
+    s.manager->socket().onDisconnect([&](const std::string&) { ++later; });
+    s.server.send("disconnect");
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect") == 1; }));
+    s.afterwards();
+    EXPECT_EQ(later, 0);
+    EXPECT_EQ(s.probe->count("attempt"), 0u);
+    EXPECT_EQ(s.manager == nullptr, c.destroy);
+  }
+
+  // Destroyed from inside an event handler while more events of the same batch wait.
+  Scene s;
+  ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
+  int floods = 0;
+  s.manager->socket().on("flood", [&](const Event&) {
+    if (++floods == 3) s.manager.reset();
+  });
+  s.server.send("flood 50");
+  ASSERT_TRUE(waitFor(s.engine, [&] { return s.manager == nullptr; }));
+  s.afterwards();
+  EXPECT_EQ(floods, 3);
+}
+
+TEST(SocketIoLifetime, LocalDisconnectDiscardsWhatTheServerStillSends) {
+  Scene s;
+  ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
+  s.server.send("flood 100");
+  ASSERT_TRUE(s.server.waitForLine("DONE flood"));
+  s.manager->socket().disconnect();
+  std::size_t seen = s.probe->lines.size();
+  s.afterwards();
+  EXPECT_EQ(s.probe->lines.size(), seen);
+  EXPECT_EQ(s.probe->texts().back(), "disconnect io client disconnect");
+}
+
+TEST(SocketIoLifetime, AnInvalidUrlFailsOnceThroughTheMainLoop) {
+  core::Engine engine;
+  Manager manager("ftp://nowhere", exactOptions());
+  Probe probe;
+  probe.attach(manager);
+  EXPECT_EQ(probe.count("error"), 0u);
+  engine.stepFrame(0);
+  EXPECT_EQ(probe.texts(), std::vector<std::string>{"error invalid URL: unsupported scheme \"ftp\" null"});
+  testkit::runFor(engine, 30.0, 1.0);
+  EXPECT_EQ(probe.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tolvi::socketio::testing
