@@ -5,6 +5,8 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <optional>
+
 namespace tolvi::socketio {
 
 namespace beast = boost::beast;
@@ -21,13 +23,16 @@ std::string base36(std::uint64_t value) {
   return out;
 }
 
-struct Exchange {
+}  // namespace
+
+struct PollingLink::Exchange {
   http::request<http::string_body> request;
   beast::flat_buffer buffer;
-  http::response_parser<http::string_body> parser;
+  std::optional<http::response_parser<http::string_body>> parser;
+  Done done;
+  bool retried = false;
 };
 
-}  // namespace
 
 PollingLink::PollingLink(const LinkSettings& settings, std::shared_ptr<Inbox> inbox)
     : Link(settings, std::move(inbox)), cacheBusterPrefix_(base36(nextRandom())) {}
@@ -37,28 +42,10 @@ std::string PollingLink::target() {
                        handshake_.sid.empty());
 }
 
-void PollingLink::exchange(Channel& channel, http::verb verb, std::string target, std::string body, Done done,
-                           bool retried) {
-  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
-  bool reused = channel.stream && channel.stream->isOpen();
-  if (!reused) {
-    channel.stream = std::make_shared<Stream>(endpoint_);
-    auto stream = channel.stream;
-    stream->open([self, &channel, stream, verb, target = std::move(target), body = std::move(body),
-                  done = std::move(done)](const std::string& error) mutable {
-      if (self->finished() && !self->closeRequested_) return;
-      if (!error.empty()) {
-        done(error, 0, {});
-        return;
-      }
-      if (channel.stream != stream) return;
-      self->exchange(channel, verb, std::move(target), std::move(body), std::move(done), true);
-    });
-    return;
-  }
+std::shared_ptr<PollingLink::Exchange> PollingLink::request(http::verb verb, std::string body, Done done) {
   auto ex = std::make_shared<Exchange>();
   ex->request.method(verb);
-  ex->request.target(target);
+  ex->request.target(target());
   ex->request.version(11);
   ex->request.set(http::field::host, settings_.url.hostHeader());
   ex->request.set(http::field::accept, "*/*");
@@ -66,46 +53,71 @@ void PollingLink::exchange(Channel& channel, http::verb verb, std::string target
   ex->request.set(http::field::connection, settings_.http.keepAlive ? "keep-alive" : "close");
   if (!settings_.http.userAgent.empty()) ex->request.set(http::field::user_agent, settings_.http.userAgent);
   if (verb == http::verb::post) ex->request.set(http::field::content_type, "text/plain;charset=UTF-8");
-  ex->request.body() = body;
+  ex->request.body() = std::move(body);
   ex->request.prepare_payload();
-  ex->parser.body_limit(settings_.maxBodyBytes);
-  ex->parser.header_limit(16 * 1024);
+  ex->done = std::move(done);
+  return ex;
+}
+
+void PollingLink::exchange(Channel& channel, std::shared_ptr<Exchange> ex) {
+  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
+  if (!channel.stream || !channel.stream->isOpen()) {
+    // A fresh connection: its failure is the request's failure, no second try.
+    ex->retried = true;
+    channel.stream = std::make_shared<Stream>(endpoint_);
+    auto stream = channel.stream;
+    stream->open([self, &channel, stream, ex](const std::string& error) {
+      if (self->finished() && !self->closeRequested_) return;
+      if (!error.empty()) {
+        ex->done(error, 0, {});
+        return;
+      }
+      if (channel.stream == stream) self->send(channel, ex);
+    });
+    return;
+  }
+  send(channel, std::move(ex));
+}
+
+void PollingLink::send(Channel& channel, std::shared_ptr<Exchange> ex) {
+  auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
   auto stream = channel.stream;
-  auto retry = [self, &channel, verb, target, body, done, retried](const ErrorCode& ec) mutable {
+  auto failed = [self, &channel, stream, ex](const ErrorCode& ec) {
+    stream->close();
+    if (channel.stream == stream) channel.stream.reset();
     // A kept connection the server closed while idle: one more try on a fresh one.
-    if (!retried && ec == asio::error::eof) {
-      channel.stream.reset();
-      self->exchange(channel, verb, std::move(target), std::move(body), std::move(done), true);
+    if (!ex->retried && ec == asio::error::eof) {
+      self->exchange(channel, ex);
       return;
     }
-    done(describe(ec), 0, {});
+    ex->done(ec == http::error::body_limit
+                 ? "response body above " + std::to_string(self->settings_.maxBodyBytes) + " bytes"
+                 : describe(ec),
+             0, {});
   };
-  http::async_write(*stream, ex->request, [self, ex, stream, &channel, done, retry](const ErrorCode& ec, std::size_t) mutable {
+  http::async_write(*stream, ex->request, [self, stream, &channel, ex, failed](const ErrorCode& ec, std::size_t) {
     if (self->finished() && !self->closeRequested_) return;
     if (ec) {
-      stream->close();
-      retry(ec);
+      failed(ec);
       return;
     }
-    http::async_read(*stream, ex->buffer, ex->parser,
-                     [self, ex, stream, &channel, done = std::move(done), retry](const ErrorCode& ec2, std::size_t) mutable {
-                       if (self->finished() && !self->closeRequested_) return;
-                       if (ec2) {
-                         stream->close();
-                         if (ec2 == http::error::body_limit) {
-                           done("response body above " + std::to_string(self->settings_.maxBodyBytes) + " bytes", 0, {});
-                           return;
-                         }
-                         retry(ec2);
-                         return;
-                       }
-                       auto& response = ex->parser.get();
-                       if (!self->settings_.http.keepAlive || !response.keep_alive()) {
-                         stream->close();
-                         if (channel.stream == stream) channel.stream.reset();
-                       }
-                       done("", response.result_int(), std::move(response.body()));
-                     });
+    ex->buffer.clear();
+    ex->parser.emplace();
+    ex->parser->body_limit(self->settings_.maxBodyBytes);
+    ex->parser->header_limit(16 * 1024);
+    http::async_read(*stream, ex->buffer, *ex->parser, [self, stream, &channel, ex, failed](const ErrorCode& ec2, std::size_t) {
+      if (self->finished() && !self->closeRequested_) return;
+      if (ec2) {
+        failed(ec2);
+        return;
+      }
+      auto& response = ex->parser->get();
+      if (!self->settings_.http.keepAlive || !response.keep_alive()) {
+        stream->close();
+        if (channel.stream == stream) channel.stream.reset();
+      }
+      ex->done("", response.result_int(), std::move(response.body()));
+    });
   });
 }
 
@@ -128,7 +140,7 @@ bool PollingLink::checkStatus(const std::string& error, unsigned status, const s
 void PollingLink::begin() {
   if (finished()) return;
   auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
-  exchange(pollChannel_, http::verb::get, target(), {}, [self](const std::string& error, unsigned status, std::string body) {
+  exchange(pollChannel_, request(http::verb::get, {}, [self](const std::string& error, unsigned status, std::string body) {
     if (self->finished() || !self->checkStatus(error, status, body)) return;
     std::vector<std::string_view> packets;
     std::string splitError;
@@ -141,7 +153,7 @@ void PollingLink::begin() {
     if (self->finished()) return;
     self->poll();
     self->flush();
-  });
+  }));
 }
 
 bool PollingLink::receive(const std::string& body) {
@@ -163,17 +175,18 @@ bool PollingLink::receive(const std::string& body) {
 
 void PollingLink::poll() {
   auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
-  exchange(pollChannel_, http::verb::get, target(), {}, [self](const std::string& error, unsigned status, std::string body) {
+  exchange(pollChannel_, request(http::verb::get, {}, [self](const std::string& error, unsigned status, std::string body) {
     if (self->finished() || !self->checkStatus(error, status, body)) return;
     if (self->receive(body)) self->poll();
-  });
+  }));
 }
 
 void PollingLink::flush() {
   if (posting_ || closeRequested_ || handshake_.sid.empty()) return;
   auto packets = takeOutbox(handshake_.maxPayload);
   if (packets.empty()) return;
-  std::string body;
+  std::string body = std::move(spareBody_);
+  body.clear();
   for (const auto& packet : packets) {
     if (!body.empty()) body.push_back(kRecordSeparator);
     body += packet;
@@ -184,21 +197,25 @@ void PollingLink::flush() {
 void PollingLink::post(std::string body, bool last) {
   posting_ = true;
   auto self = std::static_pointer_cast<PollingLink>(shared_from_this());
-  exchange(sendChannel_, http::verb::post, target(), std::move(body),
-           [self, last](const std::string& error, unsigned status, std::string responseBody) {
-             self->posting_ = false;
-             if (last) {
-               if (self->pollChannel_.stream) self->pollChannel_.stream->close();
-               if (self->sendChannel_.stream) self->sendChannel_.stream->close();
-               return;
-             }
-             if (self->closeRequested_) {
-               self->shutdown(true);
-               return;
-             }
-             if (self->finished() || !self->checkStatus(error, status, responseBody)) return;
-             self->flush();
-           });
+  auto ex = request(http::verb::post, std::move(body), {});
+  ex->done = [self, last, ex = std::weak_ptr<Exchange>(ex)](const std::string& error, unsigned status,
+                                                            std::string responseBody) {
+    self->posting_ = false;
+    // The sent body's buffer serves the next POST (large bodies would be allocated anew each time).
+    if (auto held = ex.lock()) self->spareBody_ = std::move(held->request.body());
+    if (last) {
+      if (self->pollChannel_.stream) self->pollChannel_.stream->close();
+      if (self->sendChannel_.stream) self->sendChannel_.stream->close();
+      return;
+    }
+    if (self->closeRequested_) {
+      self->shutdown(true);
+      return;
+    }
+    if (self->finished() || !self->checkStatus(error, status, responseBody)) return;
+    self->flush();
+  };
+  exchange(sendChannel_, std::move(ex));
 }
 
 void PollingLink::shutdown(bool graceful) {

@@ -27,9 +27,11 @@ class PollingLink : public Link {
     std::shared_ptr<Stream> stream;
   };
   using Done = std::function<void(const std::string& error, unsigned status, std::string body)>;
+  struct Exchange;
 
-  void exchange(Channel& channel, boost::beast::http::verb verb, std::string target, std::string body, Done done,
-                bool retried = false);
+  std::shared_ptr<Exchange> request(boost::beast::http::verb verb, std::string body, Done done);
+  void exchange(Channel& channel, std::shared_ptr<Exchange> ex);
+  void send(Channel& channel, std::shared_ptr<Exchange> ex);
   void poll();
   // False when the link finished while handling the body.
   bool receive(const std::string& body);
@@ -42,6 +44,7 @@ class PollingLink : public Link {
   bool posting_ = false;
   std::uint64_t requests_ = 0;
   std::string cacheBusterPrefix_;
+  std::string spareBody_;
 };
 
 }  // namespace tolvi::socketio

@@ -15,7 +15,12 @@ bool reserved(std::string_view name) {
          name == "newListener" || name == "removeListener";
 }
 
-std::string inQuotes(std::string_view name) { return "\"" + excerpt(name) + "\""; }
+std::string inQuotes(std::string_view name) {
+  std::string out = excerpt(name);
+  out.insert(out.begin(), '"');
+  out.push_back('"');
+  return out;
+}
 
 std::function<double()> randomSource(std::function<double()> given) {
   if (given) return given;

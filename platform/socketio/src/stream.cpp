@@ -1,5 +1,7 @@
 #include "stream.h"
 
+#include "io_thread.h"
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <openssl/err.h>
@@ -26,6 +28,7 @@ Stream::Stream(Endpoint& endpoint) : endpoint_(endpoint), plain_(endpoint.contex
 
 void Stream::open(OpenHandler done) {
   if (endpoint_.url.tls && !endpoint_.tls) {
+    IoThread::useTls();
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
     ErrorCode ec;
     context->set_default_verify_paths(ec);

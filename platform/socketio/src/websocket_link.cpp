@@ -4,8 +4,10 @@
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <openssl/evp.h>
-#include <openssl/sha.h>
+// Beast's own SHA-1 and base64 (header-only): the handshake check then needs no OpenSSL, whose
+// set-up alone costs megabytes for a plain ws:// connection.
+#include <boost/beast/core/detail/base64.hpp>
+#include <boost/beast/core/detail/sha1.hpp>
 
 namespace tolvi::socketio {
 
@@ -15,9 +17,8 @@ namespace http = beast::http;
 namespace {
 
 std::string base64(const unsigned char* data, std::size_t size) {
-  std::string out(4 * ((size + 2) / 3), '\0');
-  int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), data, static_cast<int>(size));
-  out.resize(static_cast<std::size_t>(n));
+  std::string out(beast::detail::base64::encoded_size(size), '\0');
+  out.resize(beast::detail::base64::encode(out.data(), data, size));
   return out;
 }
 
@@ -31,8 +32,11 @@ bool headerHas(beast::string_view value, beast::string_view token) {
 
 std::string websocketAccept(const std::string& key) {
   std::string input = key + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
-  unsigned char digest[SHA_DIGEST_LENGTH];
-  SHA1(reinterpret_cast<const unsigned char*>(input.data()), input.size(), digest);
+  beast::detail::sha1_context context;
+  beast::detail::init(context);
+  beast::detail::update(context, input.data(), input.size());
+  unsigned char digest[beast::detail::sha1_context::digest_size];
+  beast::detail::finish(context, digest);
   return base64(digest, sizeof digest);
 }
 
@@ -186,6 +190,9 @@ void WebSocketLink::flush() {
   if (packets.empty() && control_.empty()) return;
   std::string data = std::move(control_);
   control_.clear();
+  std::size_t size = data.size();
+  for (const auto& packet : packets) size += packet.size() + 14;
+  data.reserve(size);
   for (const auto& packet : packets) appendFrame(data, WsOpcode::Text, packet, nextRandom());
   write(std::move(data), false);
 }
