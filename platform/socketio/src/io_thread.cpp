@@ -51,6 +51,7 @@ void IoThread::run() {
   while (!context_.stopped()) {
     try {
       if (context_.run_one() == 0) return;
+      if (awaited_ == 0) continue;
       auto until = std::chrono::steady_clock::now() + kSpin;
       while (std::chrono::steady_clock::now() < until && !context_.stopped()) {
         if (context_.poll() > 0) until = std::chrono::steady_clock::now() + kSpin;

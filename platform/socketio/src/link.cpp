@@ -68,12 +68,17 @@ void Link::start() {
   asio::post(endpoint_.context, [self = shared_from_this()] { self->begin(); });
 }
 
-void Link::send(std::string packet) {
-  std::size_t size = packet.size();
+void Outgoing::append(std::string_view packet) {
+  if (!sizes.empty()) bytes.push_back(kRecordSeparator);
+  bytes.append(packet);
+  sizes.push_back(static_cast<std::uint32_t>(packet.size()));
+}
+
+void Link::send(std::string_view packet) {
   {
     std::lock_guard lock(outMutex_);
-    outbox_.push_back(std::move(packet));
-    outBytes_ += size;
+    outbox_.append(packet);
+    outBytes_ += packet.size();
     if (flushPosted_) return;
     flushPosted_ = true;
   }
@@ -102,30 +107,34 @@ void Link::close(bool graceful) {
 
 bool Link::writable() const { return open_ && !closing_ && outBytes_ < kWritableLimit; }
 
-std::vector<std::string> Link::takeOutbox(std::size_t limit) {
-  std::vector<std::string> out;
+void Link::takeOutbox(Outgoing& into, std::size_t limit) {
+  into.clear();
   std::lock_guard lock(outMutex_);
-  std::size_t taken = 0;
-  while (!outbox_.empty()) {
-    std::size_t size = outbox_.front().size();
-    if (limit != 0 && !out.empty() && taken + size + 1 > limit) break;
-    taken += size + (out.empty() ? 0 : 1);
-    outBytes_ -= size;
-    out.push_back(std::move(outbox_.front()));
-    outbox_.pop_front();
+  if (limit == 0 || outbox_.bytes.size() <= limit) {
+    std::swap(into, outbox_);
+    outBytes_ = 0;
+    return;
   }
-  return out;
+  // A polling body must stay within the server's maxPayload: take the packets that fit.
+  std::size_t count = 0, bytes = 0;
+  while (count < outbox_.sizes.size()) {
+    std::size_t next = bytes + (count > 0 ? 1 : 0) + outbox_.sizes[count];
+    if (count > 0 && next > limit) break;
+    bytes = next;
+    ++count;
+  }
+  into.bytes.assign(outbox_.bytes, 0, bytes);
+  into.sizes.assign(outbox_.sizes.begin(), outbox_.sizes.begin() + static_cast<std::ptrdiff_t>(count));
+  outbox_.bytes.erase(0, std::min(outbox_.bytes.size(), bytes + 1));
+  outbox_.sizes.erase(outbox_.sizes.begin(), outbox_.sizes.begin() + static_cast<std::ptrdiff_t>(count));
+  std::size_t taken = bytes - (count - 1);
+  outBytes_ -= std::min<std::size_t>(outBytes_, taken);
 }
 
-bool Link::outboxEmpty() {
-  std::lock_guard lock(outMutex_);
-  return outbox_.empty();
-}
-
-void Link::queueFromIo(std::string packet) {
+void Link::queueFromIo(std::string_view packet) {
   std::lock_guard lock(outMutex_);
   outBytes_ += packet.size();
-  outbox_.push_back(std::move(packet));
+  outbox_.append(packet);
 }
 
 std::uint32_t Link::nextRandom() {
@@ -160,7 +169,7 @@ bool Link::onEnginePacket(std::string_view packet) {
       LinkEvent event;
       event.kind = LinkEvent::Kind::Heartbeat;
       inbox_->push(std::move(event));
-      queueFromIo("3" + std::string(packet.substr(1)));
+      queueFromIo("3" + std::string(packet.substr(1)));  // pings carry no payload in practice
       flush();
       return !finished_;
     }

@@ -58,6 +58,29 @@ class Inbox : public std::enable_shared_from_this<Inbox> {
   Receiver receiver_;
 };
 
+// Packets waiting to be written: their texts one after the other, separated by 0x1E (so a polling
+// body is the buffer as it stands), and their sizes. Buffers are swapped, not copied, between the
+// main loop and the I/O thread, so queueing a packet allocates nothing once they have grown.
+struct Outgoing {
+  std::string bytes;
+  std::vector<std::uint32_t> sizes;
+  bool empty() const { return sizes.empty(); }
+  void clear() {
+    bytes.clear();
+    sizes.clear();
+  }
+  void append(std::string_view packet);
+  // Calls fn(packet) for each packet in order.
+  template <class Fn>
+  void each(Fn&& fn) const {
+    std::size_t at = 0;
+    for (auto size : sizes) {
+      fn(std::string_view(bytes).substr(at, size));
+      at += size + 1;
+    }
+  }
+};
+
 struct LinkSettings {
   ServerUrl url;
   Transport transport = Transport::WebSocket;
@@ -74,7 +97,7 @@ class Link : public std::enable_shared_from_this<Link> {
 
   // Main thread.
   void start();
-  void send(std::string packet);
+  void send(std::string_view packet);
   // Graceful: what is queued is written first (WebSocket: then a close frame; polling: a close
   // packet). Otherwise the connection is cut at once.
   void close(bool graceful);
@@ -97,10 +120,9 @@ class Link : public std::enable_shared_from_this<Link> {
   bool onEnginePacket(std::string_view packet);
   void finish(const std::string& reason, const std::string& detail);
   bool finished() const { return finished_; }
-  // Moves the queued packets out (at most `limit` bytes when given, at least one packet).
-  std::vector<std::string> takeOutbox(std::size_t limit = 0);
-  bool outboxEmpty();
-  void queueFromIo(std::string packet);
+  // Moves the queued packets into `into` (at most `limit` bytes when given, at least one packet).
+  void takeOutbox(Outgoing& into, std::size_t limit = 0);
+  void queueFromIo(std::string_view packet);
   std::uint32_t nextRandom();
 
   LinkSettings settings_;
@@ -116,7 +138,7 @@ class Link : public std::enable_shared_from_this<Link> {
   void scheduleFlush();
 
   std::mutex outMutex_;
-  std::deque<std::string> outbox_;
+  Outgoing outbox_;
   std::atomic<std::size_t> outBytes_{0};
   bool flushPosted_ = false;
   bool finished_ = false;

@@ -183,15 +183,10 @@ void PollingLink::poll() {
 
 void PollingLink::flush() {
   if (posting_ || closeRequested_ || handshake_.sid.empty()) return;
-  auto packets = takeOutbox(handshake_.maxPayload);
-  if (packets.empty()) return;
-  std::string body = std::move(spareBody_);
-  body.clear();
-  for (const auto& packet : packets) {
-    if (!body.empty()) body.push_back(kRecordSeparator);
-    body += packet;
-  }
-  post(std::move(body), false);
+  taken_.bytes = std::move(spareBody_);
+  takeOutbox(taken_, handshake_.maxPayload);
+  if (taken_.empty()) return;
+  post(std::move(taken_.bytes), false);
 }
 
 void PollingLink::post(std::string body, bool last) {
@@ -227,13 +222,9 @@ void PollingLink::shutdown(bool graceful) {
   closeRequested_ = true;
   if (posting_) return;  // the POST in flight comes back here
   if (pollChannel_.stream) pollChannel_.stream->close();
-  std::string body;
-  for (const auto& packet : takeOutbox()) {
-    body += packet;
-    body.push_back(kRecordSeparator);
-  }
-  body += "1";
-  post(std::move(body), true);
+  takeOutbox(taken_);
+  taken_.append("1");
+  post(std::move(taken_.bytes), true);
 }
 
 }  // namespace tolvi::socketio

@@ -44,7 +44,8 @@ class PollingLink : public Link {
   bool posting_ = false;
   std::uint64_t requests_ = 0;
   std::string cacheBusterPrefix_;
-  std::string spareBody_;
+  std::string spareBody_;  // the last POST body's buffer, reused for the next one
+  Outgoing taken_;
 };
 
 }  // namespace tolvi::socketio

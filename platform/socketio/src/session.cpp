@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include "io_thread.h"
+
 #include <exception>
 
 #include "tolvi/core/log.h"
@@ -295,6 +297,7 @@ void Session::onAck(Packet& packet) {
   }
   PendingAck pending = std::move(it->second);
   acks_.erase(it);
+  IoThread::instance().awaitAnswers(-1);
   if (pending.timer != 0) engine_.cancelTimer(pending.timer);
   List<Socket::AckHandler> one = std::make_shared<const std::vector<Socket::AckHandler>>(1, std::move(pending.handler));
   fire(one, "acknowledgement", Reply(std::move(packet.data)));
@@ -384,12 +387,13 @@ void Session::clearAcks() {
   for (auto& [id, pending] : acks_) {
     if (pending.timer != 0) engine_.cancelTimer(pending.timer);
   }
+  IoThread::instance().awaitAnswers(-static_cast<int>(acks_.size()));
   acks_.clear();
 }
 
-bool Session::send(std::string packet) {
+bool Session::send(std::string_view packet) {
   if (!link_) return false;
-  link_->send(std::move(packet));
+  link_->send(packet);
   return true;
 }
 
@@ -431,7 +435,8 @@ bool Session::emit(std::string_view name, std::string_view text, Socket::AckHand
   }
   std::optional<std::uint64_t> id;
   if (ack) id = nextAckId_;
-  std::string packet = encodeEvent(name, text, id);
+  std::string& packet = scratch_;
+  encodeEventInto(packet, name, text, id);
   if (packet.size() - 1 > handshake_.maxPayload) {
     core::logError(std::string(kPrefix) + "emit " + inQuotes(name) + " refused: " + std::to_string(packet.size() - 1) +
                    " bytes is above the server's maxPayload of " + std::to_string(handshake_.maxPayload));
@@ -446,12 +451,14 @@ bool Session::emit(std::string_view name, std::string_view text, Socket::AckHand
         if (it == acks_.end()) return;
         List<Socket::AckHandler> one = std::make_shared<const std::vector<Socket::AckHandler>>(1, std::move(it->second.handler));
         acks_.erase(it);
+        IoThread::instance().awaitAnswers(-1);
         fire(one, "acknowledgement", Reply::timeout());
       });
     }
     acks_.emplace(*id, std::move(pending));
+    IoThread::instance().awaitAnswers(1);
   }
-  return send(std::move(packet));
+  return send(packet);
 }
 
 void Session::flushBuffer() {

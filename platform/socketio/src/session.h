@@ -81,7 +81,7 @@ class Session {
   void scheduleReconnect();
   void dropLink(bool graceful);
   void clearAcks();
-  bool send(std::string packet);
+  bool send(std::string_view packet);
   bool sendAck(std::uint64_t id, nlohmann::json values);
   void flushBuffer();
 
@@ -114,6 +114,7 @@ class Session {
   std::uint64_t nextAckId_ = 0;
   std::map<std::uint64_t, PendingAck> acks_;
   std::deque<Buffered> buffer_;
+  std::string scratch_;  // the packet being emitted
 
   std::unordered_map<std::string, List<Socket::EventHandler>> handlers_;
   List<Socket::EventHandler> anyHandlers_;

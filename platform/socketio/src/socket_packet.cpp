@@ -161,8 +161,9 @@ std::string encodeConnect(const std::optional<nlohmann::json>& auth) {
 
 std::string encodeDisconnect() { return "41"; }
 
-std::string encodeEvent(std::string_view name, std::string_view text, std::optional<std::uint64_t> ackId) {
-  std::string out;
+void encodeEventInto(std::string& out, std::string_view name, std::string_view text,
+                     std::optional<std::uint64_t> ackId) {
+  out.clear();
   out.reserve(name.size() + text.size() + 32);
   out += "42";
   if (ackId) out += std::to_string(*ackId);
@@ -171,6 +172,11 @@ std::string encodeEvent(std::string_view name, std::string_view text, std::optio
   out.push_back(',');
   appendJsonString(out, text);
   out.push_back(']');
+}
+
+std::string encodeEvent(std::string_view name, std::string_view text, std::optional<std::uint64_t> ackId) {
+  std::string out;
+  encodeEventInto(out, name, text, ackId);
   return out;
 }
 

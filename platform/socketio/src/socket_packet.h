@@ -30,6 +30,9 @@ std::optional<Packet> parsePacket(std::string_view text, std::string& error);
 std::string encodeConnect(const std::optional<nlohmann::json>& auth);
 std::string encodeDisconnect();
 std::string encodeEvent(std::string_view name, std::string_view text, std::optional<std::uint64_t> ackId);
+// The same, written into `out` (which is cleared first): the emit path reuses one buffer.
+void encodeEventInto(std::string& out, std::string_view name, std::string_view text,
+                     std::optional<std::uint64_t> ackId);
 std::string encodeAck(std::uint64_t ackId, const nlohmann::json& values);
 
 // JSON string literal of `text` (which must be valid UTF-8), appended to `out`.

@@ -186,14 +186,14 @@ bool WebSocketLink::onControl(FrameDecoder::Item& item) {
 
 void WebSocketLink::flush() {
   if (!upgraded_ || writeInFlight_ || closeRequested_) return;
-  auto packets = takeOutbox();
-  if (packets.empty() && control_.empty()) return;
-  std::string data = std::move(control_);
+  takeOutbox(taken_);
+  if (taken_.empty() && control_.empty()) return;
+  std::string data = std::move(spare_);
+  data.clear();
+  data.reserve(control_.size() + taken_.bytes.size() + 14 * taken_.sizes.size());
+  data += control_;
   control_.clear();
-  std::size_t size = data.size();
-  for (const auto& packet : packets) size += packet.size() + 14;
-  data.reserve(size);
-  for (const auto& packet : packets) appendFrame(data, WsOpcode::Text, packet, nextRandom());
+  taken_.each([&](std::string_view packet) { appendFrame(data, WsOpcode::Text, packet, nextRandom()); });
   write(std::move(data), false);
 }
 
@@ -203,6 +203,7 @@ void WebSocketLink::write(std::string data, bool last) {
   auto self = std::static_pointer_cast<WebSocketLink>(shared_from_this());
   asio::async_write(*stream_, asio::buffer(writing_), [self, last](const ErrorCode& ec, std::size_t) {
     self->writeInFlight_ = false;
+    self->spare_ = std::move(self->writing_);
     if (last) {
       self->stream_->close();
       return;
@@ -230,7 +231,8 @@ void WebSocketLink::shutdown(bool graceful) {
   if (writeInFlight_) return;  // the write in flight comes back here
   std::string data = std::move(control_);
   control_.clear();
-  for (const auto& packet : takeOutbox()) appendFrame(data, WsOpcode::Text, packet, nextRandom());
+  takeOutbox(taken_);
+  taken_.each([&](std::string_view packet) { appendFrame(data, WsOpcode::Text, packet, nextRandom()); });
   appendFrame(data, WsOpcode::Close, std::string_view("\x03\xe8", 2), nextRandom());
   write(std::move(data), true);
 }

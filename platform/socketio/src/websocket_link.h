@@ -40,6 +40,8 @@ class WebSocketLink : public Link {
   FrameDecoder decoder_;
   std::string control_;  // pong and close frames waiting for the next write
   std::string writing_;
+  std::string spare_;  // the last written buffer, reused for the next write
+  Outgoing taken_;
   bool upgraded_ = false;
   bool gotOpen_ = false;
   bool writeInFlight_ = false;

@@ -9,14 +9,19 @@ namespace {
 
 struct Polling {
   core::Engine engine;
-  testkit::NodeServer server{"socketio/peer.js", {"--transports", "polling"}};
+  testkit::NodeServer server;
   std::unique_ptr<Manager> manager;
   Probe probe;
 
-  explicit Polling(Options options = pollingOptions()) {
+  explicit Polling(Options options = pollingOptions(), std::vector<std::string> args = {})
+      : server("socketio/peer.js", withPolling(std::move(args))) {
     manager = std::make_unique<Manager>(server.url() + "/socket.io/?room=7", std::move(options));
     probe.attach(*manager, {"flood", "echo"});
     EXPECT_TRUE(waitFor(engine, [&] { return probe.count("connect ") == 1; }));
+  }
+  static std::vector<std::string> withPolling(std::vector<std::string> args) {
+    args.insert(args.end(), {"--transports", "polling"});
+    return args;
   }
   static Options pollingOptions() {
     Options options = exactOptions();
@@ -85,6 +90,19 @@ TEST(SocketIoPolling, SeveralPacketsShareOneBodyBothWays) {
   ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("event flood") == 50; }));
   auto floods = p.probe.texts("event flood");
   for (int i = 0; i < 50; ++i) EXPECT_EQ(floods[static_cast<std::size_t>(i)], "event flood [\"" + std::to_string(i) + "\"]");
+}
+
+TEST(SocketIoPolling, BodiesStayWithinTheServersMaxPayload) {
+  Polling p(Polling::pollingOptions(), {"--max-payload", "1000"});
+  const std::string text(100, 'm');
+  for (int i = 0; i < 50; ++i) ASSERT_TRUE(p.manager->socket().emit("n", text));
+  ASSERT_TRUE(p.manager->socket().emit("end", ""));
+  ASSERT_TRUE(p.server.waitForLine("\"name\":\"end\""));
+  EXPECT_EQ(p.server.countLines("\"name\":\"n\""), 50u);
+  EXPECT_GE(p.server.countLines("POSTBODY"), 5u);  // 50 packets of 110 bytes, at most 1000 bytes a body
+  EXPECT_TRUE(p.manager->socket().connected());
+  // A single packet above it is refused before it reaches the wire.
+  EXPECT_FALSE(p.manager->socket().emit("n", std::string(1000, 'x')));
 }
 
 TEST(SocketIoPolling, UnknownSessionIsHttp400AndReconnects) {

@@ -5,8 +5,10 @@
 #include <set>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "tolvi/core/engine.h"
@@ -25,8 +27,12 @@ struct Probe {
   };
   std::vector<Line> lines;
   core::Engine* engine = nullptr;
+  std::thread::id mainThread = std::this_thread::get_id();
 
-  void add(std::string text) { lines.push_back({std::move(text), engine ? engine->realTime() : 0}); }
+  void add(std::string text) {
+    EXPECT_EQ(std::this_thread::get_id(), mainThread) << "callback off the main loop: " << text;
+    lines.push_back({std::move(text), engine ? engine->realTime() : 0});
+  }
   std::size_t count(const std::string& prefix) const {
     return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(),
                                                   [&](const Line& l) { return l.text.rfind(prefix, 0) == 0; }));
@@ -48,7 +54,10 @@ struct Probe {
   void attach(Manager& manager, const std::vector<std::string>& events = {}) {
     engine = &core::Engine::current();
     Socket& socket = manager.socket();
-    socket.onConnect([this, &socket] { add("connect " + socket.id()); });
+    // The id and the open flag already answer inside the connect event.
+    socket.onConnect([this, &socket] {
+      add(socket.connected() && !socket.id().empty() ? "connect " + socket.id() : "connect-without-id");
+    });
     socket.onDisconnect([this](const std::string& reason) { add("disconnect " + reason); });
     socket.onConnectError([this](const ConnectError& e) { add("error " + e.message + " " + e.data.dump()); });
     for (const auto& name : events) {
