@@ -8,15 +8,8 @@
 namespace tolvi::socketio::testing {
 namespace {
 
-struct Scene {
-  core::Engine engine;
-  testkit::NodeServer server{"socketio/peer.js"};
-  std::unique_ptr<Manager> manager;
-  std::unique_ptr<Probe> probe = std::make_unique<Probe>();
-
-  Scene() {
-    manager = std::make_unique<Manager>(server.url(), exactOptions());
-    probe->attach(*manager, {"flood"});
+struct Cut : Scene {
+  Cut() : Scene({.events = {"flood"}}) {
     manager->socket().onAny([p = probe.get()](const Event& e) { p->add("any " + e.name()); });
   }
   // Runs the main loop for a while: real I/O for 200 ms and a minute of stepped time.
@@ -30,35 +23,35 @@ struct Scene {
 TEST(SocketIoLifetime, DestroyedOrClosedManagersLeaveNothingBehind) {
   struct Case {
     const char* name;
-    std::function<void(Scene&)> before;  // brings the scene to the moment of the cut
+    std::function<void(Cut&)> before;  // brings the scene to the moment of the cut
     bool destroy;                        // destroy the manager, or close it and keep it
   };
   const Case cases[] = {
-      {"during connect", [](Scene&) {}, true},
+      {"during connect", [](Cut&) {}, true},
       {"with the CONNECT answer in flight",
-       [](Scene& s) { ASSERT_TRUE(waitFor(s.engine, [&] { return s.server.countLines("CONNECTION") == 1; })); }, true},
+       [](Cut& s) { ASSERT_TRUE(waitFor(s.engine, [&] { return s.server->countLines("CONNECTION") == 1; })); }, true},
       {"with events and an ack in flight",
-       [](Scene& s) {
+       [](Cut& s) {
          ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
          s.manager->socket().emit("SIGNUP", "x", [p = s.probe.get()](const Reply&) { p->add("ack"); });
-         s.server.send("flood 200");
-         ASSERT_TRUE(s.server.waitForLine("DONE flood"));
+         s.server->send("flood 200");
+         ASSERT_TRUE(s.server->waitForLine("DONE flood"));
        },
        true},
       {"during a reconnect wait",
-       [](Scene& s) {
+       [](Cut& s) {
          ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
-         s.server.kill();
+         s.server->kill();
          ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect") == 1; }));
        },
        true},
-      {"closed while connected", [](Scene& s) { ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; })); },
+      {"closed while connected", [](Cut& s) { ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; })); },
        false},
-      {"closed during connect", [](Scene&) {}, false},
+      {"closed during connect", [](Cut&) {}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Scene s;
+    Cut s;
     c.before(s);
     std::size_t seen = s.probe->lines.size();
     if (c.destroy) {
@@ -86,7 +79,7 @@ TEST(SocketIoLifetime, AHandlerMayDestroyOrCloseItsManager) {
   };
   for (const Case& c : {Case{"destroy", true}, Case{"close", false}}) {
     SCOPED_TRACE(c.name);
-    Scene s;
+    Cut s;
     ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
     int later = 0;
     s.manager->socket().onDisconnect([&](const std::string&) {
@@ -94,7 +87,7 @@ TEST(SocketIoLifetime, AHandlerMayDestroyOrCloseItsManager) {
       else s.manager->close();
     });
     s.manager->socket().onDisconnect([&](const std::string&) { ++later; });
-    s.server.send("disconnect");
+    s.server->send("disconnect");
     ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect") == 1; }));
     s.afterwards();
     EXPECT_EQ(later, 0);
@@ -103,23 +96,23 @@ TEST(SocketIoLifetime, AHandlerMayDestroyOrCloseItsManager) {
   }
 
   // Destroyed from inside an event handler while more events of the same batch wait.
-  Scene s;
+  Cut s;
   ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
   int floods = 0;
   s.manager->socket().on("flood", [&](const Event&) {
     if (++floods == 3) s.manager.reset();
   });
-  s.server.send("flood 50");
+  s.server->send("flood 50");
   ASSERT_TRUE(waitFor(s.engine, [&] { return s.manager == nullptr; }));
   s.afterwards();
   EXPECT_EQ(floods, 3);
 }
 
 TEST(SocketIoLifetime, LocalDisconnectDiscardsWhatTheServerStillSends) {
-  Scene s;
+  Cut s;
   ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 1; }));
-  s.server.send("flood 100");
-  ASSERT_TRUE(s.server.waitForLine("DONE flood"));
+  s.server->send("flood 100");
+  ASSERT_TRUE(s.server->waitForLine("DONE flood"));
   s.manager->socket().disconnect();
   std::size_t seen = s.probe->lines.size();
   s.afterwards();

@@ -7,18 +7,10 @@
 namespace tolvi::socketio::testing {
 namespace {
 
-struct Polling {
-  core::Engine engine;
-  testkit::NodeServer server;
-  std::unique_ptr<Manager> manager;
-  Probe probe;
-
+struct Polling : Scene {
   explicit Polling(Options options = pollingOptions(), std::vector<std::string> args = {})
-      : server("socketio/peer.js", withPolling(std::move(args))) {
-    manager = std::make_unique<Manager>(server.url() + "/socket.io/?room=7", std::move(options));
-    probe.attach(*manager, {"flood", "echo"});
-    EXPECT_TRUE(waitFor(engine, [&] { return probe.count("connect ") == 1; }));
-  }
+      : Scene({.serverArgs = withPolling(std::move(args)), .options = std::move(options), .path = "/socket.io/?room=7",
+               .events = {"flood", "echo"}, .waitConnect = true}) {}
   static std::vector<std::string> withPolling(std::vector<std::string> args) {
     args.insert(args.end(), {"--transports", "polling"});
     return args;
@@ -30,7 +22,7 @@ struct Polling {
   }
   std::vector<nlohmann::json> requests() {
     std::vector<nlohmann::json> out;
-    for (const auto& line : server.lines()) {
+    for (const auto& line : server->lines()) {
       if (line.rfind("HTTP ", 0) == 0) out.push_back(nlohmann::json::parse(line.substr(5)));
     }
     return out;
@@ -39,10 +31,10 @@ struct Polling {
 
 TEST(SocketIoPolling, HandshakeLongPollAndPostWithoutUpgrade) {
   Polling p;
-  EXPECT_EQ(peerJson(p.server, "CONNECTION")["transport"], "polling");
+  EXPECT_EQ(peerJson(*p.server, "CONNECTION")["transport"], "polling");
   ASSERT_TRUE(p.manager->socket().emit("echo", "über"));
-  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("event echo") == 1; }));
-  EXPECT_EQ(p.probe.last("event echo")->text, R"(event echo ["über"])");
+  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("event echo") == 1; }));
+  EXPECT_EQ(p.probe->last("event echo")->text, R"(event echo ["über"])");
 
   auto requests = p.requests();
   ASSERT_GE(requests.size(), 3u);
@@ -75,20 +67,20 @@ TEST(SocketIoPolling, SeveralPacketsShareOneBodyBothWays) {
   Polling p;
   // Sent in one go, they queue behind the POST in flight and leave together.
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(p.manager->socket().emit("n", std::to_string(i)));
-  for (int i = 0; i < 5; ++i) ASSERT_TRUE(p.server.waitForLine(R"("name":"n","args":[")" + std::to_string(i) + "\"]"));
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(p.server->waitForLine(R"("name":"n","args":[")" + std::to_string(i) + "\"]"));
   std::vector<std::string> order;
-  for (const auto& line : p.server.lines()) {
+  for (const auto& line : p.server->lines()) {
     if (line.find(R"("name":"n")") != std::string::npos) order.push_back(nlohmann::json::parse(line.substr(6))["args"][0]);
   }
   EXPECT_EQ(order, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
   bool shared = false;
-  for (const auto& line : p.server.lines()) shared |= line.rfind("POSTBODY ", 0) == 0 && std::stoi(line.substr(9)) >= 2;
+  for (const auto& line : p.server->lines()) shared |= line.rfind("POSTBODY ", 0) == 0 && std::stoi(line.substr(9)) >= 2;
   EXPECT_TRUE(shared);
 
   // The server's burst outruns the long poll: all but the first packets wait for the next GET and share its body.
-  p.server.send("flood 50");
-  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("event flood") == 50; }));
-  auto floods = p.probe.texts("event flood");
+  p.server->send("flood 50");
+  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("event flood") == 50; }));
+  auto floods = p.probe->texts("event flood");
   for (int i = 0; i < 50; ++i) EXPECT_EQ(floods[static_cast<std::size_t>(i)], "event flood [\"" + std::to_string(i) + "\"]");
 }
 
@@ -97,9 +89,9 @@ TEST(SocketIoPolling, BodiesStayWithinTheServersMaxPayload) {
   const std::string text(100, 'm');
   for (int i = 0; i < 50; ++i) ASSERT_TRUE(p.manager->socket().emit("n", text));
   ASSERT_TRUE(p.manager->socket().emit("end", ""));
-  ASSERT_TRUE(p.server.waitForLine("\"name\":\"end\""));
-  EXPECT_EQ(p.server.countLines("\"name\":\"n\""), 50u);
-  EXPECT_GE(p.server.countLines("POSTBODY"), 5u);  // 50 packets of 110 bytes, at most 1000 bytes a body
+  ASSERT_TRUE(p.server->waitForLine("\"name\":\"end\""));
+  EXPECT_EQ(p.server->countLines("\"name\":\"n\""), 50u);
+  EXPECT_GE(p.server->countLines("POSTBODY"), 5u);  // 50 packets of 110 bytes, at most 1000 bytes a body
   EXPECT_TRUE(p.manager->socket().connected());
   // A single packet above it is refused before it reaches the wire.
   EXPECT_FALSE(p.manager->socket().emit("n", std::string(1000, 'x')));
@@ -108,14 +100,14 @@ TEST(SocketIoPolling, BodiesStayWithinTheServersMaxPayload) {
 TEST(SocketIoPolling, UnknownSessionIsHttp400AndReconnects) {
   Polling p;
   testkit::LogCapture log;
-  p.server.send("forget");
-  ASSERT_TRUE(p.server.waitForLine("DONE forget"));
+  p.server->send("forget");
+  ASSERT_TRUE(p.server->waitForLine("DONE forget"));
   ASSERT_TRUE(p.manager->socket().emit("x", "y"));
-  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("disconnect") == 1; }));
-  EXPECT_EQ(p.probe.texts("disconnect"), std::vector<std::string>{"disconnect transport error"});
+  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("disconnect") == 1; }));
+  EXPECT_EQ(p.probe->texts("disconnect"), std::vector<std::string>{"disconnect transport error"});
   EXPECT_TRUE(log.contains("HTTP 400"));
   p.engine.stepFrame(1.0);
-  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("connect ") == 2; }));
+  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("connect ") == 2; }));
 }
 
 TEST(SocketIoPolling, AcksPingsAndTheServerCloseWork) {
@@ -124,13 +116,13 @@ TEST(SocketIoPolling, AcksPingsAndTheServerCloseWork) {
   ASSERT_TRUE(p.manager->socket().emit("SIGNUP", "{}", [&](const Reply& r) { reply = r.argText(0).value_or("none"); }));
   ASSERT_TRUE(waitFor(p.engine, [&] { return !reply.empty(); }));
   EXPECT_EQ(reply, "{}");
-  p.server.send("drop");  // polling: the server closes the session (a close packet)
-  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("disconnect") == 1; }));
-  EXPECT_EQ(p.probe.texts("disconnect"), std::vector<std::string>{"disconnect transport close"});
+  p.server->send("drop");  // polling: the server closes the session (a close packet)
+  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("disconnect") == 1; }));
+  EXPECT_EQ(p.probe->texts("disconnect"), std::vector<std::string>{"disconnect transport close"});
   p.engine.stepFrame(1.0);
-  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe.count("connect ") == 2; }));
+  ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("connect ") == 2; }));
   p.manager->socket().disconnect();
-  ASSERT_TRUE(p.server.waitForLine("DISCONNECT client namespace disconnect"));
+  ASSERT_TRUE(p.server->waitForLine("DISCONNECT client namespace disconnect"));
 }
 
 TEST(SocketIoPolling, KeepAliveReusesConnectionsWhenAskedFor) {

@@ -80,6 +80,37 @@ inline bool waitFor(core::Engine& engine, const std::function<bool()>& done) {
   return testkit::runUntil(engine, done, std::chrono::seconds(10));
 }
 
+// A manager on a test peer, with a probe attached. The probe lives on the heap so that a test can
+// free it right after the manager: a late callback is then a use after free.
+struct SceneSetup {
+  std::vector<std::string> serverArgs;
+  Options options = exactOptions();
+  std::string path;  // appended to the peer's URL
+  const char* script = "socketio/peer.js";
+  std::vector<std::string> events;  // recorded as "event <name> <args>"
+  bool waitConnect = false;
+};
+
+struct Scene {
+  core::Engine engine;
+  std::unique_ptr<testkit::NodeServer> server;
+  std::unique_ptr<Manager> manager;
+  std::unique_ptr<Probe> probe = std::make_unique<Probe>();
+
+  explicit Scene(SceneSetup setup = {}) {
+    server = std::make_unique<testkit::NodeServer>(setup.script, std::move(setup.serverArgs));
+    manager = std::make_unique<Manager>(server->url() + setup.path, std::move(setup.options));
+    probe->attach(*manager, setup.events);
+    if (setup.waitConnect) {
+      EXPECT_TRUE(waitCount("connect ", 1));
+    }
+  }
+  Socket& socket() { return manager->socket(); }
+  bool waitCount(const std::string& prefix, std::size_t n) {
+    return waitFor(engine, [&] { return probe->count(prefix) >= n; });
+  }
+};
+
 // The JSON of the peer's first line with `prefix` after position `from` (in the line list).
 inline nlohmann::json peerJson(testkit::NodeServer& server, const std::string& prefix,
                                const std::function<bool(const nlohmann::json&)>& match = {}) {

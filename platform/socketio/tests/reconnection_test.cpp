@@ -8,20 +8,9 @@
 namespace tolvi::socketio::testing {
 namespace {
 
-struct Fixture {
-  core::Engine engine;
-  std::unique_ptr<testkit::NodeServer> server;
-  std::unique_ptr<Manager> manager;
-  Probe probe;
-
-  Fixture(std::vector<std::string> serverArgs, Options options, const char* script = "socketio/peer.js") {
-    server = std::make_unique<testkit::NodeServer>(script, std::move(serverArgs));
-    manager = std::make_unique<Manager>(server->url(), std::move(options));
-    probe.attach(*manager);
-  }
-  bool waitCount(const std::string& prefix, std::size_t n) {
-    return waitFor(engine, [&] { return probe.count(prefix) >= n; });
-  }
+struct Fixture : Scene {
+  Fixture(std::vector<std::string> serverArgs, Options options, const char* script = "socketio/peer.js")
+      : Scene({.serverArgs = std::move(serverArgs), .options = std::move(options), .script = script}) {}
 };
 
 TEST(SocketIoReconnection, ServerDisconnectDoesNotReconnect) {
@@ -29,9 +18,9 @@ TEST(SocketIoReconnection, ServerDisconnectDoesNotReconnect) {
   ASSERT_TRUE(f.waitCount("connect ", 1));
   f.server->send("disconnect");
   ASSERT_TRUE(f.waitCount("disconnect", 1));
-  EXPECT_EQ(f.probe.texts("disconnect"), std::vector<std::string>{"disconnect io server disconnect"});
+  EXPECT_EQ(f.probe->texts("disconnect"), std::vector<std::string>{"disconnect io server disconnect"});
   testkit::runFor(f.engine, 60.0, 0.5);
-  EXPECT_EQ(f.probe.count("attempt"), 0u);
+  EXPECT_EQ(f.probe->count("attempt"), 0u);
   EXPECT_FALSE(f.manager->socket().connected());
 }
 
@@ -40,31 +29,31 @@ TEST(SocketIoReconnection, KilledTransportReconnectsWithGrowingCappedDelays) {
   ASSERT_TRUE(f.waitCount("connect ", 1));
   f.server->kill();
   ASSERT_TRUE(f.waitCount("disconnect", 1));
-  EXPECT_EQ(f.probe.texts("disconnect"), std::vector<std::string>{"disconnect transport close"});
+  EXPECT_EQ(f.probe->texts("disconnect"), std::vector<std::string>{"disconnect transport close"});
   // Each failed attempt (connection refused) arms the next delay: 1, 2, 4, 5, 5 seconds.
-  double since = f.probe.last("disconnect")->at;
+  double since = f.probe->last("disconnect")->at;
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     double expected = std::min(1000 << (n - 1), 5000) / 1000.0;
     f.engine.stepFrame(since + expected - 0.01 - f.engine.realTime());
-    EXPECT_EQ(f.probe.count("attempt"), static_cast<std::size_t>(n - 1));
+    EXPECT_EQ(f.probe->count("attempt"), static_cast<std::size_t>(n - 1));
     f.engine.stepFrame(0.02);
-    ASSERT_EQ(f.probe.count("attempt"), static_cast<std::size_t>(n));
+    ASSERT_EQ(f.probe->count("attempt"), static_cast<std::size_t>(n));
     ASSERT_TRUE(f.waitCount("error", static_cast<std::size_t>(n)));
-    since = f.probe.last("error")->at;
+    since = f.probe->last("error")->at;
   }
   ASSERT_TRUE(f.server->restart());
   f.engine.stepFrame(5.0);
   ASSERT_TRUE(f.waitCount("connect ", 2));
-  EXPECT_EQ(f.probe.count("reconnect 6"), 1u);
+  EXPECT_EQ(f.probe->count("reconnect 6"), 1u);
   // A successful connect starts the schedule over.
   f.server->send("drop");
   ASSERT_TRUE(f.waitCount("disconnect", 2));
-  since = f.probe.last("disconnect")->at;
+  since = f.probe->last("disconnect")->at;
   f.engine.stepFrame(since + 0.99 - f.engine.realTime());
-  EXPECT_EQ(f.probe.count("attempt"), 6u);
+  EXPECT_EQ(f.probe->count("attempt"), 6u);
   f.engine.stepFrame(0.02);
-  EXPECT_EQ(f.probe.count("attempt 1"), 2u);
+  EXPECT_EQ(f.probe->count("attempt 1"), 2u);
   ASSERT_TRUE(f.waitCount("connect ", 3));
 }
 
@@ -106,18 +95,18 @@ TEST(SocketIoReconnection, ConnectTimeoutAgainstASilentListener) {
     Fixture f({}, options, "socketio/silent.js");
     ASSERT_TRUE(f.server->waitForLine("ACCEPTED"));
     f.engine.stepFrame(c.seconds - 0.01);
-    EXPECT_EQ(f.probe.count("error"), 0u);
+    EXPECT_EQ(f.probe->count("error"), 0u);
     f.engine.stepFrame(0.02);
-    EXPECT_EQ(f.probe.texts("error"), std::vector<std::string>{"error timeout null"});
+    EXPECT_EQ(f.probe->texts("error"), std::vector<std::string>{"error timeout null"});
     f.engine.stepFrame(1.0);
     if (c.reconnection) {
-      EXPECT_EQ(f.probe.count("attempt 1"), 1u);
+      EXPECT_EQ(f.probe->count("attempt 1"), 1u);
       EXPECT_TRUE(f.server->waitForLine([](const std::string& l) { return l == "ACCEPTED"; }));
       EXPECT_TRUE(waitFor(f.engine, [&] { return f.server->countLines("ACCEPTED") == 2; }));
     } else {
       testkit::runFor(f.engine, 60.0, 1.0);
-      EXPECT_EQ(f.probe.count("error"), 1u);
-      EXPECT_EQ(f.probe.count("attempt"), 0u);
+      EXPECT_EQ(f.probe->count("error"), 1u);
+      EXPECT_EQ(f.probe->count("attempt"), 0u);
     }
   }
 }
@@ -134,7 +123,7 @@ TEST(SocketIoReconnection, MiddlewareRejectionDeliversTheErrorData) {
   EXPECT_EQ(errors[0].data, (nlohmann::json{{"code", 401}, {"content", "token expired"}}));
   // The server refused us: no automatic retry, but connect() tries again.
   testkit::runFor(f.engine, 30.0, 1.0);
-  EXPECT_EQ(f.probe.count("attempt"), 0u);
+  EXPECT_EQ(f.probe->count("attempt"), 0u);
   f.manager->socket().connect();
   ASSERT_TRUE(f.waitCount("connect ", 1));
 }
@@ -161,7 +150,7 @@ TEST(SocketIoRobustness, BadServerInputClosesWithParseErrorAndReconnects) {
     testkit::LogCapture log;
     f.server->send(c.command);
     ASSERT_TRUE(f.waitCount("disconnect", 1));
-    EXPECT_EQ(f.probe.texts("disconnect"), std::vector<std::string>{"disconnect parse error"});
+    EXPECT_EQ(f.probe->texts("disconnect"), std::vector<std::string>{"disconnect parse error"});
     EXPECT_TRUE(log.contains(c.log));
     f.engine.stepFrame(1.0);
     ASSERT_TRUE(f.waitCount("connect ", 2));
@@ -187,7 +176,7 @@ TEST(SocketIoRobustness, PingsAreAnsweredAndTheirAbsenceEndsTheConnection) {
   quiet.engine.stepFrame(44.9);
   EXPECT_TRUE(quiet.manager->socket().connected());
   quiet.engine.stepFrame(0.2);
-  EXPECT_EQ(quiet.probe.texts("disconnect"), std::vector<std::string>{"disconnect ping timeout"});
+  EXPECT_EQ(quiet.probe->texts("disconnect"), std::vector<std::string>{"disconnect ping timeout"});
   quiet.engine.stepFrame(1.0);
   ASSERT_TRUE(quiet.waitCount("connect ", 2));
 }
@@ -204,7 +193,7 @@ TEST(SocketIoRobustness, AFloodFillsTheBoundedQueueAndEndsTheSession) {
   f.server->send("flood 5000");
   ASSERT_TRUE(f.server->waitForLine("DISCONNECT"));
   ASSERT_TRUE(f.waitCount("disconnect", 1));
-  EXPECT_EQ(f.probe.texts("disconnect"), std::vector<std::string>{"disconnect transport error"});
+  EXPECT_EQ(f.probe->texts("disconnect"), std::vector<std::string>{"disconnect transport error"});
   EXPECT_EQ(received, 100u);
   EXPECT_TRUE(log.contains("inbound queue full"));
   f.engine.stepFrame(1.0);

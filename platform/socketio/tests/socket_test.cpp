@@ -7,18 +7,9 @@
 namespace tolvi::socketio::testing {
 namespace {
 
-struct Connected {
-  core::Engine engine;
-  testkit::NodeServer server{"socketio/peer.js"};
-  std::unique_ptr<Manager> manager;
-  Probe probe;
-
-  explicit Connected(Options options = exactOptions(), std::vector<std::string> events = {}) {
-    manager = std::make_unique<Manager>(server.url(), std::move(options));
-    probe.attach(*manager, events);
-    EXPECT_TRUE(waitFor(engine, [&] { return probe.count("connect ") == 1; }));
-  }
-  Socket& socket() { return manager->socket(); }
+struct Connected : Scene {
+  explicit Connected(Options options = exactOptions(), std::vector<std::string> events = {})
+      : Scene({.options = std::move(options), .events = std::move(events), .waitConnect = true}) {}
 };
 
 TEST(SocketIoHandshake, AuthIsBuiltAtEveryHandshake) {
@@ -41,12 +32,12 @@ TEST(SocketIoHandshake, AuthIsBuiltAtEveryHandshake) {
     int calls = 0;
     if (c.auth) options.auth = [&] { return c.auth(++calls); };
     Connected s(options);
-    s.server.send("drop");
-    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe.count("disconnect transport close") == 1; }));
+    s.server->send("drop");
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect transport close") == 1; }));
     s.engine.stepFrame(1.0);
-    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe.count("connect ") == 2; }));
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 2; }));
     std::vector<std::string> seen;
-    for (const auto& line : s.server.lines()) {
+    for (const auto& line : s.server->lines()) {
       if (line.rfind("PACKET ", 0) != 0) continue;
       auto packet = nlohmann::json::parse(line.substr(7));
       if (packet["type"] == "message" && packet["data"].get<std::string>().front() == '0') seen.push_back(packet["data"]);
@@ -55,8 +46,8 @@ TEST(SocketIoHandshake, AuthIsBuiltAtEveryHandshake) {
     if (c.auth) {
       EXPECT_EQ(calls, 2);
     }
-    EXPECT_EQ(s.probe.count("attempt 1"), 1u);
-    EXPECT_EQ(s.probe.count("reconnect 1"), 1u);
+    EXPECT_EQ(s.probe->count("attempt 1"), 1u);
+    EXPECT_EQ(s.probe->count("reconnect 1"), 1u);
   }
 }
 
@@ -67,12 +58,12 @@ TEST(SocketIoEvents, Utf8TextTravelsBothWaysUnchanged) {
   Connected s(exactOptions(), {"echo"});
   for (const auto& text : texts) {
     SCOPED_TRACE(text);
-    std::size_t before = s.probe.count("event echo");
+    std::size_t before = s.probe->count("event echo");
     ASSERT_TRUE(s.socket().emit("echo", text));
-    auto seen = peerJson(s.server, "EVENT", [&](const nlohmann::json& j) { return j["args"] == nlohmann::json::array({text}); });
+    auto seen = peerJson(*s.server, "EVENT", [&](const nlohmann::json& j) { return j["args"] == nlohmann::json::array({text}); });
     EXPECT_EQ(seen["name"], "echo");
-    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe.count("event echo") == before + 1; }));
-    EXPECT_EQ(s.probe.last("event echo")->text, "event echo " + nlohmann::json::array({text}).dump());
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("event echo") == before + 1; }));
+    EXPECT_EQ(s.probe->last("event echo")->text, "event echo " + nlohmann::json::array({text}).dump());
   }
 }
 
@@ -95,7 +86,7 @@ TEST(SocketIoEvents, HandlersGetArgumentsAsText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     got.clear();
-    s.server.send(std::string("emit HEART_BEAT ") + c.args);
+    s.server->send(std::string("emit HEART_BEAT ") + c.args);
     ASSERT_TRUE(waitFor(s.engine, [&] { return got.size() == 1; }));
     EXPECT_EQ(got[0].size(), c.size);
     EXPECT_EQ(got[0].argText(0), c.first);
@@ -116,9 +107,9 @@ TEST(SocketIoEvents, HandlersRunAnyFirstThenInRegistrationOrderAndSurviveThrows)
   s.socket().on("HEART_BEAT", [&](const Event&) { order.push_back("third"); });
   s.socket().onAny([&](const Event& e) { order.push_back("any " + e.name()); });
   testkit::LogCapture log;
-  s.server.send("emit HEART_BEAT []");
-  s.server.send("emit other [\"x\"]");
-  s.server.send("emit HEART_BEAT []");
+  s.server->send("emit HEART_BEAT []");
+  s.server->send("emit other [\"x\"]");
+  s.server->send("emit HEART_BEAT []");
   ASSERT_TRUE(waitFor(s.engine, [&] { return order.size() == 9; }));
   EXPECT_EQ(order, (std::vector<std::string>{"any HEART_BEAT", "first", "second", "third", "any other", "any HEART_BEAT",
                                              "first", "second", "third"}));
@@ -137,7 +128,7 @@ TEST(SocketIoAcks, ClientAckGetsTheReplyOnce) {
   EXPECT_EQ(replies, (std::vector<std::string>{"SIGNUP body", "второй", "vol"}));
   // The ids counted up from 0 on the wire.
   std::vector<std::string> wire;
-  for (const auto& line : s.server.lines()) {
+  for (const auto& line : s.server->lines()) {
     if (line.rfind("PACKET ", 0) == 0 && line.find("\"data\":\"2") != std::string::npos) wire.push_back(nlohmann::json::parse(line.substr(7))["data"]);
   }
   ASSERT_EQ(wire.size(), 3u);
@@ -154,9 +145,9 @@ TEST(SocketIoAcks, ServerRequestedAckIsAnsweredOnce) {
     sent.push_back(e.ack("CHECK FOR EMITACK IS WORKING OR NOT"));
     sent.push_back(e.ack("second answer"));
   });
-  s.server.send(R"(emitack res ["question"])");
+  s.server->send(R"(emitack res ["question"])");
   ASSERT_TRUE(waitFor(s.engine, [&] { return sent.size() == 2; }));
-  auto answer = peerJson(s.server, "ANSWER");
+  auto answer = peerJson(*s.server, "ANSWER");
   EXPECT_EQ(answer["reply"], nlohmann::json::array({"CHECK FOR EMITACK IS WORKING OR NOT"}));
   EXPECT_EQ(sent, (std::vector<bool>{true, false}));
 }
@@ -177,7 +168,7 @@ TEST(SocketIoAcks, PendingAcksAreDiscardedOnDisconnectOrTimeOut) {
   ASSERT_TRUE(s.socket().emit("SIGNUP", "y", record("answered")));
   ASSERT_TRUE(waitFor(s.engine, [&] { return calls.size() == 2; }));
   ASSERT_TRUE(s.socket().emit("SIGNUP", "z", record("dropped")));
-  s.server.waitForLine("\"z\"");
+  s.server->waitForLine("\"z\"");
   s.socket().disconnect();
   testkit::runFor(s.engine, 10.0, 0.5);
   EXPECT_EQ(calls, (std::vector<std::string>{"timed timeout", "answered "}));
@@ -194,18 +185,18 @@ TEST(SocketIoEmits, EmitsWhileDisconnectedAreDroppedNotReplayed) {
     Options options = exactOptions();
     options.sendBuffer = c.sendBuffer;
     Connected s(options);
-    s.server.send("drop");
-    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe.count("disconnect") == 1; }));
+    s.server->send("drop");
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect") == 1; }));
     EXPECT_FALSE(s.socket().connected());
     EXPECT_EQ(s.socket().id(), "");
     EXPECT_EQ(s.socket().emit("late", "plain"), c.sendBuffer);
     EXPECT_FALSE(s.socket().emitVolatile("late", "volatile"));
     s.engine.stepFrame(1.0);
-    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe.count("connect ") == 2; }));
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 2; }));
     ASSERT_TRUE(s.socket().emit("after", "x"));
-    s.server.waitForLine("\"after\"");
-    EXPECT_EQ(s.server.countLines(R"("name":"late","args":["plain"])"), c.delivered ? 1u : 0u);
-    EXPECT_EQ(s.server.countLines("\"volatile\""), 0u);
+    s.server->waitForLine("\"after\"");
+    EXPECT_EQ(s.server->countLines(R"("name":"late","args":["plain"])"), c.delivered ? 1u : 0u);
+    EXPECT_EQ(s.server->countLines("\"volatile\""), 0u);
   }
 }
 
@@ -238,15 +229,15 @@ TEST(SocketIoDisconnect, LocalDisconnectFiresSynchronouslyAndStays) {
   s.socket().onDisconnect([&](const std::string& reason) { seen.push_back(reason + (s.socket().connected() ? " open" : " closed")); });
   s.socket().disconnect();
   EXPECT_EQ(seen, (std::vector<std::string>{"io client disconnect closed"}));
-  s.server.waitForLine("DISCONNECT client namespace disconnect");
+  s.server->waitForLine("DISCONNECT client namespace disconnect");
   testkit::runFor(s.engine, 30.0, 0.5);
-  EXPECT_EQ(s.probe.count("attempt"), 0u);
-  EXPECT_EQ(s.probe.count("connect "), 1u);
+  EXPECT_EQ(s.probe->count("attempt"), 0u);
+  EXPECT_EQ(s.probe->count("connect "), 1u);
   s.socket().disconnect();  // not connected: nothing fires
   EXPECT_EQ(seen.size(), 1u);
 
   s.socket().connect();
-  ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe.count("connect ") == 2; }));
+  ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 2; }));
 }
 
 }  // namespace
