@@ -48,7 +48,8 @@ server.prependListener("request", (req) => {
     req.on("end", () => print("POSTBODY " + body.split("\x1e").length));
   }
 });
-server.prependListener("upgrade", (req) => {
+// Only when Engine.IO takes upgrades: a listener of ours would otherwise keep refused ones open.
+if (transports.includes("websocket")) server.prependListener("upgrade", (req) => {
   print("HTTP " + JSON.stringify({
     method: "UPGRADE", url: req.url,
     userAgent: req.headers["user-agent"] ?? null, connection: req.headers["connection"] ?? null,

@@ -126,12 +126,12 @@ bool PollingLink::checkStatus(const std::string& error, unsigned status, const s
     finish("transport error", "polling error: " + error);
     return false;
   }
-  if (status == 400) {
+  if (status == 400 && !handshake_.sid.empty()) {
     finish("transport error", "polling error: HTTP 400, the session is gone (" + excerpt(body) + ")");
     return false;
   }
   if (status != 200) {
-    finish("transport error", "polling error: HTTP " + std::to_string(status));
+    finish("transport error", "polling error: HTTP " + std::to_string(status) + " (" + excerpt(body) + ")");
     return false;
   }
   return true;

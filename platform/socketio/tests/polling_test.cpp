@@ -143,3 +143,28 @@ TEST(SocketIoPolling, KeepAliveReusesConnectionsWhenAskedFor) {
 
 }  // namespace
 }  // namespace tolvi::socketio::testing
+
+namespace tolvi::socketio::testing {
+namespace {
+
+TEST(SocketIoTransports, ATransportTheServerRefusesFailsTheAttemptWithItsAnswer) {
+  struct Case {
+    Transport client;
+    const char* server;
+    const char* error;
+  };
+  for (const Case& c : {Case{Transport::WebSocket, "polling", "error websocket error: "},
+                        Case{Transport::Polling, "websocket", "error polling error: HTTP 400 ({\"code\":0,\"message\":\"Transport unknown\"})"}}) {
+    SCOPED_TRACE(c.server);
+    Options options = exactOptions();
+    options.transports = {c.client};
+    options.reconnection = false;
+    Scene s({.serverArgs = {"--transports", c.server}, .options = options});
+    ASSERT_TRUE(s.waitCount("error", 1));
+    ASSERT_EQ(s.probe->count("error"), 1u);
+    EXPECT_EQ(s.probe->texts("error")[0].rfind(c.error, 0), 0u) << s.probe->texts("error")[0];
+  }
+}
+
+}  // namespace
+}  // namespace tolvi::socketio::testing
