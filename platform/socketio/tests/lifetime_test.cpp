@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "probe.h"
+#include "tolvi/testkit/log_capture.h"
 
 namespace tolvi::socketio::testing {
 namespace {
@@ -130,6 +131,49 @@ TEST(SocketIoLifetime, AnInvalidUrlFailsOnceThroughTheMainLoop) {
   EXPECT_EQ(probe.texts(), std::vector<std::string>{"error invalid URL: unsupported scheme \"ftp\" null"});
   testkit::runFor(engine, 30.0, 1.0);
   EXPECT_EQ(probe.lines.size(), 1u);
+}
+
+}  // namespace
+}  // namespace tolvi::socketio::testing
+
+namespace tolvi::socketio::testing {
+namespace {
+
+TEST(SocketIoManager, PlainUrlsOffLoopbackWarnOnceAndNothingStartsWithoutAutoConnect) {
+  struct Case {
+    const char* url;
+    bool warns;
+  };
+  const Case cases[] = {
+      {"http://games.example.invalid:3000/socket.io/", true}, {"ws://10.1.2.3", true},
+      {"https://games.example.invalid", false},               {"http://127.0.0.1:9", false},
+      {"http://localhost:9", false},                          {"ws://[::1]:9", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    core::Engine engine;
+    testkit::LogCapture log;
+    Options options = exactOptions();
+    options.autoConnect = false;
+    Manager manager(c.url, options);
+    Probe probe;
+    probe.attach(manager);
+    testkit::runFor(engine, 30.0, 1.0);
+    EXPECT_EQ(log.count("unencrypted connection"), c.warns ? 1u : 0u);
+    EXPECT_TRUE(probe.lines.empty());
+    EXPECT_EQ(manager.url(), c.url);
+  }
+  core::Engine engine;
+  testkit::NodeServer server("socketio/peer.js");
+  Options options = exactOptions();
+  options.autoConnect = false;
+  Manager manager(server.url(), options);
+  Probe probe;
+  probe.attach(manager);
+  testkit::runFor(engine, 1.0, 0.1);
+  EXPECT_EQ(server.countLines("HTTP "), 0u);
+  manager.socket().connect();
+  ASSERT_TRUE(waitFor(engine, [&] { return probe.count("connect ") == 1; }));
 }
 
 }  // namespace
