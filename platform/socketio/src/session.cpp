@@ -32,7 +32,7 @@ std::function<double()> randomSource(std::function<double()> given) {
 }  // namespace
 
 template <class Fn, class... A>
-bool Session::fire(const List<Fn>& list, const char* what, const A&... args) {
+bool Session::fire(const List<Fn>& list, std::string_view what, const A&... args) {
   core::LifelineWatch watch = life_.watch();
   if (!list) return watch.alive();
   List<Fn> snapshot = list;
@@ -41,9 +41,9 @@ bool Session::fire(const List<Fn>& list, const char* what, const A&... args) {
     try {
       fn(args...);
     } catch (const std::exception& e) {
-      core::logException(std::string(kPrefix) + "handler of " + what + " failed: " + e.what());
+      core::logException(std::string(kPrefix) + "handler of " + std::string(what) + " failed: " + e.what());
     } catch (...) {
-      core::logException(std::string(kPrefix) + "handler of " + what + " failed");
+      core::logException(std::string(kPrefix) + "handler of " + std::string(what) + " failed");
     }
   }
   return watch.alive();
@@ -284,9 +284,8 @@ void Session::onEvent(Packet& packet) {
   Event event(std::move(packet.name), std::move(packet.data), std::move(answer));
   List<Socket::EventHandler> named;
   if (auto it = handlers_.find(event.name()); it != handlers_.end()) named = it->second;
-  std::string what = inQuotes(event.name());
-  if (!fire(anyHandlers_, what.c_str(), event)) return;
-  fire(named, what.c_str(), event);
+  if (!fire(anyHandlers_, event.name(), event)) return;
+  fire(named, event.name(), event);
 }
 
 void Session::onAck(Packet& packet) {

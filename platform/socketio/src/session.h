@@ -87,7 +87,7 @@ class Session {
 
   // Calls each handler with `args`; false when the session died or closed meanwhile.
   template <class Fn, class... A>
-  bool fire(const List<Fn>& list, const char* what, const A&... args);
+  bool fire(const List<Fn>& list, std::string_view what, const A&... args);
   template <class Fn>
   static void append(List<Fn>& list, Fn fn);
 

@@ -13,8 +13,8 @@
 //   path is the Engine.IO path ("/socket.io/" when the game puts it into the URL); an empty path
 //   or "/" means the default "/socket.io/"; a trailing "/" is added when missing. The namespace is
 //   always "/". Query parameters of the URL and of `Options::query` go with the handshake only.
-//   A URL that cannot be read fails every attempt with the error "invalid URL" and is never
-//   retried.
+//   A URL that cannot be read fails the attempt with the connect error "invalid URL: <why>" and
+//   is never retried.
 // - https/wss verify the server's certificate and host name always (`TlsSettings::caFile` adds
 //   a trusted CA). http/ws go unencrypted as the URL says, with one warning line when the host
 //   is not a loopback address.
