@@ -6,7 +6,8 @@
 //   arrived. A handler that throws is logged; the connection and the other handlers go on.
 // - `on(name, h)`: several handlers per name, called in registration order. `onAny` handlers run
 //   before the named ones, for every event. Handlers added or removed while an event is being
-//   delivered take effect from the next event.
+//   delivered take effect from the next event. The reserved names ("connect", "disconnect",
+//   "connect_error", ...) are refused with an error line: use the connection handlers.
 // - connect: fires at every connect, automatic reconnections included; `connected()` and `id()`
 //   already answer inside it.
 // - connect error: once per failed attempt, with the server's CONNECT_ERROR message and "data",
