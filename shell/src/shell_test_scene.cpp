@@ -28,11 +28,21 @@ class ShellTestEnding : public core::Component {
   std::string typeName() const override { return "ShellTestEnding"; }
 
  protected:
-  void onStart() override { startRoutine(end()); }
+  void onStart() override {
+    if (settings_.afterSeconds > 0) {
+      startRoutine(endLater());
+    } else {
+      end();
+    }
+  }
 
  private:
-  core::Routine end() {
+  core::Routine endLater() {
     co_await core::wait::seconds(settings_.afterSeconds);
+    end();
+  }
+
+  void end() {
     core::logInfo("ShellTest || ending || " + settings_.ending);
     if (settings_.ending == "quitApplication") {
       if (auto* activity = tolvi::host::HostBridge::current()) activity->quitApplication();
