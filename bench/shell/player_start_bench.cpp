@@ -99,33 +99,27 @@ void finish(Child& child, bool kill) {
   ::close(child.err);
 }
 
-// From the spawn to the first frame with the boot scene.
-void BM_SplashReached(benchmark::State& state) {
+// Each iteration's time: from the spawn to `marker` on the child's standard output or error, less
+// `offset` seconds. A child that is not done by then is stopped.
+void timeUntil(benchmark::State& state, bool onOutput, const std::string& marker, double offset) {
   for (auto _ : state) {
     const auto begin = Clock::now();
     Child child = start();
-    if (child.pid < 0 || !readUntil(child.err, "tolvi-player || boot scene shown")) {
-      state.SkipWithError("the player did not show its splash");
+    if (child.pid < 0 || !readUntil(onOutput ? child.out : child.err, marker)) {
+      state.SkipWithError(("the player wrote no " + marker).c_str());
       return;
     }
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
-    finish(child, true);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count() - offset);
+    finish(child, !onOutput);
   }
 }
 
+// From the spawn to the first frame with the boot scene.
+void BM_SplashReached(benchmark::State& state) { timeUntil(state, false, "tolvi-player || boot scene shown", 0); }
+
 // From the spawn to the result line of the test scene's host quit, less the 3 s of waits.
 void BM_StartUpBeyondItsWaits(benchmark::State& state) {
-  for (auto _ : state) {
-    const auto begin = Clock::now();
-    Child child = start();
-    if (child.pid < 0 || !readUntil(child.out, "callBackFromUnityToRN")) {
-      state.SkipWithError("the player did not reach the test scene");
-      return;
-    }
-    const double total = std::chrono::duration<double>(Clock::now() - begin).count();
-    state.SetIterationTime(total - kSpecifiedWaits);
-    finish(child, false);
-  }
+  timeUntil(state, true, "callBackFromUnityToRN", kSpecifiedWaits);
 }
 
 BENCHMARK(BM_SplashReached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);

@@ -5,7 +5,7 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/single_instance.h"
-#include "tolvi/device/device.h"
+#include "read_only_folder.h"
 #include "tolvi/shell/release_routine.h"
 #include "tolvi/shell/resource_table.h"
 
@@ -15,21 +15,10 @@ namespace core = tolvi::core;
 namespace bundle = tolvi::bundle;
 using Instance = core::SingleInstance<AllResourceContainer>;
 
-struct AllResourceContainer::GetterTexts {
-  const char* noBundle;
-  const char* notFound;
-  const char* found;
-};
-
 namespace {
 
 constexpr const char* kPrefix = "AllResourceContainer  || LoaddResourceAssetBundle || ";
 constexpr const char* kLoadPrefix = "    TolviSDK  || AllResourceContainer  || LoaddResourceAssetBundle || LoadBundle || ";
-
-std::string readOnlyDataFolder() {
-  if (auto* device = tolvi::device::Device::current()) return device->contentPath().string();
-  return ".";
-}
 
 }  // namespace
 
@@ -52,7 +41,7 @@ void AllResourceContainer::LoaddResourceAssetBundle(std::string_view sceneName) 
     return;
   }
   if (row->suffix.empty()) return;
-  LoadBundle(bundle::resourceBundlePath(readOnlyDataFolder(), row->suffix));
+  LoadBundle(bundle::resourceBundlePath(readOnlyDataFolder().string(), row->suffix));
   if (row->timeScale > 0) engine().setTimeScale(row->timeScale);
 }
 
@@ -82,28 +71,31 @@ std::optional<bundle::Asset> AllResourceContainer::find(std::string_view name, b
   return asset;
 }
 
+namespace {
+constexpr AllResourceContainer::GetterTexts kFontTexts{
+    "    TolviSDK  || AllResourceContainer  || GetTMPfontAssets || ResourceBundle Not Found ",
+    "   TolviSDK  ||  All Resouce Holder || GetTMPfontAssets  ||  Not Found ||  ",
+    "    TolviSDK  ||  All Resouce Holder || GetTMPfontAssets"};
+constexpr AllResourceContainer::GetterTexts kParticleTexts{
+    "    TolviSDK  ||  AllResourceContainer  || GetParticleMatirial || ResourceBundle Not Found ",
+    "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial Mat  ||  Not Found || ",
+    "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial Mat"};
+constexpr AllResourceContainer::GetterTexts kSpriteTexts{
+    "     TolviSDK  ||  AllResourceContainer  || GetSpriteMatirial || ResourceBundle Not Found ",
+    "    TolviSDK  ||  All Resouce Holder || GetSpriteMatirial Mat  ||  Not Found || ",
+    "    TolviSDK  || All Resouce Holder || GetSpriteMatirial Mat  ||  "};
+}  // namespace
+
 std::optional<bundle::Asset> AllResourceContainer::GetTMPfontAssets(std::string_view fontName) const {
-  static constexpr GetterTexts texts{
-      "    TolviSDK  || AllResourceContainer  || GetTMPfontAssets || ResourceBundle Not Found ",
-      "   TolviSDK  ||  All Resouce Holder || GetTMPfontAssets  ||  Not Found ||  ",
-      "    TolviSDK  ||  All Resouce Holder || GetTMPfontAssets"};
-  return find(fontName, bundle::AssetType::Font, texts);
+  return find(fontName, bundle::AssetType::Font, kFontTexts);
 }
 
 std::optional<bundle::Asset> AllResourceContainer::GetParticleMatirial(std::string_view matName) const {
-  static constexpr GetterTexts texts{
-      "    TolviSDK  ||  AllResourceContainer  || GetParticleMatirial || ResourceBundle Not Found ",
-      "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial Mat  ||  Not Found || ",
-      "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial Mat"};
-  return find(matName, bundle::AssetType::Material, texts);
+  return find(matName, bundle::AssetType::Material, kParticleTexts);
 }
 
 std::optional<bundle::Asset> AllResourceContainer::GetSpriteMatirial(std::string_view matName) const {
-  static constexpr GetterTexts texts{
-      "     TolviSDK  ||  AllResourceContainer  || GetSpriteMatirial || ResourceBundle Not Found ",
-      "    TolviSDK  ||  All Resouce Holder || GetSpriteMatirial Mat  ||  Not Found || ",
-      "    TolviSDK  || All Resouce Holder || GetSpriteMatirial Mat  ||  "};
-  return find(matName, bundle::AssetType::Material, texts);
+  return find(matName, bundle::AssetType::Material, kSpriteTexts);
 }
 
 }  // namespace TolviSDK

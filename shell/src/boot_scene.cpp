@@ -8,7 +8,7 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
-#include "tolvi/device/device.h"
+#include "read_only_folder.h"
 #include "tolvi/json/json.h"
 #include "tolvi/shell/all_resource_container.h"
 #include "tolvi/shell/tolvi_game_manager.h"
@@ -34,9 +34,7 @@ struct BootSettings {
 };
 
 std::shared_ptr<bundle::Bundle> openShellBundle() {
-  auto* device = tolvi::device::Device::current();
-  const std::string folder = device != nullptr ? device->contentPath().string() : ".";
-  return bundle::load(folder + "/" + std::string(kShellBundleFile));
+  return bundle::load((readOnlyDataFolder() / kShellBundleFile).string());
 }
 
 BootSettings readSettings(const bundle::Bundle* shell) {

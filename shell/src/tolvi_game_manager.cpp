@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "read_only_folder.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
@@ -85,8 +86,7 @@ void TolviGameManager::onDestroy() { Instance::release(this); }
 std::string TolviGameManager::bundlePath() const {
   const std::string& given = sdkConfig.data.gameData.assetsPath.str();
   if (given.empty() || fs::path(given).is_absolute()) return given;
-  auto* device = tolvi::device::Device::current();
-  return device != nullptr ? (device->contentPath() / given).string() : given;
+  return (readOnlyDataFolder() / given).string();
 }
 
 void TolviGameManager::CallBackMethod(std::string_view jsonString) {

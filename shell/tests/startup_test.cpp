@@ -129,6 +129,15 @@ struct Stop {
 TEST(Startup, LoadingStopsAtEachFailurePointWithTheSplashAnimating) {
   auto withGame = [](std::function<void(nlohmann::json&)> edit) { return configText(std::move(edit)); };
   const std::string missingFile = " Asset File Not Found in specific path@\n PLEASE  TRY AFTER SOME TIME  ";
+  const char* notLoaded = "<color>6 CallBackMethod || assetBundle == null || scene Loaded || </color>";
+  // A scene bundle for "Chess" with one more entry of that name.
+  auto withEntry = [](std::string entry) {
+    return [entry](ShellWorld& w) {
+      tolvi::bundle::testing::writeZip(w.file("game.bundle").string(),
+                                       {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["Chess"],"assets":{}})"},
+                                        {entry, "x"}});
+    };
+  };
   const std::vector<Stop> stops = {
       {"no extra", std::nullopt, {}, std::nullopt, "TolviGameManager || CallBackMethod || no configuration text", false},
       {"empty text", std::string(), {}, std::nullopt, "TolviGameManager || CallBackMethod || no configuration text", false},
@@ -144,25 +153,13 @@ TEST(Startup, LoadingStopsAtEachFailurePointWithTheSplashAnimating) {
        " Asset File Not Found in specific path\n PLEASE  TRY AFTER SOME TIME  ", "7 Asset Bundle Could Not Be Found", true},
       {"absent path", withGame([](auto& c) { c["data"]["gameData"].erase("assetsPath"); }), {},
        " Asset File Not Found in specific path\n PLEASE  TRY AFTER SOME TIME  ", "7 Asset Bundle Could Not Be Found", true},
-      {"missing file", configText(), {}, missingFile, "<color>6 CallBackMethod || assetBundle == null || scene Loaded || </color>", true},
+      {"missing file", configText(), {}, missingFile, notLoaded, true},
       {"a folder", configText(), [](ShellWorld& w) { std::filesystem::create_directory(w.file("game.bundle")); },
-       missingFile, "<color>6 CallBackMethod || assetBundle == null || scene Loaded || </color>", true},
+       missingFile, notLoaded, true},
       {"not a zip", configText(), [](ShellWorld& w) { w.writeFile("game.bundle", "not a zip at all"); }, std::nullopt,
-       "<color>6 CallBackMethod || assetBundle == null || scene Loaded || </color>", true},
-      {"entry climbing out", configText(),
-       [](ShellWorld& w) {
-         tolvi::bundle::testing::writeZip(w.file("game.bundle").string(),
-                                          {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["Chess"],"assets":{}})"},
-                                           {"../escape.txt", "x"}});
-       },
-       std::nullopt, "<color>6 CallBackMethod || assetBundle == null || scene Loaded || </color>", true},
-      {"absolute entry", configText(),
-       [](ShellWorld& w) {
-         tolvi::bundle::testing::writeZip(w.file("game.bundle").string(),
-                                          {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["Chess"],"assets":{}})"},
-                                           {"/etc/escape.txt", "x"}});
-       },
-       std::nullopt, "<color>6 CallBackMethod || assetBundle == null || scene Loaded || </color>", true},
+       notLoaded, true},
+      {"entry climbing out", configText(), withEntry("../escape.txt"), std::nullopt, notLoaded, true},
+      {"absolute entry", configText(), withEntry("/etc/escape.txt"), std::nullopt, notLoaded, true},
       {"no scenes in it", configText(),
        [](ShellWorld& w) { tolvi::bundle::testing::writeZip(w.file("game.bundle").string(), tolvi::bundle::testing::resourceBundle("x")); },
        std::nullopt, "<color>3 CallBackMethod || Found Bundle Not null || </color>", true},

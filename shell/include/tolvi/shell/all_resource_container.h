@@ -36,12 +36,18 @@ class AllResourceContainer : public tolvi::core::Component {
 
   const std::shared_ptr<tolvi::bundle::Bundle>& resourceBundle() const { return resourceAssetBundle_; }
 
+  // The log texts of a getter: no bundle, not found (+ name), found (+ name).
+  struct GetterTexts {
+    const char* noBundle;
+    const char* notFound;
+    const char* found;
+  };
+
  protected:
   void onWake() override;
   void onDestroy() override;
 
  private:
-  struct GetterTexts;
   std::optional<tolvi::bundle::Asset> find(std::string_view name, tolvi::bundle::AssetType type,
                                            const GetterTexts& texts) const;
   void loadResourceBundle(const std::string& path);
