@@ -1,0 +1,65 @@
+#pragma once
+// Textures: w x h straight-alpha RGBA pixels in memory, rows from the top. Pixel writes become
+// visible to the renderers after `apply()` (each apply moves the version on; renderers re-upload
+// on a new version).
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tolvi/image/image.h"
+#include "tolvi/ui/geometry.h"
+
+namespace tolvi::ui {
+
+struct Rgba8 {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Rgba8&) const = default;
+};
+
+class Texture {
+ public:
+  Texture(int width, int height);
+  static std::shared_ptr<Texture> create(int width, int height) {
+    return std::make_shared<Texture>(width, height);
+  }
+  static std::shared_ptr<Texture> fromImage(const image::Image& image);
+  // Decoded PNG/JPEG bytes; nullptr (with an error log naming `what`) when they do not decode.
+  static std::shared_ptr<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string_view what);
+  // A 1x1 texture of one colour.
+  static std::shared_ptr<Texture> solid(Color c);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  // Out-of-range coordinates read transparent black and are ignored on write.
+  Rgba8 pixel(int x, int y) const;
+  void setPixel(int x, int y, Rgba8 c);
+  std::vector<Rgba8> pixels() const;
+  // False (with an error log) when the count is not width * height.
+  bool setPixels(std::span<const Rgba8> pixels);
+  const std::vector<std::uint8_t>& data() const { return rgba_; }
+  std::vector<std::uint8_t>& mutableData() { return rgba_; }
+  void apply() { ++version_; }
+  std::uint64_t version() const { return version_; }
+  std::uint64_t id() const { return id_; }
+  image::Image toImage() const;
+
+ private:
+  int width_, height_;
+  std::vector<std::uint8_t> rgba_;
+  std::string name_;
+  std::uint64_t version_ = 1;
+  std::uint64_t id_;
+};
+
+// Round crop of a picture (profile pictures): a pixel is kept iff sqrt(dx^2 + dy^2) < min(w,h)/2
+// with dx = x - w/2, dy = y - h/2; every other pixel becomes transparent black. Applies.
+void roundCrop(Texture& texture);
+
+}  // namespace tolvi::ui
