@@ -1,0 +1,14 @@
+#pragma once
+// Every game scene the player carries, registered by name. A game adds its scenes here.
+
+#include <string>
+#include <vector>
+
+#include "tolvi/core/scenes.h"
+
+namespace tolvi::player {
+
+// Registers the game scenes and returns their names, in build order.
+std::vector<std::string> registerGameScenes(core::SceneManager& scenes);
+
+}  // namespace tolvi::player

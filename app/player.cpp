@@ -1,0 +1,171 @@
+#include "player.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "game_scenes.h"
+#include "tolvi/audio/audio_system.h"
+#include "tolvi/bundle/bundles.h"
+#include "tolvi/core/engine.h"
+#include "tolvi/core/log.h"
+#include "tolvi/core/random.h"
+#include "tolvi/device/device.h"
+#include "tolvi/host/host_bridge.h"
+#include "tolvi/http/client.h"
+#include "tolvi/prefs/store.h"
+#include "tolvi/shell/boot_scene.h"
+#include "tolvi/shell/shell_test_scene.h"
+#include "tolvi/tween/manager.h"
+
+namespace tolvi::player {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPrefsFile = "prefs.sqlite";
+constexpr double kVirtualFrame = 1.0 / 60.0;
+
+// The content folder of a build tree, beside the folder of the executable.
+std::string defaultContentDir(const std::string& executablePath) {
+  std::error_code ec;
+  fs::path exe = fs::weakly_canonical(executablePath, ec);
+  if (ec || exe.empty()) return {};
+  fs::path candidate = exe.parent_path().parent_path() / "content";
+  return fs::is_directory(candidate / "Android", ec) ? candidate.string() : std::string();
+}
+
+void writeResult(const std::string& line, const std::string& resultFile) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+  if (resultFile.empty()) return;
+  std::ofstream out(resultFile, std::ios::trunc);
+  out << line << "\n";
+  if (!out) core::logError("tolvi-player || cannot write the result file " + resultFile);
+}
+
+class Pacer {
+ public:
+  void wait(int frameRate) {
+    const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / frameRate));
+    next_ += period;
+    const auto now = std::chrono::steady_clock::now();
+    if (next_ < now) {
+      next_ = now;  // a slow frame: no catch-up burst
+      return;
+    }
+    std::this_thread::sleep_until(next_);
+  }
+
+ private:
+  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+bool readDataExtra(const PlayerOptions& options, std::optional<std::string>& data, std::string& error) {
+  data = options.data;
+  if (!options.dataFile) return true;
+  std::stringstream text;
+  if (*options.dataFile == "-") {
+    text << std::cin.rdbuf();
+  } else {
+    std::ifstream in(*options.dataFile, std::ios::binary);
+    if (!in) {
+      error = "cannot read " + *options.dataFile;
+      return false;
+    }
+    text << in.rdbuf();
+  }
+  data = text.str();
+  return true;
+}
+
+int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
+  std::optional<std::string> data;
+  std::string error;
+  if (!readDataExtra(options, data, error)) {
+    std::fprintf(stderr, "tolvi-player: %s\n", error.c_str());
+    return kExitFatal;
+  }
+  if (options.seed) core::Random::seedShared(*options.seed);
+
+  core::Engine engine(core::Engine::Options{.manualClock = options.virtualClock});
+
+  device::DeviceConfig deviceConfig;
+  deviceConfig.dataDir = options.dataDir;
+  deviceConfig.contentDir = options.contentDir.empty() ? defaultContentDir(executablePath) : options.contentDir;
+  device::Device device(deviceConfig);
+  device::Device::setCurrent(&device);
+
+  prefs::Store store(device.persistentDataPath() / kPrefsFile);
+  prefs::Store::setCurrent(&store);
+
+  host::HostBridge activity(std::move(data));
+  host::HostBridge::setCurrent(&activity);
+  int exitCode = kExitFinished;
+  activity.onEnd = [&](host::Ending ending, const host::ActivityResult& result) {
+    writeResult(host::resultLine(ending, result), options.resultFile);
+    exitCode = ending == host::Ending::QuitApplication ? kExitQuit : kExitFinished;
+  };
+
+  http::Client client(engine);
+  tween::TweenManager tweens(engine);
+  const bool headless = true;
+  if (!options.headless) core::logWarning("tolvi-player || no window in this build: running headless");
+  audio::AudioSystem audio(headless ? audio::makeSilentBackend() : audio::makeSdlMixerBackend());
+  if (!options.controlPath.empty()) core::logWarning("tolvi-player || the test driver's channel is not in this build");
+
+  auto& scenes = engine.scenes();
+  std::vector<std::string> games = registerGameScenes(scenes);
+  if (options.testScenes) {
+    TolviSDK::registerShellTestScene(scenes);
+    games.emplace_back(TolviSDK::kShellTestScene);
+  }
+  TolviSDK::installShellScenes(scenes, games);
+  scenes.load(0);
+
+  Pacer pacer;
+  const auto started = std::chrono::steady_clock::now();
+  bool bounded = false;
+  while (!engine.finished()) {
+    if (options.virtualClock) {
+      engine.stepFrame(kVirtualFrame);
+    } else {
+      engine.tick();
+    }
+    if (engine.frameCount() == 1) core::logInfo("tolvi-player || boot scene shown");
+    if (engine.stopping()) continue;
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double ran = options.virtualClock ? engine.realTime() : elapsed;
+    if ((options.frames && static_cast<long>(engine.frameCount()) >= *options.frames) ||
+        (options.seconds && ran >= *options.seconds)) {
+      bounded = true;
+      engine.requestStop();
+      continue;
+    }
+    const int target = device.frameSettings().targetFrameRate;
+    if (!options.virtualClock) pacer.wait(target > 0 ? target : kHeadlessFrameRate);
+  }
+
+  if (activity.ending() == host::Ending::None && !bounded) {
+    // The window was closed: the application quits.
+    writeResult(host::resultLine(host::Ending::QuitApplication, {}), options.resultFile);
+    exitCode = kExitQuit;
+  }
+  host::HostBridge::setCurrent(nullptr);
+  prefs::Store::setCurrent(nullptr);
+  device::Device::setCurrent(nullptr);
+  bundle::releaseAllNow();
+  return exitCode;
+}
+
+}  // namespace tolvi::player

@@ -1,0 +1,31 @@
+#pragma once
+// The activity of the host app on a desktop: makes the engine (live clock) and the services the
+// shell and the games call on, starts the boot scene and runs frames until the activity ends.
+//
+// Rules:
+// - Exit codes: 0 when the activity finished (its result line printed) or a --frames/--seconds
+//   bound stopped the run; 3 on the application quit, closing the window included; 1 on a fatal
+//   error.
+// - Standard output carries the result line only; every log line goes to standard error.
+// - Headless frames run at the target frame rate a game set, else 240 a second: with no display
+//   to pace them, short frames keep every wait close to its length.
+
+#include <string>
+
+#include "command_line.h"
+
+namespace tolvi::player {
+
+inline constexpr int kExitFinished = 0;
+inline constexpr int kExitFatal = 1;
+inline constexpr int kExitQuit = 3;
+inline constexpr int kHeadlessFrameRate = 240;
+
+// The "data" extra of the options: the text, the file's content, or none. False with `error` set
+// when the file cannot be read.
+bool readDataExtra(const PlayerOptions& options, std::optional<std::string>& data, std::string& error);
+
+// Runs the player; returns the exit code.
+int runPlayer(const PlayerOptions& options, const std::string& executablePath);
+
+}  // namespace tolvi::player

@@ -1,0 +1,64 @@
+#include "command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tolvi::player {
+namespace {
+
+TEST(CommandLine, OptionsAndTheirValues) {
+  auto p = parseCommandLine({"--data", "{}", "--data-dir", "/d", "--content-dir=/c", "--result-file", "/r",
+                             "--frames", "10", "--seconds=2.5", "--seed", "42", "--control", "/sock", "--test-scenes"});
+  ASSERT_EQ(p.action, Action::Run) << p.error;
+  EXPECT_EQ(p.options.data, std::optional<std::string>("{}"));
+  EXPECT_EQ(p.options.dataFile, std::nullopt);
+  EXPECT_EQ(p.options.dataDir, "/d");
+  EXPECT_EQ(p.options.contentDir, "/c");
+  EXPECT_EQ(p.options.resultFile, "/r");
+  EXPECT_EQ(p.options.frames, std::optional<long>(10));
+  EXPECT_EQ(p.options.seconds, std::optional<double>(2.5));
+  EXPECT_EQ(p.options.seed, std::optional<std::uint64_t>(42));
+  EXPECT_EQ(p.options.controlPath, "/sock");
+  EXPECT_TRUE(p.options.testScenes);
+  EXPECT_FALSE(p.options.headless);
+
+  p = parseCommandLine({"--data", ""});
+  EXPECT_EQ(p.options.data, std::optional<std::string>(""));  // an empty extra is still an extra
+  p = parseCommandLine({"--virtual-clock"});
+  EXPECT_TRUE(p.options.headless);
+  EXPECT_FALSE(parseCommandLine({}).options.data.has_value());
+}
+
+TEST(CommandLine, HelpVersionAndMistakes) {
+  struct Case {
+    std::vector<std::string> args;
+    Action action;
+    const char* error;  // a part of the error text
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, Action::Help, ""},
+      {{"-h", "--bogus"}, Action::Help, ""},
+      {{"--version"}, Action::Version, ""},
+      {{"--bogus"}, Action::Fail, "unknown option --bogus"},
+      {{"data.json"}, Action::Fail, "unknown option data.json"},
+      {{"--data"}, Action::Fail, "--data needs a value"},
+      {{"--data", "{}", "--data-file", "x"}, Action::Fail, "not both"},
+      {{"--frames", "0"}, Action::Fail, "--frames needs a whole number above 0"},
+      {{"--frames", "ten"}, Action::Fail, "--frames"},
+      {{"--frames", "10x"}, Action::Fail, "--frames"},
+      {{"--seconds", "-1"}, Action::Fail, "--seconds"},
+      {{"--seconds", "nan"}, Action::Fail, "--seconds"},
+      {{"--seed", "-3"}, Action::Fail, "--seed"},
+      {{"--headless=yes"}, Action::Fail, "takes no value"},
+  };
+  for (const Case& c : cases) {
+    auto p = parseCommandLine(c.args);
+    EXPECT_EQ(p.action, c.action) << c.args.front();
+    EXPECT_NE(p.error.find(c.error), std::string::npos) << p.error;
+  }
+}
+
+}  // namespace
+}  // namespace tolvi::player

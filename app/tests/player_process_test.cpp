@@ -1,0 +1,120 @@
+// tolvi-player run as a process, as the host app would start it.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "zip_writer.h"
+
+namespace tolvi::player {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int exitCode = -1;
+  std::string out;
+};
+
+Outcome runPlayer(const std::string& args, const std::string& errFile = "/dev/null") {
+  const std::string command = std::string(TOLVI_PLAYER) + " " + args + " 2>" + errFile;
+  Outcome run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A content folder with the built shell bundle and a scene bundle carrying "ShellTest" whose
+// settings say how the scene ends the run.
+class PlayerProcess : public ::testing::Test {
+ protected:
+  void content(const std::string& endingSettings) {
+    fs::create_directories(fs::path(folder.file("content")) / "Android");
+    fs::copy_file(fs::path(TOLVI_BINARY_DIR) / "content" / "shell.bundle", folder.file("content/shell.bundle"));
+    bundle::testing::writeZip(folder.file("content/shelltest.bundle"),
+                              {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["ShellTest"],
+                                  "assets":{"ShellTest":{"type":"settings","entry":"settings/ShellTest.json"}}})"},
+                               {"settings/ShellTest.json", endingSettings}});
+  }
+  std::string args(const std::string& more) const {
+    return "--virtual-clock --test-scenes --data-file " + std::string(TOLVI_SOURCE_DIR) +
+           "/config/shell-test.json --content-dir " + folder.file("content") + " --data-dir " + folder.file("data") +
+           " --result-file " + folder.file("result.txt") + " " + more;
+  }
+  bundle::testing::TempFolder folder;
+};
+
+TEST_F(PlayerProcess, TheTestSceneEndsTheRunWithItsResult) {
+  struct Case {
+    const char* settings;
+    int exitCode;
+    const char* line;
+  };
+  const std::vector<Case> cases = {
+      {R"({"ending":"hostQuit","isLowInternet":false})", 0,
+       R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"},
+      {R"({"ending":"hostQuit","isLowInternet":true,"afterSeconds":1})", 0,
+       R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':True}"}})"},
+      {R"({"ending":"quitApplication"})", 3, R"({"quit":true})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    fs::remove_all(folder.file("content"));
+    content(c.settings);
+    const std::string err = folder.file("stderr.txt");
+    Outcome run = runPlayer(args("--seconds 30"), err);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out, std::string(c.line) + "\n");
+    EXPECT_EQ(readFile(folder.file("result.txt")), std::string(c.line) + "\n");
+    // The scene was reached through the whole start-up; the token never reached the log.
+    const std::string log = readFile(err);
+    EXPECT_NE(log.find("ShellTest || ending"), std::string::npos) << log;
+    EXPECT_EQ(log.find("shell-test-access-token"), std::string::npos);
+  }
+}
+
+TEST_F(PlayerProcess, WithoutAnExtraTheSplashStaysUntilTheBound) {
+  content("{}");
+  Outcome run = runPlayer("--virtual-clock --content-dir " + folder.file("content") + " --data-dir " + folder.file("data") +
+                      " --seconds 5");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(PlayerCommandLine, HelpVersionAndFatalErrors) {
+  struct Case {
+    const char* args;
+    int exitCode;
+    const char* out;  // the start of standard output
+  };
+  for (const Case& c : std::vector<Case>{{"--help", 0, "Usage: tolvi-player"},
+                                         {"--version", 0, "tolvi-player "},
+                                         {"--no-such-option", 1, ""},
+                                         {"--data-file /no/such/file --virtual-clock --frames 1", 1, ""}}) {
+    SCOPED_TRACE(c.args);
+    Outcome run = runPlayer(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << run.out;
+  }
+}
+
+}  // namespace
+}  // namespace tolvi::player
