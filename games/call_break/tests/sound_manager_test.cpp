@@ -203,5 +203,23 @@ TEST_F(StoredChoicesTest, AreShownWhenTheManagerStartsWithoutFiringTheSwitches) 
   }
 }
 
+TEST_F(SoundManagerTest, FindsItsClipsInTheBuiltCallBreakBundleByName) {
+  const auto file = std::filesystem::path(TOLVI_BINARY_DIR) / "content" / "callbreak.bundle";
+  std::string error;
+  auto bundle = tolvi::bundle::load(file.string(), &error);
+  ASSERT_TRUE(bundle) << error << " (the build makes the bundle)";
+  core::Object* object = core::Object::create("SoundManager");
+  auto* m = object->addComponent<CallBreak_SoundManager>();
+  m->LoadClips(*bundle);
+  for (const Clip* clip : {&m->CardDealing, &m->HandCollect, &m->UserTurn, &m->ButtonClick, &m->ThrowCard}) {
+    ASSERT_TRUE(*clip);
+    EXPECT_GT((*clip)->length(), 0.02) << (*clip)->name();
+    EXPECT_LT((*clip)->length(), 1.0) << (*clip)->name() << " is a short effect";
+  }
+  ASSERT_TRUE(m->backClip);
+  EXPECT_GE(m->backClip->length(), 4.0) << "the music is a loop of some seconds";
+  tolvi::bundle::releaseAllNow();
+}
+
 }  // namespace
 }  // namespace MarloGamesCallBreak
