@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "player_child.h"
 #include "zip_writer.h"
 
 namespace tolvi::player {
@@ -97,6 +100,37 @@ TEST_F(PlayerProcess, WithoutAnExtraTheSplashStaysUntilTheBound) {
                       " --seconds 5");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
+}
+
+TEST_F(PlayerProcess, TheControlChannelDrivesThePlayer) {
+  content("{}");
+  testing::PlayerChild player(TOLVI_PLAYER, {"--control", "-", "--virtual-clock", "--content-dir", folder.file("content"),
+                                             "--data-dir", folder.file("data"), "--seconds", "60"});
+  ASSERT_TRUE(player.started());
+  player.write("step 40\n");
+  ASSERT_TRUE(player.readOutUntil("ok frame="));
+  player.write("state Splash/LoadingText\nnetwork Carrier\nnetwork bogus\n");
+  ASSERT_TRUE(player.readOutUntil("error usage: network"));
+  player.write("quit\n");
+  ASSERT_TRUE(player.readOutUntil(R"({"quit":true})"));
+  EXPECT_EQ(player.wait(), 3);
+  for (const char* answer : {R"("text":"Loading)", "}\nok\nerror"}) {
+    EXPECT_NE(player.out().find(answer), std::string::npos) << answer << " in " << player.out();
+  }
+}
+
+TEST_F(PlayerProcess, RunsInARealWindow) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "no xvfb-run (scripts/setup installs xvfb)";
+  content("{}");
+  const std::string err = folder.file("stderr.txt");
+  // The X11 libraries SDL loads keep a few blocks for the process: not ours to check for leaks.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 TOLVI_LOG_STDERR=log xvfb-run -a " + std::string(TOLVI_PLAYER) +
+                              " --frames 30 --content-dir " + folder.file("content") + " --data-dir " +
+                              folder.file("data") + " >/dev/null 2>" + err;
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  const std::string log = readFile(err);
+  EXPECT_NE(log.find("tolvi-player || boot scene shown"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
 }
 
 TEST(PlayerCommandLine, HelpVersionAndFatalErrors) {

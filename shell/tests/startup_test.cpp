@@ -27,7 +27,7 @@ void expectAnimating(ShellWorld& world) {
 TEST(Startup, FromProcessStartToTheSceneLoadedByName) {
   for (bool landscape : {true, false}) {
     SCOPED_TRACE(landscape ? "landscape" : "portrait");
-    ShellWorld world;
+    ShellWorld world(true);
     world.writeSceneBundle("game.bundle", {"Chess"}, kSettings);
     world.writeResourceBundle("chessresources");
     world.boot(configText([&](nlohmann::json& c) { c["data"]["gameData"]["isLandscapeGame"] = landscape; }));
@@ -77,7 +77,7 @@ TEST(Startup, FromProcessStartToTheSceneLoadedByName) {
 }
 
 TEST(Startup, TheOrderOfTheLoaderLines) {
-  ShellWorld world;
+  ShellWorld world(true);
   world.writeSceneBundle("game.bundle", {"Chess", "Chess2"});
   world.boot(configText());
   world.run(3.5);
