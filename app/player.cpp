@@ -178,6 +178,7 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
   Pacer pacer;
   const auto started = std::chrono::steady_clock::now();
   bool bounded = false;
+  bool captured = false;
   while (!engine.finished()) {
     if (options.virtualClock) {
       engine.stepFrame(kVirtualFrame);
@@ -188,6 +189,14 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
     if (engine.stopping()) continue;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double ran = options.virtualClock ? engine.realTime() : elapsed;
+    if (!captured && !options.captureFile.empty() && ran >= options.captureAt) {
+      captured = true;
+      if (ui.capturePng(options.captureFile)) {
+        core::logInfo("tolvi-player || captured the screen into " + options.captureFile);
+      } else {
+        core::logError("tolvi-player || cannot write the capture " + options.captureFile);
+      }
+    }
     if ((options.frames && static_cast<long>(engine.frameCount()) >= *options.frames) ||
         (options.seconds && ran >= *options.seconds)) {
       bounded = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "player_child.h"
+#include "tolvi/image/image.h"
 #include "zip_writer.h"
 
 namespace tolvi::player {
@@ -39,7 +40,7 @@ Outcome runPlayer(const std::string& args, const std::string& errFile = "/dev/nu
 }
 
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -97,9 +98,14 @@ TEST_F(PlayerProcess, TheTestSceneEndsTheRunWithItsResult) {
 TEST_F(PlayerProcess, WithoutAnExtraTheSplashStaysUntilTheBound) {
   content("{}");
   Outcome run = runPlayer("--virtual-clock --content-dir " + folder.file("content") + " --data-dir " + folder.file("data") +
-                      " --seconds 5");
+                          " --seconds 5 --capture " + folder.file("splash.png") + " --capture-at 4");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
+  const std::string png = readFile(folder.file("splash.png"));
+  auto shot = image::decode(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 1920);
+  EXPECT_EQ(shot->height, 1080);
 }
 
 TEST_F(PlayerProcess, TheControlChannelDrivesThePlayer) {

@@ -243,6 +243,16 @@ TEST(Startup, ASecondHostBridgeDestroysItselfAndLeavesTheConfigurationAlone) {
   EXPECT_EQ(world.built, std::vector<std::string>{"Chess"});
 }
 
+TEST(Startup, AFailingResourceStepIsLoggedAndTheSceneStillLoads) {
+  ShellWorld world;
+  world.writeSceneBundle("game.bundle", {"Chess"});
+  world.boot(configText());
+  core::destroy(&world.container()->object());
+  world.run(3.5);
+  EXPECT_TRUE(world.line(" TolviGameManager || LoadAssteBundleScene || Exception "));
+  EXPECT_EQ(world.built, std::vector<std::string>{"Chess"});
+}
+
 TEST(HostQuit, SetsTheResultAndFinishesWhateverWasLoaded) {
   struct Case {
     bool isLowInternet;
