@@ -57,13 +57,15 @@ bool NodeServer::launch(const std::vector<std::string>& extra) {
   pid_ = pid;
   stdinFd_ = in[1];
   stdoutFd_ = out[0];
+  std::size_t from;
   {
     std::lock_guard lock(mutex_);
     eof_ = false;
+    from = lines_.size();  // a restart must not take the previous run's line
   }
   reader_ = std::thread([this] { reader(); });
-  auto line = waitForLine([](const std::string& l) { return l.rfind("LISTENING ", 0) == 0; },
-                          std::chrono::seconds(20));
+  auto line = waitForLineFrom(from, [](const std::string& l) { return l.rfind("LISTENING ", 0) == 0; },
+                              std::chrono::seconds(20));
   if (!line) {
     core::logError("NodeServer || " + script_ + " did not start");
     return false;
@@ -112,8 +114,12 @@ std::vector<std::string> NodeServer::lines() const {
 
 std::optional<std::string> NodeServer::waitForLine(
     const std::function<bool(const std::string&)>& match, std::chrono::milliseconds limit) {
+  return waitForLineFrom(0, match, limit);
+}
+
+std::optional<std::string> NodeServer::waitForLineFrom(
+    std::size_t seen, const std::function<bool(const std::string&)>& match, std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  std::size_t seen = 0;
   auto deadline = std::chrono::steady_clock::now() + limit;
   while (true) {
     for (; seen < lines_.size(); ++seen) {

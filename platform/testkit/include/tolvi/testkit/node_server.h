@@ -43,6 +43,9 @@ class NodeServer {
 
  private:
   bool launch(const std::vector<std::string>& extra);
+  std::optional<std::string> waitForLineFrom(std::size_t from,
+                                             const std::function<bool(const std::string&)>& match,
+                                             std::chrono::milliseconds limit);
   void reader();
 
   std::string script_;

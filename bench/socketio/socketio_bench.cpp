@@ -1,0 +1,201 @@
+// Our Socket.IO client against the local server, compared in the same run with the reference JS
+// client (js_client.js, npm socket.io-client) on the same server, for WebSocket and long polling:
+// - emit-with-ack round trip, p50 and p99 over sequential requests;
+// - CPU time (user + system) of the client process per message, over small events sent on one
+//   connection and over small events received;
+// - the resident memory a connected idle client adds to the process.
+// Usage: socketio_bench [--rtt N] [--events N] [--no-js] [--only websocket|polling]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tolvi/core/engine.h"
+#include "tolvi/core/log.h"
+#include "tolvi/socketio/manager.h"
+#include "tolvi/testkit/node_server.h"
+
+namespace {
+
+using tolvi::core::Engine;
+using tolvi::socketio::Manager;
+using tolvi::socketio::Options;
+using tolvi::socketio::Reply;
+using tolvi::socketio::Transport;
+
+struct Figures {
+  double p50 = 0, p99 = 0;                        // microseconds
+  double sendCpu = 0, receiveCpu = 0;             // microseconds per message
+  double idleBytes = 0;                           // resident bytes added by a connected idle client
+  double processBytes = 0;                        // resident bytes of the whole process
+};
+
+double cpuMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto us = [](const timeval& t) { return t.tv_sec * 1e6 + static_cast<double>(t.tv_usec); };
+  return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+double residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// The main loop without pauses (latency) or with short sleeps while nothing is queued (CPU).
+template <class Done>
+bool run(Engine& engine, Done done, bool sleepWhenIdle, std::chrono::seconds limit = std::chrono::seconds(60)) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    engine.tick();
+    if (sleepWhenIdle && engine.queue().size() == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
+std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport transport, int rttCount, int eventCount) {
+  Figures f;
+  Options options;
+  options.transports = {transport};
+  options.reconnection = false;
+  double before = residentBytes();
+  auto manager = std::make_unique<Manager>(url, options);
+  auto& socket = manager->socket();
+  bool connected = false;
+  socket.onConnect([&] { connected = true; });
+  if (!run(engine, [&] { return connected; }, true, std::chrono::seconds(10))) return std::nullopt;
+  auto idleUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  run(engine, [&] { return std::chrono::steady_clock::now() > idleUntil; }, true);
+  f.idleBytes = residentBytes() - before;
+
+  auto roundTrip = [&](const std::string& text) {
+    bool answered = false;
+    socket.emit("rtt", text, [&](const Reply&) { answered = true; });
+    return run(engine, [&] { return answered; }, false, std::chrono::seconds(10));
+  };
+  for (int i = 0; i < 200; ++i) roundTrip("warm");
+  std::vector<double> samples;
+  samples.reserve(static_cast<std::size_t>(rttCount));
+  for (int i = 0; i < rttCount; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    if (!roundTrip("ping " + std::to_string(i))) return std::nullopt;
+    samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(samples.begin(), samples.end());
+  f.p50 = samples[samples.size() / 2];
+  f.p99 = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
+
+  double cpu = cpuMicros();
+  for (int i = 0; i < eventCount; i += 1000) {
+    for (int k = 0; k < 1000; ++k) socket.emit("e", "small event");
+    engine.tick();
+  }
+  std::string total;
+  socket.emit("total", "", [&](const Reply& r) { total = r.argText(0).value_or("?"); });
+  if (!run(engine, [&] { return !total.empty(); }, true)) return std::nullopt;
+  f.sendCpu = (cpuMicros() - cpu) / eventCount;
+  if (total != std::to_string(eventCount)) {
+    std::cerr << "server counted " << total << " of " << eventCount << " events\n";
+    return std::nullopt;
+  }
+
+  int received = 0;
+  socket.on("e", [&](const tolvi::socketio::Event&) { ++received; });
+  cpu = cpuMicros();
+  socket.emit("send", std::to_string(eventCount));
+  if (!run(engine, [&] { return received == eventCount; }, true)) return std::nullopt;
+  f.receiveCpu = (cpuMicros() - cpu) / eventCount;
+  f.processBytes = residentBytes();
+  socket.disconnect();
+  return f;
+}
+
+std::optional<Figures> runJs(const std::string& url, const char* transport, int rttCount, int eventCount) {
+  std::string command = "node " + std::string(TOLVI_SOURCE_DIR) + "/bench/socketio/js_client.js --url " + url +
+                        " --transport " + transport + " --rtt " + std::to_string(rttCount) + " --events " +
+                        std::to_string(eventCount);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  if (pclose(pipe) != 0) return std::nullopt;
+  auto json = nlohmann::json::parse(out, nullptr, false);
+  if (!json.is_object()) return std::nullopt;
+  Figures f;
+  f.p50 = json["p50"];
+  f.p99 = json["p99"];
+  f.sendCpu = json["sendCpuPerMessage"];
+  f.receiveCpu = json["receiveCpuPerMessage"];
+  f.idleBytes = json["idleRssBytes"];
+  f.processBytes = json["processRssBytes"];
+  return f;
+}
+
+void report(const char* transport, const Figures& ours, const std::optional<Figures>& js) {
+  auto ratio = [&](double a, double b) { return b > 0 ? a / b : 0.0; };
+  std::printf("\n%s\n", transport);
+  std::printf("  %-34s %12s %12s %8s %8s\n", "", "ours", "JS client", "ratio", "target");
+  auto row = [&](const char* name, double a, std::optional<double> b, const char* target) {
+    if (b) std::printf("  %-34s %12.2f %12.2f %8.3f %8s\n", name, a, *b, ratio(a, *b), target);
+    else std::printf("  %-34s %12.2f %12s\n", name, a, "-");
+  };
+  row("ack round trip p50 (us)", ours.p50, js ? std::optional(js->p50) : std::nullopt, "<= 0.6");
+  row("ack round trip p99 (us)", ours.p99, js ? std::optional(js->p99) : std::nullopt, "");
+  row("CPU per event sent (us)", ours.sendCpu, js ? std::optional(js->sendCpu) : std::nullopt, "<= 0.2");
+  row("CPU per event received (us)", ours.receiveCpu, js ? std::optional(js->receiveCpu) : std::nullopt, "");
+  row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 1024");
+  row("whole process resident (MiB)", ours.processBytes / 1048576, js ? std::optional(js->processBytes / 1048576) : std::nullopt, "");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int rttCount = 10000, eventCount = 100000;
+  bool withJs = true;
+  std::string only;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--rtt") && i + 1 < argc) rttCount = std::atoi(argv[++i]);
+    else if (!std::strcmp(argv[i], "--events") && i + 1 < argc) eventCount = std::max(1000, std::atoi(argv[++i]) / 1000 * 1000);
+    else if (!std::strcmp(argv[i], "--no-js")) withJs = false;
+    else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+  }
+  setenv("TOLVI_SERVERS_DIR", (std::string(TOLVI_SOURCE_DIR) + "/servers").c_str(), 0);
+  tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Warning));
+  Engine engine(Engine::Options{.manualClock = false});
+  std::printf("Socket.IO client: %d sequential ack round trips, %d small events each way\n", rttCount, eventCount);
+  int failures = 0;
+  for (auto [transport, name] : {std::pair{Transport::WebSocket, "websocket"}, std::pair{Transport::Polling, "polling"}}) {
+    if (!only.empty() && only != name) continue;
+    tolvi::testkit::NodeServer server("socketio/bench_peer.js", {"--transports", name});
+    if (!server.started()) return 2;
+    auto ours = runOurs(engine, server.url(), transport, rttCount, eventCount);
+    if (!ours) {
+      std::fprintf(stderr, "%s: our client failed\n", name);
+      ++failures;
+      continue;
+    }
+    std::optional<Figures> js;
+    if (withJs) {
+      js = runJs(server.url(), name, rttCount, eventCount);
+      if (!js) std::fprintf(stderr, "%s: the JS client failed\n", name);
+    }
+    report(name, *ours, js);
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Socket.IO 5 packets (the payload of an Engine.IO message): type digit, optional "/nsp,",
+// optional ack id, optional JSON. Only the default namespace is used; binary packets are refused.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace tolvi::socketio {
+
+enum class PacketType { Connect = 0, Disconnect = 1, Event = 2, Ack = 3, ConnectError = 4 };
+
+struct Packet {
+  PacketType type = PacketType::Event;
+  std::optional<std::uint64_t> ackId;
+  std::string name;     // Event: the event name; Connect: the socket id; ConnectError: the message
+  nlohmann::json data;  // Event/Ack: the argument array; ConnectError: "data" (null when absent)
+};
+
+constexpr int kMaxJsonDepth = 64;
+
+// `text` is the Socket.IO packet without the Engine.IO "4".
+std::optional<Packet> parsePacket(std::string_view text, std::string& error);
+
+// Engine.IO message packets ready for the transport ("4" + Socket.IO packet).
+std::string encodeConnect(const std::optional<nlohmann::json>& auth);
+std::string encodeDisconnect();
+std::string encodeEvent(std::string_view name, std::string_view text, std::optional<std::uint64_t> ackId);
+// The same, written into `out` (which is cleared first): the emit path reuses one buffer.
+void encodeEventInto(std::string& out, std::string_view name, std::string_view text,
+                     std::optional<std::uint64_t> ackId);
+std::string encodeAck(std::uint64_t ackId, const nlohmann::json& values);
+
+bool validUtf8(std::string_view text);
+// True when no array/object in `text` nests deeper than `limit` (strings are skipped).
+bool depthWithin(std::string_view text, int limit);
+
+}  // namespace tolvi::socketio
