@@ -128,6 +128,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (std::string error = setter->second(*inlineValue); !error.empty()) return fail(error);
   }
   if (o.data && o.dataFile) return fail("give --data or --data-file, not both");
+  if (o.dataFile == "-" && o.controlPath == "-") return fail("--data-file - and --control - would both read standard input");
   if (o.virtualClock) o.headless = true;
   return parsed;
 }

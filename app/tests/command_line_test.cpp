@@ -56,6 +56,7 @@ TEST(CommandLine, HelpVersionAndMistakes) {
       {{"--seed", "-3"}, Action::Fail, "--seed"},
       {{"--headless=yes"}, Action::Fail, "takes no value"},
       {{"--capture-at", "soon"}, Action::Fail, "--capture-at"},
+      {{"--data-file", "-", "--control", "-"}, Action::Fail, "both read standard input"},
   };
   for (const Case& c : cases) {
     auto p = parseCommandLine(c.args);
