@@ -27,7 +27,8 @@ struct Outcome {
 };
 
 Outcome runPlayer(const std::string& args, const std::string& errFile = "/dev/null") {
-  const std::string command = std::string(TOLVI_PLAYER) + " " + args + " 2>" + errFile;
+  // Every log line on standard error, whatever level the caller's environment asks for.
+  const std::string command = "TOLVI_LOG_STDERR=log " + std::string(TOLVI_PLAYER) + " " + args + " 2>" + errFile;
   Outcome run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
