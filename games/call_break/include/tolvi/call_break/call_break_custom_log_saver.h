@@ -17,10 +17,11 @@
 //
 // The Call Break classes of these files live in the namespace `MarloGamesCallBreak`.
 
+#include <optional>
 #include <string>
 
+#include "tolvi/call_break/log_file.h"
 #include "tolvi/core/component.h"
-#include "tolvi/core/log.h"
 
 namespace MarloGamesCallBreak {
 
@@ -41,8 +42,8 @@ class CallBreak_CustomLogSaver : public tolvi::core::Component {
   void onDisable() override;
 
  private:
-  void unsubscribe();
-  tolvi::core::LogSubscription subscription_ = 0;
+  std::optional<LogFile> file_;
+  LogListener listener_;
 };
 
 }  // namespace MarloGamesCallBreak

@@ -15,10 +15,11 @@
 //   is replaced) and leaves the live log as it is, so logging goes on into the same file.
 // - Texts arrive redacted by the log stream, so the access token never reaches the file.
 
+#include <optional>
 #include <string>
 
+#include "tolvi/call_break/log_file.h"
 #include "tolvi/core/component.h"
-#include "tolvi/core/log.h"
 
 namespace MarloGamesCallBreak {
 
@@ -35,16 +36,14 @@ class Poker_Log_Saver : public tolvi::core::Component {
   // The export's full path, or "" when there is nothing to export or the copy failed (logged).
   std::string ExportLogFile();
 
-  ~Poker_Log_Saver() override;
-
  protected:
   void onWake() override;
   void onDestroy() override;
 
  private:
-  void unsubscribe();
+  std::optional<LogFile> file_;
   std::string path_;
-  tolvi::core::LogSubscription subscription_ = 0;
+  LogListener listener_;
 };
 
 }  // namespace MarloGamesCallBreak
