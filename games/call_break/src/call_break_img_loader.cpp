@@ -59,7 +59,7 @@ core::Routine CallBreak_IMGLoader::GetTexture(std::string url) {
     co_await core::wait::op(www);
     const std::shared_ptr<http::Request> done = std::exchange(www, nullptr);
     ++tryCounter;
-    if (done->succeeded()) {
+    if (done->succeeded() && done->picture()) {
       ShowPicture(*done->picture(), url);
     } else {
       core::logError("CallBreak_IMGLoader || GetTexture || " + std::string(http::outcomeName(done->outcome())) +
