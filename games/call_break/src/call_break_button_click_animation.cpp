@@ -1,4 +1,4 @@
-#include "tolvi/call_break/call_break_button_click_animation.h"
+#include "call_break_button_click_animation.h"
 
 #include "tolvi/core/log.h"
 #include "tolvi/tween/sequence.h"

@@ -1,4 +1,4 @@
-#include "tolvi/call_break/call_break_custom_log_saver.h"
+#include "call_break_custom_log_saver.h"
 
 #include "tolvi/core/format.h"
 

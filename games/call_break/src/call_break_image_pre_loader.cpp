@@ -1,4 +1,4 @@
-#include "tolvi/call_break/call_break_image_pre_loader.h"
+#include "call_break_image_pre_loader.h"
 
 #include "tolvi/core/math.h"
 #include "tolvi/core/transform.h"

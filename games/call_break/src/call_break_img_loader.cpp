@@ -1,4 +1,4 @@
-#include "tolvi/call_break/call_break_img_loader.h"
+#include "call_break_img_loader.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "tolvi/call_break/call_break_loading_screen_animation.h"
+#include "call_break_loading_screen_animation.h"
 
 namespace MarloGamesCallBreak {
 

@@ -1,4 +1,4 @@
-#include "tolvi/call_break/call_break_sound_manager.h"
+#include "call_break_sound_manager.h"
 
 #include <string>
 

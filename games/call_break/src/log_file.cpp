@@ -1,4 +1,4 @@
-#include "tolvi/call_break/log_file.h"
+#include "log_file.h"
 
 #include "tolvi/core/log.h"
 #include "tolvi/device/device.h"

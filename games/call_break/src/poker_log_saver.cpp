@@ -1,4 +1,4 @@
-#include "tolvi/call_break/poker_log_saver.h"
+#include "poker_log_saver.h"
 
 #include <filesystem>
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
-#include "tolvi/call_break/call_break_custom_log_saver.h"
-#include "tolvi/call_break/poker_log_saver.h"
+#include "call_break_custom_log_saver.h"
+#include "poker_log_saver.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "tolvi/call_break/call_break_img_loader.h"
+#include "call_break_img_loader.h"
 #include "tolvi/core/object.h"
 #include "tolvi/image/image.h"
 #include "tolvi/ui/image.h"

@@ -12,7 +12,7 @@
 #include "scene_fixture.h"
 #include "tolvi/audio/audio_system.h"
 #include "tolvi/bundle/bundles.h"
-#include "tolvi/call_break/call_break_sound_manager.h"
+#include "call_break_sound_manager.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/rect_transform.h"
 

@@ -18,7 +18,7 @@
 #include <optional>
 #include <string>
 
-#include "tolvi/call_break/log_file.h"
+#include "log_file.h"
 #include "tolvi/core/component.h"
 
 namespace MarloGamesCallBreak {
