@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "call_break_button_click_animation.h"
-#include "call_break_image_pre_loader.h"
-#include "call_break_loading_screen_animation.h"
+#include "callbreak_button_click_animation.h"
+#include "callbreak_image_pre_loader.h"
+#include "callbreak_loading_screen_animation.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/object.h"
 #include "tolvi/tween/manager.h"

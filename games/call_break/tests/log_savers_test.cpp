@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "scene_fixture.h"
-#include "call_break_custom_log_saver.h"
+#include "callbreak_custom_log_saver.h"
 #include "poker_log_saver.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"

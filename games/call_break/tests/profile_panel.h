@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "call_break_img_loader.h"
+#include "callbreak_img_loader.h"
 #include "tolvi/core/object.h"
 #include "tolvi/image/image.h"
 #include "tolvi/ui/image.h"

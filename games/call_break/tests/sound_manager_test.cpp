@@ -12,7 +12,7 @@
 #include "scene_fixture.h"
 #include "tolvi/audio/audio_system.h"
 #include "tolvi/bundle/bundles.h"
-#include "call_break_sound_manager.h"
+#include "callbreak_sound_manager.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/rect_transform.h"
 

@@ -1,4 +1,4 @@
-#include "call_break_custom_log_saver.h"
+#include "callbreak_custom_log_saver.h"
 
 #include "tolvi/core/format.h"
 

@@ -1,4 +1,4 @@
-#include "call_break_button_click_animation.h"
+#include "callbreak_button_click_animation.h"
 
 #include "tolvi/core/log.h"
 #include "tolvi/tween/sequence.h"

@@ -1,4 +1,4 @@
-#include "call_break_loading_screen_animation.h"
+#include "callbreak_loading_screen_animation.h"
 
 namespace MarloGamesCallBreak {
 

@@ -1,4 +1,4 @@
-#include "call_break_image_pre_loader.h"
+#include "callbreak_image_pre_loader.h"
 
 #include "tolvi/core/math.h"
 #include "tolvi/core/transform.h"

@@ -1,4 +1,4 @@
-#include "call_break_img_loader.h"
+#include "callbreak_img_loader.h"
 
 #include <utility>
 

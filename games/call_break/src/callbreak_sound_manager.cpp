@@ -1,4 +1,4 @@
-#include "call_break_sound_manager.h"
+#include "callbreak_sound_manager.h"
 
 #include <string>
 
