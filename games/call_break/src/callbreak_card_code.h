@@ -1,0 +1,37 @@
+#pragma once
+// Call Break card codes: the suit letter ("S" spades, the trump, "H", "C", "D"), "-" and the rank
+// number in decimal, the ace written 1. The same text is the wire value, the picture's name and
+// the card element's name. A seat without a card on the table is written "U-0".
+//
+// Rules:
+// - A code reads only when its second character is "-" and everything from the third character
+//   on is a decimal number, so reading the rank from the third character and reading the piece
+//   after the "-" always give the same number; anything else is no code.
+// - The power of a card is its rank, except that the ace (1) counts 14, above every other card of
+//   its suit.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace MarloGamesCallBreak {
+
+inline constexpr std::string_view kSpades = "S";
+
+struct CardCode {
+  std::string suit;  // the first character
+  int rank = 0;      // the number as written (ace 1)
+
+  static std::optional<CardCode> parse(std::string_view code);
+  int power() const { return rank == 1 ? 14 : rank; }
+  std::string text() const { return suit + "-" + std::to_string(rank); }
+};
+
+// The highest power among `cards` of `suit`, 0 when there is none. Codes that do not read are
+// logged and skipped.
+int highestPowerOfSuit(const std::vector<std::string>& cards, std::string_view suit);
+// A trick is trumped when the led suit is not spades and a spade lies on the table.
+bool isTrumpedTrick(const std::vector<std::string>& cards, std::string_view ledSuit);
+
+}  // namespace MarloGamesCallBreak

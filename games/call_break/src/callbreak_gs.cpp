@@ -1,0 +1,72 @@
+#include "callbreak_gs.h"
+
+#include "callbreak_event_manager.h"
+#include "tolvi/core/single_instance.h"
+#include "tolvi/device/device.h"
+
+namespace MarloGamesCallBreak {
+
+namespace core = tolvi::core;
+using Instance = core::SingleInstance<CallBreak_GS>;
+
+std::string_view currentTableStateName(CurrentTableState state) {
+  switch (state) {
+    case CurrentTableState::Waiting: return "Waiting";
+    case CurrentTableState::GameStarted: return "GameStarted";
+    case CurrentTableState::none: return "none";
+  }
+  return {};
+}
+
+CallBreak_GS* CallBreak_GS::Inst() { return Instance::get(); }
+
+void CallBreak_GS::onWake() {
+  Instance::claim(this, core::InstancePolicy::LastWins);
+  if (auto* device = tolvi::device::Device::current()) device->setMultiTouch(false);
+  registerOperation("EnableAllMyCardTrigger", [this] { EnableAllMyCardTrigger(); });
+  registerOperation("DisableAllMyCardTrigger", [this] { DisableAllMyCardTrigger(); });
+}
+
+void CallBreak_GS::onEnable() { CallBreak_EventManager::ResetAll.join(this, [this] { ResetAllAfterNewGame(); }); }
+
+void CallBreak_GS::onStart() {
+  userinfo = UserData{};
+  gameinfo = GameData{};
+  bootData = BootData{};
+}
+
+void CallBreak_GS::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
+
+void CallBreak_GS::onDestroy() { Instance::release(this); }
+
+void CallBreak_GS::DisableAllMyCardTrigger() { table->SetAllMyCardThrowd(true); }
+
+void CallBreak_GS::EnableAllMyCardTrigger() {
+  if (isMyTurn) table->SetAllMyCardThrowd(false);
+}
+
+void CallBreak_GS::ResetAllAfterNewGame() {
+  userinfo = UserData{};
+  gameinfo = GameData{};
+  bootData = BootData{};
+  isMyTurn = false;
+  NotAnyCardWithSuit = false;
+  collectBootAnimation = false;
+  canDisplayRoundTimerinScoreBoard = false;
+  isRejoinOrNot = false;
+  FinalPointsAmountNegetive = 0;
+  FinalPointsAmountPositive = 0;
+  canDisplayPreloader = true;
+  StopBidTurnTimer = false;
+  isWinnerDeclared = false;
+  isSelfUserInactive = false;
+  userTurnTimer = 0;
+  RoundNo = 0;
+  MaxPlayer = 0;
+  ActivePlayer = 0;
+  table->ResetRtsTimer();
+  CurrentRound = 0;
+  roundTableId.clear();
+}
+
+}  // namespace MarloGamesCallBreak

@@ -1,0 +1,27 @@
+#pragma once
+// The network side of the Call Break scene: the game state, the event receiver, the heartbeat
+// monitor and the connection, each on its own object, made by the scene builder in that order
+// (so they wake in that order). The table, built beside them, attaches itself to the four.
+
+#include "callbreak_gs.h"
+#include "callbreak_internet_handler.h"
+#include "callbreak_scene_settings.h"
+#include "callbreak_socket_connection.h"
+#include "callbreak_socket_event_receiver.h"
+
+namespace MarloGamesCallBreak {
+
+struct CallBreakNetwork {
+  CallBreak_GS* gs = nullptr;
+  CallBreak_Socketmanager::CallBreak_SocketEventReceiver* receiver = nullptr;
+  CallBreak_InternetHandler* monitor = nullptr;
+  CallBreak_Socketmanager::CallBreak_SocketConnection* connection = nullptr;
+
+  // Every holder gets `table` (CallBreak_Table::none() detaches).
+  void attachTable(CallBreak_Table& table) const;
+};
+
+// Creates the four components with the scene's values; call inside the scene builder.
+CallBreakNetwork buildCallBreakNetwork(const CallBreakSceneSettings& settings);
+
+}  // namespace MarloGamesCallBreak

@@ -1,0 +1,96 @@
+#pragma once
+// Call Break's game connection: the one Socket.IO connection to the game server. It builds the
+// URL from the host configuration, opens the connection, listens for every event of the
+// protocol, signs the player up when the connection opens and guards the sign-up, sends every
+// request, keeps the connection state, runs the reconnect watchdog, and closes the connection when
+// the app goes to the background and opens a new one on return.
+//
+// Rules:
+// - URL: `socketDetails.hostURL`, then ":" and `portNumber` when that text is a non-zero 32-bit
+//   integer, then "/socket.io/". WebSocket only; the client reconnects by itself (unlimited
+//   attempts, 1000 ms growing to 5000 ms, randomization 0.5); connect timeout 20000 ms. The
+//   handshake auth object {"token": accessToken} is read from the configuration at every
+//   handshake.
+// - Every request is a volatile emit with one JSON text argument and asks for an
+//   acknowledgement: while the transport is not connected it is dropped, never kept.
+// - A new connection always closes the previous manager first: its socket is disconnected (the
+//   disconnect handler runs then, before the new manager exists), the manager is closed and
+//   dropped, and none of its handlers or acknowledgements run afterwards.
+// - A sign-up answer with success false shows the "Retry" popup and stops every turn timer,
+//   whatever its error code; the code is logged.
+// - The sign-up guard and the watchdog count game time; the watchdog waits
+//   `firstCheckConnectionDelay`, then checks every second and opens a new connection while the
+//   state is `Disconnect` or `Error`. The sixth error event in a row stops it and shows the
+//   "SocketError" popup.
+// - The access token is never logged (the log layer redacts it wherever it appears).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "callbreak_custom_error.h"
+#include "callbreak_custom_events.h"
+#include "callbreak_table.h"
+#include "tolvi/core/component.h"
+#include "tolvi/shell/sdk_config.h"
+#include "tolvi/socketio/manager.h"
+
+namespace CallBreak_Socketmanager {
+
+enum class SocketState { None = 0, Close = 1, Connect = 2, Open = 3, Running = 4, Error = 5, Disconnect = 6, Connecting = 7 };
+std::string_view socketStateName(SocketState state);
+
+class CallBreak_SocketConnection : public tolvi::core::Component {
+ public:
+  using AckHandler = std::function<void(const std::string& ackText)>;
+
+  static CallBreak_SocketConnection* intance();
+  std::string typeName() const override { return "CallBreak_SocketConnection"; }
+
+  std::unique_ptr<tolvi::socketio::Manager> manager;
+  SocketState socketState = SocketState::None;
+  bool isFirstBackground = false;
+  bool isSignupRecived = false;
+  int socketErrorCounter = 0;
+  int firstCheckConnectionDelay = 3;  // seconds, game time
+  float singUpRetryTime = 1.5f;       // seconds, game time
+  tolvi::core::RoutineHandle checkSocketCorotine;
+
+  MarloGamesCallBreak::CallBreak_Table* table = &MarloGamesCallBreak::CallBreak_Table::none();
+
+  // The URL rule above, without the "/socket.io/" path.
+  static std::string connectionUrl(const TolviSDK::SocketDetails& socket);
+
+  void StartConnection();
+  void SocketConnectionStart(std::string socketURL);
+  // `jsonData` is a request of CallBreak_SocketEventManager; `onComplete` gets the
+  // acknowledgement's first argument as text.
+  void SendData(std::string_view jsonData, AckHandler onComplete, CallBreak_CustomEvents eventName);
+  void ConnectionSignUp();
+  void CheckSignupAckRecivedOrNot();
+  void ReconnectOnSlowInternet();
+  void ForcefullyCloseSocket();
+  void ResetAllGameDataCloseSocket();
+  void OnlyResetGame();
+  void CheckSocketConnectedAlltime();
+  void SignUpAcknowledgement(const std::string& ackData);
+  void HelpAcknowledgement(const std::string& ackData);
+  void HeartBeatAcknowledgement(const std::string& ackData);
+
+ protected:
+  void onWake() override;
+  void onStart() override;
+  void onPause(bool paused) override;
+  void onDestroy() override;
+
+ private:
+  void SocketConnected();
+  void SocketError(const CallBreakCustomError& error);
+  void SocketDisconnect();
+  void onHeartBeatEvent();
+  void onProtocolEvent(const tolvi::socketio::Event& event);
+  tolvi::core::Routine CheckSocketConnected();
+};
+
+}  // namespace CallBreak_Socketmanager

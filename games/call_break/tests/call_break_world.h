@@ -1,0 +1,159 @@
+#pragma once
+// A Call Break scene for a test: a manual-clock engine, a device and a preference store on a
+// temporary folder, an HTTP client on a stub transport, the host bridge with a configuration
+// that names the scripted server, and the network components built by the scene builder with a
+// recording table attached.
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "callbreak_network.h"
+#include "recording_table.h"
+#include "tolvi/core/engine.h"
+#include "tolvi/core/log.h"
+#include "tolvi/device/device.h"
+#include "tolvi/host/host_bridge.h"
+#include "tolvi/http/client.h"
+#include "tolvi/http/stub_transport.h"
+#include "tolvi/prefs/store.h"
+#include "tolvi/shell/tolvi_game_manager.h"
+#include "tolvi/testkit/frames.h"
+#include "tolvi/testkit/log_capture.h"
+
+namespace MarloGamesCallBreak::testing {
+
+inline constexpr const char* kAccessToken = "cb-handshake-token-5f1e2d9a";
+inline constexpr const char* kUserId = "user-7";
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "callbreak-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline tolvi::device::DeviceConfig deviceConfig(const TempDir& dir) {
+  tolvi::device::DeviceConfig config;
+  config.dataDir = dir.path() / "data";
+  config.contentDir = dir.path() / "content";
+  config.uniqueId = "0123456789abcdef0123456789abcdef";
+  return config;
+}
+
+// The scene's settings document of the build, with `edit` applied.
+inline std::string sceneSettings(const std::function<void(nlohmann::json&)>& edit = {}) {
+  std::ifstream in(std::string(TOLVI_SOURCE_DIR) + "/assets/callbreak/settings/CallBreak.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  nlohmann::json settings = nlohmann::json::parse(text.str());
+  if (edit) edit(settings);
+  return settings.dump();
+}
+
+class CallBreakWorld {
+ public:
+  // The configuration names the server at `port` on the loopback host.
+  explicit CallBreakWorld(int port = 1)
+      : device(deviceConfig(dir)),
+        store(dir.path() / "prefs.sqlite"),
+        stub(new tolvi::http::StubTransport(engine)),
+        client(engine, std::unique_ptr<tolvi::http::Transport>(stub)) {
+    engine.setWallClock(1700000000000);
+    device.setReachabilityOverride(tolvi::device::Reachability::LAN);
+    tolvi::device::Device::setCurrent(&device);
+    tolvi::prefs::Store::setCurrent(&store);
+    tolvi::host::HostBridge::setCurrent(&activity);
+    bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
+    auto& data = config();
+    data.accessToken = kAccessToken;
+    data.lobbyData.minPlayer = 4;
+    data.lobbyData.noOfPlayer = 4;
+    data.lobbyData.noOfRounds = 5;
+    data.lobbyData._id = "lobby-cb";
+    data.lobbyData.isUseBot = true;
+    data.lobbyData.entryFee = 10;
+    data.lobbyData.winningAmount = 36.5;
+    data.lobbyData.moneyMode = "cash";
+    data.lobbyData.gameModeId = "mode-1";
+    data.gameData.gameId = "game-cb";
+    data.selfUserDetails.userID = kUserId;
+    data.selfUserDetails.displayName = "Asha";
+    data.selfUserDetails.avatar = "http://127.0.0.1/asha.png";
+    data.socketDetails.hostURL = "http://127.0.0.1";
+    data.socketDetails.portNumber = std::to_string(port);
+    data.location.latitude = 12.9716;
+    data.location.longitude = 77.5946;
+  }
+
+  ~CallBreakWorld() {
+    network.attachTable(CallBreak_Table::none());
+    tolvi::host::HostBridge::setCurrent(nullptr);
+    tolvi::prefs::Store::setCurrent(nullptr);
+    tolvi::device::Device::setCurrent(nullptr);
+  }
+
+  TolviSDK::SDKConfigData& config() { return bridge->sdkConfig.data; }
+
+  // The scene as the player loads it, with the recording table attached before anything starts.
+  // `connect` off: the connection is built but opens nothing by itself (as after a resume).
+  void load(bool connect = true, const std::function<void(nlohmann::json&)>& editSettings = {}) {
+    const std::string settings = sceneSettings(editSettings);
+    engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
+    engine.scenes().registerScene("CallBreak", [this, connect](tolvi::core::SceneContext& context) {
+      network = buildCallBreakNetwork(CallBreakSceneSettings::read(context.settings));
+      network.attachTable(table);
+      network.connection->isFirstBackground = !connect;
+    });
+    engine.scenes().load("CallBreak");
+    engine.stepFrame(0);
+  }
+
+  CallBreak_Socketmanager::CallBreak_SocketConnection& connection() { return *network.connection; }
+  CallBreak_Socketmanager::CallBreak_SocketEventReceiver& receiver() { return *network.receiver; }
+  CallBreak_InternetHandler& monitor() { return *network.monitor; }
+  CallBreak_GS& gs() { return *network.gs; }
+
+  // Game time forward by `seconds`, then one frame that runs what fell due.
+  void advanceGame(double seconds) {
+    engine.advanceGame(seconds);
+    engine.stepFrame(0);
+  }
+  // Frames without moving a clock until `done`, waiting for the server (bounded).
+  bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return tolvi::testkit::runUntil(engine, done, limit, 0);
+  }
+  void receive(std::string_view message) { receiver().ReceiveDataFromServerEnd(message); }
+
+  tolvi::core::Engine engine;
+  TempDir dir;
+  tolvi::device::Device device;
+  tolvi::prefs::Store store;
+  tolvi::http::StubTransport* stub;
+  tolvi::http::Client client;
+  tolvi::host::HostBridge activity;
+  tolvi::testkit::LogCapture log;
+  RecordingTable table;
+  CallBreakNetwork network;
+  TolviSDK::TolviGameManager* bridge = nullptr;
+};
+
+}  // namespace MarloGamesCallBreak::testing
