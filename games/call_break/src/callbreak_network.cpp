@@ -1,6 +1,5 @@
 #include "callbreak_network.h"
 
-#include "call_break/call_break_scene.h"
 #include "tolvi/core/object.h"
 
 namespace MarloGamesCallBreak {
@@ -29,12 +28,6 @@ CallBreakNetwork buildCallBreakNetwork(const CallBreakSceneSettings& settings) {
   if (settings.firstCheckConnectionDelay) network.connection->firstCheckConnectionDelay = *settings.firstCheckConnectionDelay;
   if (settings.singUpRetryTime) network.connection->singUpRetryTime = *settings.singUpRetryTime;
   return network;
-}
-
-void registerCallBreakScene(core::SceneManager& scenes) {
-  scenes.registerScene(std::string(kCallBreakScene), [](core::SceneContext& context) {
-    buildCallBreakNetwork(CallBreakSceneSettings::read(context.settings));
-  });
 }
 
 }  // namespace MarloGamesCallBreak
