@@ -23,6 +23,8 @@ Starts the game client as the host app starts its activity.
                        instead of waiting for it (tests, simulations)
   --frames N           stop after N frames
   --seconds S          stop after S seconds of the run's real time
+  --capture FILE       write a PNG of the screen (headless too) ...
+  --capture-at S       ... after S seconds of the run (default 1)
   --control PATH       the test driver's channel
   --seed N             seed the shared random source
   --test-scenes        also register the scenes of the shell's own tests
@@ -64,6 +66,14 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       {"--content-dir", [&](const std::string& v) { o.contentDir = v; return std::string(); }},
       {"--result-file", [&](const std::string& v) { o.resultFile = v; return std::string(); }},
       {"--control", [&](const std::string& v) { o.controlPath = v; return std::string(); }},
+      {"--capture", [&](const std::string& v) { o.captureFile = v; return std::string(); }},
+      {"--capture-at",
+       [&](const std::string& v) {
+         double s = 0;
+         if (!parseNumber(v, s) || !(s >= 0)) return std::string("--capture-at needs a number of seconds");
+         o.captureAt = s;
+         return std::string();
+       }},
       {"--frames",
        [&](const std::string& v) {
          long n = 0;
@@ -118,6 +128,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (std::string error = setter->second(*inlineValue); !error.empty()) return fail(error);
   }
   if (o.data && o.dataFile) return fail("give --data or --data-file, not both");
+  if (o.dataFile == "-" && o.controlPath == "-") return fail("--data-file - and --control - would both read standard input");
   if (o.virtualClock) o.headless = true;
   return parsed;
 }

@@ -16,6 +16,8 @@ struct PlayerOptions {
   std::string contentDir;               // --content-dir: the read-only data folder
   std::string resultFile;               // --result-file
   std::string controlPath;              // --control: the test driver's channel
+  std::string captureFile;              // --capture: a PNG of the screen
+  double captureAt = 1;                 // --capture-at: after this many seconds of the run
   bool headless = false;
   bool virtualClock = false;  // --virtual-clock: frames of 1/60 s, as fast as they run
   std::optional<long> frames;      // --frames N: stop after N frames

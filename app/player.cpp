@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 
 #include "game_scenes.h"
 #include "tolvi/audio/audio_system.h"
@@ -23,6 +25,9 @@
 #include "tolvi/shell/boot_scene.h"
 #include "tolvi/shell/shell_test_scene.h"
 #include "tolvi/tween/manager.h"
+#include "tolvi/ui/control_channel.h"
+#include "tolvi/ui/display.h"
+#include "tolvi/ui/ui_system.h"
 
 namespace tolvi::player {
 
@@ -49,6 +54,29 @@ void writeResult(const std::string& line, const std::string& resultFile) {
   std::ofstream out(resultFile, std::ios::trunc);
   out << line << "\n";
   if (!out) core::logError("tolvi-player || cannot write the result file " + resultFile);
+}
+
+ui::Orientation uiOrientation(device::Orientation o) {
+  return o == device::Orientation::Portrait ? ui::Orientation::Portrait : ui::Orientation::Landscape;
+}
+
+// The device's part of the control channel: "network" sets or clears the reachability override.
+void addDeviceCommands(ui::ControlCommands& commands, device::Device& device) {
+  commands.add("network", "network NotReachable|Carrier|LAN|real",
+               [&device](const std::vector<std::string>& args, ui::ControlCommands::Reply reply) {
+                 static const std::map<std::string, std::optional<device::Reachability>, std::less<>> kValues = {
+                     {"NotReachable", device::Reachability::NotReachable},
+                     {"Carrier", device::Reachability::Carrier},
+                     {"LAN", device::Reachability::LAN},
+                     {"real", std::nullopt}};
+                 auto value = args.size() == 2 ? kValues.find(args[1]) : kValues.end();
+                 if (value == kValues.end()) {
+                   reply("error usage: network NotReachable|Carrier|LAN|real");
+                   return;
+                 }
+                 device.setReachabilityOverride(value->second);
+                 reply("ok");
+               });
 }
 
 class Pacer {
@@ -119,10 +147,24 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
 
   http::Client client(engine);
   tween::TweenManager tweens(engine);
-  const bool headless = true;
-  if (!options.headless) core::logWarning("tolvi-player || no window in this build: running headless");
-  audio::AudioSystem audio(headless ? audio::makeSilentBackend() : audio::makeSdlMixerBackend());
-  if (!options.controlPath.empty()) core::logWarning("tolvi-player || the test driver's channel is not in this build");
+  audio::AudioSystem audio(options.headless ? audio::makeSilentBackend() : audio::makeSdlMixerBackend());
+
+  ui::UiSystem ui(engine, uiOrientation(device.orientation()));
+  device.onOrientationChanged = [&ui](device::Orientation o) { ui.setOrientation(uiOrientation(o)); };
+  ui::Display display(engine, ui, ui::DisplayOptions{.headless = options.headless, .title = "Tolvi"});
+  if (!options.headless && !display.open()) {
+    std::fprintf(stderr, "tolvi-player: no window could be opened (try --headless)\n");
+    return kExitFatal;
+  }
+  ui::ControlCommands commands(ui);
+  addDeviceCommands(commands, device);
+  std::unique_ptr<ui::ControlChannel> channel;
+  if (options.controlPath == "-") {
+    channel = ui::ControlChannel::fromFd(engine, commands, STDIN_FILENO, STDOUT_FILENO);
+  } else if (!options.controlPath.empty()) {
+    channel = ui::ControlChannel::listen(engine, commands, options.controlPath);
+    if (!channel) return kExitFatal;
+  }
 
   auto& scenes = engine.scenes();
   std::vector<std::string> games = registerGameScenes(scenes);
@@ -136,16 +178,25 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
   Pacer pacer;
   const auto started = std::chrono::steady_clock::now();
   bool bounded = false;
+  bool captured = false;
   while (!engine.finished()) {
     if (options.virtualClock) {
       engine.stepFrame(kVirtualFrame);
     } else {
-      engine.tick();
+      display.runFrame();
     }
     if (engine.frameCount() == 1) core::logInfo("tolvi-player || boot scene shown");
     if (engine.stopping()) continue;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double ran = options.virtualClock ? engine.realTime() : elapsed;
+    if (!captured && !options.captureFile.empty() && ran >= options.captureAt) {
+      captured = true;
+      if (ui.capturePng(options.captureFile)) {
+        core::logInfo("tolvi-player || captured the screen into " + options.captureFile);
+      } else {
+        core::logError("tolvi-player || cannot write the capture " + options.captureFile);
+      }
+    }
     if ((options.frames && static_cast<long>(engine.frameCount()) >= *options.frames) ||
         (options.seconds && ran >= *options.seconds)) {
       bounded = true;
@@ -153,7 +204,8 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
       continue;
     }
     const int target = device.frameSettings().targetFrameRate;
-    if (!options.virtualClock) pacer.wait(target > 0 ? target : kHeadlessFrameRate);
+    const int rate = target > 0 ? target : options.headless ? kHeadlessFrameRate : kDisplayFrameRate;
+    if (!options.virtualClock) pacer.wait(rate);
   }
 
   if (activity.ending() == host::Ending::None && !bounded) {

@@ -7,8 +7,10 @@
 //   bound stopped the run; 3 on the application quit, closing the window included; 1 on a fatal
 //   error.
 // - Standard output carries the result line only; every log line goes to standard error.
-// - Headless frames run at the target frame rate a game set, else 240 a second: with no display
-//   to pace them, short frames keep every wait close to its length.
+// - Frames run at the target frame rate a game set, else 60 a second in a window and 240 a second
+//   headless: with nothing to draw, short frames keep every wait close to its length.
+// - The device's orientation is the UI's; the control channel (--control PATH, "-" for standard
+//   input and output) has the UI's commands and "network" for the reachability override.
 
 #include <string>
 
@@ -20,6 +22,7 @@ inline constexpr int kExitFinished = 0;
 inline constexpr int kExitFatal = 1;
 inline constexpr int kExitQuit = 3;
 inline constexpr int kHeadlessFrameRate = 240;
+inline constexpr int kDisplayFrameRate = 60;
 
 // The "data" extra of the options: the text, the file's content, or none. False with `error` set
 // when the file cannot be read.

@@ -10,7 +10,8 @@ namespace {
 
 TEST(CommandLine, OptionsAndTheirValues) {
   auto p = parseCommandLine({"--data", "{}", "--data-dir", "/d", "--content-dir=/c", "--result-file", "/r",
-                             "--frames", "10", "--seconds=2.5", "--seed", "42", "--control", "/sock", "--test-scenes"});
+                             "--frames", "10", "--seconds=2.5", "--seed", "42", "--control", "/sock", "--test-scenes",
+                             "--capture", "/shot.png", "--capture-at", "0.5"});
   ASSERT_EQ(p.action, Action::Run) << p.error;
   EXPECT_EQ(p.options.data, std::optional<std::string>("{}"));
   EXPECT_EQ(p.options.dataFile, std::nullopt);
@@ -22,6 +23,8 @@ TEST(CommandLine, OptionsAndTheirValues) {
   EXPECT_EQ(p.options.seed, std::optional<std::uint64_t>(42));
   EXPECT_EQ(p.options.controlPath, "/sock");
   EXPECT_TRUE(p.options.testScenes);
+  EXPECT_EQ(p.options.captureFile, "/shot.png");
+  EXPECT_EQ(p.options.captureAt, 0.5);
   EXPECT_FALSE(p.options.headless);
 
   p = parseCommandLine({"--data", ""});
@@ -52,6 +55,8 @@ TEST(CommandLine, HelpVersionAndMistakes) {
       {{"--seconds", "nan"}, Action::Fail, "--seconds"},
       {{"--seed", "-3"}, Action::Fail, "--seed"},
       {{"--headless=yes"}, Action::Fail, "takes no value"},
+      {{"--capture-at", "soon"}, Action::Fail, "--capture-at"},
+      {{"--data-file", "-", "--control", "-"}, Action::Fail, "both read standard input"},
   };
   for (const Case& c : cases) {
     auto p = parseCommandLine(c.args);

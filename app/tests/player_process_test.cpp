@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "player_child.h"
+#include "tolvi/image/image.h"
 #include "zip_writer.h"
 
 namespace tolvi::player {
@@ -23,7 +27,8 @@ struct Outcome {
 };
 
 Outcome runPlayer(const std::string& args, const std::string& errFile = "/dev/null") {
-  const std::string command = std::string(TOLVI_PLAYER) + " " + args + " 2>" + errFile;
+  // Every log line on standard error, whatever level the caller's environment asks for.
+  const std::string command = "TOLVI_LOG_STDERR=log " + std::string(TOLVI_PLAYER) + " " + args + " 2>" + errFile;
   Outcome run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -36,7 +41,7 @@ Outcome runPlayer(const std::string& args, const std::string& errFile = "/dev/nu
 }
 
 std::string readFile(const fs::path& path) {
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
@@ -94,9 +99,45 @@ TEST_F(PlayerProcess, TheTestSceneEndsTheRunWithItsResult) {
 TEST_F(PlayerProcess, WithoutAnExtraTheSplashStaysUntilTheBound) {
   content("{}");
   Outcome run = runPlayer("--virtual-clock --content-dir " + folder.file("content") + " --data-dir " + folder.file("data") +
-                      " --seconds 5");
+                          " --seconds 5 --capture " + folder.file("splash.png") + " --capture-at 4");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "");
+  const std::string png = readFile(folder.file("splash.png"));
+  auto shot = image::decode(std::span(reinterpret_cast<const std::uint8_t*>(png.data()), png.size()));
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 1920);
+  EXPECT_EQ(shot->height, 1080);
+}
+
+TEST_F(PlayerProcess, TheControlChannelDrivesThePlayer) {
+  content("{}");
+  testing::PlayerChild player(TOLVI_PLAYER, {"--control", "-", "--virtual-clock", "--content-dir", folder.file("content"),
+                                             "--data-dir", folder.file("data"), "--seconds", "60"});
+  ASSERT_TRUE(player.started());
+  player.write("step 40\n");
+  ASSERT_TRUE(player.readOutUntil("ok frame="));
+  player.write("state Splash/LoadingText\nnetwork Carrier\nnetwork bogus\n");
+  ASSERT_TRUE(player.readOutUntil("error usage: network"));
+  player.write("quit\n");
+  ASSERT_TRUE(player.readOutUntil(R"({"quit":true})"));
+  EXPECT_EQ(player.wait(), 3);
+  for (const char* answer : {R"("text":"Loading)", "}\nok\nerror"}) {
+    EXPECT_NE(player.out().find(answer), std::string::npos) << answer << " in " << player.out();
+  }
+}
+
+TEST_F(PlayerProcess, RunsInARealWindow) {
+  if (::access("/usr/bin/xvfb-run", X_OK) != 0) GTEST_SKIP() << "no xvfb-run (scripts/setup installs xvfb)";
+  content("{}");
+  const std::string err = folder.file("stderr.txt");
+  // The X11 libraries SDL loads keep a few blocks for the process: not ours to check for leaks.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 TOLVI_LOG_STDERR=log xvfb-run -a " + std::string(TOLVI_PLAYER) +
+                              " --frames 30 --content-dir " + folder.file("content") + " --data-dir " +
+                              folder.file("data") + " >/dev/null 2>" + err;
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  const std::string log = readFile(err);
+  EXPECT_NE(log.find("tolvi-player || boot scene shown"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[Error]"), std::string::npos) << log;
 }
 
 TEST(PlayerCommandLine, HelpVersionAndFatalErrors) {

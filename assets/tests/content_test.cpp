@@ -99,6 +99,9 @@ std::vector<Expected> expectedBundles() {
                            "RedBtn", "NormalBidButton", "GreenBidButton", "HandPointer", "goodSprite", "noInternetSprite"}) {
     callBreak.assets.emplace_back(name, "sprite");
   }
+  for (const char* name : {"CardDealing", "HandCollect", "UserTurn", "ButtonClick", "ThrowCard", "backClip"}) {
+    callBreak.assets.emplace_back(name, "audio");
+  }
   rows.push_back(callBreak);
   rows.push_back({"shell.bundle", "resource", {}, {{"Boot", "settings"}, {"Splash", "sprite"}, {"Main", "font"}}});
   return rows;
@@ -135,6 +138,9 @@ TEST(Content, EveryManifestEntryIsInItsArchiveAndEveryReferenceResolves) {
       const std::string& bytes = archive->entries[entry];
       if (asset["type"] == "sprite") {
         EXPECT_EQ(bytes.substr(1, 3), "PNG") << name;
+      }
+      if (asset["type"] == "audio") {
+        EXPECT_TRUE(bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "WAVE") << name;
       }
       if (asset["type"] == "material") {
         json material = json::parse(bytes, nullptr, false);

@@ -3,20 +3,15 @@
 // the whole start-up adds to its 3 s of waits (1 s, 0.5 s, 1.5 s) up to the scene loaded by name.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "player_child.h"
 #include "zip_writer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -43,60 +38,14 @@ const tolvi::bundle::testing::TempFolder& content() {
   return folder;
 }
 
-struct Child {
-  pid_t pid = -1;
-  int out = -1;  // standard output
-  int err = -1;  // standard error
-};
-
-Child start() {
+std::unique_ptr<tolvi::player::testing::PlayerChild> start() {
   const auto& folder = content();
-  std::vector<std::string> args = {TOLVI_PLAYER,   "--headless",
-                                   "--test-scenes", "--data-file",
-                                   std::string(TOLVI_SOURCE_DIR) + "/config/shell-test.json",
-                                   "--content-dir", folder.file("content"),
-                                   "--data-dir",    folder.file("data"),
-                                   "--seconds",     "20"};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int out[2], err[2];
-  if (::pipe(out) != 0 || ::pipe(err) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, err[0]);
-  ::setenv("TOLVI_LOG_STDERR", "log", 1);
-  Child child;
-  if (posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) child.pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  ::close(out[1]);
-  ::close(err[1]);
-  child.out = out[0];
-  child.err = err[0];
-  return child;
-}
-
-// Reads `fd` until its text holds `marker`; false at the end of the stream.
-bool readUntil(int fd, const std::string& marker) {
-  std::string text;
-  char buffer[4096];
-  while (text.find(marker) == std::string::npos) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-void finish(Child& child, bool kill) {
-  if (kill) ::kill(child.pid, SIGTERM);
-  int status = 0;
-  ::waitpid(child.pid, &status, 0);
-  ::close(child.out);
-  ::close(child.err);
+  return std::make_unique<tolvi::player::testing::PlayerChild>(
+      TOLVI_PLAYER,
+      std::vector<std::string>{"--headless", "--test-scenes", "--data-file",
+                               std::string(TOLVI_SOURCE_DIR) + "/config/shell-test.json", "--content-dir",
+                               folder.file("content"), "--data-dir", folder.file("data"), "--seconds", "20"},
+      std::vector<std::string>{"TOLVI_LOG_STDERR=log"});
 }
 
 // Each iteration's time: from the spawn to `marker` on the child's standard output or error, less
@@ -104,13 +53,13 @@ void finish(Child& child, bool kill) {
 void timeUntil(benchmark::State& state, bool onOutput, const std::string& marker, double offset) {
   for (auto _ : state) {
     const auto begin = Clock::now();
-    Child child = start();
-    if (child.pid < 0 || !readUntil(onOutput ? child.out : child.err, marker)) {
+    auto child = start();
+    if (!child->started() || !(onOutput ? child->readOutUntil(marker) : child->readErrUntil(marker))) {
       state.SkipWithError(("the player wrote no " + marker).c_str());
       return;
     }
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count() - offset);
-    finish(child, !onOutput);
+    child->wait(!onOutput);
   }
 }
 

@@ -6,6 +6,7 @@
 //   /file/<name>                  the file from --root (PNG/JPEG/other by its ending)
 //   /status/<code>                that status with a short text body
 //   /hang                         never answers
+//   /stall/<key>/<n>/<name>       no answer to the first <n> requests of <key>, then the file <name>
 //   /redirect/<n>/<path>          n redirects, then /<path>
 //   /flaky/<key>/<failures>       503 for the first <failures> requests of <key>, then 200 "ok"
 //   /bytes/<n>                    n bytes of 'x', streamed without a length
@@ -21,29 +22,43 @@ const option = (name, fallback) => {
 };
 const root = option('--root', '.');
 const flaky = new Map();
+const stalls = new Map();
 const types = { '.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg' };
+
+function sendFile(res, name) {
+  if (name.includes('..')) {
+    res.writeHead(404, { 'Content-Type': 'text/plain' });
+    res.end('no such file');
+    return;
+  }
+  fs.readFile(path.join(root, name), (err, data) => {
+    if (err) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' });
+      res.end('no such file');
+      return;
+    }
+    const type = types[path.extname(name)] || 'application/octet-stream';
+    res.writeHead(200, { 'Content-Type': type, 'Content-Length': data.length });
+    res.end(data);
+  });
+}
 
 const server = http.createServer((req, res) => {
   console.log(`REQUEST ${req.method} ${req.url}`);
   const parts = req.url.split('?')[0].split('/').filter((p) => p.length > 0);
   const [head, ...rest] = parts;
-  if (head === 'file' && rest.length === 1 && !rest[0].includes('..')) {
-    fs.readFile(path.join(root, rest[0]), (err, data) => {
-      if (err) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' });
-        res.end('no such file');
-        return;
-      }
-      const type = types[path.extname(rest[0])] || 'application/octet-stream';
-      res.writeHead(200, { 'Content-Type': type, 'Content-Length': data.length });
-      res.end(data);
-    });
+  if (head === 'file' && rest.length === 1) {
+    sendFile(res, rest[0]);
   } else if (head === 'status' && rest.length === 1) {
     const code = Number(rest[0]);
     res.writeHead(code, { 'Content-Type': 'text/plain' });
     res.end(`status ${code}`);
   } else if (head === 'hang') {
     // Never answered; the client's timeout or abort ends it.
+  } else if (head === 'stall' && rest.length === 3) {
+    const seen = (stalls.get(rest[0]) || 0) + 1;
+    stalls.set(rest[0], seen);
+    if (seen > Number(rest[1])) sendFile(res, rest[2]);
   } else if (head === 'redirect' && rest.length >= 1) {
     const n = Number(rest[0]);
     const target = n > 1 ? `/redirect/${n - 1}/${rest.slice(1).join('/')}` : `/${rest.slice(1).join('/')}`;

@@ -6,6 +6,7 @@
 #include "tolvi/core/log.h"
 #include "tolvi/core/single_instance.h"
 #include "read_only_folder.h"
+#include "tolvi/shell/bundle_assets.h"
 #include "tolvi/shell/release_routine.h"
 #include "tolvi/shell/resource_table.h"
 
@@ -53,6 +54,8 @@ void AllResourceContainer::LoadBundle(std::string path) {
 void AllResourceContainer::loadResourceBundle(const std::string& path) {
   core::logInfo(std::string(kLoadPrefix) + "path " + path);
   resourceAssetBundle_ = bundle::load(path);
+  fonts_.clear();
+  materials_.clear();
   if (resourceAssetBundle_) {
     core::logInfo(std::string(kLoadPrefix) + "Bundle Loaded Success ");
   } else {
@@ -60,15 +63,33 @@ void AllResourceContainer::loadResourceBundle(const std::string& path) {
   }
 }
 
-std::optional<bundle::Asset> AllResourceContainer::find(std::string_view name, bundle::AssetType type,
-                                                        const GetterTexts& texts) const {
-  if (!resourceAssetBundle_ || !resourceAssetBundle_->answering()) {
-    core::logInfo(texts.noBundle);
-    return std::nullopt;
-  }
-  auto asset = resourceAssetBundle_->asset(name, type);
-  core::logInfo(std::string(asset ? texts.found : texts.notFound) + std::string(name));
-  return asset;
+bool AllResourceContainer::answering(const GetterTexts& texts) const {
+  if (resourceAssetBundle_ && resourceAssetBundle_->answering()) return true;
+  core::logInfo(texts.noBundle);
+  return false;
+}
+
+namespace {
+// The cached object of that name, else the one `make` gives (kept when there is one).
+template <class T, class Make>
+std::shared_ptr<T> cached(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache, std::string_view name,
+                          Make&& make) {
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  std::shared_ptr<T> made = make();
+  if (made) cache.emplace(std::string(name), made);
+  return made;
+}
+
+void logAnswer(bool found, const AllResourceContainer::GetterTexts& texts, std::string_view name) {
+  core::logInfo(std::string(found ? texts.found : texts.notFound) + std::string(name));
+}
+}  // namespace
+
+std::shared_ptr<tolvi::ui::Material> AllResourceContainer::material(std::string_view name, const GetterTexts& texts) {
+  if (!answering(texts)) return nullptr;
+  auto found = cached(materials_, name, [&] { return loadMaterial(*resourceAssetBundle_, name); });
+  logAnswer(found != nullptr, texts, name);
+  return found;
 }
 
 namespace {
@@ -86,16 +107,19 @@ constexpr AllResourceContainer::GetterTexts kSpriteTexts{
     "    TolviSDK  || All Resouce Holder || GetSpriteMatirial Mat  ||  "};
 }  // namespace
 
-std::optional<bundle::Asset> AllResourceContainer::GetTMPfontAssets(std::string_view fontName) const {
-  return find(fontName, bundle::AssetType::Font, kFontTexts);
+std::shared_ptr<tolvi::ui::Font> AllResourceContainer::GetTMPfontAssets(std::string_view fontName) {
+  if (!answering(kFontTexts)) return nullptr;
+  auto found = cached(fonts_, fontName, [&] { return loadFont(*resourceAssetBundle_, fontName); });
+  logAnswer(found != nullptr, kFontTexts, fontName);
+  return found;
 }
 
-std::optional<bundle::Asset> AllResourceContainer::GetParticleMatirial(std::string_view matName) const {
-  return find(matName, bundle::AssetType::Material, kParticleTexts);
+std::shared_ptr<tolvi::ui::Material> AllResourceContainer::GetParticleMatirial(std::string_view matName) {
+  return material(matName, kParticleTexts);
 }
 
-std::optional<bundle::Asset> AllResourceContainer::GetSpriteMatirial(std::string_view matName) const {
-  return find(matName, bundle::AssetType::Material, kSpriteTexts);
+std::shared_ptr<tolvi::ui::Material> AllResourceContainer::GetSpriteMatirial(std::string_view matName) {
+  return material(matName, kSpriteTexts);
 }
 
 }  // namespace TolviSDK

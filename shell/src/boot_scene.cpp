@@ -11,13 +11,20 @@
 #include "read_only_folder.h"
 #include "tolvi/json/json.h"
 #include "tolvi/shell/all_resource_container.h"
+#include "tolvi/shell/bundle_assets.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/shell/tolvi_splash_screen_manager.h"
+#include "tolvi/ui/canvas.h"
+#include "tolvi/ui/image.h"
+#include "tolvi/ui/rect_transform.h"
+#include "tolvi/ui/text.h"
 
 namespace TolviSDK {
 
 namespace core = tolvi::core;
 namespace bundle = tolvi::bundle;
+namespace ui = tolvi::ui;
+using tolvi::ui::Vec2;
 
 namespace {
 
@@ -51,34 +58,107 @@ BootSettings readSettings(const bundle::Bundle* shell) {
   return std::move(read.value());
 }
 
-core::Object* makePicture(const std::string& name, core::Object* parent, bool shown) {
-  return core::Object::create(name, parent, shown);
+// The splash's look: pictures fill the screen keeping their aspect over a dark ground; the
+// warning sits at the top, the loading text at the bottom, clear of the pictures' titles.
+constexpr tolvi::core::Color kGround = tolvi::core::Color::rgb8(17, 24, 39);
+
+void stretch(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
+
+// A splash picture keeps its compressed bytes and decodes them the first time it is shown: most of
+// the game pictures never are.
+class SplashPicture : public core::Component {
+ public:
+  explicit SplashPicture(bundle::Asset asset) : asset_(std::move(asset)) {}
+  std::string typeName() const override { return "SplashPicture"; }
+
+ protected:
+  void onEnable() override {
+    auto* image = getComponent<ui::Image>();
+    if (image == nullptr || image->sprite() || asset_.bytes.empty()) return;
+    image->setSprite(spriteFromAsset(asset_, "shell/" + asset_.name));
+    asset_.bytes = {};
+  }
+
+ private:
+  bundle::Asset asset_;
+};
+
+core::Object* makePicture(const std::string& name, core::Object* parent, bool shown, const bundle::Bundle* shell) {
+  core::Object* object = core::Object::create(name, parent, shown);
+  stretch(object);
+  auto* image = object->addComponent<ui::Image>();
+  image->setPreserveAspect(true);
+  image->setTouchTarget(false);
+  if (shell != nullptr) {
+    if (auto asset = shell->asset(name, bundle::AssetType::Sprite)) {
+      object->addComponent<SplashPicture>(std::move(*asset));
+    } else {
+      core::logWarning("Boot || the shell bundle has no picture " + name);
+    }
+  }
+  return object;
 }
 
-TextElement* makeText(const std::string& name, core::Object* parent, bool shown) {
-  return core::Object::create(name, parent, shown)->addComponent<PlainText>();
+struct TextPlace {
+  Vec2 anchor;
+  Vec2 pivot;
+  Vec2 position;
+  Vec2 size;
+  ui::Alignment alignment;
+  int fontSize;
+  tolvi::core::Color color;
+};
+
+// The loading text starts left of the centre and grows to the right, so its dots do not move it.
+constexpr TextPlace kLoadingPlace{{0.5f, 0}, {0, 0.5f}, {-72, 40}, {600, 60}, ui::Alignment::MiddleLeft, 36,
+                                  tolvi::core::Color::rgb8(226, 232, 240)};
+constexpr TextPlace kWarningPlace{{0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {1700, 140}, ui::Alignment::MiddleCenter, 34,
+                                  tolvi::core::Color::rgb8(251, 191, 36)};
+
+ui::Text* makeText(const std::string& name, core::Object* parent, bool shown, const TextPlace& place,
+                   const std::shared_ptr<ui::Font>& font) {
+  core::Object* object = core::Object::create(name, parent, shown);
+  ui::rectOf(object)->setGeometry(place.anchor, place.anchor, place.pivot, place.size);
+  ui::rectOf(object)->setAnchoredPosition(place.position);
+  auto* text = object->addComponent<ui::Text>();
+  if (font) text->setFont(font);
+  text->setFontSize(place.fontSize);
+  text->setColor(place.color);
+  text->setAlignment(place.alignment);
+  text->setTouchTarget(false);
+  return text;
 }
 
-void buildSplash(const BootSettings& settings) {
+void buildSplash(const BootSettings& settings, const bundle::Bundle* shell) {
   const SplashSettings& values = settings.TolviSplashScreenManager;
   core::Object* root = core::Object::create("Splash");
+  ui::rectOf(root);
+  root->addComponent<ui::Canvas>();
+  root->addComponent<ui::CanvasScaler>()->setMatchWidthOrHeight(0.5f);
+  core::Object* ground = core::Object::create("Ground", root);
+  stretch(ground);
+  ground->addComponent<ui::Image>()->setColor(kGround);
+
   auto* splash = root->addComponent<TolviSplashScreenManager>();
   const std::string defaultName = values.MarloGameSpalshImage.present() ? values.MarloGameSpalshImage.str() : "Splash";
-  splash->MarloGameSpalshImage = makePicture(defaultName, root, true);
+  splash->MarloGameSpalshImage = makePicture(defaultName, root, true, shell);
   core::Object* games = core::Object::create("GameSplashImages", root);
+  stretch(games);
   for (const std::string& picture : values.allGameSplashImageList) {
-    splash->allGameSplashImageList.emplace_back(makePicture(picture, games, false));
+    splash->allGameSplashImageList.emplace_back(makePicture(picture, games, false, shell));
   }
   splash->allGameSceneNameList = values.allGameSceneNameList;
-  splash->laodingText = makeText("LoadingText", root, true);
-  splash->warningText = makeText("WarningText", root, false);
+
+  std::shared_ptr<ui::Font> font = shell != nullptr ? loadFont(*shell, "Main") : nullptr;
+  splash->laodingText = makeText("LoadingText", root, true, kLoadingPlace, font);
+  splash->warningText = makeText("WarningText", root, false, kWarningPlace, font);
 }
 
 }  // namespace
 
 void buildBootScene(core::SceneContext&) {
   auto shell = openShellBundle();
-  buildSplash(readSettings(shell.get()));
+  buildSplash(readSettings(shell.get()), shell.get());
   core::Object::create("TolviGameManager")->addComponent<TolviGameManager>();
   core::Object::create("AllResourceContainer")->addComponent<AllResourceContainer>();
   if (shell) shell->unload(false);

@@ -1,26 +1,19 @@
 #include "tolvi/shell/croptexture_from_centre.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstring>
+#include "tolvi/ui/sprite.h"
 
 namespace TolviSDK {
 
-tolvi::image::Image CroptextureFromCentre::RoundCrop(const tolvi::image::Image& sourceTexture) {
-  const int w = sourceTexture.width;
-  const int h = sourceTexture.height;
-  tolvi::image::Image out(std::max(w, 0), std::max(h, 0));
-  if (sourceTexture.empty() || sourceTexture.rgba.size() < out.rgba.size()) return out;
-  const double radius = std::min(w, h) / 2;
-  for (int row = 0; row < h; ++row) {
-    const int y = h - 1 - row;
-    for (int x = 0; x < w; ++x) {
-      const double dx = x - w / 2;
-      const double dy = y - h / 2;
-      if (std::sqrt(dx * dx + dy * dy) < radius) std::memcpy(out.pixel(x, row), sourceTexture.pixel(x, row), 4);
-    }
-  }
-  return out;
+std::shared_ptr<tolvi::ui::Texture> CroptextureFromCentre::RoundCrop(const tolvi::ui::Texture& sourceTexture) {
+  auto cropped = tolvi::ui::Texture::create(sourceTexture.width(), sourceTexture.height());
+  cropped->mutableData() = sourceTexture.data();
+  tolvi::ui::roundCrop(*cropped);
+  return cropped;
+}
+
+void CroptextureFromCentre::onStart() {
+  if (!receivedTexture || !mSprite) return;
+  mSprite->setSprite(tolvi::ui::Sprite::create(RoundCrop(*receivedTexture), receivedTexture->name(), {0.5f, 0.5f}, 100));
 }
 
 }  // namespace TolviSDK

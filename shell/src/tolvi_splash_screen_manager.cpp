@@ -41,7 +41,7 @@ void TolviSplashScreenManager::AnimationOnText() {
 
 void TolviSplashScreenManager::SetWarningText(std::string warning_Text) {
   if (!warningText) return;
-  warningText->setText(std::move(warning_Text));
+  warningText->setText(std::move(warning_Text), true);  // it may hold a path from the host: no markup
   warningText->object().setActive(true);
 }
 

@@ -71,7 +71,7 @@ TEST(ResourceContainer, AMissingFileLogsItsFailureNotASuccess) {
   world.run(0.1);
   EXPECT_EQ(world.count(kLoaded), 0u);
   EXPECT_TRUE(world.line("    TolviSDK  || AllResourceContainer  || LoaddResourceAssetBundle || LoadBundle || Bundle Load Failed "));
-  EXPECT_FALSE(world.container()->GetParticleMatirial("Shine"));
+  EXPECT_FALSE(world.container()->GetParticleMatirial("Particle"));
 }
 
 TEST(ResourceContainer, GettersBeforeDuringAndAfterTheLoad) {
@@ -91,22 +91,21 @@ TEST(ResourceContainer, GettersBeforeDuringAndAfterTheLoad) {
     const char* noBundle;
     const char* found;
     const char* notFound;
-    const char* missingName;
   };
   auto* c = world.container();
   const std::vector<Ask> asks = {
-      {"font", [&] { return c->GetTMPfontAssets("Main").has_value(); },
+      {"font", [&] { return c->GetTMPfontAssets("Main") != nullptr; },
        "    TolviSDK  || AllResourceContainer  || GetTMPfontAssets || ResourceBundle Not Found ",
        "    TolviSDK  ||  All Resouce Holder || GetTMPfontAssetsMain",
-       "   TolviSDK  ||  All Resouce Holder || GetTMPfontAssets  ||  Not Found ||  Shine", "Shine"},
-      {"particle", [&] { return c->GetParticleMatirial("Shine").has_value(); },
+       "   TolviSDK  ||  All Resouce Holder || GetTMPfontAssets  ||  Not Found ||  Particle"},
+      {"particle", [&] { return c->GetParticleMatirial("Particle") != nullptr; },
        "    TolviSDK  ||  AllResourceContainer  || GetParticleMatirial || ResourceBundle Not Found ",
-       "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial MatShine",
-       "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial Mat  ||  Not Found || Main", "Main"},
-      {"sprite", [&] { return c->GetSpriteMatirial("Shine").has_value(); },
+       "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial MatParticle",
+       "    TolviSDK  ||  All Resouce Holder || GetParticleMatirial Mat  ||  Not Found || Main"},
+      {"sprite", [&] { return c->GetSpriteMatirial("SpriteGrey") != nullptr; },
        "     TolviSDK  ||  AllResourceContainer  || GetSpriteMatirial || ResourceBundle Not Found ",
-       "    TolviSDK  || All Resouce Holder || GetSpriteMatirial Mat  ||  Shine",
-       "    TolviSDK  ||  All Resouce Holder || GetSpriteMatirial Mat  ||  Not Found || Main", "Main"},
+       "    TolviSDK  || All Resouce Holder || GetSpriteMatirial Mat  ||  SpriteGrey",
+       "    TolviSDK  ||  All Resouce Holder || GetSpriteMatirial Mat  ||  Not Found || Main"},
   };
 
   c->LoaddResourceAssetBundle("Chess");
@@ -122,10 +121,18 @@ TEST(ResourceContainer, GettersBeforeDuringAndAfterTheLoad) {
     EXPECT_TRUE(a.ask());
     EXPECT_TRUE(world.line(a.found));
   }
-  EXPECT_FALSE(c->GetTMPfontAssets("Shine"));
+  EXPECT_FALSE(c->GetTMPfontAssets("Particle"));
   EXPECT_FALSE(c->GetParticleMatirial("Main"));
   EXPECT_FALSE(c->GetSpriteMatirial("Main"));
   for (const Ask& a : asks) EXPECT_TRUE(world.line(a.notFound)) << a.name;
+
+  // What the games get: the same objects again, materials with their look.
+  EXPECT_EQ(c->GetTMPfontAssets("Main"), c->GetTMPfontAssets("Main"));
+  EXPECT_TRUE(c->GetTMPfontAssets("MainBold")->hasGlyph(U'\u20B9'));
+  auto particle = c->GetParticleMatirial("Particle");
+  ASSERT_TRUE(particle && particle->mainTexture);
+  EXPECT_EQ(particle->mainTexture->name(), "GlowTex");
+  EXPECT_TRUE(c->GetSpriteMatirial("SpriteGrey")->grey);
 }
 
 TEST(ResourceContainer, EightBallPoolHalvesTheLaterWaitsInRealTime) {

@@ -5,6 +5,8 @@
 
 #include "tolvi/core/engine.h"
 #include "tolvi/shell/croptexture_from_centre.h"
+#include "tolvi/ui/image.h"
+#include "tolvi/ui/text.h"
 #include "tolvi/shell/fps_script.h"
 #include "tolvi/shell/rotation_script_self.h"
 #include "tolvi/testkit/frames.h"
@@ -16,17 +18,17 @@ namespace {
 namespace core = tolvi::core;
 
 TEST(RoundCrop, APictureOf100By60KeepsTheCentredDiscOfRadius30) {
-  tolvi::image::Image source(100, 60);
-  for (std::size_t i = 0; i < source.rgba.size(); ++i) source.rgba[i] = static_cast<std::uint8_t>(1 + i % 250);
-  tolvi::image::Image out = CroptextureFromCentre::RoundCrop(source);
-  ASSERT_EQ(out.width, 100);
-  ASSERT_EQ(out.height, 60);
-  auto kept = [&](int x, int row) { return std::equal(out.pixel(x, row), out.pixel(x, row) + 4, source.pixel(x, row)); };
-  auto clear = [&](int x, int row) {
-    const std::uint8_t* p = out.pixel(x, row);
-    return p[0] == 0 && p[1] == 0 && p[2] == 0 && p[3] == 0;
-  };
-  // Rows are counted from the bottom: row 59 of the picture is y = 0.
+  tolvi::ui::Texture source(100, 60);
+  for (std::size_t i = 0; i < source.mutableData().size(); ++i) {
+    source.mutableData()[i] = static_cast<std::uint8_t>(1 + i % 250);
+  }
+  const std::vector<std::uint8_t> before = source.data();
+  auto out = CroptextureFromCentre::RoundCrop(source);
+  ASSERT_EQ(out->width(), 100);
+  ASSERT_EQ(out->height(), 60);
+  EXPECT_EQ(source.data(), before);
+  auto kept = [&](int x, int y) { return out->pixel(x, y) == source.pixel(x, y); };
+  auto clear = [&](int x, int y) { return out->pixel(x, y) == tolvi::ui::Rgba8{}; };
   struct Pixel {
     int x, y;
     bool kept;
@@ -35,23 +37,28 @@ TEST(RoundCrop, APictureOf100By60KeepsTheCentredDiscOfRadius30) {
                                            {80, 30, false}, {50, 1, true}, {50, 0, false}, {50, 59, true},
                                            {0, 0, false}, {99, 0, false}, {0, 59, false}, {99, 59, false},
                                            {29, 9, true}, {28, 8, false}, {72, 52, false}}) {
-    const int row = 59 - p.y;
-    EXPECT_EQ(p.kept ? kept(p.x, row) : clear(p.x, row), true) << p.x << "," << p.y;
+    EXPECT_TRUE(p.kept ? kept(p.x, p.y) : clear(p.x, p.y)) << p.x << "," << p.y;
   }
   // The bands left and right of the disc are transparent from top to bottom.
-  for (int row = 0; row < 60; ++row) {
-    for (int x : {0, 10, 20, 80, 90, 99}) EXPECT_TRUE(clear(x, row)) << x << "," << row;
+  for (int y = 0; y < 60; ++y) {
+    for (int x : {0, 10, 20, 80, 90, 99}) EXPECT_TRUE(clear(x, y)) << x << "," << y;
   }
 }
 
-TEST(RoundCrop, AnEmptyOrShortPictureGivesAnEmptyOne) {
-  EXPECT_TRUE(CroptextureFromCentre::RoundCrop(tolvi::image::Image{}).empty());
-  tolvi::image::Image broken;
-  broken.width = 4;
-  broken.height = 4;  // no pixels behind the size
-  auto out = CroptextureFromCentre::RoundCrop(broken);
-  EXPECT_EQ(out.rgba.size(), 64u);
-  EXPECT_TRUE(std::all_of(out.rgba.begin(), out.rgba.end(), [](std::uint8_t b) { return b == 0; }));
+TEST(RoundCrop, TheComponentShowsTheCropAsACentredSprite) {
+  core::Engine engine;
+  core::Object* object = core::Object::create("Avatar");
+  auto* image = object->addComponent<tolvi::ui::Image>();
+  auto* crop = object->addComponent<CroptextureFromCentre>();
+  crop->receivedTexture = tolvi::ui::Texture::create(40, 40);
+  crop->receivedTexture->setName("profile");
+  crop->mSprite = image;
+  engine.stepFrame(0);
+  ASSERT_TRUE(image->sprite());
+  EXPECT_NE(image->sprite()->texture(), crop->receivedTexture);
+  EXPECT_EQ(image->sprite()->size(), (tolvi::ui::Vec2{40, 40}));
+  EXPECT_EQ(image->sprite()->pivot(), (tolvi::ui::Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(image->sprite()->pixelsPerUnit(), 100);
 }
 
 TEST(ClockPulse, PulsesAtTenSecondsOrLessAndReturnsToItsScale) {
@@ -87,7 +94,7 @@ TEST(FrameTimeDisplay, SmoothsTheFrameTimeAndWritesItsText) {
   core::Engine engine;
   core::Object* object = core::Object::create("Fps");
   auto* fps = object->addComponent<FPSScript>();
-  fps->text = object->addComponent<PlainText>();
+  fps->text = object->addComponent<tolvi::ui::Text>();
   engine.stepFrame(0.02);
   EXPECT_NEAR(fps->deltaTime, 0.002f, 1e-6);
   EXPECT_EQ(fps->text->text(), "2.0 ms (500 fps)");

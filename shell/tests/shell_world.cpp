@@ -48,14 +48,14 @@ const std::vector<std::string>& ShellWorld::gameScenes() {
   return names;
 }
 
-ShellWorld::ShellWorld()
+ShellWorld::ShellWorld(bool withPictures)
     : device(deviceConfig(folder)),
       store(fs::path(folder.file("data")) / "prefs.sqlite"),
       client(engine, std::make_unique<tolvi::http::StubTransport>(engine)) {
   fs::create_directories(content() / "Android");
   // The shell's own bundle of the build: the splash pictures and the boot scene's settings.
   const fs::path shell = fs::path(TOLVI_BINARY_DIR) / "content" / "shell.bundle";
-  if (fs::exists(shell)) fs::copy_file(shell, content() / "shell.bundle");
+  if (withPictures) fs::copy_file(shell, content() / "shell.bundle");
   tolvi::device::Device::setCurrent(&device);
   tolvi::prefs::Store::setCurrent(&store);
   subscription_ = core::Log::subscribeMainLoop([this](const core::LogMessage& m) {
@@ -90,7 +90,8 @@ void ShellWorld::writeSceneBundle(const std::string& name, const std::vector<std
 }
 
 void ShellWorld::writeResourceBundle(const std::string& suffix) {
-  tolvi::bundle::testing::writeZip(file("Android/" + suffix).string(), tolvi::bundle::testing::resourceBundle(suffix));
+  fs::copy_file(fs::path(TOLVI_BINARY_DIR) / "content" / "Android" / suffix, file("Android/" + suffix),
+                fs::copy_options::overwrite_existing);
 }
 
 void ShellWorld::writeFile(const std::string& name, const std::string& bytes) {

@@ -39,7 +39,9 @@ class ShellWorld {
   // Scene names the stand-in game scenes are registered under.
   static const std::vector<std::string>& gameScenes();
 
-  ShellWorld();
+  // `withPictures`: the content folder gets the build's shell bundle (the splash pictures and
+  // lists); without it the splash has neither.
+  explicit ShellWorld(bool withPictures = false);
   ~ShellWorld();
   ShellWorld(const ShellWorld&) = delete;
   ShellWorld& operator=(const ShellWorld&) = delete;
@@ -49,7 +51,8 @@ class ShellWorld {
   // A scene bundle carrying `scenes` at content/<name>, each scene with `settings` when given.
   void writeSceneBundle(const std::string& name, const std::vector<std::string>& scenes,
                         const std::string& settings = {});
-  // A resource bundle with the font "Main" and the material "Shine" at content/Android/<suffix>.
+  // The built resource bundle of that suffix (fonts "Main", "MainBold", materials "Sprite",
+  // "Particle" and more) at content/Android/<suffix>.
   void writeResourceBundle(const std::string& suffix);
   void writeFile(const std::string& name, const std::string& bytes);
 

@@ -22,8 +22,8 @@ struct Splash {
     core::Object* root = core::Object::create("Splash");
     manager = root->addComponent<TolviSplashScreenManager>();
     manager->MarloGameSpalshImage = core::Object::create("Default", root);
-    manager->laodingText = core::Object::create("Loading", root)->addComponent<PlainText>();
-    manager->warningText = core::Object::create("Warning", root, false)->addComponent<PlainText>();
+    manager->laodingText = core::Object::create("Loading", root)->addComponent<tolvi::ui::Text>();
+    manager->warningText = core::Object::create("Warning", root, false)->addComponent<tolvi::ui::Text>();
     for (std::size_t i = 0; i < pictures; ++i) {
       manager->allGameSplashImageList.emplace_back(core::Object::create("Picture" + std::to_string(i), root, false));
     }

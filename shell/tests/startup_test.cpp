@@ -27,7 +27,7 @@ void expectAnimating(ShellWorld& world) {
 TEST(Startup, FromProcessStartToTheSceneLoadedByName) {
   for (bool landscape : {true, false}) {
     SCOPED_TRACE(landscape ? "landscape" : "portrait");
-    ShellWorld world;
+    ShellWorld world(true);
     world.writeSceneBundle("game.bundle", {"Chess"}, kSettings);
     world.writeResourceBundle("chessresources");
     world.boot(configText([&](nlohmann::json& c) { c["data"]["gameData"]["isLandscapeGame"] = landscape; }));
@@ -77,7 +77,7 @@ TEST(Startup, FromProcessStartToTheSceneLoadedByName) {
 }
 
 TEST(Startup, TheOrderOfTheLoaderLines) {
-  ShellWorld world;
+  ShellWorld world(true);
   world.writeSceneBundle("game.bundle", {"Chess", "Chess2"});
   world.boot(configText());
   world.run(3.5);
@@ -240,6 +240,16 @@ TEST(Startup, ASecondHostBridgeDestroysItselfAndLeavesTheConfigurationAlone) {
   EXPECT_TRUE(first->sdkConfig.data.gameData.isPlay);
   EXPECT_EQ(world.engine.findByName("Copy"), nullptr);
   EXPECT_EQ(world.count("TolviGameManager || CallBackMethod || SDK"), 1u);
+  EXPECT_EQ(world.built, std::vector<std::string>{"Chess"});
+}
+
+TEST(Startup, AFailingResourceStepIsLoggedAndTheSceneStillLoads) {
+  ShellWorld world;
+  world.writeSceneBundle("game.bundle", {"Chess"});
+  world.boot(configText());
+  core::destroy(&world.container()->object());
+  world.run(3.5);
+  EXPECT_TRUE(world.line(" TolviGameManager || LoadAssteBundleScene || Exception "));
   EXPECT_EQ(world.built, std::vector<std::string>{"Chess"});
 }
 

@@ -439,33 +439,24 @@ Engine::ConstructionScope::~ConstructionScope() {
   }
 }
 
+template <class T>
+bool Engine::deferDestroy(T& target, double delay) {
+  if (delay <= 0) return false;
+  Ref<T> ref(&target);
+  after(ClockKind::Game, delay, target.watch(), [this, ref] {
+    if (T* t = ref.get()) markDestroy(*t, 0);
+  });
+  return true;
+}
+
 void Engine::markDestroy(Object& object, double delay) {
-  if (object.tornDown_) return;
-  if (delay > 0) {
-    Ref<Object> ref(&object);
-    timers_.add(ClockKind::Game, time_.gameTime + delay, object.watch(),
-                [this, ref] {
-                  if (Object* o = ref.get()) markDestroy(*o, 0);
-                },
-                inFrame_ && phase_ == Phase::Timers ? time_.frame + 1 : 0);
-    return;
-  }
-  if (object.destroying_) return;
+  if (object.tornDown_ || deferDestroy(object, delay) || object.destroying_) return;
   object.destroying_ = true;
   destroyQueue_.emplace_back(&object);
 }
 
 void Engine::markDestroy(Component& component, double delay) {
-  if (component.destroyed_) return;
-  if (delay > 0) {
-    Ref<Component> ref(&component);
-    timers_.add(ClockKind::Game, time_.gameTime + delay, component.watch(),
-                [this, ref] {
-                  if (Component* c = ref.get()) markDestroy(*c, 0);
-                },
-                inFrame_ && phase_ == Phase::Timers ? time_.frame + 1 : 0);
-    return;
-  }
+  if (component.destroyed_ || deferDestroy(component, delay)) return;
   componentDestroyQueue_.emplace_back(&component);
 }
 

@@ -105,6 +105,8 @@ void appendFloat(std::string& out, float v, bool alwaysPoint) { appendFloating(o
 
 }  // namespace detail
 
+void appendQuoted(std::string& out, std::string_view text) { detail::appendQuoted(out, text); }
+
 void writeBool(bool v, WriteContext& cx) { cx.out += v ? "true" : "false"; }
 void writeInt(std::int64_t v, WriteContext& cx) { detail::appendInt(cx.out, v); }
 void writeFloat(float v, WriteContext& cx) { detail::appendFloat(cx.out, v, cx.options->alwaysPoint); }

@@ -1,5 +1,7 @@
 #include "socket_packet.h"
 
+#include "tolvi/json/writer.h"
+
 #include "engine_packet.h"
 
 namespace tolvi::socketio {
@@ -97,32 +99,6 @@ std::optional<Packet> parsePacket(std::string_view text, std::string& error) {
   return packet;
 }
 
-void appendJsonString(std::string& out, std::string_view text) {
-  static const char* hex = "0123456789abcdef";
-  out.push_back('"');
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(text.data() + run, i - run);
-    run = i + 1;
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        out += "\\u00";
-        out.push_back(hex[c >> 4]);
-        out.push_back(hex[c & 15]);
-    }
-  }
-  out.append(text.data() + run, text.size() - run);
-  out.push_back('"');
-}
 
 bool validUtf8(std::string_view text) {
   std::size_t i = 0;
@@ -168,9 +144,9 @@ void encodeEventInto(std::string& out, std::string_view name, std::string_view t
   out += "42";
   if (ackId) out += std::to_string(*ackId);
   out.push_back('[');
-  appendJsonString(out, name);
+  json::appendQuoted(out, name);
   out.push_back(',');
-  appendJsonString(out, text);
+  json::appendQuoted(out, text);
   out.push_back(']');
 }
 

@@ -35,8 +35,6 @@ void encodeEventInto(std::string& out, std::string_view name, std::string_view t
                      std::optional<std::uint64_t> ackId);
 std::string encodeAck(std::uint64_t ackId, const nlohmann::json& values);
 
-// JSON string literal of `text` (which must be valid UTF-8), appended to `out`.
-void appendJsonString(std::string& out, std::string_view text);
 bool validUtf8(std::string_view text);
 // True when no array/object in `text` nests deeper than `limit` (strings are skipped).
 bool depthWithin(std::string_view text, int limit);

@@ -1,6 +1,8 @@
 // The wire formats on their own: URLs, backoff, Engine.IO and Socket.IO packets, WebSocket frames.
 #include <gtest/gtest.h>
 
+#include "tolvi/json/writer.h"
+
 #include "backoff.h"
 #include "engine_packet.h"
 #include "socket_packet.h"
@@ -192,7 +194,7 @@ TEST(SocketIoPackets, EncodedAsTheServerReadsThem) {
   EXPECT_EQ(encodeAck(3, nlohmann::json::array({"x"})), R"(433["x"])");
   for (const char* text : {"plain", "", "\"\\\b\f\n\r\t", "\x1f\x7f", "你好 🎲"}) {
     std::string literal;
-    appendJsonString(literal, text);
+    json::appendQuoted(literal, text);
     EXPECT_EQ(nlohmann::json::parse(literal).get<std::string>(), text);
   }
 }

@@ -72,36 +72,48 @@ class Planner {
     out_.assets.push_back(std::move(asset));
   }
 
+  // A generated set: its index names pictures (sprites) and sounds (audio), each by its file.
   void takeArt(const Include& inc) {
     const fs::path folder = roots_.art / inc.path;
     const fs::path index = folder / "index.json";
     depend(index);
     std::ifstream in(index, std::ios::binary);
     json doc = in ? json::parse(in, nullptr, false) : json();
-    if (!doc.is_object() || !doc.contains("pictures") || !doc["pictures"].is_object()) {
+    const bool pictures = doc.is_object() && doc.contains("pictures") && doc["pictures"].is_object();
+    const bool sounds = doc.is_object() && doc.contains("sounds") && doc["sounds"].is_object();
+    if (!pictures && !sounds) {
       fail(index.string() + ": no readable picture index for the art set \"" + inc.path + "\"");
       return;
     }
-    const json& pictures = doc["pictures"];
     std::set<std::string> wanted(inc.only.begin(), inc.only.end());
     for (const auto& name : wanted) {
-      if (!pictures.contains(name)) fail(index.string() + ": the art set \"" + inc.path + "\" has no picture \"" + name + "\"");
+      if (!(pictures && doc["pictures"].contains(name)) && !(sounds && doc["sounds"].contains(name))) {
+        fail(index.string() + ": the art set \"" + inc.path + "\" has no picture \"" + name + "\"");
+      }
     }
-    for (const auto& [name, picture] : pictures.items()) {
+    if (pictures) takeArtItems(inc, folder, index, doc["pictures"], AssetType::Sprite, wanted);
+    if (sounds) takeArtItems(inc, folder, index, doc["sounds"], AssetType::Audio, wanted);
+  }
+
+  void takeArtItems(const Include& inc, const fs::path& folder, const fs::path& index, const json& items,
+                    AssetType type, const std::set<std::string>& wanted) {
+    for (const auto& [name, item] : items.items()) {
       if (!wanted.empty() && !wanted.contains(name)) continue;
-      if (!picture.is_object() || !picture.contains("file") || !picture["file"].is_string()) {
-        fail(index.string() + ": picture \"" + name + "\" names no file");
+      if (!item.is_object() || !item.contains("file") || !item["file"].is_string()) {
+        fail(index.string() + ": \"" + name + "\" names no file");
         continue;
       }
       PlannedAsset asset;
       asset.name = name;
-      asset.type = AssetType::Sprite;
-      const std::string file = picture["file"].get<std::string>();
-      asset.entry = std::string(entryFolder(AssetType::Sprite)) + "/" + inc.path + "/" + file;
+      asset.type = type;
+      const std::string file = item["file"].get<std::string>();
+      asset.entry = std::string(entryFolder(type)) + "/" + inc.path + "/" + file;
       asset.source = folder / file;
-      if (auto why = parseGeometry(picture, asset.geometry)) {
-        fail(index.string() + ": picture \"" + name + "\": " + *why);
-        continue;
+      if (type == AssetType::Sprite) {
+        if (auto why = parseGeometry(item, asset.geometry)) {
+          fail(index.string() + ": picture \"" + name + "\": " + *why);
+          continue;
+        }
       }
       add(std::move(asset));
     }

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 constexpr char kFontText[] = "\x00\x01\x00\x00 not really a font";
 constexpr std::string_view kFontBytes{kFontText, sizeof kFontText - 1};
 
-// A scene bundle that takes from every root: two art sets (one filtered), a settings folder, a
-// font and a shared description with materials and a hand-made sprite.
+// A scene bundle that takes from every root: three art sets (one filtered, one of sounds), a
+// settings folder, a font and a shared description with materials and a hand-made sprite.
 fs::path writeGoodTree(const Workspace& ws) {
   ws.write("art/cards/index.json",
            R"({"pictures": {"S-1": {"file": "S-1.png"}, "D-13": {"file": "D-13.png", "pivot": [0.5, 0]}}})");
@@ -26,6 +26,8 @@ fs::path writeGoodTree(const Workspace& ws) {
            R"({"pictures": {"Panel": {"file": "Panel.png", "border": [4, 3, 4, 3]}, "Other": {"file": "Other.png"}}})");
   ws.writePng("art/ui/Panel.png", 12, 10);
   ws.writePng("art/ui/Other.png", 2, 2);
+  ws.write("art/game_sounds/index.json", R"({"sounds": {"Click": {"file": "Click.wav"}}})");
+  ws.write("art/game_sounds/Click.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
   ws.write("fonts/Sans.ttf", kFontBytes);
   ws.write("assets/game/settings/Game.json", R"({"oldLocalYPosition": 0})");
   ws.write("assets/shared/shared.json", R"({"include": [
@@ -36,7 +38,7 @@ fs::path writeGoodTree(const Workspace& ws) {
   return ws.write("assets/game/bundle.json", R"({
       "kind": "scene", "name": "game", "output": "game.bundle", "scenes": ["Game"],
       "include": [
-        {"art": "cards"}, {"art": "ui", "only": ["Panel"]},
+        {"art": "cards"}, {"art": "ui", "only": ["Panel"]}, {"art": "game_sounds"},
         {"dir": "settings", "type": "settings"},
         {"font": "Sans.ttf", "name": "Main"},
         {"include": "../shared/shared.json"}]})");
@@ -65,6 +67,7 @@ TEST(BundleBuild, SceneBundleCarriesItsManifestAndEveryEntry) {
            {"S-1", {{"type", "sprite"}, {"entry", "sprites/cards/S-1.png"}}},
            {"D-13", {{"type", "sprite"}, {"entry", "sprites/cards/D-13.png"}, {"pivot", {0.5, 0}}}},
            {"Panel", {{"type", "sprite"}, {"entry", "sprites/ui/Panel.png"}, {"border", {4, 3, 4, 3}}}},
+           {"Click", {{"type", "audio"}, {"entry", "sounds/game_sounds/Click.wav"}}},
            {"Game", {{"type", "settings"}, {"entry", "settings/Game.json"}}},
            {"Main", {{"type", "font"}, {"entry", "fonts/Sans.ttf"}}},
            {"GlowMat", {{"type", "material"}, {"entry", "materials/GlowMat.json"}}},
@@ -163,6 +166,9 @@ TEST(BundleBuild, RefusesUnsafeNamesBrokenContentAndBadDescriptions) {
        {{"art/ui/index.json", R"({"pictures": {"Panel": {"file": "Panel.png", "border": [8, 0, 8, 0]}}})"}},
        "does not fit the 12x10 picture"},
       {"sprite that is no PNG", {{"art/cards/S-1.png", "GIF89a"}}, "must be a PNG"},
+      {"generated sound that is no WAV", {{"art/game_sounds/Click.wav", "<html>"}}, "audio must be a WAV"},
+      {"generated sound without a file", {{"art/game_sounds/index.json", R"({"sounds": {"Click": {}}})"}},
+       "\"Click\" names no file"},
       {"font that is no font", {{"fonts/Sans.ttf", "<html>"}}, "TrueType or OpenType"},
       {"settings that are no JSON", {{"assets/game/settings/Game.json", "{oops"}}, "not valid JSON"},
       {"settings that are no object", {{"assets/game/settings/Game.json", "[1, 2]"}}, "must be a JSON object"},

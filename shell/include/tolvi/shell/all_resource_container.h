@@ -9,15 +9,18 @@
 //   it never releases the game's scene bundle, so the scene can still be loaded from it.
 // - A getter answers nothing, with a log line, while no resource bundle is loaded (before the
 //   load has finished, for a scene without a row, for a missing file) or when the bundle has no
-//   asset of that name and kind.
+//   asset of that name and kind. Asked again for the same name it answers the same object.
 
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "tolvi/bundle/bundle.h"
 #include "tolvi/core/component.h"
+#include "tolvi/ui/font.h"
+#include "tolvi/ui/material.h"
 
 namespace TolviSDK {
 
@@ -30,9 +33,9 @@ class AllResourceContainer : public tolvi::core::Component {
   void LoaddResourceAssetBundle(std::string_view sceneName);
   void LoadBundle(std::string path);
 
-  std::optional<tolvi::bundle::Asset> GetTMPfontAssets(std::string_view fontName) const;
-  std::optional<tolvi::bundle::Asset> GetParticleMatirial(std::string_view matName) const;
-  std::optional<tolvi::bundle::Asset> GetSpriteMatirial(std::string_view matName) const;
+  std::shared_ptr<tolvi::ui::Font> GetTMPfontAssets(std::string_view fontName);
+  std::shared_ptr<tolvi::ui::Material> GetParticleMatirial(std::string_view matName);
+  std::shared_ptr<tolvi::ui::Material> GetSpriteMatirial(std::string_view matName);
 
   const std::shared_ptr<tolvi::bundle::Bundle>& resourceBundle() const { return resourceAssetBundle_; }
 
@@ -48,11 +51,14 @@ class AllResourceContainer : public tolvi::core::Component {
   void onDestroy() override;
 
  private:
-  std::optional<tolvi::bundle::Asset> find(std::string_view name, tolvi::bundle::AssetType type,
-                                           const GetterTexts& texts) const;
+  // Whether the bundle answers; logs the getter's text when it does not.
+  bool answering(const GetterTexts& texts) const;
+  std::shared_ptr<tolvi::ui::Material> material(std::string_view name, const GetterTexts& texts);
   void loadResourceBundle(const std::string& path);
 
   std::shared_ptr<tolvi::bundle::Bundle> resourceAssetBundle_;
+  std::map<std::string, std::shared_ptr<tolvi::ui::Font>, std::less<>> fonts_;
+  std::map<std::string, std::shared_ptr<tolvi::ui::Material>, std::less<>> materials_;
 };
 
 }  // namespace TolviSDK

@@ -1,16 +1,31 @@
 #pragma once
-// A round crop of a picture: `RoundCrop` keeps the disc of diameter min(width, height) around the
-// centre and makes every other pixel transparent black. Rows are counted from the bottom, as a
-// texture counts them: pixel (x, y) is kept when the distance from (width / 2, height / 2), both
-// halves whole numbers, is strictly less than min(width, height) / 2 (a whole number too).
+// A round crop of a picture. When it starts, the component crops `receivedTexture` and shows the
+// result in `mSprite` as a sprite of the whole texture, pivot at its centre, 100 pixels per unit.
+// `RoundCrop` makes a new texture of the same size that keeps the disc of diameter
+// min(width, height) around the centre and is transparent black elsewhere (the UI's round crop
+// rule, texture.h); the source is left as it is.
 
-#include "tolvi/image/image.h"
+#include <memory>
+#include <string>
+
+#include "tolvi/core/component.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/ui/image.h"
+#include "tolvi/ui/texture.h"
 
 namespace TolviSDK {
 
-class CroptextureFromCentre {
+class CroptextureFromCentre : public tolvi::core::Component {
  public:
-  static tolvi::image::Image RoundCrop(const tolvi::image::Image& sourceTexture);
+  std::string typeName() const override { return "CroptextureFromCentre"; }
+
+  std::shared_ptr<tolvi::ui::Texture> receivedTexture;
+  tolvi::core::Ref<tolvi::ui::Image> mSprite;
+
+  static std::shared_ptr<tolvi::ui::Texture> RoundCrop(const tolvi::ui::Texture& sourceTexture);
+
+ protected:
+  void onStart() override;
 };
 
 }  // namespace TolviSDK

@@ -7,7 +7,7 @@
 
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
-#include "tolvi/shell/text_element.h"
+#include "tolvi/ui/text.h"
 
 namespace TolviSDK {
 
@@ -16,7 +16,7 @@ class FPSScript : public tolvi::core::Component {
   std::string typeName() const override { return "FPSScript"; }
 
   float deltaTime = 0;
-  tolvi::core::Ref<TextElement> text;
+  tolvi::core::Ref<tolvi::ui::Text> text;
 
   // The text for a smoothed frame time.
   static std::string Format(float deltaTime);

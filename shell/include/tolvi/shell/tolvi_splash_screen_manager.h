@@ -17,7 +17,7 @@
 
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
-#include "tolvi/shell/text_element.h"
+#include "tolvi/ui/text.h"
 
 namespace TolviSDK {
 
@@ -31,8 +31,8 @@ class TolviSplashScreenManager : public tolvi::core::Component {
   static TolviSplashScreenManager* instance();
 
   // Scene content.
-  tolvi::core::Ref<TextElement> warningText;
-  tolvi::core::Ref<TextElement> laodingText;
+  tolvi::core::Ref<tolvi::ui::Text> warningText;
+  tolvi::core::Ref<tolvi::ui::Text> laodingText;
   tolvi::core::Ref<tolvi::core::Object> MarloGameSpalshImage;
   std::vector<std::string> allGameSceneNameList;
   std::vector<tolvi::core::Ref<tolvi::core::Object>> allGameSplashImageList;

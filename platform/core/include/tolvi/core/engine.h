@@ -185,6 +185,8 @@ class Engine {
   void addToUpdateOrder(Component& component);
   void markDestroy(Object& object, double delay);
   void markDestroy(Component& component, double delay);
+  template <class T>
+  bool deferDestroy(T& target, double delay);
   void destroyNow(Object& object);
   void tearDownSubtree(Object& object);
   void runDestroyPhase();

@@ -19,6 +19,10 @@
 
 namespace tolvi::json {
 
+// Appends `text` as a quoted JSON string (the writer's escaping; bytes that are no UTF-8 become
+// U+FFFD).
+void appendQuoted(std::string& out, std::string_view text);
+
 template <class T>
 void writeTo(std::string& out, const T& value, const RecordOptions& top = RecordOptions{}) {
   WriteContext cx(out, top);

@@ -5,7 +5,7 @@
 //    "include": [{"art": "cards"}, {"dir": "settings", "type": "settings"}, ...]}
 //
 // Each include takes assets from one of three roots: the description's own folder ("dir",
-// "file"), the generated art ("art": a picture set, optionally "only" some of its pictures) or the
+// "file"), the generated art ("art": a set of pictures and sounds, optionally "only" some of them) or the
 // font folder ("font"). {"include": "<file>"} splices in the includes of another description
 // file, whose relative paths start from that file's folder. Problems are collected, not thrown,
 // so one run reports every mistake of a description.

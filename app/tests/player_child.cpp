@@ -1,0 +1,83 @@
+#include "player_child.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+extern char** environ;
+
+namespace tolvi::player::testing {
+
+PlayerChild::PlayerChild(const std::string& player, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
+  std::vector<std::string> all{player};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envText(env.begin(), env.end());
+  for (char** e = environ; *e != nullptr; ++e) envText.emplace_back(*e);
+  std::vector<char*> envp;
+  for (auto& e : envText) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  int in[2], out[2], err[2];
+  if (::pipe(in) != 0 || ::pipe(out) != 0 || ::pipe(err) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  for (int fd : {in[1], out[0], err[0], in[0], out[1], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
+  if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(in[0]);
+  ::close(out[1]);
+  ::close(err[1]);
+  inFd_ = in[1];
+  outFd_ = out[0];
+  errFd_ = err[0];
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+PlayerChild::~PlayerChild() {
+  wait(true);
+  for (int fd : {inFd_, outFd_, errFd_}) {
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+void PlayerChild::write(const std::string& text) {
+  if (inFd_ >= 0 && ::write(inFd_, text.data(), text.size()) < 0) closeInput();
+}
+
+void PlayerChild::closeInput() {
+  if (inFd_ >= 0) ::close(inFd_);
+  inFd_ = -1;
+}
+
+bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker) {
+  char buffer[4096];
+  while (text.find(marker) == std::string::npos) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+int PlayerChild::wait(bool stop) {
+  if (waited_ || pid_ <= 0) return exitCode_;
+  if (stop) ::kill(pid_, SIGTERM);
+  closeInput();
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  waited_ = true;
+  exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exitCode_;
+}
+
+}  // namespace tolvi::player::testing
