@@ -110,8 +110,15 @@ TEST(CallBreakConnection, AnUnansweredSignUpResetsTheTableAndConnectsAgain) {
   s.world.load();
   ASSERT_TRUE(s.waitForCount("request", "SIGNUP", 1));
   s.world.table.calls.clear();
+  // The guard counts game time: real time alone does not end it.
+  s.world.engine.setTimeScale(0);
+  s.world.engine.stepFrame(3.0);
+  s.world.engine.setTimeScale(1);
   s.world.advanceGame(1.49);
   EXPECT_TRUE(s.world.table.calls.empty());
+  // The handshake reads the token afresh for the next connection.
+  const std::string rotated = "rotated-token-1a2b3c";
+  s.world.config().accessToken = rotated;
   s.world.advanceGame(0.01);
   EXPECT_TRUE(s.world.log.contains(" Close And reConnect Socket SingUp Ack Not Recived in 1.5"));
   const std::vector<std::string> reset = {"CloseAllUserTurnTimer()", "DisableBidPopupCanvas()", "Close_Score_Board(0)",
@@ -123,8 +130,10 @@ TEST(CallBreakConnection, AnUnansweredSignUpResetsTheTableAndConnectsAgain) {
   EXPECT_TRUE(s.world.connection().isFirstBackground);
   ASSERT_TRUE(s.waitForCount("request", "SIGNUP", 2));
   EXPECT_EQ(s.count("connection"), 2u);
+  EXPECT_EQ(s.events("connection")[1]["auth"]["token"], rotated);
   ASSERT_TRUE(s.signedUp());
   EXPECT_EQ(s.count("signup"), 1u);  // the first one went unanswered
+  EXPECT_TRUE(s.world.log.clean(rotated));
 }
 
 TEST(CallBreakConnection, ARefusedSignUpShowsRetryWhateverItsCode) {
