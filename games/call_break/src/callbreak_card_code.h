@@ -5,8 +5,8 @@
 //
 // Rules:
 // - A code reads only when its second character is "-" and everything from the third character
-//   on is a decimal number, so reading the rank from the third character and reading the piece
-//   after the "-" always give the same number; anything else is no code.
+//   on is a decimal number, so reading the rank from the third character and reading the number
+//   after the "-" always agree; anything else is no code.
 // - The power of a card is its rank, except that the ace (1) counts 14, above every other card of
 //   its suit.
 

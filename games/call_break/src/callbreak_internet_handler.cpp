@@ -73,19 +73,24 @@ void CallBreak_InternetHandler::reconnectPastLimits() {
   if (auto* connection = CallBreak_SocketConnection::intance()) connection->ReconnectOnSlowInternet();
 }
 
+bool CallBreak_InternetHandler::mayCheck() {
+  if (!needToCheckInternet) {
+    core::logError(kNoNeed);
+    return false;
+  }
+  if (!IsInternetConnection()) {
+    Show_Nointernetpopup();
+    return false;
+  }
+  return true;
+}
+
 void CallBreak_InternetHandler::replyInTime() { errorCounter = errorCounter < 4 ? 0 : errorCounter - 1; }
 
 core::Routine CallBreak_InternetHandler::PingPongWithHeartBeat() {
   co_await core::wait::realSeconds(firstRequestDelay);
   for (;;) {
-    if (!needToCheckInternet) {
-      core::logError(kNoNeed);
-      co_return;
-    }
-    if (!IsInternetConnection()) {
-      Show_Nointernetpopup();
-      co_return;
-    }
+    if (!mayCheck()) co_return;
     SendPing();
     co_await core::wait::realSeconds(PING_INTERVAL);
     if (pastLimits()) {
@@ -108,14 +113,7 @@ core::Routine CallBreak_InternetHandler::PingPongWithHeartBeat() {
 core::Routine CallBreak_InternetHandler::PingPongWithAPI() {
   co_await core::wait::realSeconds(firstRequestDelay);
   for (;;) {
-    if (!needToCheckInternet) {
-      core::logError(kNoNeed);
-      co_return;
-    }
-    if (!IsInternetConnection()) {
-      Show_Nointernetpopup();
-      co_return;
-    }
+    if (!mayCheck()) co_return;
     if (pastLimits()) {
       reconnectPastLimits();
       co_return;

@@ -82,6 +82,8 @@ class CallBreak_InternetHandler : public tolvi::core::Component {
   tolvi::core::Routine PingPongWithHeartBeat();
   tolvi::core::Routine PingPongWithAPI();
   std::int64_t now() const;
+  // False, having logged or shown the no-internet state, when a check must not go on.
+  bool mayCheck();
   bool pastLimits() const;
   void reconnectPastLimits();
   void replyInTime();

@@ -1,21 +1,23 @@
 #pragma once
 // The network side of the Call Break scene: the game state, the event receiver, the heartbeat
 // monitor and the connection, each on its own object, made by the scene builder in that order
-// (so they wake in that order). The table, built beside them, attaches itself to the four.
+// (so they wake in that order). The table, built beside them, attaches itself to the four
+// that are still there.
 
 #include "callbreak_gs.h"
 #include "callbreak_internet_handler.h"
 #include "callbreak_scene_settings.h"
 #include "callbreak_socket_connection.h"
 #include "callbreak_socket_event_receiver.h"
+#include "tolvi/core/ref.h"
 
 namespace MarloGamesCallBreak {
 
 struct CallBreakNetwork {
-  CallBreak_GS* gs = nullptr;
-  CallBreak_Socketmanager::CallBreak_SocketEventReceiver* receiver = nullptr;
-  CallBreak_InternetHandler* monitor = nullptr;
-  CallBreak_Socketmanager::CallBreak_SocketConnection* connection = nullptr;
+  tolvi::core::Ref<CallBreak_GS> gs;
+  tolvi::core::Ref<CallBreak_Socketmanager::CallBreak_SocketEventReceiver> receiver;
+  tolvi::core::Ref<CallBreak_InternetHandler> monitor;
+  tolvi::core::Ref<CallBreak_Socketmanager::CallBreak_SocketConnection> connection;
 
   // Every holder gets `table` (CallBreak_Table::none() detaches).
   void attachTable(CallBreak_Table& table) const;

@@ -165,13 +165,13 @@ void CallBreak_SocketConnection::SocketConnectionStart(std::string socketURL) {
   socket.onDisconnect([this](const std::string&) { SocketDisconnect(); });
   socket.on("HEART_BEAT", [this](const socketio::Event&) { onHeartBeatEvent(); });
   for (const auto& entry : kCustomEventNames) {
-    socket.on(std::string(entry.name), [this](const socketio::Event& event) { onProtocolEvent(event); });
+    socket.on(std::string(entry.name), [this](const socketio::Event& event) { OnProtocolEvent(event); });
   }
 
   if (auto* monitor = CallBreak_InternetHandler::Inst()) monitor->CheckInternetWithPINGPONG();
 }
 
-void CallBreak_SocketConnection::onProtocolEvent(const socketio::Event& event) {
+void CallBreak_SocketConnection::OnProtocolEvent(const socketio::Event& event) {
   auto text = messageText(event);
   if (!text) return;
   socketState = SocketState::Running;

@@ -80,6 +80,9 @@ class CallBreak_SocketConnection : public tolvi::core::Component {
   void SignUpAcknowledgement(const std::string& ackData);
   void HelpAcknowledgement(const std::string& ackData);
   void HeartBeatAcknowledgement(const std::string& ackData);
+  // The listener of every protocol event name: the first argument's "data" is the message, which
+  // goes to the event receiver; an event without it is ignored.
+  void OnProtocolEvent(const tolvi::socketio::Event& event);
 
  protected:
   void onWake() override;
@@ -92,7 +95,6 @@ class CallBreak_SocketConnection : public tolvi::core::Component {
   void SocketError(const CallBreakCustomError& error);
   void SocketDisconnect();
   void onHeartBeatEvent();
-  void onProtocolEvent(const tolvi::socketio::Event& event);
   tolvi::core::Routine CheckSocketConnected();
 };
 

@@ -1,7 +1,6 @@
 #include "tolvi/core/redaction.h"
 
 #include <array>
-#include <cctype>
 
 namespace tolvi::core {
 namespace {
@@ -9,20 +8,32 @@ namespace {
 constexpr std::array<std::string_view, 4> kSecretKeys = {"token", "accesstoken", "acesstoken",
                                                          "authtoken"};
 
-bool isNameChar(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+static_assert([] {
+  for (auto key : kSecretKeys) {
+    if (key[0] != 't' && key[0] != 'a') return false;
+  }
+  return true;
+}(), "keyAt's first-letter filter names the first letters of the keys");
+
+// Names and letter case are ASCII; these run for every character of every log line.
+constexpr char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr bool isNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
 bool startsWithNoCase(std::string_view text, std::size_t at, std::string_view key) {
   if (text.size() - at < key.size()) return false;
   for (std::size_t k = 0; k < key.size(); ++k) {
-    if (std::tolower(static_cast<unsigned char>(text[at + k])) != key[k]) return false;
+    if (lowerAscii(text[at + k]) != key[k]) return false;
   }
   return true;
 }
 
 // Length of the secret key that starts at `at` as a whole name, or 0.
 std::size_t keyAt(std::string_view text, std::size_t at) {
+  const char first = lowerAscii(text[at]);
+  if (first != 't' && first != 'a') return 0;  // every key starts with one of these
   if (at > 0 && isNameChar(text[at - 1])) return 0;
   for (auto key : kSecretKeys) {
     if (startsWithNoCase(text, at, key)) {
@@ -94,8 +105,8 @@ bool queryValue(std::string_view text, std::size_t keyBegin, std::size_t keyEnd,
   std::size_t end = keyEnd + 1;
   while (end < text.size()) {
     char c = text[end];
-    if (c == '&' || c == '#' || c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>' ||
-        std::isspace(static_cast<unsigned char>(c)) != 0) {
+    if (c == '&' || c == '#' || c == '"' || c == '\'' || c == '\\' || c == '<' || c == '>' || c == ' ' ||
+        (c >= '\t' && c <= '\r')) {
       break;
     }
     ++end;

@@ -26,6 +26,7 @@ TEST(Redaction, TokenValuesBecomeStarsWhereverTheyAppear) {
       {"wss://h/socket.io/?EIO=4&token=abc123&transport=websocket",
        "wss://h/socket.io/?EIO=4&token=***&transport=websocket"},
       {"GET /x?accesstoken=zz", "GET /x?accesstoken=***"},
+      {"GET /x?token=zz\tnext ?Token=yy\nend", "GET /x?token=***\tnext ?Token=***\nend"},
       {R"({'token':'single'})", R"({'token':'***'})"},
       {R"({"tokenColor":"red","mytoken":"keep"})", R"({"tokenColor":"red","mytoken":"keep"})"},
       {"the token is gone", "the token is gone"},

@@ -1,0 +1,92 @@
+// One SHOW_MY_CARDS message from the Socket.IO event as the client hands it to the main loop
+// (its argument {"data": X} already decoded from the packet) to the end of its handler: the
+// argument's message read out, logged, dispatched on "en", its record read, the game state
+// written and the table called. The table is the one that does nothing, so only the network
+// side is measured; stderr printing is off, as in the player (the log stream still redacts).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "callbreak_network.h"
+#include "tolvi/core/engine.h"
+#include "tolvi/core/log.h"
+#include "tolvi/device/device.h"
+#include "tolvi/prefs/store.h"
+#include "tolvi/shell/tolvi_game_manager.h"
+#include "tolvi/socketio/args.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace MarloGamesCallBreak;
+
+const char* kMessage =
+    R"({"en":"SHOW_MY_CARDS","data":{"cards":["S-1","S-13","S-10","S-5","H-1","H-12","H-4","C-10","C-9","C-2",)"
+    R"("D-13","D-11","D-3"],"dealer":3,"currentRound":2}})";
+
+struct Scene {
+  Scene() : folder(makeFolder()), device(config()), store(folder / "prefs.sqlite") {
+    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
+    tolvi::device::Device::setCurrent(&device);
+    tolvi::prefs::Store::setCurrent(&store);
+    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
+    engine.scenes().registerScene("CallBreak", [this](tolvi::core::SceneContext&) {
+      network = buildCallBreakNetwork(CallBreakSceneSettings{});
+      network.connection->isFirstBackground = true;  // no connection is opened
+    });
+    engine.scenes().load("CallBreak");
+    engine.stepFrame(0);
+    network.gs->userinfo.Player_Seat = 0;
+  }
+  ~Scene() {
+    tolvi::prefs::Store::setCurrent(nullptr);
+    tolvi::device::Device::setCurrent(nullptr);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+  static fs::path makeFolder() {
+    std::string pattern = (fs::temp_directory_path() / "callbreak-bench-XXXXXX").string();
+    return mkdtemp(pattern.data());
+  }
+  tolvi::device::DeviceConfig config() const {
+    tolvi::device::DeviceConfig c;
+    c.dataDir = folder / "data";
+    c.contentDir = folder / "content";
+    c.uniqueId = "0123456789abcdef0123456789abcdef";
+    return c;
+  }
+
+  tolvi::core::Engine engine;
+  fs::path folder;
+  tolvi::device::Device device;
+  tolvi::prefs::Store store;
+  CallBreakNetwork network;
+};
+
+void receive(benchmark::State& state, nlohmann::json argument) {
+  Scene scene;
+  const tolvi::socketio::Event event("SHOW_MY_CARDS", nlohmann::json::array({std::move(argument)}));
+  auto& connection = *scene.network.connection;
+  for (auto _ : state) connection.OnProtocolEvent(event);
+  if (scene.network.gs->CurrentRound != 2 || scene.network.receiver->getShowMyCards.data.cards.size() != 13) {
+    state.SkipWithError("the message was not dispatched");
+  }
+}
+
+// The message as JSON text inside "data" (the server's default form).
+void BM_ReceiveShowMyCardsAsText(benchmark::State& state) { receive(state, {{"data", kMessage}}); }
+// The message object itself inside "data".
+void BM_ReceiveShowMyCardsAsObject(benchmark::State& state) {
+  receive(state, {{"data", nlohmann::json::parse(kMessage)}});
+}
+
+}  // namespace
+
+BENCHMARK(BM_ReceiveShowMyCardsAsText);
+BENCHMARK(BM_ReceiveShowMyCardsAsObject);
+BENCHMARK_MAIN();
