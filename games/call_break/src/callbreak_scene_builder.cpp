@@ -13,6 +13,7 @@
 #include "callbreak_scene_table.h"
 #include "callbreak_scene_views.h"
 #include "callbreak_sound_manager.h"
+#include "callbreak_tutorial_view.h"
 #include "callbreak_ui_manager.h"
 #include "poker_log_saver.h"
 #include "tolvi/bundle/bundles.h"
@@ -109,6 +110,7 @@ void buildCallBreakScene(core::SceneContext& context) {
   scene::buildScoreBoard(parts);
   scene::buildPopups(parts);
   controller->FTUEPanel = scene::layer("FTUEPanel", root, scene::kOfflineLayer, true, false);
+  scene::buildTutorial(parts, context.settings);
 
   auto* manager = core::Object::create("CallBreak_GameManager")->addComponent<CallBreak_GameManager>();
   if (core::Object* fps = root->findDescendant("FpsText")) manager->fpsText = fps->getComponent<ui::Text>();

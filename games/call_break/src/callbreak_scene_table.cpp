@@ -4,6 +4,7 @@
 #include "callbreak_assets_references.h"
 #include "callbreak_bid_select_handle.h"
 #include "callbreak_card_deal.h"
+#include "callbreak_ftue_manager.h"
 #include "callbreak_game_config.h"
 #include "callbreak_game_manager.h"
 #include "callbreak_hand_layout.h"
@@ -60,8 +61,12 @@ void CallBreak_SceneTable::setFTUEFinished(bool finished) {
 }
 
 void CallBreak_SceneTable::StartFUTE() {
-  // This table has no tutorial: it counts as done and the connection opens.
-  core::logWarning("CallBreak table || the tutorial is not part of this table; connecting instead");
+  if (auto* tutorial = CallBreak_FTUEManager::instance()) {
+    tutorial->StartFUTE();
+    return;
+  }
+  // A scene without the tutorial counts it as done and connects.
+  core::logWarning("CallBreak table || the scene has no tutorial; connecting instead");
   setFTUEFinished(true);
   if (auto* connection = CallBreak_Socketmanager::CallBreak_SocketConnection::intance()) {
     connection->callLater("StartConnection", 0);

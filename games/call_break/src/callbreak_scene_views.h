@@ -3,10 +3,13 @@
 // function builds one area under the table's canvas and wires the components that own it.
 
 #include <memory>
+#include <string>
 
 #include "callbreak_scene_kit.h"
 #include "callbreak_table_settings.h"
 #include "tolvi/core/object.h"
+
+class CallBreak_Users;
 
 namespace MarloGamesCallBreak {
 class CallBreak_UIManager;
@@ -38,6 +41,9 @@ struct TableScene {
   CallBreak_UIManager* table = nullptr;
 };
 
+// One player panel, hidden: the picture in its frame, the turn ring with its dot and seconds,
+// the name, bid and hands, score, the dealer mark, the bid badge and the away badge.
+CallBreak_Users* makePanel(TableScene& scene, tolvi::core::Object* parent, const std::string& name, Vec2 position);
 // Background, header, buttons, panels, trick area, own hand and the card templates.
 void buildTableView(TableScene& scene);
 // The bid popup, the side menu with its switches, the information and help panels.

@@ -29,8 +29,8 @@ void onClick(ui::Button* button, CallBreak_UIManager* table, const std::string& 
   button->onClick().addSceneHandler("OnClickBtn", [table, name] { table->OnClickBtn(name); });
 }
 
-// One player panel: the picture in its frame, the turn ring with its dot and seconds, the name,
-// bid and hands, score, the dealer mark, the bid badge and the away badge.
+}  // namespace
+
 CallBreak_Users* makePanel(TableScene& s, core::Object* parent, const std::string& name, Vec2 position) {
   SceneArt& art = *s.art;
   core::Object* root = node(name, parent, {position, {200, 230}});
@@ -90,6 +90,8 @@ CallBreak_Users* makePanel(TableScene& s, core::Object* parent, const std::strin
   setScaled(root, false);
   return panel;
 }
+
+namespace {
 
 // A caption and its value beside it.
 ui::Text* headerText(SceneArt& art, core::Object* parent, const char* name, const std::string& caption, Vec2 at, float width) {
@@ -164,7 +166,7 @@ void buildTrickArea(TableScene& s) {
   for (std::size_t i = 0; i < 3; ++i) {
     *fields[i] = ui::rectOf(node(origins[i], area, {CallBreakTableSettings::vec(set.throwOrigins[i]), card}));
   }
-  core::Object* container = filler("DiscardedCards", area);
+  core::Object* container = filler("DiscardedCardGroup", area);
   auto* dealer = container->addComponent<CallBreak_CardDeal>();
   dealer->discardedCardContainer = ui::rectOf(container);
   dealer->cardThrowSpeed = set.cardThrowSpeed;
@@ -235,7 +237,7 @@ void buildTableView(TableScene& s) {
   }
   buildTrickArea(s);
   buildHand(s);
-  if (auto* dealer = s.root->findDescendant("DiscardedCards")->getComponent<CallBreak_CardDeal>()) {
+  if (auto* dealer = s.root->findDescendant("DiscardedCardGroup")->getComponent<CallBreak_CardDeal>()) {
     dealer->PlayingUIBackground = ui::rectOf(ground);
   }
 }

@@ -50,6 +50,8 @@ class CallBreak_UIManager : public tolvi::core::Component {
   tolvi::core::Ref<tolvi::ui::RectTransform> MyCardsParent;
   tolvi::core::Ref<tolvi::ui::RectTransform> CardGeneratePoint;
   tolvi::core::Ref<tolvi::ui::RectTransform> FaekCardHolder;
+  // The tutorial's card (callbreak_ftue_manager.h).
+  tolvi::core::Template ftueCardPrefab;
   // ---- trick ----
   std::vector<tolvi::core::Ref<tolvi::ui::RectTransform>> DiscardPositions;
   tolvi::core::Ref<tolvi::ui::RectTransform> P2DisGenPos, P3DisGenPos, P4DisGenPos;

@@ -1,0 +1,42 @@
+#pragma once
+// The tutorial's bid button row: the seventh button (index 6) wears the green look when the row
+// wakes and every other the normal look; the reset hub (joined while enabled) gives every button
+// the normal look. `SelectBid` is the table's bid: it closes the table's bid popup and sends
+// USER_BID with the own seat; the tutorial's own buttons call the tutorial's `SelectBidValue`
+// instead, so the tutorial sends nothing.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tolvi/core/component.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/ui/sprite.h"
+#include "tolvi/ui/widgets.h"
+
+namespace MarloGamesCallBreak {
+
+class CallBreak_BidSelectForFTUE : public tolvi::core::Component {
+ public:
+  static constexpr std::size_t kGreenButton = 6;
+
+  static CallBreak_BidSelectForFTUE* Inst();
+  std::string typeName() const override { return "CallBreak_BidSelectForFTUE"; }
+
+  std::vector<tolvi::core::Ref<tolvi::ui::Button>> bidButtons;
+  std::shared_ptr<tolvi::ui::Sprite> GreenBidButton, NormalBidButton;
+
+  void SelectBid(int Value);
+  void ResetAllAfterNewGame();
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  void SetLook(std::size_t index, const std::shared_ptr<tolvi::ui::Sprite>& look);
+};
+
+}  // namespace MarloGamesCallBreak
