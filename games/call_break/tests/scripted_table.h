@@ -76,11 +76,6 @@ class ScriptedServer {
   tolvi::testkit::NodeServer node;
 };
 
-inline std::vector<std::string> sorted(std::vector<std::string> v) {
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
 inline std::string cardPath(const std::string& code) { return "CallBreak/MyCardsParent/" + code; }
 
 class OwnSeat {

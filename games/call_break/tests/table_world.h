@@ -4,6 +4,7 @@
 // temporary folder, the host bridge with a configuration naming the server at `port`, the built
 // scene bundle, and the scene as the player builds it. The test driver works the own seat.
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -25,6 +26,11 @@
 #include "tolvi/ui/ui_system.h"
 
 namespace MarloGamesCallBreak::testing {
+
+inline std::vector<std::string> sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
 
 inline std::string contentBundlePath() { return std::string(TOLVI_BINARY_DIR) + "/content/callbreak.bundle"; }
 
@@ -80,7 +86,7 @@ class TableWorld {
     engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
     engine.scenes().registerScene("CallBreak", [connect](tolvi::core::SceneContext& context) {
       buildCallBreakScene(context);
-      if (!connect) CallBreak_Socketmanager::CallBreak_SocketConnection::intance()->isFirstBackground = true;
+      if (!connect) context.engine.findComponent<CallBreak_Socketmanager::CallBreak_SocketConnection>(true)->isFirstBackground = true;
     });
     engine.scenes().load("CallBreak");
     frame();
