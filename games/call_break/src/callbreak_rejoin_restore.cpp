@@ -342,6 +342,7 @@ void CallBreak_UIManager::RejoinRunningTurn() {
     HideAllPlayerBidToolTip();
     if (rejoin.currentTurn == own) {
       gs.isMyTurn = true;
+      gs.throwSentThisTurn = false;
       if (left >= kUnlockLaterFrom) {
         gs.callLater("EnableAllMyCardTrigger", 0.7);
       } else {

@@ -153,6 +153,31 @@ TEST(CallBreakHand, OnlyANearlyStraightUpwardDragThrows) {
   EXPECT_TRUE(w.log.contains(R"({"data":{"seatIndex":0,"card":"S-4"}})"));
 }
 
+TEST(CallBreakHand, AThrowBeforeTheLastTrickIsCollectedIsTheOnlyOneOfItsTurn) {
+  TableWorld w;
+  w.load(false);
+  holdHand(w, {"H-2", "C-9", "S-4", "D-7"});
+  w.receive(turnStarted(0, "N", {}));
+  w.frame();
+  const tolvi::ui::Vec2 lead = *w.driver.centreOf("CallBreak/MyCardsParent/S-4");
+  w.driver.drag(lead, lead + tolvi::ui::Vec2{12, 120}, 6);
+  w.receive(thrown(0, "S-4"));
+  for (int seat = 1; seat < 4; ++seat) w.receive(thrown(seat, "S-" + std::to_string(seat + 1)));
+  w.receive(message("WIN_OF_ROUND", {{"seatIndex", 0}, {"handCount", 1}}));
+  // The next lead comes in while the trick is still flying to the winner; the player throws at once.
+  w.receive(turnStarted(0, "N", {}));
+  w.frame();
+  const tolvi::ui::Vec2 from = *w.driver.centreOf("CallBreak/MyCardsParent/C-9");
+  w.driver.drag(from, from + tolvi::ui::Vec2{12, 120}, 6);
+  ASSERT_EQ(sentThrows(w), 2u);
+  // The collection ends and would unlock the hand: the throw on its way keeps it locked.
+  w.run(3.0);
+  for (CallBreak_MyCard* card : CallBreak_UIManager::MyCards()) EXPECT_TRUE(card->MyCardThrowd) << card->cardName;
+  const tolvi::ui::Vec2 again = *w.driver.centreOf("CallBreak/MyCardsParent/H-2");
+  w.driver.drag(again, again + tolvi::ui::Vec2{12, 120}, 6);
+  EXPECT_EQ(sentThrows(w), 2u);
+}
+
 TEST(CallBreakHand, TheTurnTimerTurnsRedAtHalfAndLocksTheLastHalfSecond) {
   TableWorld w;
   w.load(false);

@@ -27,13 +27,14 @@ int cardsOnTable(const json& state) { return static_cast<int>(state["trick"].siz
 struct RejoinCase {
   const char* scenario;
   const char* via;
+  std::vector<std::string> args;  // more of the server's options; slow bots keep the table still while it is compared
   std::function<void(TableWorld&, ScriptedServer&, const json& state)> check;
 };
 
 void PrintTo(const RejoinCase& c, std::ostream* os) { *os << c.scenario << " via " << c.via; }
 
 const RejoinCase kCases[] = {
-    {"rejoin-waiting", "signup",
+    {"rejoin-waiting", "signup", {},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("CallBreak/Messages/CenterMsgBG/Text").rfind(" New Round Start in ", 0), 0u);
        for (const char* panel : {"Player1", "Player2", "Player3", "Player4"}) {
@@ -41,12 +42,12 @@ const RejoinCase kCases[] = {
        }
        EXPECT_TRUE(w.hand().empty());
      }},
-    {"rejoin-lock-in", "signup",
+    {"rejoin-lock-in", "signup", {},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("CallBreak/Messages/TopMsgBGBig/Text"), "The game is about to start: you can no longer leave the table");
        EXPECT_FALSE(*w.driver.state("CallBreak/Header/LeaveTableButton")->interactable);
      }},
-    {"rejoin-not-full", "signup",
+    {"rejoin-not-full", "signup", {"--timer", "joinGap=500"},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("CallBreak/Messages/CenterMsgBG/Text"), " Game will start when all 4 players  join ");
        EXPECT_EQ(w.text("CallBreak/Players/Player1/NamePlate/UserName"), "Asha");
@@ -55,7 +56,7 @@ const RejoinCase kCases[] = {
        // The others join afterwards.
        EXPECT_TRUE(w.waitFor([&] { return w.text("CallBreak/Players/Player4/NamePlate/UserName") == "Kabir"; }));
      }},
-    {"rejoin-bid-pending", "signup",
+    {"rejoin-bid-pending", "signup", {},
      [](TableWorld& w, ScriptedServer& s, const json&) {
        EXPECT_TRUE(*w.driver.state("CallBreak/BidSelectPopup")->canvasEnabled);
        for (const auto& button : CallBreak_BidSelectHandle::Inst()->bidBtn) EXPECT_TRUE(button->interactable());
@@ -66,7 +67,7 @@ const RejoinCase kCases[] = {
        ASSERT_TRUE(seat.playUntil([&] { return s.requestCount("USER_BID") == 1; }, std::chrono::seconds(10)));
        EXPECT_EQ(s.requests("USER_BID").front()["data"], (json{{"seatIndex", 0}, {"bid", 2}}));
      }},
-    {"rejoin-bid-made", "signup",
+    {"rejoin-bid-made", "signup", {"--timer", "botBid=60000"},
      [](TableWorld& w, ScriptedServer&, const json& state) {
        EXPECT_FALSE(*w.driver.state("CallBreak/BidSelectPopup")->canvasEnabled);
        EXPECT_TRUE(w.shown("CallBreak/Players/Player1/BidBG"));
@@ -79,7 +80,7 @@ const RejoinCase kCases[] = {
          EXPECT_EQ(w.shown(ring), seat["bid"].is_null()) << ring;
        }
      }},
-    {"rejoin-turn-long", "signup",
+    {"rejoin-turn-long", "signup", {},
      [](TableWorld& w, ScriptedServer&, const json& state) {
        EXPECT_TRUE(w.gs().isMyTurn);
        EXPECT_EQ(tableCards(w), cardsOnTable(state));
@@ -92,14 +93,14 @@ const RejoinCase kCases[] = {
        EXPECT_TRUE(unlocked());
        EXPECT_NEAR(w.driver.state("CallBreak/Players/Player1/TimerBG")->fillAmount.value_or(0), 20.0 / 30, 0.05);
      }},
-    {"rejoin-turn-short", "signup",
+    {"rejoin-turn-short", "signup", {},
      [](TableWorld& w, ScriptedServer&, const json& state) {
        EXPECT_TRUE(w.gs().isMyTurn);
        EXPECT_TRUE(unlocked());
        EXPECT_EQ(sorted(w.playable()), sorted(state.value("playable", std::vector<std::string>{})));
        EXPECT_EQ(w.text("CallBreak/Players/Player1/TimerBG/turnTimer"), "10");
      }},
-    {"rejoin-other-turn", "message",
+    {"rejoin-other-turn", "message", {"--timer", "botThrow=60000"},
      [](TableWorld& w, ScriptedServer&, const json& state) {
        EXPECT_FALSE(w.gs().isMyTurn);
        EXPECT_EQ(sorted(w.playable()), sorted(w.hand())) << "another seat's turn shows every card playable";
@@ -108,7 +109,7 @@ const RejoinCase kCases[] = {
        const int turn = state.value("turnSeat", -1);
        EXPECT_TRUE(w.shown("CallBreak/Players/Player" + std::to_string(turn + 1) + "/TimerBG"));
      }},
-    {"rejoin-last-card", "signup",
+    {"rejoin-last-card", "signup", {},
      [](TableWorld& w, ScriptedServer& s, const json& state) {
        ASSERT_EQ(w.hand().size(), 1u);
        const std::string last = state["hand"][0];
@@ -116,7 +117,7 @@ const RejoinCase kCases[] = {
        EXPECT_EQ(s.requests("USER_THROW_CARD").front()["data"], (json{{"seatIndex", 0}, {"card", last}}));
        EXPECT_TRUE(w.log.contains("Auto Throw Last Card from Client"));
      }},
-    {"rejoin-status-flag", "signup",
+    {"rejoin-status-flag", "signup", {},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_TRUE(w.shown("CallBreak/OfflineCommonPopup"));
        EXPECT_EQ(w.text("CallBreak/OfflineCommonPopup/Content/Title"), "Table closed");
@@ -131,7 +132,9 @@ class CallBreakRejoin : public ::testing::TestWithParam<RejoinCase> {};
 
 TEST_P(CallBreakRejoin, TheSnapshotRestoresTheTable) {
   const RejoinCase& c = GetParam();
-  ScriptedServer server({"--pace", "fast", "--scenario", c.scenario, "--via", c.via});
+  std::vector<std::string> args = {"--pace", "fast", "--scenario", c.scenario, "--via", c.via};
+  args.insert(args.end(), c.args.begin(), c.args.end());
+  ScriptedServer server(args);
   ASSERT_TRUE(server.node.started());
   TableWorld w(server.port());
   w.load();
