@@ -1,6 +1,5 @@
 #include "callbreak_network.h"
 
-#include "call_break/call_break_scene.h"
 #include "tolvi/core/object.h"
 
 namespace MarloGamesCallBreak {
@@ -31,12 +30,6 @@ CallBreakNetwork buildCallBreakNetwork(const CallBreakSceneSettings& settings) {
   if (settings.singUpRetryTime) connection->singUpRetryTime = *settings.singUpRetryTime;
   network.connection = connection;
   return network;
-}
-
-void registerCallBreakScene(core::SceneManager& scenes) {
-  scenes.registerScene(std::string(kCallBreakScene), [](core::SceneContext& context) {
-    buildCallBreakNetwork(CallBreakSceneSettings::read(context.settings));
-  });
 }
 
 }  // namespace MarloGamesCallBreak

@@ -191,6 +191,7 @@ void CallBreak_SocketConnection::SocketConnected() {
   if (auto* monitor = CallBreak_InternetHandler::Inst()) monitor->Close_Nointernetpopup();
   socketState = SocketState::Open;
   socketErrorCounter = 0;
+  ++connectCount;
   ConnectionSignUp();
 }
 

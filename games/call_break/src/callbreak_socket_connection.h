@@ -53,6 +53,9 @@ class CallBreak_SocketConnection : public tolvi::core::Component {
   bool isFirstBackground = false;
   bool isSignupRecived = false;
   int socketErrorCounter = 0;
+  // Connects so far (each new connection and each reconnect of the client counts one); tells
+  // whether something that came over a connection came over the current one.
+  int connectCount = 0;
   int firstCheckConnectionDelay = 3;  // seconds, game time
   float singUpRetryTime = 1.5f;       // seconds, game time
   tolvi::core::RoutineHandle checkSocketCorotine;

@@ -9,6 +9,6 @@ tolvi::core::Routine waitThenAct(double delay, std::function<void()> action) {
 
 }  // namespace
 
-void CallBreak_WaitExtension::WaitforTime(tolvi::core::Component& component, float delay, std::function<void()> action) {
-  component.startRoutine(waitThenAct(delay, std::move(action)));
+tolvi::core::RoutineHandle CallBreak_WaitExtension::WaitforTime(tolvi::core::Component& component, float delay, std::function<void()> action) {
+  return component.startRoutine(waitThenAct(delay, std::move(action)));
 }

@@ -1,0 +1,54 @@
+#pragma once
+// The player controller: the list of panels in screen order and the list of own cards in row
+// order; it maps server seats onto panels (the own seat at the bottom, the others following in
+// seat order) and seats players from the sign-up answer, a JOIN_TABLE message or a rejoin
+// snapshot.
+//
+// Rules:
+// - Panel i shows seat (s + i) mod n, with s the own seat of the rotation and n the panels in the
+//   list. An own seat outside the list is logged and leaves the panels without seats.
+// - A seat is seated once: a record for a seat whose panel is already `Allowed` changes nothing.
+// - The controller joins the reset hub while it is enabled.
+
+#include <string>
+#include <vector>
+
+#include "callbreak_message_records.h"
+#include "callbreak_my_card.h"
+#include "callbreak_users.h"
+#include "tolvi/core/component.h"
+#include "tolvi/core/ref.h"
+
+class CallBreak_PlayerController : public tolvi::core::Component {
+ public:
+  static CallBreak_PlayerController* Inst();
+  std::string typeName() const override { return "CallBreak_PlayerController"; }
+
+  std::vector<tolvi::core::Ref<CallBreak_Users>> playerList;
+  std::vector<tolvi::core::Ref<MarloGamesCallBreak::CallBreak_MyCard>> _myCardList;
+
+  void SitUserOnExistingTable();
+  void SetOtherPlayerSitPositionBasedOnMySeatIndex();
+  void SetAndSitPlayerOnTable(const CallBreak_Socketmanager::Seat& seat);
+  void SetAndSitPlayerOnJoinTable(const CallBreak_Socketmanager::PlayarDetail& player);
+  void SetAndSitPlayerOnRejoinTable(const CallBreak_Socketmanager::PlayarRoundDetail& player);
+  void SeatPlayerOnRejoin();
+  void ResetAllUserDetailsWhenAppBackground();
+  void ResetAllAfterNewGame();
+
+  // The live panels of the list, in order.
+  std::vector<CallBreak_Users*> Panels() const;
+  // The card leaves the list.
+  void RemoveMyCard(const MarloGamesCallBreak::CallBreak_MyCard* card);
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  // Seats one player on the empty panels showing `seat`; false when none took it.
+  void SeatPlayer(int seat, const std::string& userId, const std::string& username, const std::string& picture,
+                  const char* failureLog);
+};
