@@ -71,7 +71,8 @@ void buildManagers(scene::SceneArt& art) {
 }
 
 void wireNetwork(const CallBreakNetwork& network, core::Object* root, scene::SceneArt& art) {
-  CallBreak_InternetHandler* monitor = network.monitor;
+  CallBreak_InternetHandler* monitor = network.monitor.get();
+  if (monitor == nullptr) return;
   if (core::Object* icon = root->findDescendant("NetworkIcon")) monitor->networkIcone = icon->getComponent<ui::Image>();
   monitor->goodSprite = art.sprite("goodSprite");
   monitor->normal1Sprite = art.sprite("normal1Sprite");
