@@ -42,7 +42,7 @@ void CallBreak_GS::onDestroy() { Instance::release(this); }
 void CallBreak_GS::DisableAllMyCardTrigger() { table->SetAllMyCardThrowd(true); }
 
 void CallBreak_GS::EnableAllMyCardTrigger() {
-  if (isMyTurn) table->SetAllMyCardThrowd(false);
+  if (isMyTurn && !throwSentThisTurn) table->SetAllMyCardThrowd(false);
 }
 
 void CallBreak_GS::ResetAllAfterNewGame() {
@@ -50,6 +50,7 @@ void CallBreak_GS::ResetAllAfterNewGame() {
   gameinfo = GameData{};
   bootData = BootData{};
   isMyTurn = false;
+  throwSentThisTurn = false;
   NotAnyCardWithSuit = false;
   collectBootAnimation = false;
   canDisplayRoundTimerinScoreBoard = false;

@@ -62,6 +62,9 @@ class CallBreak_GS : public tolvi::core::Component {
   bool collectBootAnimation = false;
   bool isSocketClosed = false;
   bool isMyTurn = false;
+  // The own throw of this turn is on its way: a late unlock (the last trick still being collected)
+  // must not free the hand for a second one.
+  bool throwSentThisTurn = false;
   bool NotAnyCardWithSuit = false;
   bool canDisplayRoundTimerinScoreBoard = false;
   int FinalPointsAmountNegetive = 0;

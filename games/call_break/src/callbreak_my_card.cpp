@@ -88,7 +88,11 @@ void CallBreak_MyCard::Tap() {
 }
 
 void CallBreak_MyCard::Throw() {
-  if (auto* gs = CallBreak_GS::Inst()) gs->DisableAllMyCardTrigger();
+  if (auto* gs = CallBreak_GS::Inst()) {
+    if (gs->throwSentThisTurn) return;
+    gs->throwSentThisTurn = true;
+    gs->DisableAllMyCardTrigger();
+  }
   cancel(kLowering);
   isCardThrowed = false;
   tolvi::ui::Image* image = picture();

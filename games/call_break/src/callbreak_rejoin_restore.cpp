@@ -278,6 +278,7 @@ void CallBreak_UIManager::RebuildOwnHand(const std::vector<std::string>& codes) 
   }
   core::logInfo("<color=yellow>After Reset In Hand Card Count::</color>" + std::to_string(controller->_myCardList.size()));
   if (auto* layout = row.getComponent<CallBreak_HandLayout>()) layout->setEnabled(true);
+  if (auto* gs = CallBreak_GS::Inst()) gs->DisableAllMyCardTrigger();
 }
 
 void CallBreak_UIManager::RejoinRunningTurn() {
@@ -341,6 +342,7 @@ void CallBreak_UIManager::RejoinRunningTurn() {
     HideAllPlayerBidToolTip();
     if (rejoin.currentTurn == own) {
       gs.isMyTurn = true;
+      gs.throwSentThisTurn = false;
       if (left >= kUnlockLaterFrom) {
         gs.callLater("EnableAllMyCardTrigger", 0.7);
       } else {

@@ -373,6 +373,7 @@ void CallBreak_SocketEventReceiver::SetUserTurnStartedData(std::string_view mess
   const bool ownTurn = turn.seatIndex == gs.userinfo.Player_Seat;
   if (ownTurn) {
     gs.isMyTurn = true;
+    gs.throwSentThisTurn = false;
     table->CloseTopMsgToast();
     if (table->MyCardsRowCount() != 1) gs.EnableAllMyCardTrigger();
     table->Vibrate();
@@ -395,7 +396,7 @@ void CallBreak_SocketEventReceiver::SetUserTurnStartedData(std::string_view mess
 
 void CallBreak_SocketEventReceiver::AutoThrowCard() {
   auto* gs = CallBreak_GS::Inst();
-  if (gs == nullptr || !gs->isMyTurn) return;
+  if (gs == nullptr || !gs->isMyTurn || gs->throwSentThisTurn) return;
   core::logInfo("<color=Red>Auto Throw Last Card from Client</color>");
   auto code = table->FirstMyCardCode();
   auto* connection = CallBreak_SocketConnection::intance();
@@ -403,6 +404,7 @@ void CallBreak_SocketEventReceiver::AutoThrowCard() {
     core::logError(std::string(kPrefix) + "AutoThrowCard || no card to throw");
     return;
   }
+  gs->throwSentThisTurn = true;
   connection->SendData(CallBreak_SocketEventManager::ThrowCard(*code),
                        [this](const std::string& ack) { ThrowCardAcknowledgement(ack); },
                        CallBreak_CustomEvents::USER_THROW_CARD);

@@ -18,7 +18,9 @@
 //   popup that came over an earlier connection is closed without an answer. The record's access
 //   token is never logged (it is a log secret from then on) and never written anywhere but the
 //   configuration in memory.
-// - A rejoin into the own play turn sets `isMyTurn` before the cards are unlocked.
+// - A rejoin into the own play turn sets `isMyTurn` before the cards are unlocked. A hand rebuilt
+//   from a snapshot starts locked: the snapshot's own play turn unlocks it (0.7 s later with 15 s
+//   or more left, at once otherwise); in any other state it stays locked until the own turn starts.
 
 #include <array>
 #include <memory>

@@ -161,9 +161,9 @@ core::Routine CallBreak_Users::RingRoutine(float fill, float total, int seatInde
     core::logError("CallBreak_Users || the turn has no length; the ring stays full");
     co_return;
   }
-  const float step = kRingStep / total;
   const float lockLevel = kLockSeconds / total;
   bool red = false;
+  double last = engine().gameTime();
   for (;;) {
     if (fill <= 0) co_return;
     auto* gs = CallBreak_GS::Inst();
@@ -174,10 +174,12 @@ core::Routine CallBreak_Users::RingRoutine(float fill, float total, int seatInde
       if (TimerBG && ui != nullptr) TimerBG->setSprite(ui->redTimerImage);
       if (turnTimer) turnTimer->setColor(turnEndTimer_TextColor);
     }
-    fill -= step;
+    co_await core::wait::seconds(kRingStep);
+    const double now = engine().gameTime();
+    fill -= static_cast<float>(now - last) / total;
+    last = now;
     if (TimerBG) TimerBG->setFillAmount(fill);
     if (green_Dot_Holder) green_Dot_Holder->transform().setLocalEulerAngles({0, 0, std::max(fill, 0.0f) * 360});
-    co_await core::wait::seconds(kRingStep);
   }
 }
 

@@ -7,8 +7,10 @@
 // - Parts are shown and hidden by scale at once; the dark overlay is switched on and off.
 // - The ring routine steps every 0.1 s of game time (the first step at once): it stops once the
 //   fill is 0 or less; on the own seat's panel it locks the own cards when the fill is at or
-//   below half a second's worth; below half it turns red; then the fill drops by a tenth of a
-//   second's worth and the dot holder turns to fill x 360 degrees. The seconds routine shows the
+//   below half a second's worth; below half it turns red; then the fill drops by the game time
+//   passed since the last step over the turn's length (a tenth of a second's worth when the
+//   frames fall on the step, more after a later frame, so the ring keeps to the clock at any
+//   frame rate) and the dot holder turns to fill x 360 degrees. The seconds routine shows the
 //   count at once and then every second until it passes 0, writing the bid prompt too while the
 //   own bid turn is open.
 // - A panel joins the reset hub while it is enabled.

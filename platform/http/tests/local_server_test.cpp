@@ -172,8 +172,10 @@ TEST_F(LocalServer, RetriesAfterAPauseUntilAnAttemptSucceeds) {
   auto request = client.get(at("/flaky/k/2"));
   request->attempts(3);
   for (int pause = 0; pause < 2; ++pause) {
-    ASSERT_TRUE(testkit::runUntil(engine, [&] { return request->retrying(); }));
-    EXPECT_EQ(server.countLines("/flaky/k/2"), static_cast<std::size_t>(pause + 1));
+    // The server logs a request after answering it: wait for its line too.
+    const auto tried = static_cast<std::size_t>(pause + 1);
+    ASSERT_TRUE(testkit::runUntil(engine, [&] { return request->retrying() && server.countLines("/flaky/k/2") >= tried; }));
+    EXPECT_EQ(server.countLines("/flaky/k/2"), tried);
     engine.stepFrame(0.51);
   }
   ASSERT_TRUE(finish(request));

@@ -1,0 +1,57 @@
+// tolvi-player playing Call Break against the scripted server, from the sign-up to the host quit:
+// the server plays the own seat's timed-out turns, sends the player away after the final board,
+// and the player reports its activity result.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "player_child.h"
+#include "tolvi/testkit/node_server.h"
+#include "zip_writer.h"
+
+namespace tolvi::player {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CallBreakPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
+  // The player's clock runs ahead of the wall clock: the server pings often, so the client's ping
+  // timeout (counted on its own clock) never runs out.
+  testkit::NodeServer server("call_break/server.js",
+                             {"--pace", "fast", "--rounds", "1", "--set", "leaveAfterGame=true,awayAfter=0", "--timer",
+                              "pingInterval=300,turn=100,bidTurn=100,newGame=100"});
+  ASSERT_TRUE(server.started());
+  bundle::testing::TempFolder folder;
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/callbreak.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--virtual-clock", "--data-file", folder.file("config.json"), "--content-dir",
+                               std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"), "--seconds",
+                               "900"},
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
+  EXPECT_EQ(player.out(),
+            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
+            "\n");
+  EXPECT_EQ(player.wait(), 0);
+
+  // What the server saw: one sign-up of the configured player, the game played to its end.
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  const std::size_t throws = server.countLines(R"("event":"sent","name":"USER_THROW_CARD_SHOW")");
+  EXPECT_TRUE(throws > 0 && throws % 52 == 0) << throws << " throws: whole rounds (a tie adds a round)";
+  EXPECT_EQ(server.countLines(R"("phase":"ended")"), 1u);
+  EXPECT_EQ(server.countLines(R"("name":"LEAVE_TABLE","message")"), 1u);
+  EXPECT_EQ(player.err().find("sample-access-token-for-the-local-demo"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvi::player

@@ -1,0 +1,86 @@
+// The table in the middle of a trick as the renderer draws it, headless: the capture is compared
+// with the checked-in picture (TOLVI_UPDATE_SCREENSHOTS=1 writes it anew), and the cards and
+// panels sit where the layout puts them.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "mid_trick.h"
+#include "tolvi/image/image.h"
+
+namespace MarloGamesCallBreak::testing {
+namespace {
+
+// Half the size, each pixel the mean of a 2x2 block (the reference stays small).
+tolvi::image::Image halved(const tolvi::image::Image& full) {
+  tolvi::image::Image half(full.width / 2, full.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int k = 0; k < 4; ++k) {
+        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
+                        full.pixel(2 * x + 1, 2 * y + 1)[k];
+        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
+TEST(CallBreakScreenshot, TheTableMidTrick) {
+  TableWorld w;
+  playToMidTrick(w);
+
+  // Where the layout puts things: the trick's cards on their places, the hand along its row.
+  const auto place = [&](int i) { return *w.driver.state("CallBreak/TrickArea/Place" + std::to_string(i))->screenRect; };
+  for (const auto& [card, index] : {std::pair{"Player2", 1}, std::pair{"Player3", 2}, std::pair{"Player4", 3}}) {
+    auto rect = w.driver.state(std::string("CallBreak/TrickArea/DiscardedCards/") + card)->screenRect;
+    ASSERT_TRUE(rect.has_value()) << card;
+    const tolvi::ui::Rect want = place(index);
+    // Turned cards: the centre of the card's box lies where the place's top edge sits.
+    EXPECT_NEAR(rect->center().x + rect->center().y, want.center().x + want.yMax(), want.height) << card;
+  }
+  const auto own = *w.driver.state("CallBreak/Players/Player1")->screenRect;
+  EXPECT_LT(own.center().x, 300);
+  EXPECT_LT(own.center().y, 300);
+  const auto first = *w.driver.state("CallBreak/MyCardsParent/S-1")->screenRect;
+  const auto last = *w.driver.state("CallBreak/MyCardsParent/D-4")->screenRect;
+  EXPECT_NEAR((first.x + last.xMax()) / 2, 960, 2) << "the hand is centred";
+  EXPECT_EQ(sorted(w.playable()), sorted({"H-13", "H-5", "H-2"})) << "over a trump any heart";
+
+  const tolvi::image::Image shot = halved(w.driver.capture());
+  ASSERT_EQ(shot.width, 960);
+  const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/call_break/tests/data/table_mid_trick.png";
+  if (std::getenv("TOLVI_UPDATE_SCREENSHOTS") != nullptr) {
+    ASSERT_TRUE(tolvi::image::writePng(shot, reference));
+    GTEST_SKIP() << "reference written to " << reference;
+  }
+  std::ifstream in(reference, std::ios::binary);
+  ASSERT_TRUE(in) << "missing " << reference << " (run with TOLVI_UPDATE_SCREENSHOTS=1)";
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto want = tolvi::image::decode(bytes);
+  ASSERT_TRUE(want.has_value());
+  ASSERT_EQ(want->width, shot.width);
+  ASSERT_EQ(want->height, shot.height);
+  // Tolerance: glyph edges may differ a little between font rasteriser builds.
+  std::size_t off = 0;
+  double total = 0;
+  for (std::size_t i = 0; i < shot.rgba.size(); i += 4) {
+    int worst = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const int d = std::abs(int(shot.rgba[i + k]) - int(want->rgba[i + k]));
+      worst = std::max(worst, d);
+      total += d;
+    }
+    if (worst > 24) ++off;
+  }
+  const std::size_t pixels = shot.rgba.size() / 4;
+  EXPECT_LT(off, pixels / 200) << "pixels off by more than 24";
+  EXPECT_LT(total / static_cast<double>(shot.rgba.size()), 1.5) << "mean difference";
+  if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
+}
+
+}  // namespace
+}  // namespace MarloGamesCallBreak::testing
