@@ -21,7 +21,7 @@ bool unlocked() {
   const auto cards = CallBreak_UIManager::MyCards();
   return !cards.empty() && std::none_of(cards.begin(), cards.end(), [](CallBreak_MyCard* c) { return c->MyCardThrowd; });
 }
-int tableCards(TableWorld& w) { return static_cast<int>(w.driver.state("CallBreak/TrickArea/DiscardedCards")->children.size()); }
+int tableCards(TableWorld& w) { return static_cast<int>(w.driver.state("CallBreak/TrickArea/DiscardedCardGroup")->children.size()); }
 int cardsOnTable(const json& state) { return static_cast<int>(state["trick"].size()); }
 
 struct RejoinCase {
@@ -34,7 +34,7 @@ struct RejoinCase {
 void PrintTo(const RejoinCase& c, std::ostream* os) { *os << c.scenario << " via " << c.via; }
 
 const RejoinCase kCases[] = {
-    {"rejoin-waiting", "signup", {},
+    {"rejoin-waiting", "signup", {"--timer", "roundTimer=60000"},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("CallBreak/Messages/CenterMsgBG/Text").rfind(" New Round Start in ", 0), 0u);
        for (const char* panel : {"Player1", "Player2", "Player3", "Player4"}) {
@@ -42,7 +42,7 @@ const RejoinCase kCases[] = {
        }
        EXPECT_TRUE(w.hand().empty());
      }},
-    {"rejoin-lock-in", "signup", {},
+    {"rejoin-lock-in", "signup", {"--timer", "roundTimer=60000"},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("CallBreak/Messages/TopMsgBGBig/Text"), "The game is about to start: you can no longer leave the table");
        EXPECT_FALSE(*w.driver.state("CallBreak/Header/LeaveTableButton")->interactable);

@@ -36,7 +36,7 @@ TEST(CallBreakScreenshot, TheTableMidTrick) {
   // Where the layout puts things: the trick's cards on their places, the hand along its row.
   const auto place = [&](int i) { return *w.driver.state("CallBreak/TrickArea/Place" + std::to_string(i))->screenRect; };
   for (const auto& [card, index] : {std::pair{"Player2", 1}, std::pair{"Player3", 2}, std::pair{"Player4", 3}}) {
-    auto rect = w.driver.state(std::string("CallBreak/TrickArea/DiscardedCards/") + card)->screenRect;
+    auto rect = w.driver.state(std::string("CallBreak/TrickArea/DiscardedCardGroup/") + card)->screenRect;
     ASSERT_TRUE(rect.has_value()) << card;
     const tolvi::ui::Rect want = place(index);
     // Turned cards: the centre of the card's box lies where the place's top edge sits.
