@@ -190,6 +190,102 @@ TEST(CallBreakTutorial, SkipAtAnyStageEndsItWithNothingPendingAndConnectsOnce) {
   }
 }
 
+// Scene values that do not fit: the script stops where it cannot go on, with an error logged, or
+// goes on with a value it can use; the skip button still ends it and the connection starts once.
+TEST(CallBreakTutorial, SceneValuesThatDoNotFitLeaveTheSkipWorking) {
+  const std::vector<std::string> noAce{"S-2", "S-12", "S-9", "S-4", "H-11", "H-8", "H-3",
+                                       "C-10", "C-6", "C-2", "D-12", "D-7", "D-5"};
+  const struct {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+    bool dealFails;      // the script stops at the deal, else it goes on to the card to throw
+    const char* logged;  // the error or warning that says why
+  } cases[] = {
+      {"a short hand", [](nlohmann::json& s) { s["ftueCards"] = {"S-1", "H-2"}; }, true,
+       "the tutorial hand has fewer than 13 pictures"},
+      {"no ace of spades", [&](nlohmann::json& s) { s["ftueCards"] = noAce; }, false,
+       "no dealt card S-1"},
+      {"a hand that is not a list", [](nlohmann::json& s) { s["ftueCards"] = "S-1"; }, false,
+       "tutorial setting kept its default"},
+      {"speeds of the wrong type", [](nlohmann::json& s) { s["popupShowSpeed"] = "fast"; }, false,
+       "tutorial setting kept its default"},
+      {"zero and negative speeds", [](nlohmann::json& s) {
+         s["popupShowSpeed"] = -2;
+         s["textWriteAnimationSpeed"] = 0;
+       }, false, nullptr},
+      {"empty texts and no names", [](nlohmann::json& s) {
+         s["step2Text"] = "";
+         s["startCardDealText"] = "";
+         s["throwCardText"] = "";
+         s["ftuePlayerNames"] = nlohmann::json::array();
+       }, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TutorialScene s(1, true, c.edit, 0.1);
+    const bool toBid = s.runToStep("SelectBidAnim", 45);
+    EXPECT_EQ(toBid, !c.dealFails);
+    if (toBid) {
+      s.runTo(s.world.engine.gameTime() + 1);
+      s.tapBid(2);
+      ASSERT_TRUE(s.runToStep("GenerateAnimForThrowCard", 30));
+    }
+    if (c.logged != nullptr) {
+      EXPECT_TRUE(s.world.log.contains(c.logged));
+    }
+    ASSERT_TRUE(s.ftue().FTUERunning);
+    ASSERT_TRUE(s.ftue().skipAllBtn->interactable());
+    s.skip();
+    ASSERT_TRUE(s.runToStep("FinishTutorial", 2));
+    s.runTo(s.world.engine.gameTime() + 0.2);
+    expectTableAsBefore(s);
+  }
+}
+
+// The skip pressed in the very frame each step ran (from the first after the skip button has
+// grown): the tutorial ends as it does at its own end, and no later step of the script runs. The
+// player bids and throws when the script asks.
+TEST(CallBreakTutorial, TheSkipInTheFrameOfEveryStepEndsIt) {
+  const char* const steps[] = {"CloseStep1", "OpenStep2", "PopupTyped", "CloseStep2", "OpenStartCardDealPopup",
+                               "LastCardDealt", "SelectBidAnim", "SelectBidValue", "OpenThrowCardPopup",
+                               "GenerateAnimForThrowCard", "ThrowFTUECard", "OwnCardLanded", "PLayer2ThrowCard",
+                               "PLayer3ThrowCard", "PLayer4ThrowCard", "CollectHandCards", "TrickCollected",
+                               "OpenWinHandPopup", "CloseWinHandPopup", "OpenLetsPlayPopup"};
+  for (const char* step : steps) {
+    SCOPED_TRACE(step);
+    TutorialScene s(1, true, knownTimings, 0.25);  // long frames: only the order matters here
+    double bidAt = -1;
+    bool bid = false, thrown = false;
+    while (!s.ran(step)) {
+      ASSERT_LT(s.world.engine.gameTime(), 60);
+      const double now = s.world.engine.gameTime();
+      if (s.ran("SelectBidAnim") && bidAt < 0) bidAt = now;
+      if (!bid && bidAt >= 0 && now > bidAt + 0.7) {
+        s.tapBid(6);
+        bid = true;
+      } else if (!thrown && s.ran("GenerateAnimForThrowCard")) {
+        s.dragCard({5, 120});
+        thrown = true;
+      } else {
+        s.world.engine.stepFrame(s.frame);
+      }
+    }
+    std::vector<std::string> before;
+    for (const auto& ran : s.steps) before.push_back(ran.step);
+    ASSERT_TRUE(s.ftue().skipAllBtn->interactable());
+    s.skip();
+    ASSERT_TRUE(s.runToStep("FinishTutorial", 1));
+    s.runTo(s.world.engine.gameTime() + 0.2);
+    expectTableAsBefore(s);
+    s.runTo(s.world.engine.gameTime() + 2.5);
+    // The steps that ran, then the end, then nothing.
+    std::vector<std::string> after;
+    for (const auto& ran : s.steps) after.push_back(ran.step);
+    before.insert(before.end(), {"ResetAllFTUES", "FinishTutorial"});
+    EXPECT_EQ(after, before);
+  }
+}
+
 TEST(CallBreakTutorial, TheSkipButtonIsRefusedDuringTheDealUntilTheLastCardArrived) {
   TutorialScene s(1, true, knownTimings);
   s.runTo(15.5);  // the cards are about to fly
