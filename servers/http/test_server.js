@@ -76,9 +76,9 @@ const server = http.createServer((req, res) => {
     const chunk = Buffer.alloc(64 * 1024, 'x');
     const pump = () => {
       while (left > 0) {
-        const piece = chunk.subarray(0, Math.min(left, chunk.length));
-        left -= piece.length;
-        if (!res.write(piece)) {
+        const part = chunk.subarray(0, Math.min(left, chunk.length));
+        left -= part.length;
+        if (!res.write(part)) {
           res.once('drain', pump);
           return;
         }

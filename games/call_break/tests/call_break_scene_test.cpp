@@ -4,6 +4,8 @@
 
 #include "call_break/call_break_scene.h"
 #include "call_break_world.h"
+#include "callbreak_canvas_setting.h"
+#include "table_world.h"
 
 namespace MarloGamesCallBreak::testing {
 namespace {
@@ -155,6 +157,28 @@ TEST(CallBreakScene, AcknowledgementsThatAreMessagesReachTheReceiver) {
   EXPECT_TRUE(CallBreak_InternetHandler::isPongReceived);
   EXPECT_EQ(world.monitor().timeDelay, 120);
   EXPECT_EQ(world.monitor().timeDelayList, (std::vector<std::int64_t>{120}));
+}
+
+}  // namespace
+}  // namespace MarloGamesCallBreak::testing
+
+namespace MarloGamesCallBreak::testing {
+namespace {
+
+TEST(CallBreakScene, TheCanvasMatchFollowsTheScreensAspect) {
+  const struct {
+    int width, height;
+    float match;
+  } screens[] = {{1920, 1080, 0.7f}, {2340, 1080, 0.7f}, {1280, 1024, 0.3f}, {2048, 1536, 0.3f}, {1080, 1920, 0.3f}};
+  for (const auto& s : screens) {
+    EXPECT_FLOAT_EQ(CanvasSetting::MatchFor(s.width, s.height), s.match) << s.width << "x" << s.height;
+  }
+  // The scene's own canvas, on the 16:9 screen.
+  TableWorld w;
+  w.load(false);
+  auto* scaler = w.table().object().getComponent<tolvi::ui::CanvasScaler>();
+  ASSERT_NE(scaler, nullptr);
+  EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.7f);
 }
 
 }  // namespace

@@ -69,6 +69,23 @@ inline std::string sceneSettings(const std::function<void(nlohmann::json&)>& edi
   return settings.dump();
 }
 
+// A four-seat cash lobby of the own user Asha, the token and the server at `port` on the loopback host.
+inline void sampleConfiguration(TolviSDK::SDKConfigData& data, int port) {
+  data.accessToken = kAccessToken;
+  data.lobbyData.minPlayer = 4;
+  data.lobbyData.noOfPlayer = 4;
+  data.lobbyData._id = "lobby-cb";
+  data.lobbyData.isUseBot = true;
+  data.lobbyData.entryFee = 10;
+  data.lobbyData.moneyMode = "cash";
+  data.lobbyData.gameModeId = "mode-1";
+  data.gameData.gameId = "game-cb";
+  data.selfUserDetails.userID = kUserId;
+  data.selfUserDetails.displayName = "Asha";
+  data.socketDetails.hostURL = "http://127.0.0.1";
+  data.socketDetails.portNumber = std::to_string(port);
+}
+
 class CallBreakWorld {
  public:
   // The configuration names the server at `port` on the loopback host.
@@ -84,22 +101,10 @@ class CallBreakWorld {
     tolvi::host::HostBridge::setCurrent(&activity);
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     auto& data = config();
-    data.accessToken = kAccessToken;
-    data.lobbyData.minPlayer = 4;
-    data.lobbyData.noOfPlayer = 4;
+    sampleConfiguration(data, port);
     data.lobbyData.noOfRounds = 5;
-    data.lobbyData._id = "lobby-cb";
-    data.lobbyData.isUseBot = true;
-    data.lobbyData.entryFee = 10;
     data.lobbyData.winningAmount = 36.5;
-    data.lobbyData.moneyMode = "cash";
-    data.lobbyData.gameModeId = "mode-1";
-    data.gameData.gameId = "game-cb";
-    data.selfUserDetails.userID = kUserId;
-    data.selfUserDetails.displayName = "Asha";
     data.selfUserDetails.avatar = "http://127.0.0.1/asha.png";
-    data.socketDetails.hostURL = "http://127.0.0.1";
-    data.socketDetails.portNumber = std::to_string(port);
     data.location.latitude = 12.9716;
     data.location.longitude = 77.5946;
   }

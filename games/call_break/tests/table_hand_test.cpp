@@ -62,6 +62,9 @@ TEST(CallBreakHand, EveryTurnStartMarksFromAWhollyPlayableHand) {
   w.receive(turnStarted(0, "H", {"H-10", "H-11", "H-13"}));
   EXPECT_EQ(w.playable(), std::vector<std::string>{"H-2"});
   w.receive(thrown(0, "H-2"));
+  // A clubs turn straight after: the club greyed by the hearts marking is playable again.
+  w.receive(turnStarted(0, "C", {"C-3"}));
+  EXPECT_EQ(w.playable(), std::vector<std::string>{"C-9"});
   w.receive(turnStarted(0, "N", {}));
   EXPECT_EQ(sorted(w.playable()), sorted({"C-9", "S-4"}));
   // Another seat's turn shows the whole hand playable, though nothing moves.

@@ -54,21 +54,9 @@ class TableWorld {
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     bridge->object().keepAcrossLoads();
     auto& data = config();
-    data.accessToken = kAccessToken;
-    data.lobbyData.minPlayer = 4;
-    data.lobbyData.noOfPlayer = 4;
+    sampleConfiguration(data, port);
     data.lobbyData.noOfRounds = 2;
-    data.lobbyData._id = "lobby-cb";
-    data.lobbyData.isUseBot = true;
-    data.lobbyData.entryFee = 10;
     data.lobbyData.winningAmount = 36;
-    data.lobbyData.moneyMode = "cash";
-    data.lobbyData.gameModeId = "mode-1";
-    data.gameData.gameId = "game-cb";
-    data.selfUserDetails.userID = kUserId;
-    data.selfUserDetails.displayName = "Asha";
-    data.socketDetails.hostURL = "http://127.0.0.1";
-    data.socketDetails.portNumber = std::to_string(port);
   }
 
   ~TableWorld() {

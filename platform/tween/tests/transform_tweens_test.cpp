@@ -189,8 +189,8 @@ TEST_F(TweenTest, ShakesStayWithinTheirStrengthRepeatWithTheSeedAndReturn) {
 }
 
 TEST_F(TweenTest, ShakeRotationWithAFloatStrengthTurnsAboutZ) {
-  auto* piece = Object::create("Piece");
-  auto& t = piece->transform();
+  auto* block = Object::create("Block");
+  auto& t = block->transform();
   core::Random random(3);
   ShakeOptions o;
   o.random = &random;
