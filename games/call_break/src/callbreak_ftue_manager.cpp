@@ -239,9 +239,9 @@ void CallBreak_FTUEManager::WritePopUpAnimation(core::Object* popup) {
 
 std::string CallBreak_FTUEManager::ShownTypedText(const std::string& typed, const std::string& colorString) {
   if (colorString.empty() || typed.find(colorString) == std::string::npos) return typed;
-  const std::vector<std::string> pieces = core::splitAtBlanks(typed);
-  auto piece = [&](std::size_t i) { return i < pieces.size() ? pieces[i] : std::string(); };
-  return piece(0) + "<color=#00e390>" + colorString + "</color>" + piece(1);
+  const std::vector<std::string> parts = core::splitAtBlanks(typed);
+  auto part = [&](std::size_t i) { return i < parts.size() ? parts[i] : std::string(); };
+  return part(0) + "<color=#00e390>" + colorString + "</color>" + part(1);
 }
 
 void CallBreak_FTUEManager::TextAnimetion() {

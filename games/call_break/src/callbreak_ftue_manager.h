@@ -12,7 +12,7 @@
 //   checks its scene elements before it makes the skip button unusable).
 // - Typed texts count characters in UTF-16 units and never cut a character in two. While
 //   `colorString` is set and the typed part contains it, the typed part is shown as its first
-//   blank-separated piece + the coloured word + its second piece (a missing piece is empty), so
+//   blank-separated part + the coloured word + its second part (a missing part is empty), so
 //   the scene's texts are written for that.
 // - The bid hint opens once the bid panel has grown. Only the first bid tap counts.
 // - The card to throw is the dealt card named "S-1"; the other places throw "H-13", "C-13" and

@@ -6,7 +6,7 @@
 //
 // The throw popup's text is written for the colouring rule of callbreak_ftue_manager.h: its words
 // are joined by no-break spaces and it ends in two blanks and "HAND", so the typed text shows as
-// its first piece + the coloured "HAND" + the empty second piece.
+// its first part + the coloured "HAND" + the empty second part.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces the Call Break scene is built from: rectangles, pictures of the scene bundle, texts
+// What the Call Break scene is built from: rectangles, pictures of the scene bundle, texts
 // in the bundle's fonts, buttons that press down when tapped, and drawing layers. Positions are
 // pixels from the parent's anchor point, y up.
 

@@ -351,7 +351,7 @@ TEST(CallBreakTutorial, OnlyANearlyStraightUpwardDragThrowsTheCard) {
   EXPECT_EQ(s.ftue().tempDisCardedCardsList.size(), 1u) << "the card is thrown once";
 }
 
-TEST(CallBreakTutorial, TheTypedPartShowsTheColouredWordBetweenItsFirstTwoPieces) {
+TEST(CallBreakTutorial, TheTypedPartShowsTheColouredWordBetweenItsFirstTwoParts) {
   const struct {
     const char* typed;
     const char* colour;
@@ -361,7 +361,7 @@ TEST(CallBreakTutorial, TheTypedPartShowsTheColouredWordBetweenItsFirstTwoPieces
       {"x  HAN", "HAND", "x  HAN"},
       {"x  HAND", "HAND", "x<color=#00e390>HAND</color>"},
       {"win\u00a0this\u00a0  HAND", "HAND", "win\u00a0this\u00a0<color=#00e390>HAND</color>"},
-      {"HAND", "HAND", "HAND<color=#00e390>HAND</color>"},  // the word is its own first piece
+      {"HAND", "HAND", "HAND<color=#00e390>HAND</color>"},  // the word is its own first part
       {"a b c HAND d", "HAND", "a<color=#00e390>HAND</color>b"},
       {"a HAND", "", "a HAND"},
   };

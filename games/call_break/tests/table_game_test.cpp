@@ -59,6 +59,8 @@ TEST(CallBreakGame, FourSeatsFromSignUpToTheHostQuit) {
   EXPECT_EQ(server.requests("USER_THROW_CARD").size(), 26u);
   EXPECT_TRUE(w.text("CallBreak/ScoreBoard/Status/Caption").find("New game start in") != std::string::npos);
   EXPECT_FALSE(w.shown("CallBreak/ScoreBoard/CloseBtn"));
+  // The new table waits at its round timer, so no turn start closes the exit popup under the test.
+  EXPECT_TRUE(server.command({{"cmd", "timers"}, {"roundTimer", 60000}}).value("ok", false));
   ASSERT_TRUE(w.waitFor([&] { return server.requestCount("SIGNUP") == 2; }));
   EXPECT_TRUE(server.requests("SIGNUP").back()["data"].value("isPlay", false));
 
