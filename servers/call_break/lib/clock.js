@@ -36,11 +36,26 @@ class Clock {
     return id;
   }
 
+  // Node drains its timer lists one duration at a time, so two overdue timers of different
+  // lengths may fire out of order; each firing first runs whatever else is due, earliest first.
   arm(entry, length) {
-    entry.handle = setTimeout(() => {
-      this.entries.delete(entry.id);
-      entry.fn();
-    }, Math.max(0, length));
+    entry.handle = setTimeout(() => this.fireDue(entry), Math.max(0, length));
+  }
+
+  fireDue(entry) {
+    if (!this.entries.has(entry.id)) return;
+    for (;;) {
+      let next = null;
+      for (const candidate of this.entries.values()) {
+        if (candidate.handle === null || candidate.due > entry.due) continue;
+        if (next === null || candidate.due < next.due || (candidate.due === next.due && candidate.id < next.id)) next = candidate;
+      }
+      if (next === null) return;
+      clearTimeout(next.handle);
+      this.entries.delete(next.id);
+      next.fn();
+      if (next === entry) return;
+    }
   }
 
   cancel(id) {

@@ -207,15 +207,16 @@ class Table {
   startRoundTimer() {
     this.enter('roundTimer');
     this.send(records.roundTimerStarted(seconds(this.timers.roundTimer)));
-    this.phaseTimer = this.after('roundTimer', () => this.collectBoot());
     const lockIn = this.clock.length('lockIn');
     const roundTimer = this.clock.length('roundTimer');
+    // Armed first: should the clock tick in between, the lock-in is still due before the end.
     if (lockIn > 0 && lockIn < roundTimer) {
       this.after('lockIn', () => {
         this.enter('lockIn');
         this.send(records.lockInPeriod());
       }, { ms: roundTimer - lockIn });
     }
+    this.phaseTimer = this.after('roundTimer', () => this.collectBoot());
   }
 
   collectBoot() {
