@@ -5,7 +5,6 @@
 #include "callbreak_scene_views.h"
 #include "callbreak_show.h"
 #include "callbreak_ui_manager.h"
-#include "tolvi/ui/layout.h"
 #include "tolvi/ui/mask.h"
 #include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/scroll_view.h"
@@ -21,7 +20,6 @@ constexpr Vec2 kTopRight{1, 1};
 constexpr core::Color kPaleText = core::Color::rgb8(226, 232, 240);
 constexpr core::Color kGold = core::Color::rgb8(255, 216, 74);
 constexpr core::Vec3 kParked{2200, 0, 0};
-constexpr int kBidColumns = 7;
 
 void onClick(ui::Button* button, CallBreak_UIManager* table, const std::string& name) {
   button->onClick().addSceneHandler("OnClickBtn", [table, name] { table->OnClickBtn(name); });
@@ -39,13 +37,7 @@ void buildBidPopup(TableScene& s) {
   label(art, "Title", content, "Call your bid", {{0, 160}, {600, 50}}, {34, kGold, ui::Alignment::MiddleCenter, true});
   table->bidSelectionText = label(art, "Prompt", content, "", {{0, 110}, {800, 44}}, {28, core::Color::white()});
   auto* handle = content->addComponent<CallBreak_BidSelectHandle>();
-  core::Object* grid = node("Bids", content, {{0, -60}, {kBidColumns * 118.0f, 240}});
-  auto* layout = grid->addComponent<ui::GridLayoutGroup>();
-  layout->cellSize = {110, 110};
-  layout->spacing = {8, 12};
-  layout->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  layout->constraintCount = kBidColumns;
-  layout->childAlignment = ui::Alignment::UpperCenter;
+  core::Object* grid = bidGrid(content, -60);
   for (int bid = 1; bid <= CallBreak_BidSelectHandle::kBids; ++bid) {
     ui::Button* b = button(art, "Bid" + std::to_string(bid), grid, "NormalBidButton", {{0, 0}, {110, 110}},
                            std::to_string(bid), {40, core::Color::white(), ui::Alignment::MiddleCenter, true});

@@ -3,6 +3,7 @@
 #include "callbreak_button_click_animation.h"
 #include "tolvi/core/log.h"
 #include "tolvi/shell/bundle_assets.h"
+#include "tolvi/ui/layout.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace MarloGamesCallBreak::scene {
@@ -101,6 +102,18 @@ ui::Canvas* layer(const std::string& name, core::Object* parent, int order, bool
 ui::Image* backdrop(SceneArt& art, core::Object* parent, float alpha, bool touchable) {
   core::Object* object = filler("Backdrop", parent);
   return picture(art, object, "PopupBackdrop", core::Color::black().withAlpha(alpha), touchable);
+}
+
+core::Object* bidGrid(core::Object* parent, float y) {
+  constexpr int kColumns = 7;
+  core::Object* grid = node("Bids", parent, {{0, y}, {kColumns * 118.0f, 240}});
+  auto* layout = grid->addComponent<ui::GridLayoutGroup>();
+  layout->cellSize = {110, 110};
+  layout->spacing = {8, 12};
+  layout->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = kColumns;
+  layout->childAlignment = ui::Alignment::UpperCenter;
+  return grid;
 }
 
 }  // namespace MarloGamesCallBreak::scene

@@ -74,4 +74,7 @@ tolvi::ui::Canvas* layer(const std::string& name, tolvi::core::Object* parent, i
 // A half-transparent ground filling the parent; `touchable` stops touches reaching what is below.
 tolvi::ui::Image* backdrop(SceneArt& art, tolvi::core::Object* parent, float alpha = 0.55f, bool touchable = true);
 
+// The "Bids" grid of the bid popups: buttons of 110 in rows of seven, centred under `y`.
+tolvi::core::Object* bidGrid(tolvi::core::Object* parent, float y);
+
 }  // namespace MarloGamesCallBreak::scene

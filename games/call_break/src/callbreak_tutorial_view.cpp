@@ -10,7 +10,6 @@
 #include "callbreak_ui_manager.h"
 #include "callbreak_users.h"
 #include "tolvi/core/log.h"
-#include "tolvi/ui/layout.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace MarloGamesCallBreak::scene {
@@ -22,7 +21,6 @@ namespace {
 
 constexpr int kBidPopupLayer = 21;
 constexpr int kBids = 13;
-constexpr int kBidColumns = 7;
 constexpr Vec2 kTopRight{1, 1};
 constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kHandPivot{0.44f, 0.97f};
@@ -67,13 +65,7 @@ void buildBidPopup(TableScene& s, core::Object* holder, CallBreak_FTUEManager* f
   picture(art, content, "PopupBG", core::Color::white(), true);
   setScaled(content, false);
   label(art, "Title", content, "Call your bid", {{0, 160}, {600, 50}}, {34, kGold, ui::Alignment::MiddleCenter, true});
-  core::Object* grid = node("Bids", content, {{0, -40}, {kBidColumns * 118.0f, 240}});
-  auto* layout = grid->addComponent<ui::GridLayoutGroup>();
-  layout->cellSize = {110, 110};
-  layout->spacing = {8, 12};
-  layout->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
-  layout->constraintCount = kBidColumns;
-  layout->childAlignment = ui::Alignment::UpperCenter;
+  core::Object* grid = bidGrid(content, -40);
   auto* row = grid->addComponent<CallBreak_BidSelectForFTUE>();
   row->GreenBidButton = art.sprite("GreenBidButton");
   row->NormalBidButton = art.sprite("NormalBidButton");
