@@ -16,11 +16,16 @@ std::optional<CardCode> CardCode::parse(std::string_view code) {
   return CardCode{std::string(code.substr(0, 1)), *rank};
 }
 
+bool CardCode::inPack() const {
+  return (suit == "S" || suit == "H" || suit == "C" || suit == "D") && rank >= 1 && rank <= 13;
+}
+
 int highestPowerOfSuit(const std::vector<std::string>& cards, std::string_view suit) {
   int highest = 0;
   for (const std::string& text : cards) {
     auto card = CardCode::parse(text);
-    if (!card) {
+    if (!card || !card->inPack()) {
+      if (text == "U-0") continue;
       tolvi::core::logError("CallBreak card || not a card code on the table: " + text);
       continue;
     }
@@ -32,7 +37,7 @@ int highestPowerOfSuit(const std::vector<std::string>& cards, std::string_view s
 bool isTrumpedTrick(const std::vector<std::string>& cards, std::string_view ledSuit) {
   if (ledSuit == kSpades) return false;
   for (const std::string& text : cards) {
-    if (auto card = CardCode::parse(text); card && card->suit == kSpades) return true;
+    if (auto card = CardCode::parse(text); card && card->inPack() && card->suit == kSpades) return true;
   }
   return false;
 }

@@ -9,6 +9,9 @@
 //   after the "-" always agree; anything else is no code.
 // - The power of a card is its rank, except that the ace (1) counts 14, above every other card of
 //   its suit.
+// - A card of the pack has one of the four suits and a rank from 1 to 13. Codes that read but are
+//   no card of the pack ("Z-9", "H-15", "S-0") count neither in the table's power nor in the own
+//   hand.
 
 #include <optional>
 #include <string>
@@ -18,6 +21,8 @@
 namespace MarloGamesCallBreak {
 
 inline constexpr std::string_view kSpades = "S";
+// A dealt hand holds this many cards; a longer hand from the server shows its first ones only.
+inline constexpr int kHandCards = 13;
 
 struct CardCode {
   std::string suit;  // the first character
@@ -25,11 +30,12 @@ struct CardCode {
 
   static std::optional<CardCode> parse(std::string_view code);
   int power() const { return rank == 1 ? 14 : rank; }
+  bool inPack() const;
   std::string text() const { return suit + "-" + std::to_string(rank); }
 };
 
-// The highest power among `cards` of `suit`, 0 when there is none. Codes that do not read are
-// logged and skipped.
+// The highest power among `cards` of `suit`, 0 when there is none. Codes that are no card of the
+// pack are logged and skipped.
 int highestPowerOfSuit(const std::vector<std::string>& cards, std::string_view suit);
 // A trick is trumped when the led suit is not spades and a spade lies on the table.
 bool isTrumpedTrick(const std::vector<std::string>& cards, std::string_view ledSuit);

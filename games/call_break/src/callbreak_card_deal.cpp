@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "callbreak_assets_references.h"
+#include "callbreak_card_code.h"
 #include "callbreak_event_manager.h"
 #include "callbreak_game_manager.h"
 #include "callbreak_gs.h"
@@ -32,7 +33,6 @@ using Instance = core::SingleInstance<CallBreak_CardDeal>;
 
 namespace {
 
-constexpr int kHandCards = 13;
 constexpr int kWonCardOrder = 3;
 constexpr int kCollectedOrder = 1;
 constexpr double kUnlockDelay = 0.7;

@@ -72,6 +72,11 @@ void CallBreak_GameManager::setseatindex(int seat) {
   auto* controller = CallBreak_PlayerController::Inst();
   if (controller == nullptr) return;
   const int count = static_cast<int>(controller->playerList.size());
+  if (seat < 0 || seat >= count) {
+    core::logError("CallBreak_GameManager || setseatindex || seat " + std::to_string(seat) + " is not one of the " +
+                   std::to_string(count) + " panels; the panels keep their seats");
+    return;
+  }
   try {
     for (int i = 0; i < count; ++i) {
       CallBreak_Users* panel = controller->playerList[static_cast<std::size_t>(i)].get();

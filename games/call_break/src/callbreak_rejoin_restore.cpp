@@ -4,6 +4,7 @@
 // the playable cards as a turn start would. The answers of the rejoin-to-older-game popup are
 // here too.
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -182,9 +183,7 @@ bool CallBreak_UIManager::RejoinCardsBidsAndSeats() {
   CallBreak_SocketEventReceiver& r = receiver();
   const REJOIN& rejoin = r.getRejoinData;
   CallBreak_GS& gs = gameState();
-  auto* controller = CallBreak_PlayerController::Inst();
   auto* dealer = CallBreak_CardDeal::Inst();
-  if (controller != nullptr) controller->_myCardList.clear();
   if (dealer != nullptr) {
     for (const auto& card : dealer->DisCardedCardsList) {
       if (core::Object* c = card.get()) core::destroyImmediate(c);
@@ -237,6 +236,10 @@ bool CallBreak_UIManager::RejoinCardsBidsAndSeats() {
       core::logInfo("Make " + entry.username.str() + " User Active");
     }
   }
+  if (!handRestored) {
+    core::logError("CallBreak_UIManager || rejoin || no player of the snapshot sits at the own seat " +
+                   std::to_string(gs.userinfo.Player_Seat) + "; the hand stays as it is");
+  }
   return handRestored;
 }
 
@@ -246,8 +249,14 @@ void CallBreak_UIManager::RebuildOwnHand(const std::vector<std::string>& codes) 
     throw std::runtime_error("the scene has no own row or card template");
   }
   core::Object& row = MyCardsParent->object();
+  controller->_myCardList.clear();
   while (row.childCount() > 0) core::destroyImmediate(row.child(0));
-  for (std::size_t i = 0; i < codes.size(); ++i) core::instantiate(CardMain, &row);
+  if (codes.size() > static_cast<std::size_t>(kHandCards)) {
+    core::logError("CallBreak_UIManager || rejoin || the own hand holds " + std::to_string(codes.size()) +
+                   " cards; the first " + std::to_string(kHandCards) + " are shown");
+  }
+  const std::size_t held = std::min(codes.size(), static_cast<std::size_t>(kHandCards));
+  for (std::size_t i = 0; i < held; ++i) core::instantiate(CardMain, &row);
   core::logInfo("Rejoin Game Reset _myCardList.Count::" + std::to_string(controller->_myCardList.size()));
   if (controller->_myCardList.empty()) {
     for (int i = 0; i < row.childCount(); ++i) {
@@ -255,10 +264,10 @@ void CallBreak_UIManager::RebuildOwnHand(const std::vector<std::string>& codes) 
     }
   }
   auto* assets = CallBreak_AssetsReferences::Inst();
-  for (std::size_t i = 0; i < codes.size() && i < controller->_myCardList.size(); ++i) {
+  for (std::size_t i = 0; i < held && i < controller->_myCardList.size(); ++i) {
     CallBreak_MyCard* card = controller->_myCardList[i].get();
     auto code = CardCode::parse(codes[i]);
-    if (card == nullptr || !code) {
+    if (card == nullptr || !code || !code->inPack()) {
       core::logError("CallBreak_UIManager || rejoin || not a card code in the hand: " + codes[i]);
       continue;
     }
@@ -270,7 +279,7 @@ void CallBreak_UIManager::RebuildOwnHand(const std::vector<std::string>& codes) 
   }
   core::logInfo("<color=yellow>ReJoin Card Count::" + std::to_string(codes.size()) + " MyCardsParent childCount::" +
                 std::to_string(row.childCount()) + "</color>");
-  while (row.childCount() > static_cast<int>(codes.size())) {
+  while (row.childCount() > static_cast<int>(held)) {
     core::Object* extra = row.child(row.childCount() - 1);
     controller->RemoveMyCard(extra->getComponent<CallBreak_MyCard>());
     core::logInfo("<color=yellow>Remove Extra Card::</color>");

@@ -28,13 +28,13 @@ using MarloGamesCallBreak::CardCode;
 using MarloGamesCallBreak::CurrentTableState;
 using MarloGamesCallBreak::decimalField;
 using MarloGamesCallBreak::integerField;
+using MarloGamesCallBreak::kHandCards;
 using Instance = core::SingleInstance<CallBreak_SocketEventReceiver>;
 using Receiver = CallBreak_SocketEventReceiver;
 
 namespace {
 
 constexpr const char* kPrefix = "CallBreak_SocketEventReceiver || ";
-constexpr int kHandCards = 13;
 
 struct Route {
   std::string_view name;
@@ -267,6 +267,11 @@ void CallBreak_SocketEventReceiver::SetCollectBootvalue(std::string_view message
 void CallBreak_SocketEventReceiver::SetShowMyCardsData(std::string_view message) {
   auto record = readMessage<SHOW_MY_CARDS>(message, "SHOW_MY_CARDS");
   if (!record) return;
+  // A deal would replace the own hand with blank cards.
+  if (record->data.cards.empty()) {
+    core::logError(std::string(kPrefix) + "SHOW_MY_CARDS || the deal holds no card; the hand stays as it is");
+    return;
+  }
   getShowMyCards = std::move(*record);
   if (auto* device = tolvi::device::Device::current()) {
     device->collectGarbage();
@@ -299,7 +304,7 @@ void CallBreak_SocketEventReceiver::SetUserHandCards() {
       continue;
     }
     auto card = CardCode::parse(cards[i]);
-    if (!card) {
+    if (!card || !card->inPack()) {
       core::logError("error in card sprite set::not a card code: " + cards[i]);
       continue;
     }
@@ -308,6 +313,10 @@ void CallBreak_SocketEventReceiver::SetUserHandCards() {
     } catch (const std::exception& e) {
       core::logError(std::string("error in card sprite set::") + e.what());
     }
+  }
+  if (cards.size() > static_cast<std::size_t>(kHandCards)) {
+    core::logError("error in card sprite set::the dealt hand holds " + std::to_string(cards.size()) + " cards; the first " +
+                   std::to_string(kHandCards) + " are shown");
   }
   for (int i = kHandCards; i < children; ++i) core::logInfo("<color=yellow>Remove Extra Card::</color>");
   if (children > kHandCards) table->RemoveExtraMyCards(kHandCards);
@@ -506,9 +515,15 @@ void CallBreak_SocketEventReceiver::SetLeaveTableTimeOutData(std::string_view me
 }
 
 void CallBreak_SocketEventReceiver::SetReJoinData(std::string_view message) {
-  getRejoinData = readMessage<REJOIN>(message, "REJOIN").value_or(REJOIN{});
-  const REJOIN& rejoin = getRejoinData;
+  REJOIN snapshot = readMessage<REJOIN>(message, "REJOIN").value_or(REJOIN{});
   CallBreak_GS& gs = requireGS();
+  // Nothing of a snapshot places without the own seat: the table stays as it was.
+  if (!seatOnTable(snapshot.seatIndex, "REJOIN.seatIndex")) {
+    table->SetReconnectionPanel(false);
+    return;
+  }
+  getRejoinData = std::move(snapshot);
+  const REJOIN& rejoin = getRejoinData;
   gs.userinfo.ID = preference("UID");
   gs.userinfo.Player_Seat = rejoin.seatIndex;
   gs.roundTableId = rejoin.roundTableId.str();
