@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kRingStep = 0.1f;     // seconds between two ring steps
 constexpr float kLockSeconds = 0.5f;  // the own cards lock this long before the turn ends
+constexpr float kLongestTurnSeconds = 86400;
 
 void setText(const core::Ref<tolvi::ui::Text>& text, const std::string& value, bool escape = false) {
   if (text) text->setText(value, escape);
@@ -128,8 +129,10 @@ void CallBreak_Users::StartTurnTimer(int seatIndex) {
 void CallBreak_Users::StartRemainingTurnTimer(float RemainingTime, int seatIndex) {
   auto* gs = CallBreak_GS::Inst();
   const float total = gs != nullptr ? static_cast<float>(gs->userTurnTimer) : 0;
-  const float fill = total > 0 ? RemainingTime / total : 0;
-  StartTimers(fill, total, static_cast<int>(RemainingTime), seatIndex);
+  // The server's figure is clamped to a day before it becomes whole seconds.
+  const float left = std::clamp(RemainingTime, 0.0f, kLongestTurnSeconds);
+  const float fill = total > 0 ? left / total : 0;
+  StartTimers(fill, total, static_cast<int>(left), seatIndex);
 }
 
 void CallBreak_Users::StartTimers(float fill, float total, int seconds, int seatIndex) {
