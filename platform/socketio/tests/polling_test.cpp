@@ -1,6 +1,8 @@
 // The long-polling transport against a polling-only server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "probe.h"
 #include "tolvi/testkit/log_capture.h"
 
@@ -36,8 +38,12 @@ TEST(SocketIoPolling, HandshakeLongPollAndPostWithoutUpgrade) {
   ASSERT_TRUE(waitFor(p.engine, [&] { return p.probe->count("event echo") == 1; }));
   EXPECT_EQ(p.probe->last("event echo")->text, R"(event echo ["über"])");
 
-  auto requests = p.requests();
-  ASSERT_GE(requests.size(), 3u);
+  // The peer's log of the POST may still be on its way.
+  std::vector<nlohmann::json> requests;
+  ASSERT_TRUE(waitFor(p.engine, [&] {
+    requests = p.requests();
+    return requests.size() >= 3 && std::any_of(requests.begin(), requests.end(), [](const auto& r) { return r["method"] == "POST"; });
+  }));
   const std::string first = requests[0]["url"];
   EXPECT_EQ(requests[0]["method"], "GET");
   EXPECT_EQ(first.rfind("/socket.io/?EIO=4&transport=polling&t=", 0), 0u) << first;

@@ -126,11 +126,16 @@ TEST(SocketIoAcks, ClientAckGetsTheReplyOnce) {
   ASSERT_TRUE(s.socket().emitVolatile("MOVE", "vol", [&](const Reply& r) { replies.push_back(r.argText(0).value_or("none")); }));
   ASSERT_TRUE(waitFor(s.engine, [&] { return replies.size() == 3; }));
   EXPECT_EQ(replies, (std::vector<std::string>{"SIGNUP body", "второй", "vol"}));
-  // The ids counted up from 0 on the wire.
+  // The ids counted up from 0 on the wire (the peer may log its packets after answering them).
   std::vector<std::string> wire;
-  for (const auto& line : s.server->lines()) {
-    if (line.rfind("PACKET ", 0) == 0 && line.find("\"data\":\"2") != std::string::npos) wire.push_back(nlohmann::json::parse(line.substr(7))["data"]);
-  }
+  const auto readWire = [&] {
+    wire.clear();
+    for (const auto& line : s.server->lines()) {
+      if (line.rfind("PACKET ", 0) == 0 && line.find("\"data\":\"2") != std::string::npos) wire.push_back(nlohmann::json::parse(line.substr(7))["data"]);
+    }
+    return wire.size() >= 3;
+  };
+  ASSERT_TRUE(waitFor(s.engine, readWire));
   ASSERT_EQ(wire.size(), 3u);
   EXPECT_EQ(wire[0].substr(0, 2), "20");
   EXPECT_EQ(wire[1].substr(0, 2), "21");
