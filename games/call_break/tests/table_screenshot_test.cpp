@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "mid_trick.h"
 #include "tolvi/image/image.h"
+#include "tolvi/testkit/reference_picture.h"
 
 namespace MarloGamesCallBreak::testing {
 namespace {
@@ -53,32 +52,9 @@ TEST(CallBreakScreenshot, TheTableMidTrick) {
   const tolvi::image::Image shot = halved(w.driver.capture());
   ASSERT_EQ(shot.width, 960);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/call_break/tests/data/table_mid_trick.png";
-  if (std::getenv("TOLVI_UPDATE_SCREENSHOTS") != nullptr) {
-    ASSERT_TRUE(tolvi::image::writePng(shot, reference));
-    GTEST_SKIP() << "reference written to " << reference;
-  }
-  std::ifstream in(reference, std::ios::binary);
-  ASSERT_TRUE(in) << "missing " << reference << " (run with TOLVI_UPDATE_SCREENSHOTS=1)";
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto want = tolvi::image::decode(bytes);
-  ASSERT_TRUE(want.has_value());
-  ASSERT_EQ(want->width, shot.width);
-  ASSERT_EQ(want->height, shot.height);
-  // Tolerance: glyph edges may differ a little between font rasteriser builds.
-  std::size_t off = 0;
-  double total = 0;
-  for (std::size_t i = 0; i < shot.rgba.size(); i += 4) {
-    int worst = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      const int d = std::abs(int(shot.rgba[i + k]) - int(want->rgba[i + k]));
-      worst = std::max(worst, d);
-      total += d;
-    }
-    if (worst > 24) ++off;
-  }
-  const std::size_t pixels = shot.rgba.size() / 4;
-  EXPECT_LT(off, pixels / 200) << "pixels off by more than 24";
-  EXPECT_LT(total / static_cast<double>(shot.rgba.size()), 1.5) << "mean difference";
+  const auto match = tolvi::testkit::compareWithReference(shot, reference);
+  if (match.referenceWritten) GTEST_SKIP() << "reference written to " << reference;
+  EXPECT_TRUE(match.close()) << match.describe();
   if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
 }
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "tolvi/testkit/log_capture.h"
+#include "tolvi/testkit/reference_picture.h"
 #include "tolvi/ui/text.h"
 #include "ui_fixture.h"
 
@@ -87,32 +85,9 @@ TEST_F(CaptureTest, SubtreeCaptureMatchesTheCheckedInPicture) {
   }
 
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/platform/ui/tests/data/panel_capture.png";
-  if (std::getenv("TOLVI_UPDATE_SCREENSHOTS") != nullptr) {
-    ASSERT_TRUE(image::writePng(img, reference));
-    GTEST_SKIP() << "reference written to " << reference;
-  }
-  std::ifstream in(reference, std::ios::binary);
-  ASSERT_TRUE(in) << "missing " << reference << " (run with TOLVI_UPDATE_SCREENSHOTS=1)";
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto want = image::decode(bytes);
-  ASSERT_TRUE(want.has_value());
-  ASSERT_EQ(want->width, img.width);
-  ASSERT_EQ(want->height, img.height);
-  // Tolerance: glyph edges may differ a little between font rasteriser builds.
-  std::size_t off = 0;
-  double total = 0;
-  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
-    int worst = 0;
-    for (std::size_t k = 0; k < 4; ++k) {
-      int d = std::abs(int(img.rgba[i + k]) - int(want->rgba[i + k]));
-      worst = std::max(worst, d);
-      total += d;
-    }
-    if (worst > 24) ++off;
-  }
-  std::size_t pixels = img.rgba.size() / 4;
-  EXPECT_LT(off, pixels / 200) << "pixels off by more than 24";
-  EXPECT_LT(total / static_cast<double>(img.rgba.size()), 1.5) << "mean difference";
+  const auto match = testkit::compareWithReference(img, reference);
+  if (match.referenceWritten) GTEST_SKIP() << "reference written to " << reference;
+  EXPECT_TRUE(match.close()) << match.describe();
 }
 
 TEST_F(CaptureTest, FullScreenCaptureAndHiddenSubtrees) {
