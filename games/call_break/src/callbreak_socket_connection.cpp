@@ -98,7 +98,8 @@ void CallBreak_SocketConnection::onDestroy() {
 }
 
 void CallBreak_SocketConnection::onPause(bool paused) {
-  if (hostConfig().lobbyData.IsFTUE) return;
+  // The tutorial runs without a connection; once it is over the game's connection lives like any.
+  if (hostConfig().lobbyData.IsFTUE && !table->isFTUEFinished()) return;
   if (paused) {
     if (auto* device = tolvi::device::Device::current()) {
       device->collectGarbage();

@@ -91,7 +91,7 @@ TEST(CallBreakScene, AConnectWhileOpenIsRefusedAndKeepsTheConnection) {
   EXPECT_TRUE(world.table.calls.empty());
 }
 
-TEST(CallBreakScene, TheTutorialRunsFirstAndTheBackgroundLeavesItAlone) {
+TEST(CallBreakScene, TheTutorialRunsFirstAndTheBackgroundLeavesItAloneUntilItEnds) {
   CallBreakWorld world;
   world.config().lobbyData.IsFTUE = true;
   world.load();
@@ -110,6 +110,14 @@ TEST(CallBreakScene, TheTutorialRunsFirstAndTheBackgroundLeavesItAlone) {
   world.connection().StartConnection();
   EXPECT_NE(world.connection().manager, nullptr);
   EXPECT_TRUE(world.log.contains(" This is Not first Time user interaction start connection to URL : http://127.0.0.1:1"));
+  // After the tutorial a trip to the background closes and reopens the connection as usual.
+  world.engine.background();
+  world.engine.stepFrame(0);
+  EXPECT_TRUE(world.log.contains(" Application Run In BackGround "));
+  world.engine.foreground();
+  world.engine.stepFrame(0);
+  EXPECT_TRUE(world.log.contains("  Application Come In ForGround  Socket State "));
+  EXPECT_NE(world.connection().manager, nullptr);
 }
 
 }  // namespace
