@@ -261,6 +261,17 @@ void Engine::addToUpdateOrder(Component& component) {
   updateOrder_.push_back(&component);
 }
 
+// Leaves a hole, so that an update pass running over the order is not disturbed.
+void Engine::dropFromUpdateOrder(Component& component) {
+  if (!component.inUpdateOrder_) return;
+  auto it = std::find(updateOrder_.begin(), updateOrder_.end(), &component);
+  if (it != updateOrder_.end()) {
+    *it = nullptr;
+    ++updateOrderHoles_;
+  }
+  component.inUpdateOrder_ = false;
+}
+
 template <class Fn>
 void Engine::forEachComponent(Fn&& fn) {
   std::vector<Ref<Component>> all;
@@ -470,14 +481,7 @@ void Engine::tearDownSubtree(Object& object) {
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component* c = object.components_[i].get();
-    if (c->inUpdateOrder_) {
-      auto it = std::find(updateOrder_.begin(), updateOrder_.end(), c);
-      if (it != updateOrder_.end()) {
-        *it = nullptr;
-        ++updateOrderHoles_;
-      }
-      c->inUpdateOrder_ = false;
-    }
+    dropFromUpdateOrder(*c);
     c->tearDown();
   }
   object.tornDown_ = true;
@@ -507,14 +511,7 @@ void Engine::runDestroyPhase() {
       Component* c = ref.get();
       if (c == nullptr) continue;
       Object& o = c->object();
-      if (c->inUpdateOrder_) {
-        auto it = std::find(updateOrder_.begin(), updateOrder_.end(), c);
-        if (it != updateOrder_.end()) {
-          *it = nullptr;
-          ++updateOrderHoles_;
-        }
-        c->inUpdateOrder_ = false;
-      }
+      dropFromUpdateOrder(*c);
       c->tearDown();
       for (auto it = o.components_.begin(); it != o.components_.end(); ++it) {
         if (it->get() == c) {

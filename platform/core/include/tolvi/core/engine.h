@@ -183,6 +183,7 @@ class Engine {
   void syncSubtree(Object& object);
   void queueStart(Component& component);
   void addToUpdateOrder(Component& component);
+  void dropFromUpdateOrder(Component& component);
   void markDestroy(Object& object, double delay);
   void markDestroy(Component& component, double delay);
   template <class T>
