@@ -183,9 +183,7 @@ void CallBreak_AllPopupHandler::ShowServer_CenterToast(const CallBreak_Server_Po
   setText(serverCenterToastText, popup.data.message.str());
   if (toast->activeSelf()) HideServer_CenterToast();
   stopRoutine(centerToastHide_);
-  toast->setActive(true);
-  setScaled(toast, false);
-  auto grow = tween::scale(toast->transform(), 1.0f, 0.4).setEase(tween::Ease::OutElastic);
+  auto grow = popIn(*toast, 0.4).setEase(tween::Ease::OutElastic);
   if (autoHide) {
     grow.onComplete([this] {
       centerToastHide_ = CallBreak_WaitExtension::WaitforTime(*this, kCenterToastAutoHide, [this] { HideServer_CenterToast(); });
@@ -197,8 +195,7 @@ void CallBreak_AllPopupHandler::HideServer_CenterToast() {
   core::Object* toast = serverCenterToast.get();
   if (toast == nullptr) return;
   stopRoutine(centerToastHide_);
-  tween::killTarget(*toast);
-  tween::scale(toast->transform(), 0.0f, 0.2);
+  shrinkAway(*toast, 0.2);
   toast->setActive(false);
 }
 
@@ -209,9 +206,7 @@ void CallBreak_AllPopupHandler::ShowScoreBoardPopup(const CallBreak_Server_Popup
   if (serverScoreBoardPopUpBG && serverScoreBoardPopUpBG->activeSelf()) HideScoreBoardToast();
   stopRoutine(scoreBoardPopupHide_);
   setActive(serverScoreBoardPopUpBG, true);
-  board->setActive(true);
-  setScaled(board, false);
-  auto grow = tween::scale(board->transform(), 1.0f, 0.4).setEase(tween::Ease::OutElastic);
+  auto grow = popIn(*board, 0.4).setEase(tween::Ease::OutElastic);
   if (autoHide) {
     grow.onComplete([this] {
       scoreBoardPopupHide_ = CallBreak_WaitExtension::WaitforTime(*this, kScoreBoardPopupAutoHide, [this] { HideScoreBoardToast(); });
@@ -221,10 +216,7 @@ void CallBreak_AllPopupHandler::ShowScoreBoardPopup(const CallBreak_Server_Popup
 
 void CallBreak_AllPopupHandler::HideScoreBoardToast() {
   stopRoutine(scoreBoardPopupHide_);
-  if (core::Object* board = serverScoreBoardPopUp.get()) {
-    tween::killTarget(*board);
-    tween::scale(board->transform(), 0.0f, 0.1);
-  }
+  if (core::Object* board = serverScoreBoardPopUp.get()) shrinkAway(*board, 0.1);
   setActive(serverScoreBoardPopUpBG, false);
 }
 
@@ -275,8 +267,7 @@ void CallBreak_AllPopupHandler::ShowServer_CommonPopup(const CallBreak_Server_Po
   setActive(serverCommonPopup, true);
   CloseOfflineCommomPopup();
   if (core::Object* content = serverCommonPopupContent.get()) {
-    setScaled(content, false);
-    tween::scale(content->transform(), 1.0f, 0.5).setEase(tween::Ease::OutBack).onComplete([this, loader = data.showLoader] {
+    popIn(*content, 0.5).setEase(tween::Ease::OutBack).onComplete([this, loader = data.showLoader] {
       setActive(serverCommonPopupLoader, loader);
     });
   }
@@ -413,11 +404,7 @@ void CallBreak_AllPopupHandler::ShowRejoinToOldGamePopup(const CallBreak_Socketm
   auto* connection = CallBreak_SocketConnection::intance();
   rejoinOfferConnection_ = connection != nullptr ? connection->connectCount : -1;
   setActive(rejoinCommonPopup, true);
-  if (core::Object* content = rejoinCommonPopupContent.get()) {
-    tween::killTarget(*content);
-    setScaled(content, false);
-    tween::scale(content->transform(), 1.0f, 0.4).setEase(tween::Ease::OutBounce);
-  }
+  if (core::Object* content = rejoinCommonPopupContent.get()) popIn(*content, 0.4).setEase(tween::Ease::OutBounce);
   setText(rejoinCommonPopupMsgText, popup.data.message.str());
   setText(rejoinCommonPopupTitleText, popup.data.title.str());
   for (std::size_t i = 0; i < popup.data.button_text.size() && i < rejoinCommonPopupButtonTextList.size(); ++i) {
@@ -432,8 +419,7 @@ void CallBreak_AllPopupHandler::CloseRejoinToOldGamePopup() {
     setActive(rejoinCommonPopup, false);
     return;
   }
-  tween::killTarget(*content);
-  tween::scale(content->transform(), 0.0f, 0.2).setEase(tween::Ease::OutBounce).onComplete([popup = rejoinCommonPopup] {
+  shrinkAway(*content, 0.2).setEase(tween::Ease::OutBounce).onComplete([popup = rejoinCommonPopup] {
     setActive(popup, false);
   });
 }
@@ -449,11 +435,7 @@ bool CallBreak_AllPopupHandler::RejoinOfferIsCurrent() const {
 
 void CallBreak_AllPopupHandler::OpenExitPopup() {
   setActive(ExitPopupPanelBg, true);
-  if (core::Object* popup = ExitPopup.get()) {
-    tween::killTarget(*popup);
-    setScaled(popup, false);
-    tween::scale(popup->transform(), 1.0f, 0.2);
-  }
+  if (core::Object* popup = ExitPopup.get()) popIn(*popup, 0.2);
 }
 
 void CallBreak_AllPopupHandler::CloseExitPopup() {
@@ -466,8 +448,7 @@ void CallBreak_AllPopupHandler::CloseExitPopup() {
     done();
     return;
   }
-  tween::killTarget(*popup);
-  tween::scale(popup->transform(), 0.0f, 0.1).onComplete(done);
+  shrinkAway(*popup, 0.1).onComplete(done);
 }
 
 // ---- message toasts ----
@@ -487,8 +468,7 @@ void CallBreak_AllPopupHandler::CloseTopMsgToast() {
   cancel(kCloseTopToast);
   core::Object* toast = TopMsgBG.get();
   if (toast == nullptr) return;
-  tween::killTarget(*toast);
-  tween::scale(toast->transform(), 0.0f, 0.3).onComplete([ref = TopMsgBG] { setActive(ref, false); });
+  shrinkAway(*toast, 0.3).onComplete([ref = TopMsgBG] { setActive(ref, false); });
 }
 
 void CallBreak_AllPopupHandler::OpenCenterMsgToast(const std::string& message) {
@@ -496,36 +476,24 @@ void CallBreak_AllPopupHandler::OpenCenterMsgToast(const std::string& message) {
   core::Object* toast = CenterMsgBG.get();
   if (toast == nullptr) return;
   tween::killTarget(*toast);
-  setScaled(toast, false);
   toast->setActive(true);
   setScaled(toast, true);
   if (ui::Text* text = firstChildText(CenterMsgBG)) text->setText(message, true);
 }
 
 void CallBreak_AllPopupHandler::CloseCenterMsgToast() {
-  core::Object* toast = CenterMsgBG.get();
-  if (toast == nullptr) return;
-  tween::killTarget(*toast);
-  setScaled(toast, false);
-  toast->setActive(false);
+  if (core::Object* toast = CenterMsgBG.get()) hideAtOnce(*toast);
 }
 
 void CallBreak_AllPopupHandler::OpenBigTopMsgToast(const std::string& message) {
   core::Object* toast = TopMsgBGBig.get();
   if (toast == nullptr) return;
-  tween::killTarget(*toast);
-  setScaled(toast, false);
-  toast->setActive(true);
+  popIn(*toast, 0.3).setEase(tween::Ease::OutBounce);
   if (ui::Text* text = firstChildText(TopMsgBGBig)) text->setText(message, true);
-  tween::scale(toast->transform(), 1.0f, 0.3).setEase(tween::Ease::OutBounce);
 }
 
 void CallBreak_AllPopupHandler::CloseBigTopMsgToast() {
-  core::Object* toast = TopMsgBGBig.get();
-  if (toast == nullptr) return;
-  tween::killTarget(*toast);
-  setScaled(toast, false);
-  toast->setActive(false);
+  if (core::Object* toast = TopMsgBGBig.get()) hideAtOnce(*toast);
 }
 
 // ---- countdown ----
@@ -534,12 +502,7 @@ void CallBreak_AllPopupHandler::StartRTSTimer(int seconds, const std::string& ca
   cancel(kRtsTick);
   rtsTimerString = caption;
   rtsTimer = seconds;
-  if (core::Object* toast = CenterMsgBG.get()) {
-    tween::killTarget(*toast);
-    setScaled(toast, false);
-    toast->setActive(true);
-    tween::scale(toast->transform(), 1.0f, 0.2).setEase(tween::Ease::OutBounce);
-  }
+  if (core::Object* toast = CenterMsgBG.get()) popIn(*toast, 0.2).setEase(tween::Ease::OutBounce);
   const bool endsNow = rtsTimer <= 0;
   RtsTick();
   if (!endsNow) callRepeating(kRtsTick, 1, 1);

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float kWidth = 1400;
 constexpr float kRowHeight = 70;
-constexpr core::Color kPaleText = core::Color::rgb8(226, 232, 240);
-constexpr core::Color kGold = core::Color::rgb8(255, 216, 74);
 constexpr core::Vec3 kClosed{25, 0, 0};
 
 // A strip of five cells (a caption, then one per column) laid out side by side.

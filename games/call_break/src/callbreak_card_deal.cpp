@@ -37,7 +37,7 @@ constexpr int kWonCardOrder = 3;
 constexpr int kCollectedOrder = 1;
 constexpr double kUnlockDelay = 0.7;
 constexpr double kRejoinTurn = 0.1;
-constexpr const char* kPanelNames[4] = {"Player1", "Player2", "Player3", "Player4"};
+constexpr const auto& kPanelNames = CallBreak_UIManager::kPanelNames;
 
 // Start and end rotations (degrees about the screen axis) of the throws of panels 2, 3 and 4.
 struct Flight {

@@ -5,6 +5,7 @@
 
 #include "callbreak_all_popup_handler.h"
 #include "callbreak_assets_references.h"
+#include "callbreak_card_code.h"
 #include "callbreak_card_deal.h"
 #include "callbreak_ftue_card.h"
 #include "callbreak_game_config.h"
@@ -33,7 +34,6 @@ using Instance = core::SingleInstance<CallBreak_FTUEManager>;
 
 namespace {
 
-constexpr int kHandCards = 13;
 constexpr double kSkipGrow = 0.5;
 constexpr double kStep1Move = 0.8;
 constexpr double kStep1Close = 0.5;
@@ -376,10 +376,7 @@ core::Routine CallBreak_FTUEManager::ShowBids(int value) {
     if (panel == nullptr) continue;
     const int bid = i == 0 && value > 0 ? value : core::Random::shared().intRange(kLowestOtherBid, kHighestOtherBid + 1);
     panel->ShowBidBadge(bid);
-    if (panel->BidBG) {
-      setScaled(panel->BidBG, false);
-      tween::scale(panel->BidBG->transform(), 1.0f, kBadgeGrow);
-    }
+    if (core::Object* badge = panel->BidBG.get()) popIn(*badge, kBadgeGrow);
     panel->MyBidSelected = true;
     panel->MyBidValue = bid;
     if (panel->BidAndHandValue) panel->BidAndHandValue->setText("0/" + std::to_string(bid));

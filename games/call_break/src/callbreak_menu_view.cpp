@@ -16,14 +16,7 @@ namespace ui = tolvi::ui;
 
 namespace {
 
-constexpr Vec2 kTopRight{1, 1};
-constexpr core::Color kPaleText = core::Color::rgb8(226, 232, 240);
-constexpr core::Color kGold = core::Color::rgb8(255, 216, 74);
 constexpr core::Vec3 kParked{2200, 0, 0};
-
-void onClick(ui::Button* button, CallBreak_UIManager* table, const std::string& name) {
-  button->onClick().addSceneHandler("OnClickBtn", [table, name] { table->OnClickBtn(name); });
-}
 
 void buildBidPopup(TableScene& s) {
   SceneArt& art = *s.art;

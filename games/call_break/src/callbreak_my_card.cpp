@@ -97,19 +97,13 @@ void CallBreak_MyCard::Throw() {
   isCardThrowed = false;
   tolvi::ui::Image* image = picture();
   const std::string code = image != nullptr && image->sprite() ? image->sprite()->name() : cardName;
-  sendRequest(CallBreak_SocketEventManager::ThrowCard(code),
-              [ref = core::Ref<CallBreak_MyCard>(this)](const std::string& ack) {
-                if (CallBreak_MyCard* card = ref.get()) {
-                  card->ThrowCardAcknowledgement(ack);
-                } else {
-                  core::logInfo("CallBreak_MyCard->ThrowCard Acknowledged || ackData : " + ack);
-                }
-              },
+  // The card may be gone by the answer (thrown and destroyed); the line is logged all the same.
+  sendRequest(CallBreak_SocketEventManager::ThrowCard(code), logAcknowledgement("CallBreak_MyCard->ThrowCard"),
               CallBreak_CustomEvents::USER_THROW_CARD);
 }
 
 void CallBreak_MyCard::ThrowCardAcknowledgement(const std::string& ackData) {
-  core::logInfo("CallBreak_MyCard->ThrowCard Acknowledged || ackData : " + ackData);
+  logAcknowledgement("CallBreak_MyCard->ThrowCard")(ackData);
 }
 
 void CallBreak_MyCard::MoveToHeight(float y, bool clearCountAtEnd) {

@@ -17,8 +17,6 @@ namespace ui = tolvi::ui;
 
 namespace {
 
-constexpr Vec2 kTop{0.5f, 1};
-constexpr core::Color kGold = core::Color::rgb8(255, 216, 74);
 constexpr TextLook kTitle{36, kGold, ui::Alignment::MiddleCenter, true};
 constexpr TextLook kMessage{28, core::Color::white(), ui::Alignment::MiddleCenter};
 constexpr TextLook kCaption{28, core::Color::white(), ui::Alignment::MiddleCenter, true};

@@ -315,10 +315,9 @@ void CallBreak_UIManager::RejoinRunningTurn() {
       if (entry.seatIndex != own) continue;
       auto* bids = CallBreak_BidSelectHandle::Inst();
       if (bids != nullptr) bids->Bid_Button_Update(CallBreak_BidSelectHandle::kBids, false);
-      if (BidSelectPopupContent) {
-        setScaled(BidSelectPopupContent, false);
+      if (core::Object* content = BidSelectPopupContent.get()) {
+        popIn(*content, 0.5);
         if (BidSelectPopup) BidSelectPopup->setEnabled(true);
-        tween::scale(BidSelectPopupContent->transform(), 1.0f, 0.5);
       }
       core::logInfo(" Remaining Turn Time in Rejoin:: " + std::to_string(left));
       if (bids != nullptr) bids->itsMyBidTurn = true;

@@ -21,6 +21,11 @@ namespace MarloGamesCallBreak::scene {
 
 using tolvi::ui::Vec2;
 
+// The table's text colours and the anchors its parts are placed from.
+inline constexpr tolvi::core::Color kGold = tolvi::core::Color::rgb8(255, 216, 74);
+inline constexpr tolvi::core::Color kPaleText = tolvi::core::Color::rgb8(226, 232, 240);
+inline constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0}, kTop{0.5f, 1};
+
 // The pictures and fonts of the scene bundle. A picture the bundle lacks is logged once and drawn
 // as a plain rectangle; without a bundle every picture is a rectangle and texts use the default
 // font.

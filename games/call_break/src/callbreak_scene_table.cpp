@@ -238,8 +238,7 @@ void CallBreak_SceneTable::CloseBidPopup() {
   if (t == nullptr) return;
   core::Object* content = t->BidSelectPopupContent.get();
   if (content == nullptr) return;
-  tween::killTarget(*content);
-  tween::scale(content->transform(), 0.0f, 0.5).onComplete([canvas = t->BidSelectPopup] {
+  shrinkAway(*content, 0.5).onComplete([canvas = t->BidSelectPopup] {
     if (canvas) canvas->setEnabled(false);
   });
 }

@@ -41,6 +41,9 @@ struct TableScene {
   CallBreak_UIManager* table = nullptr;
 };
 
+// The button calls the table controller's `OnClickBtn` with `name`.
+void onClick(tolvi::ui::Button* button, CallBreak_UIManager* table, const std::string& name);
+
 // One player panel, hidden: the picture in its frame, the turn ring with its dot and seconds,
 // the name, bid and hands, score, the dealer mark, the bid badge and the away badge.
 CallBreak_Users* makePanel(TableScene& scene, tolvi::core::Object* parent, const std::string& name, Vec2 position);

@@ -4,6 +4,8 @@
 
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
+#include "tolvi/tween/manager.h"
+#include "tolvi/tween/transform_tweens.h"
 
 namespace MarloGamesCallBreak {
 
@@ -25,6 +27,28 @@ inline void setWidthScale(tolvi::core::Object* element, float x) {
 
 inline bool isScaledShown(const tolvi::core::Object* element) {
   return element != nullptr && element->transform().localScale().x != 0;
+}
+
+// Popups and toasts grow from nothing: the element's running tweens are stopped, it is scaled to
+// zero and activated; the growing tween is returned for its ease and completion.
+inline tolvi::tween::Tween popIn(tolvi::core::Object& element, double seconds) {
+  tolvi::tween::killTarget(element);
+  setScaled(&element, false);
+  element.setActive(true);
+  return tolvi::tween::scale(element.transform(), 1.0f, seconds);
+}
+
+// The way back: the element's running tweens stopped, then a tween shrinking it to nothing.
+inline tolvi::tween::Tween shrinkAway(tolvi::core::Object& element, double seconds) {
+  tolvi::tween::killTarget(element);
+  return tolvi::tween::scale(element.transform(), 0.0f, seconds);
+}
+
+// Hidden at once, tweens stopped, scaled to zero and deactivated.
+inline void hideAtOnce(tolvi::core::Object& element) {
+  tolvi::tween::killTarget(element);
+  setScaled(&element, false);
+  element.setActive(false);
 }
 
 }  // namespace MarloGamesCallBreak

@@ -1,6 +1,7 @@
 // The table itself: background, header and buttons, the four player panels, the trick area, the
 // own hand row with the deal's landing slots, and the card templates.
 
+#include "callbreak_card_code.h"
 #include "callbreak_card_deal.h"
 #include "callbreak_hand_layout.h"
 #include "callbreak_image_pre_loader.h"
@@ -18,18 +19,13 @@ namespace ui = tolvi::ui;
 
 namespace {
 
-constexpr int kHandCards = 13;
 constexpr float kHandWidth = 1300;
-constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kBottomRight{1, 0}, kTop{0.5f, 1};
-constexpr core::Color kGold = core::Color::rgb8(255, 216, 74);
-constexpr core::Color kPaleText = core::Color::rgb8(226, 232, 240);
-constexpr const char* kPanelNames[4] = {"Player1", "Player2", "Player3", "Player4"};
+
+}  // namespace
 
 void onClick(ui::Button* button, CallBreak_UIManager* table, const std::string& name) {
   button->onClick().addSceneHandler("OnClickBtn", [table, name] { table->OnClickBtn(name); });
 }
-
-}  // namespace
 
 CallBreak_Users* makePanel(TableScene& s, core::Object* parent, const std::string& name, Vec2 position) {
   SceneArt& art = *s.art;
@@ -233,7 +229,8 @@ void buildTableView(TableScene& s) {
   buildHeader(s);
   core::Object* players = filler("Players", s.root);
   for (std::size_t i = 0; i < 4; ++i) {
-    table->PlayerHolders[i] = makePanel(s, players, kPanelNames[i], CallBreakTableSettings::vec(set.panelPositions[i]));
+    table->PlayerHolders[i] =
+        makePanel(s, players, CallBreak_UIManager::kPanelNames[i], CallBreakTableSettings::vec(set.panelPositions[i]));
   }
   buildTrickArea(s);
   buildHand(s);

@@ -21,14 +21,11 @@ namespace {
 
 constexpr int kBidPopupLayer = 21;
 constexpr int kBids = 13;
-constexpr Vec2 kTopRight{1, 1};
-constexpr Vec2 kTop{0.5f, 1};
 constexpr Vec2 kHandPivot{0.44f, 0.97f};
 constexpr Vec2 kBubble{820, 300};
 constexpr Vec2 kRingOffset{0, 25};
 constexpr float kStep1Start = 2000;
 constexpr float kWinStart = 1500;
-constexpr core::Color kGold = core::Color::rgb8(255, 216, 74);
 constexpr core::Color kInk = core::Color::rgb8(32, 36, 52);
 constexpr TextLook kBubbleText{34, kInk, ui::Alignment::MiddleCenter, true};
 constexpr TextLook kCaption{30, core::Color::white(), ui::Alignment::MiddleCenter, true};

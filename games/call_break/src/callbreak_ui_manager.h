@@ -59,6 +59,8 @@ class CallBreak_UIManager : public tolvi::core::Component {
   tolvi::core::Ref<tolvi::ui::RectTransform> P2DisGenPos, P3DisGenPos, P4DisGenPos;
   // ---- panels ----
   std::array<tolvi::core::Ref<CallBreak_Users>, 4> PlayerHolders;
+  // The panels' object names in the order of `PlayerHolders`; a trick card carries its panel's.
+  static constexpr std::array<const char*, 4> kPanelNames = {"Player1", "Player2", "Player3", "Player4"};
   // ---- card colours ----
   tolvi::core::Color EnableCardColor = tolvi::core::Color::white();
   tolvi::core::Color DisableCardColor = tolvi::core::Color::rgb8(140, 140, 140);

@@ -82,10 +82,7 @@ void CallBreak_Users::MakeEmptyUserdata() {
 }
 
 void CallBreak_Users::ResetAllAfterNewGame() {
-  SetDealerIcon(false);
-  setText(UserName, "");
-  setText(BidAndHandValue, "0/0");
-  setText(MyScore, "0");
+  MakeEmptyUserdata();
   PlayerID.clear();
   playerSitedWithIndex = -1;
   MyHandCollect = 0;
@@ -95,7 +92,6 @@ void CallBreak_Users::ResetAllAfterNewGame() {
   SeatStatus = CallBreak_SeatStatus::Empty;
   isSitIndexProvided = false;
   MyBidSelected = false;
-  PlayerLeft();
   setScaled(Inactive, false);
   setScaled(&object(), false);
 }
