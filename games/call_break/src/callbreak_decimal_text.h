@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "tolvi/json/text.h"
+
 namespace MarloGamesCallBreak {
 
 // The shortest plain decimal text that reads back as `value`: digits, an optional "-" and ".",
@@ -15,5 +17,12 @@ std::string plainDecimalText(double value);
 double decimalField(std::string_view text, bool present, std::string_view field);
 // The same for a whole number (a 32-bit integer).
 int integerField(std::string_view text, bool present, std::string_view field);
+// The same for a text field of a record (absent when the server left it out).
+inline double decimalField(const tolvi::json::Text& text, std::string_view field) {
+  return decimalField(text.str(), text.present(), field);
+}
+inline int integerField(const tolvi::json::Text& text, std::string_view field) {
+  return integerField(text.str(), text.present(), field);
+}
 
 }  // namespace MarloGamesCallBreak

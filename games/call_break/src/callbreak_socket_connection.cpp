@@ -144,8 +144,7 @@ void CallBreak_SocketConnection::SocketConnectionStart(std::string socketURL) {
   if (manager) {
     core::logInfo(" Socket Alredy Conneted First Dissconect it ");
     manager->socket().disconnect();
-    manager->close();
-    manager.reset();
+    manager.reset();  // destruction closes it: none of its handlers runs after this
   }
 
   socketio::Options options;
@@ -275,7 +274,10 @@ void CallBreak_SocketConnection::SendData(std::string_view jsonData, AckHandler 
       core::logInfo("<color=red>Send Data To Server :- " + std::string(jsonData) + "</color><color=green>, event Name: " +
                     std::string(name) + "</color>");
     }
-    if (!manager) throw std::runtime_error("no connection");
+    if (!manager) {
+      core::logError("Exception SendData Methods -> no connection");
+      return;
+    }
     manager->socket().emitVolatile(name, jsonData, [onComplete = std::move(onComplete)](const socketio::Reply& reply) {
       if (onComplete) onComplete(reply.argText(0).value_or(std::string()));
     });

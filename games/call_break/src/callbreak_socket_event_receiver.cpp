@@ -119,6 +119,15 @@ void writeWinningScores(CallBreak_GS& gs, const std::vector<int>& scores, std::s
   gs.FinalPointsAmountPositive = scores.size() > 1 ? scores[1] : 0;
 }
 
+// An own bid or turn puts away whatever covers the table.
+void clearForOwnTurn(MarloGamesCallBreak::CallBreak_Table& table) {
+  table.CloseSideMenu();
+  table.CloseInfo();
+  table.CloseHelpInfo();
+  table.CloseExitPopup();
+  table.Close_Score_Board(0.5f);
+}
+
 std::string_view trimmedName(std::string_view text) {
   while (!text.empty() && Receiver::trim_char_arry.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
   while (!text.empty() && Receiver::trim_char_arry.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
@@ -206,17 +215,16 @@ void CallBreak_SocketEventReceiver::SetSignUpdata(std::string_view message) {
   gs.roundTableId = info.roundTableId.str();
   gs.gameinfo.tabelId = info.tableId.str();
   gs.userinfo.Current_Table_ID = info.tableId.str();
-  gs.MaxPlayer = integerField(info.noOfPlayer.str(), info.noOfPlayer.present(), "GAME_TABLE_INFO.noOfPlayer");
+  gs.MaxPlayer = integerField(info.noOfPlayer, "GAME_TABLE_INFO.noOfPlayer");
   gs.ActivePlayer = info.totalPlayers;
   gs.userinfo.Player_Seat = info.seatIndex;
   if (auto* s = store()) s->setInt("CallBreakUserSeatIndex", info.seatIndex);
   gs.gameinfo.potValue = info.potValue;
   gs.userTurnTimer = info.userTurnTimer;
   writeWinningScores(gs, info.winningScores, "SIGNUP");
-  gs.bootData.bootValue = decimalField(info.bootValue.str(), info.bootValue.present(), "GAME_TABLE_INFO.bootValue");
+  gs.bootData.bootValue = decimalField(info.bootValue, "GAME_TABLE_INFO.bootValue");
   gs.MaxRound = info.totalRound;
-  gs.gameinfo.WinAmount =
-      decimalField(info.winnningAmonut.str(), info.winnningAmonut.present(), "GAME_TABLE_INFO.winnningAmonut");
+  gs.gameinfo.WinAmount = decimalField(info.winnningAmonut, "GAME_TABLE_INFO.winnningAmonut");
 
   table->SetPlayingHeader(info.currentRound);
   table->RemovePlayerToPlayerList(gs.MaxPlayer);
@@ -258,8 +266,7 @@ void CallBreak_SocketEventReceiver::SetCollectBootvalue(std::string_view message
     gs.userWalletBalance = entry.balance;
     table->SetWalletAmountText(" " + std::string(core::kRupeeSign) + " " + core::formatGeneral(entry.balance));
   }
-  const Text& boot = getCollectBootvalue.data.bootValue;
-  gs.bootData.bootValue = decimalField(boot.str(), boot.present(), "COLLECT_BOOT_VALUE.bootValue");
+  gs.bootData.bootValue = decimalField(getCollectBootvalue.data.bootValue, "COLLECT_BOOT_VALUE.bootValue");
   gs.isBootCollected = true;
   table->BootCollectAnimation();
 }
@@ -336,11 +343,7 @@ void CallBreak_SocketEventReceiver::SetUserBidTurnStartedData(std::string_view m
   table->SetItsMyBidTurn(true);
   table->Vibrate();
   table->PlaySFX("UserTurn");
-  table->CloseSideMenu();
-  table->CloseInfo();
-  table->CloseHelpInfo();
-  table->CloseExitPopup();
-  table->Close_Score_Board(0.5f);
+  clearForOwnTurn(*table);
   for (int seat : getUserBidTurnStarted.data.seatIndexList) {
     if (seatOnTable(seat, "seatIndexList")) table->StartTurnTimer(seat);
   }
@@ -388,11 +391,7 @@ void CallBreak_SocketEventReceiver::SetUserTurnStartedData(std::string_view mess
     table->Vibrate();
     table->PlaySFX("UserTurn");
     table->HighlightCurrentSuitGroup(led, power);
-    table->CloseSideMenu();
-    table->CloseInfo();
-    table->CloseHelpInfo();
-    table->CloseExitPopup();
-    table->Close_Score_Board(0.5f);
+    clearForOwnTurn(*table);
   } else {
     gs.isMyTurn = false;
     table->HighlightCurrentSuitGroup("N", power);
@@ -529,10 +528,9 @@ void CallBreak_SocketEventReceiver::SetReJoinData(std::string_view message) {
   gs.roundTableId = rejoin.roundTableId.str();
   gs.MaxPlayer = rejoin.noOfPlayer;
   gs.gameinfo.tabelId = rejoin.tableId.str();
-  gs.bootData.bootValue = decimalField(rejoin.bootValue.str(), rejoin.bootValue.present(), "REJOIN.bootValue");
-  gs.gameinfo.WinAmount =
-      decimalField(rejoin.winnningAmonut.str(), rejoin.winnningAmonut.present(), "REJOIN.winnningAmonut");
-  gs.userWalletBalance = decimalField(rejoin.userBalance.str(), rejoin.userBalance.present(), "REJOIN.userBalance");
+  gs.bootData.bootValue = decimalField(rejoin.bootValue, "REJOIN.bootValue");
+  gs.gameinfo.WinAmount = decimalField(rejoin.winnningAmonut, "REJOIN.winnningAmonut");
+  gs.userWalletBalance = decimalField(rejoin.userBalance, "REJOIN.userBalance");
   gs.MaxRound = rejoin.totalRound;
 
   if (gs.MaxRound < rejoin.currentRound) table->SetTieBreakerRound(true);

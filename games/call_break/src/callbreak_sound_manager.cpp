@@ -79,7 +79,7 @@ SoundChoices CallBreak_SoundManager::ShowStoredChoices(const SettingSwitches& on
 }
 
 void CallBreak_SoundManager::PlaySFX(const Clip& clip) {
-  if (!StoredChoices().sound) return;
+  if (!isOn(tolvi::prefs::Store::current(), "Sound")) return;
   if (audio::AudioSource* player = SFX.get()) player->playOneShot(clip);
 }
 
