@@ -1,6 +1,9 @@
 #include "callbreak_gs.h"
 
+#include <stdexcept>
+
 #include "callbreak_event_manager.h"
+#include "tolvi/core/log.h"
 #include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 
@@ -19,6 +22,21 @@ std::string_view currentTableStateName(CurrentTableState state) {
 }
 
 CallBreak_GS* CallBreak_GS::Inst() { return Instance::get(); }
+
+CallBreak_GS& CallBreak_GS::Required() {
+  auto* gs = Inst();
+  if (gs == nullptr) throw std::runtime_error("no CallBreak_GS in the scene");
+  return *gs;
+}
+
+void CallBreak_GS::SetWinningScores(const std::vector<int>& scores, std::string_view from) {
+  if (scores.size() < 2) {
+    core::logError("CallBreak_GS || " + std::string(from) + " || winningScores holds " + std::to_string(scores.size()) +
+                   " of 2 scores; the missing ones are 0");
+  }
+  FinalPointsAmountNegetive = scores.size() > 0 ? scores[0] : 0;
+  FinalPointsAmountPositive = scores.size() > 1 ? scores[1] : 0;
+}
 
 void CallBreak_GS::onWake() {
   Instance::claim(this, core::InstancePolicy::LastWins);

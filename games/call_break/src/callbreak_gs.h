@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "callbreak_table.h"
@@ -47,6 +48,8 @@ struct BootData {
 class CallBreak_GS : public tolvi::core::Component {
  public:
   static CallBreak_GS* Inst();
+  // The instance for handlers that cannot go on without it (throws when the scene has none).
+  static CallBreak_GS& Required();
   std::string typeName() const override { return "CallBreak_GS"; }
 
   UserData userinfo;
@@ -91,6 +94,9 @@ class CallBreak_GS : public tolvi::core::Component {
   // Only during the own turn: every own card takes taps and drags again.
   void EnableAllMyCardTrigger();
   void ResetAllAfterNewGame();
+  // The table's negative and positive end scores from the server's "winningScores" of `from`;
+  // a short list is logged and its missing scores count 0.
+  void SetWinningScores(const std::vector<int>& scores, std::string_view from);
 
  protected:
   void onWake() override;

@@ -58,12 +58,6 @@ CallBreak_SocketEventReceiver& receiver() {
   return *r;
 }
 
-CallBreak_GS& gameState() {
-  auto* gs = CallBreak_GS::Inst();
-  if (gs == nullptr) throw std::runtime_error("no CallBreak_GS in the scene");
-  return *gs;
-}
-
 CallBreak_Users* panelOfSeat(int seat) {
   auto* manager = CallBreak_GameManager::Inst();
   CallBreak_Users* panel = manager != nullptr ? manager->GetPlayerSeatIndex(seat) : nullptr;
@@ -86,7 +80,7 @@ void sendChoice() {
 void CallBreak_UIManager::SetPlayerDataAfterAppKillRejoin() {
   core::logInfo("<color=Blue>Set App Kill Rejoin Player Data</color>");
   const REJOIN& rejoin = receiver().getRejoinData;
-  CallBreak_GS& gs = gameState();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   gs.gameinfo.tabelId = rejoin.tableId.str();
   core::logInfo("Table Id::" + gs.gameinfo.tabelId);
   gs.userinfo.Current_Table_ID = rejoin.tableId.str();
@@ -94,10 +88,9 @@ void CallBreak_UIManager::SetPlayerDataAfterAppKillRejoin() {
   gs.ActivePlayer = rejoin.totalPlayers;
   gs.userinfo.Player_Seat = rejoin.seatIndex;
   gs.gameinfo.potValue = rejoin.potValue;
-  gs.bootData.bootValue = decimalField(rejoin.bootValue.str(), rejoin.bootValue.present(), "REJOIN.bootValue");
+  gs.bootData.bootValue = decimalField(rejoin.bootValue, "REJOIN.bootValue");
   gs.userTurnTimer = rejoin.userTurnTimer;
-  gs.FinalPointsAmountNegetive = rejoin.winningScores.size() > 0 ? rejoin.winningScores[0] : 0;
-  gs.FinalPointsAmountPositive = rejoin.winningScores.size() > 1 ? rejoin.winningScores[1] : 0;
+  gs.SetWinningScores(rejoin.winningScores, "REJOIN");
   if (auto* manager = CallBreak_GameManager::Inst()) {
     manager->RemovePlayerToPlayerList(gs.MaxPlayer);
     for (const auto& entry : rejoin.playarDetail) {
@@ -140,7 +133,7 @@ void CallBreak_UIManager::ReJoinGameReset() {
 
 bool CallBreak_UIManager::RejoinHeaderAndSeats() {
   const REJOIN& rejoin = receiver().getRejoinData;
-  CallBreak_GS& gs = gameState();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   auto* popups = CallBreak_AllPopupHandler::Instance();
   const std::string state = rejoin.tableState.str();
   core::logInfo("  Re join game reset || Table state Recived From backend  || " + state);
@@ -182,7 +175,7 @@ bool CallBreak_UIManager::RejoinHeaderAndSeats() {
 bool CallBreak_UIManager::RejoinCardsBidsAndSeats() {
   CallBreak_SocketEventReceiver& r = receiver();
   const REJOIN& rejoin = r.getRejoinData;
-  CallBreak_GS& gs = gameState();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   auto* dealer = CallBreak_CardDeal::Inst();
   if (dealer != nullptr) {
     for (const auto& card : dealer->DisCardedCardsList) {
@@ -293,7 +286,7 @@ void CallBreak_UIManager::RebuildOwnHand(const std::vector<std::string>& codes) 
 void CallBreak_UIManager::RejoinRunningTurn() {
   CallBreak_SocketEventReceiver& r = receiver();
   const REJOIN& rejoin = r.getRejoinData;
-  CallBreak_GS& gs = gameState();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   if (rejoin.currentTurn == -1) return;
   const int left = rejoin.currentTurnTimer;
   gs.userTurnTimer = rejoin.userTurnTimer;
@@ -399,15 +392,15 @@ void CallBreak_UIManager::SendRejoinToOldGame() {
   gs->isAlredyPlaying = true;
   if (!older.acessToken.empty()) core::Log::addSecret(older.acessToken.str());
   config.accessToken = older.acessToken;
-  config.lobbyData.minPlayer = integerField(older.minPlayer.str(), older.minPlayer.present(), "rejoinUserData.minPlayer");
-  config.lobbyData.noOfPlayer = integerField(older.noOfPlayer.str(), older.noOfPlayer.present(), "rejoinUserData.noOfPlayer");
+  config.lobbyData.minPlayer = integerField(older.minPlayer, "rejoinUserData.minPlayer");
+  config.lobbyData.noOfPlayer = integerField(older.noOfPlayer, "rejoinUserData.noOfPlayer");
   config.lobbyData._id = older.lobbyId;
   config.lobbyData.isUseBot = older.isUseBot;
-  config.lobbyData.entryFee = decimalField(older.entryFee.str(), older.entryFee.present(), "rejoinUserData.entryFee");
+  config.lobbyData.entryFee = decimalField(older.entryFee, "rejoinUserData.entryFee");
   config.lobbyData.moneyMode = older.moneyMode;
   config.lobbyData.noOfRounds = older.totalRound;
   config.lobbyData.winningAmount =
-      decimalField(older.winningAmount.str(), older.winningAmount.present(), "rejoinUserData.winningAmount");
+      decimalField(older.winningAmount, "rejoinUserData.winningAmount");
   config.selfUserDetails.displayName = older.userName;
   config.selfUserDetails.userID = older.userId;
   config.selfUserDetails.avatar = older.profilePic;

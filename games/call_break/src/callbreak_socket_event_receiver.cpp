@@ -92,12 +92,6 @@ struct SignUpTableInfoText {
   TOLVI_JSON_FIELDS(SignUpTableInfoText, data)
 };
 
-CallBreak_GS& requireGS() {
-  auto* gs = CallBreak_GS::Inst();
-  if (gs == nullptr) throw std::runtime_error("no CallBreak_GS in the scene");
-  return *gs;
-}
-
 tolvi::prefs::Store* store() { return tolvi::prefs::Store::current(); }
 
 std::string preference(std::string_view key) {
@@ -108,15 +102,6 @@ std::string preference(std::string_view key) {
 json::Value messageObject(std::string_view text) {
   auto value = json::Value::parse(text);
   return value ? *value : json::Value::absentValue();
-}
-
-void writeWinningScores(CallBreak_GS& gs, const std::vector<int>& scores, std::string_view name) {
-  if (scores.size() < 2) {
-    core::logError(std::string(kPrefix) + std::string(name) + " || winningScores holds " + std::to_string(scores.size()) +
-                   " of 2 scores; the missing ones are 0");
-  }
-  gs.FinalPointsAmountNegetive = scores.size() > 0 ? scores[0] : 0;
-  gs.FinalPointsAmountPositive = scores.size() > 1 ? scores[1] : 0;
 }
 
 // An own bid or turn puts away whatever covers the table.
@@ -194,7 +179,7 @@ void CallBreak_SocketEventReceiver::SetSignUpdata(std::string_view message) {
   signUpResponseHandler = std::move(*record);
   const SIGNUP& user = signUpResponseHandler.data.SIGNUP;
   const GAMETABLEINFO& info = signUpResponseHandler.data.GAME_TABLE_INFO;
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   if (auto* s = store()) {
     s->setString("UID", user.userId.str());
     s->setString("UN", user.username.str());
@@ -221,7 +206,7 @@ void CallBreak_SocketEventReceiver::SetSignUpdata(std::string_view message) {
   if (auto* s = store()) s->setInt("CallBreakUserSeatIndex", info.seatIndex);
   gs.gameinfo.potValue = info.potValue;
   gs.userTurnTimer = info.userTurnTimer;
-  writeWinningScores(gs, info.winningScores, "SIGNUP");
+  gs.SetWinningScores(info.winningScores, "SIGNUP");
   gs.bootData.bootValue = decimalField(info.bootValue, "GAME_TABLE_INFO.bootValue");
   gs.MaxRound = info.totalRound;
   gs.gameinfo.WinAmount = decimalField(info.winnningAmonut, "GAME_TABLE_INFO.winnningAmonut");
@@ -240,7 +225,7 @@ void CallBreak_SocketEventReceiver::SetSignUpdata(std::string_view message) {
 void CallBreak_SocketEventReceiver::SetJoinTableData(std::string_view message) {
   auto record = readMessage<JOIN_TABLE>(message, "JOIN_TABLE");
   if (!record) return;
-  requireGS().ActivePlayer = record->data.totalPlayers;
+  CallBreak_GS::Required().ActivePlayer = record->data.totalPlayers;
   if (seatOnTable(record->data.playarDetail.seatIndex, "playarDetail.seatIndex")) {
     table->SetAndSitPlayerOnJoinTable(record->data.playarDetail);
   }
@@ -249,7 +234,7 @@ void CallBreak_SocketEventReceiver::SetJoinTableData(std::string_view message) {
 void CallBreak_SocketEventReceiver::SetRoundTimerStartData(std::string_view message) {
   auto record = readMessage<ROUND_TIMER_STARTED>(message, "ROUND_TIMER_STARTED");
   if (!record) return;
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   gs.CurrentTableState = CurrentTableState::GameStarted;
   gs.isGameEnded = false;
   if (gs.MaxPlayer == gs.ActivePlayer) table->StartRTSTimer(record->data.timer, " New Round Start in ");
@@ -259,7 +244,7 @@ void CallBreak_SocketEventReceiver::SetCollectBootvalue(std::string_view message
   auto record = readMessage<COLLECT_BOOT_VALUE>(message, "COLLECT_BOOT_VALUE");
   if (!record) return;
   getCollectBootvalue = std::move(*record);
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   const std::string uid = preference("UID");
   for (const RemainWalletBalance& entry : getCollectBootvalue.data.balance) {
     if (entry.userId != uid) continue;
@@ -292,13 +277,13 @@ void CallBreak_SocketEventReceiver::SetShowMyCardsData(std::string_view message)
   table->CloseBigTopMsgToast();
   if (seatOnTable(hand.dealer, "dealer")) table->ShowDealerIcon(hand.dealer);
   table->StartCardDeal(hand.dealer);
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   gs.CurrentRound = hand.currentRound;
   table->SetPlayingHeader(hand.currentRound);
 }
 
 void CallBreak_SocketEventReceiver::SetUserHandCards() {
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   if (gs.CurrentRound > 1) table->GamePlayReset(false);
   table->NewMyCardList();
   const int children = table->MyCardsRowCount();
@@ -333,7 +318,7 @@ void CallBreak_SocketEventReceiver::SetUserBidTurnStartedData(std::string_view m
   auto record = readMessage<USER_BID_TURN_STARTED>(message, "USER_BID_TURN_STARTED");
   if (!record) return;
   getUserBidTurnStarted = std::move(*record);
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   table->StopTurnTimer();
   gs.userTurnTimer = getUserBidTurnStarted.data.time;
   table->SetItsMyBidTurn(false);
@@ -352,7 +337,7 @@ void CallBreak_SocketEventReceiver::SetUserBidTurnStartedData(std::string_view m
 void CallBreak_SocketEventReceiver::SetUserBidData(std::string_view message) {
   auto record = readMessage<USER_BID_SHOW>(message, "USER_BID_SHOW");
   if (!record) return;
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   const int seat = record->data.seatIndex;
   gs.StopBidTurnTimer = false;
   if (seat == gs.userinfo.Player_Seat) table->CloseBidPopup();
@@ -367,7 +352,7 @@ void CallBreak_SocketEventReceiver::SetUserTurnStartedData(std::string_view mess
   auto record = readMessage<USER_TURN_STARTED>(message, "USER_TURN_STARTED");
   if (!record) return;
   const USER_TURN_STARTEDData& turn = record->data;
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   table->SetSpeacialCase(false);
   table->ResetAllCardPosition();
   table->StopTurnTimer();
@@ -426,7 +411,7 @@ void CallBreak_SocketEventReceiver::SetUserThrowCardShowData(std::string_view me
   auto record = readMessage<USER_THROW_CARD_SHOW>(message, "USER_THROW_CARD_SHOW");
   if (!record) return;
   const USER_THROW_CARD_SHOWData& shown = record->data;
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   table->SetAllMyCardsNotRaised();
   table->Activate_Gold_Border();
   table->ResetAllCardPosition();
@@ -456,7 +441,7 @@ void CallBreak_SocketEventReceiver::SetUserHandCollectData(std::string_view mess
   table->PlaySFX("HandCollect");
   if (!seatOnTable(won.seatIndex, "seatIndex")) return;
   table->HandCollectAnim(won.seatIndex);
-  if (table->IsOwnPanel(won.seatIndex)) requireGS().HandCollectCountFTUE = won.handCount;
+  if (table->IsOwnPanel(won.seatIndex)) CallBreak_GS::Required().HandCollectCountFTUE = won.handCount;
   table->SetHandCollect(won.seatIndex, won.handCount);
 }
 
@@ -464,7 +449,7 @@ void CallBreak_SocketEventReceiver::SetRoundWinnerData(std::string_view message)
   auto record = readMessage<WINNER_DECLARE>(message, "WINNER_DECLARE");
   if (!record) return;
   getRoundWinnerData = std::move(*record);
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   gs.RoundNo += 1;
   if (table->ScoreBoardRowCount() > 0) {
     table->CloseScoreBoardForWinner();
@@ -478,7 +463,7 @@ void CallBreak_SocketEventReceiver::SetShowScoreBoardData(std::string_view messa
   auto record = readMessage<WINNER_DECLARE>(message, "SHOW_SCORE_BOARD");
   if (!record) return;
   getRoundWinnerData = std::move(*record);
-  requireGS().canDisplayRoundTimerinScoreBoard = false;
+  CallBreak_GS::Required().canDisplayRoundTimerinScoreBoard = false;
   table->SetRoundData("RoundData", getRoundWinnerData.data.timer);
 }
 
@@ -486,7 +471,7 @@ void CallBreak_SocketEventReceiver::SetLeaveTableData(std::string_view message) 
   auto record = readMessage<LEAVE_TABLE>(message, "LEAVE_TABLE");
   if (!record) return;
   const LEAVE_TABLEData& leave = record->data;
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   const int seat = leave.seatIndex;
   if (seatOnTable(seat, "seatIndex")) {
     if (leave.playerLeave) {
@@ -515,7 +500,7 @@ void CallBreak_SocketEventReceiver::SetLeaveTableTimeOutData(std::string_view me
 
 void CallBreak_SocketEventReceiver::SetReJoinData(std::string_view message) {
   REJOIN snapshot = readMessage<REJOIN>(message, "REJOIN").value_or(REJOIN{});
-  CallBreak_GS& gs = requireGS();
+  CallBreak_GS& gs = CallBreak_GS::Required();
   // Nothing of a snapshot places without the own seat: the table stays as it was.
   if (!seatOnTable(snapshot.seatIndex, "REJOIN.seatIndex")) {
     table->SetReconnectionPanel(false);
