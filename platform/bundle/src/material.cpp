@@ -1,26 +1,20 @@
 #include "tolvi/bundle/material.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
+
+#include "tolvi/core/text_format.h"
 
 namespace tolvi::bundle {
 
 namespace {
-std::optional<std::array<std::uint8_t, 4>> parseTint(const std::string& text) {
+// Only "#RRGGBB" and "#RRGGBBAA": the short forms and colour names are no tint.
+std::optional<std::array<std::uint8_t, 4>> parseTint(std::string_view text) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
-  std::array<std::uint8_t, 4> rgba{0, 0, 0, 255};
-  for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
-    unsigned value = 0;
-    for (char c : text.substr(i + 1, 2)) {
-      int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                  : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
-                  : (c >= 'A' && c <= 'F')                    ? c - 'A' + 10
-                                                              : -1;
-      if (digit < 0) return std::nullopt;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    rgba[i / 2] = static_cast<std::uint8_t>(value);
-  }
-  return rgba;
+  auto color = core::parseHtmlColor(text);
+  if (!color) return std::nullopt;
+  auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255.0f)); };
+  return std::array<std::uint8_t, 4>{byte(color->r), byte(color->g), byte(color->b), byte(color->a)};
 }
 
 std::optional<MaterialDescriptor> refuse(std::string* error, std::string why) {

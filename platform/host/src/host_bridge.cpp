@@ -1,6 +1,5 @@
 #include "tolvi/host/host_bridge.h"
 
-
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/json/writer.h"

@@ -1,22 +1,12 @@
 #include "url.h"
 
-#include <cctype>
+#include "tolvi/core/text_format.h"
 
 namespace tolvi::http {
 
-namespace {
-bool startsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
-}
-}  // namespace
-
 bool fetchableUrl(std::string_view url) {
   for (std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
-    if (startsWithNoCase(url, scheme)) return !urlHost(url).empty();
+    if (core::equalsIgnoringCase(url.substr(0, scheme.size()), scheme)) return !urlHost(url).empty();
   }
   return false;
 }

@@ -85,23 +85,16 @@ bool Scanner::fail(std::string_view expected) {
   return false;
 }
 
-
-
-bool Scanner::enterObject() {
+bool Scanner::enter(char open, std::string_view what) {
   if (failed_) return false;
   if (depth_ >= kMaxDepth) return fail("less nesting");
-  if (!expect('{', "'{'")) return false;
+  if (!expect(open, what)) return false;
   ++depth_;
   return true;
 }
 
-bool Scanner::enterArray() {
-  if (failed_) return false;
-  if (depth_ >= kMaxDepth) return fail("less nesting");
-  if (!expect('[', "'['")) return false;
-  ++depth_;
-  return true;
-}
+bool Scanner::enterObject() { return enter('{', "'{'"); }
+bool Scanner::enterArray() { return enter('[', "'['"); }
 
 
 

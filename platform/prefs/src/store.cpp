@@ -45,6 +45,17 @@ void createPrivately(const std::filesystem::path& file) {
   if (fd >= 0) ::close(fd);
 }
 
+// The type of a row of `get`: the one written beside the value, when the value is stored as that.
+ValueType rowType(sqlite3_stmt* row) {
+  const int storage = sqlite3_column_type(row, 1);
+  switch (sqlite3_column_int(row, 0)) {
+    case static_cast<int>(ValueType::Int): return storage == SQLITE_INTEGER ? ValueType::Int : ValueType::None;
+    case static_cast<int>(ValueType::Float): return storage == SQLITE_FLOAT ? ValueType::Float : ValueType::None;
+    case static_cast<int>(ValueType::Text): return storage == SQLITE_TEXT ? ValueType::Text : ValueType::None;
+    default: return ValueType::None;
+  }
+}
+
 }  // namespace
 
 struct Store::Impl {
@@ -150,13 +161,7 @@ bool Store::persistent() const { return impl_->persistent; }
 
 ValueType Store::typeOf(std::string_view key) const {
   ValueType type = ValueType::None;
-  impl_->lookup(key, [&](sqlite3_stmt* row) {
-    int t = sqlite3_column_int(row, 0);
-    int storage = sqlite3_column_type(row, 1);
-    if (t == static_cast<int>(ValueType::Int) && storage == SQLITE_INTEGER) type = ValueType::Int;
-    else if (t == static_cast<int>(ValueType::Float) && storage == SQLITE_FLOAT) type = ValueType::Float;
-    else if (t == static_cast<int>(ValueType::Text) && storage == SQLITE_TEXT) type = ValueType::Text;
-  });
+  impl_->lookup(key, [&](sqlite3_stmt* row) { type = rowType(row); });
   return type;
 }
 
@@ -165,10 +170,7 @@ bool Store::has(std::string_view key) const { return typeOf(key) != ValueType::N
 int Store::getInt(std::string_view key, int def) const {
   int value = def;
   impl_->lookup(key, [&](sqlite3_stmt* row) {
-    if (sqlite3_column_int(row, 0) != static_cast<int>(ValueType::Int) ||
-        sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-      return;
-    }
+    if (rowType(row) != ValueType::Int) return;
     sqlite3_int64 v = sqlite3_column_int64(row, 1);
     if (v >= INT32_MIN && v <= INT32_MAX) value = static_cast<int>(v);
   });
@@ -178,10 +180,7 @@ int Store::getInt(std::string_view key, int def) const {
 float Store::getFloat(std::string_view key, float def) const {
   float value = def;
   impl_->lookup(key, [&](sqlite3_stmt* row) {
-    if (sqlite3_column_int(row, 0) == static_cast<int>(ValueType::Float) &&
-        sqlite3_column_type(row, 1) == SQLITE_FLOAT) {
-      value = static_cast<float>(sqlite3_column_double(row, 1));
-    }
+    if (rowType(row) == ValueType::Float) value = static_cast<float>(sqlite3_column_double(row, 1));
   });
   return value;
 }
@@ -189,8 +188,7 @@ float Store::getFloat(std::string_view key, float def) const {
 std::string Store::getString(std::string_view key, std::string_view def) const {
   std::string value(def);
   impl_->lookup(key, [&](sqlite3_stmt* row) {
-    if (sqlite3_column_int(row, 0) == static_cast<int>(ValueType::Text) &&
-        sqlite3_column_type(row, 1) == SQLITE_TEXT) {
+    if (rowType(row) == ValueType::Text) {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
       value.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
     }

@@ -1,5 +1,7 @@
 #include "tolvi/socketio/args.h"
 
+#include "socket_packet.h"
+
 namespace tolvi::socketio {
 
 Args::Args(nlohmann::json values) : values_(std::move(values)) {
@@ -15,7 +17,7 @@ std::optional<std::string> Args::argText(std::size_t i) const {
   if (i >= values_.size()) return std::nullopt;
   const auto& value = values_[i];
   if (value.is_string()) return value.get<std::string>();
-  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return compactJson(value);
 }
 
 Event::Event(std::string name, nlohmann::json values, Answer answer)

@@ -77,15 +77,8 @@ Session::~Session() { close(); }
 
 void Session::close() {
   if (state_ == State::Closed) return;
-  bool wasConnected = state_ == State::Connected;
-  if (wasConnected) send(encodeDisconnect());
-  dropLink(wasConnected);
-  if (reconnectTimer_ != 0) engine_.cancelTimer(reconnectTimer_);
-  reconnectTimer_ = 0;
-  clearAcks();
-  buffer_.clear();
+  shutDown();
   state_ = State::Closed;
-  id_.clear();
   life_.cut();
   linkLife_.cut();
   core::logInfo(std::string(kPrefix) + "manager closed (" + urlText_ + ")");
@@ -130,15 +123,8 @@ void Session::disconnect() {
   if (state_ == State::Closed) return;
   ++generation_;
   reconnecting_ = false;
-  if (reconnectTimer_ != 0) engine_.cancelTimer(reconnectTimer_);
-  reconnectTimer_ = 0;
-  bool wasConnected = state_ == State::Connected;
-  if (wasConnected) send(encodeDisconnect());
-  dropLink(wasConnected);
+  bool wasConnected = shutDown();
   state_ = State::Idle;
-  id_.clear();
-  clearAcks();
-  buffer_.clear();
   backoff_.reset();
   if (!wasConnected) return;
   core::logInfo(std::string(kPrefix) + "disconnected (io client disconnect)");
@@ -368,6 +354,18 @@ void Session::scheduleReconnect() {
     if (generation != generation_ || state_ != State::Idle) return;
     startAttempt();
   });
+}
+
+bool Session::shutDown() {
+  bool wasConnected = state_ == State::Connected;
+  if (wasConnected) send(encodeDisconnect());
+  dropLink(wasConnected);
+  if (reconnectTimer_ != 0) engine_.cancelTimer(reconnectTimer_);
+  reconnectTimer_ = 0;
+  clearAcks();
+  buffer_.clear();
+  id_.clear();
+  return wasConnected;
 }
 
 void Session::dropLink(bool graceful) {

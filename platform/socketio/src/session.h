@@ -79,6 +79,9 @@ class Session {
   // The connected socket closed: disconnect event, then the reconnection schedule.
   void lose(const std::string& reason);
   void scheduleReconnect();
+  // Says goodbye when connected, drops the link, the reconnection wait, the acks and the buffer;
+  // returns whether it was connected.
+  bool shutDown();
   void dropLink(bool graceful);
   void clearAcks();
   bool send(std::string_view packet);

@@ -129,9 +129,13 @@ bool validUtf8(std::string_view text) {
   return true;
 }
 
+std::string compactJson(const nlohmann::json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string encodeConnect(const std::optional<nlohmann::json>& auth) {
   std::string out = "40";
-  if (auth) out += auth->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (auth) out += compactJson(*auth);
   return out;
 }
 
@@ -157,7 +161,7 @@ std::string encodeEvent(std::string_view name, std::string_view text, std::optio
 }
 
 std::string encodeAck(std::uint64_t ackId, const nlohmann::json& values) {
-  return "43" + std::to_string(ackId) + values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return "43" + std::to_string(ackId) + compactJson(values);
 }
 
 }  // namespace tolvi::socketio

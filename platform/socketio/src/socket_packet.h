@@ -35,6 +35,9 @@ void encodeEventInto(std::string& out, std::string_view name, std::string_view t
                      std::optional<std::uint64_t> ackId);
 std::string encodeAck(std::uint64_t ackId, const nlohmann::json& values);
 
+// Compact JSON text; a string that is no valid UTF-8 is written with U+FFFD instead of failing.
+std::string compactJson(const nlohmann::json& value);
+
 bool validUtf8(std::string_view text);
 // True when no array/object in `text` nests deeper than `limit` (strings are skipped).
 bool depthWithin(std::string_view text, int limit);

@@ -9,6 +9,8 @@
 #include <boost/beast/core/detail/base64.hpp>
 #include <boost/beast/core/detail/sha1.hpp>
 
+#include "tolvi/core/text_format.h"
+
 namespace tolvi::socketio {
 
 namespace beast = boost::beast;
@@ -22,10 +24,8 @@ std::string base64(const unsigned char* data, std::size_t size) {
   return out;
 }
 
-bool headerHas(beast::string_view value, beast::string_view token) {
-  std::string lower(value);
-  for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.find(token) != std::string::npos;
+bool headerHas(beast::string_view value, std::string_view token) {
+  return core::containsIgnoringCase(std::string_view(value.data(), value.size()), token);
 }
 
 }  // namespace

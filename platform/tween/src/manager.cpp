@@ -38,7 +38,7 @@ void TweenManager::update(const core::FrameTime& time) {
   for (std::size_t i = 0; i < count; ++i) {
     if (engine_.stopping()) break;
     detail::Node* node = roots_[i].get();
-    if (node->ended || node->parent != nullptr) continue;
+    if (!node->liveRoot()) continue;
     if (!node->target.alive()) {
       node->killNow(true);
       continue;
@@ -49,39 +49,36 @@ void TweenManager::update(const core::FrameTime& time) {
     if (node->goTo(node->position, true)) node->finish();
   }
   updating_ = false;
-  std::erase_if(roots_, [](const auto& n) { return n->ended || n->parent != nullptr; });
+  std::erase_if(roots_, [](const auto& n) { return !n->liveRoot(); });
+}
+
+template <class Pick>
+void TweenManager::endRoots(bool complete, Pick&& pick) {
+  // Tweens made by the callbacks of these ends are left alone.
+  const std::size_t count = roots_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    std::shared_ptr<detail::Node> node = roots_[i];
+    if (!node->liveRoot() || !pick(*node)) continue;
+    if (complete) {
+      node->completeNow();
+    } else {
+      node->killNow(!node->target.alive());
+    }
+  }
 }
 
 void TweenManager::killTarget(const TweenTarget& target, bool complete) {
-  const std::size_t count = roots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<detail::Node> node = roots_[i];
-    if (node->ended || node->parent != nullptr || !node->target.sameKey(target)) continue;
-    if (complete) {
-      node->completeNow();
-    } else {
-      node->killNow(!node->target.alive());
-    }
-  }
+  endRoots(complete, [&](const detail::Node& node) { return node.target.sameKey(target); });
 }
 
 void TweenManager::killAll(bool complete) {
-  const std::size_t count = roots_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<detail::Node> node = roots_[i];
-    if (node->ended || node->parent != nullptr) continue;
-    if (complete) {
-      node->completeNow();
-    } else {
-      node->killNow(!node->target.alive());
-    }
-  }
+  endRoots(complete, [](const detail::Node&) { return true; });
 }
 
 std::size_t TweenManager::liveCount() const {
   std::size_t n = 0;
   for (const auto& root : roots_) {
-    if (root->ended || root->parent != nullptr) continue;
+    if (!root->liveRoot()) continue;
     root->visit([&](const detail::Node&) { ++n; });
   }
   return n;
@@ -90,7 +87,7 @@ std::size_t TweenManager::liveCount() const {
 std::size_t TweenManager::liveCount(const TweenTarget& target) const {
   std::size_t n = 0;
   for (const auto& root : roots_) {
-    if (root->ended || root->parent != nullptr) continue;
+    if (!root->liveRoot()) continue;
     root->visit([&](const detail::Node& node) {
       if (node.target.sameKey(target)) ++n;
     });
@@ -101,7 +98,7 @@ std::size_t TweenManager::liveCount(const TweenTarget& target) const {
 std::vector<TweenHandle> TweenManager::tweensOf(const TweenTarget& target) const {
   std::vector<TweenHandle> out;
   for (const auto& root : roots_) {
-    if (!root->ended && root->parent == nullptr && root->target.sameKey(target)) {
+    if (root->liveRoot() && root->target.sameKey(target)) {
       out.emplace_back(root);
     }
   }

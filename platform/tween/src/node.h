@@ -49,6 +49,8 @@ class Node {
   Node* parent = nullptr;
   double position = 0;  // seconds since the first update, delay included
 
+  // Still owned by the manager on its own (not ended, not placed in a sequence).
+  bool liveRoot() const { return !ended && parent == nullptr; }
   double fullDuration() const;
   // Renders the tween `pos` seconds after its start (delay included); `fire` runs onStart and
   // onUpdate. True when `pos` reaches the end of the last pass and the tween is still alive.

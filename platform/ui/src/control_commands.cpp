@@ -1,8 +1,7 @@
 #include <charconv>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
+#include "json_text.h"
 #include "tolvi/core/log.h"
 #include "tolvi/ui/control_channel.h"
 #include "tolvi/ui/node_state.h"
@@ -257,7 +256,7 @@ void ControlCommands::addBuiltins() {
       out.push_back({{"frame", r.frame}, {"source", r.source}, {"action", r.action}, {"detail", r.detail}});
     }
     if (a.size() == 3 && a[2] == "clear") ui_.recorder().clear();
-    reply("ok " + out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    reply("ok " + compactJson(out));
   });
   add("background", "background", [&engine](const std::vector<std::string>&, Reply reply) {
     engine.background();

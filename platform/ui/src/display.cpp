@@ -248,25 +248,25 @@ void Display::present() {
   if (bars) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    SDL_SetRenderDrawColor(r, to8(bg.r), to8(bg.g), to8(bg.b), 255);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-    SDL_Rect all{0, 0, s.width, s.height};
-    SDL_RenderFillRect(r, &all);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  } else {
-    SDL_SetRenderDrawColor(r, to8(bg.r), to8(bg.g), to8(bg.b), 255);
-    SDL_RenderClear(r);
   }
   ui_.drawLastFrame(window_->list);
-  if (window_->rasterise) {
-    presentRasterised(bg);
-  } else {
+  // The rasterised frame brings its own background over the whole canvas.
+  if (!window_->rasterise || !presentRasterised(bg)) {
+    SDL_SetRenderDrawColor(r, to8(bg.r), to8(bg.g), to8(bg.b), 255);
+    if (bars) {
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+      SDL_Rect all{0, 0, s.width, s.height};
+      SDL_RenderFillRect(r, &all);
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    } else {
+      SDL_RenderClear(r);
+    }
     window_->drawer->draw(window_->list, s.height);
   }
   SDL_RenderPresent(r);
 }
 
-void Display::presentRasterised(Color background) {
+bool Display::presentRasterised(Color background) {
   Window& w = *window_;
   const Screen& s = ui_.screen();
   if (w.frameWidth != s.width || w.frameHeight != s.height) {
@@ -277,7 +277,7 @@ void Display::presentRasterised(Color background) {
     if (w.frameTexture == nullptr) {
       core::logError(std::string("Display || present || frame texture: ") + SDL_GetError());
       w.rasterise = false;
-      return;
+      return false;
     }
     SDL_SetTextureBlendMode(w.frameTexture, SDL_BLENDMODE_NONE);
   }
@@ -290,6 +290,7 @@ void Display::presentRasterised(Color background) {
     SDL_UnlockTexture(w.frameTexture);
   }
   SDL_RenderCopy(w.renderer, w.frameTexture, nullptr, nullptr);
+  return true;
 }
 
 void Display::runFrame() {

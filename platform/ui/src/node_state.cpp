@@ -1,7 +1,6 @@
 #include "tolvi/ui/node_state.h"
 
-#include <nlohmann/json.hpp>
-
+#include "json_text.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/canvas_group.h"
 #include "tolvi/ui/effects.h"
@@ -114,17 +113,17 @@ nlohmann::json tree(const core::Object& o, int depth) {
 }  // namespace
 
 std::string toJson(const NodeState& s) {
-  return toJsonValue(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return compactJson(toJsonValue(s));
 }
 
 std::string treeJson(const core::Object& o, int depth) {
-  return tree(o, depth).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return compactJson(tree(o, depth));
 }
 
 std::string treeJson(const std::vector<core::Object*>& roots, int depth) {
   nlohmann::json all = nlohmann::json::array();
   for (core::Object* r : roots) all.push_back(tree(*r, depth));
-  return all.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return compactJson(all);
 }
 
 }  // namespace tolvi::ui

@@ -59,6 +59,8 @@ class Scanner {
  private:
   void skipSpace();
   bool expect(char c, std::string_view what);
+  // One level deeper at `open`, within the nesting limit.
+  bool enter(char open, std::string_view what);
   bool scanString(std::string* out, std::string_view* view, std::string* scratch);
   bool decodeEscape(std::string& out);
   bool checkUtf8();

@@ -46,6 +46,9 @@ class TweenManager {
 
  private:
   void update(const core::FrameTime& time);
+  // Completes or kills the live roots `pick` chooses, in creation order.
+  template <class Pick>
+  void endRoots(bool complete, Pick&& pick);
 
   core::Engine& engine_;
   core::Engine::HookId hook_ = 0;

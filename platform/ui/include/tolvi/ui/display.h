@@ -73,7 +73,8 @@ class Display {
  private:
   struct Window;
   void handle(const void* sdlEvent, bool minimiseFollows);
-  void presentRasterised(Color background);
+  // False when no frame texture can be made (the list is then drawn through SDL).
+  bool presentRasterised(Color background);
 
   core::Engine& engine_;
   UiSystem& ui_;
