@@ -14,13 +14,10 @@
 const http = require('http');
 const fs = require('fs');
 const path = require('path');
+const script = require('../common/script_process');
 
-const args = process.argv.slice(2);
-const option = (name, fallback) => {
-  const at = args.indexOf(name);
-  return at >= 0 && at + 1 < args.length ? args[at + 1] : fallback;
-};
-const root = option('--root', '.');
+const args = script.options();
+const root = args.root ?? '.';
 const flaky = new Map();
 const stalls = new Map();
 const types = { '.png': 'image/png', '.jpg': 'image/jpeg', '.jpeg': 'image/jpeg' };
@@ -96,8 +93,4 @@ const server = http.createServer((req, res) => {
 });
 
 server.on('clientError', (err, socket) => socket.destroy());
-server.listen(Number(option('--port', '0')), '127.0.0.1', () => {
-  console.log(`LISTENING ${server.address().port}`);
-});
-process.stdin.on('end', () => process.exit(0));
-process.stdin.resume();
+script.serve(server, args.port);

@@ -4,12 +4,12 @@
 "use strict";
 const http = require("http");
 const { Server } = require("socket.io");
+const script = require("../common/script_process");
 
-const args = {};
-for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const args = script.options();
 const server = http.createServer();
 const io = new Server(server, {
-  transports: args.transports === "polling" ? ["polling"] : args.transports === "websocket" ? ["websocket"] : ["polling", "websocket"],
+  transports: script.transports(args.transports),
 });
 io.on("connection", (socket) => {
   let count = 0;
@@ -21,6 +21,4 @@ io.on("connection", (socket) => {
     if (ack) ack("sent");
   });
 });
-process.stdin.resume();
-process.stdin.on("end", () => process.exit(0));
-server.listen(Number(args.port ?? 0), "127.0.0.1", () => process.stdout.write("LISTENING " + server.address().port + "\n"));
+script.serve(server, args.port);

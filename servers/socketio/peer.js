@@ -18,17 +18,16 @@ const https = require("https");
 const fs = require("fs");
 const readline = require("readline");
 const { Server } = require("socket.io");
+const script = require("../common/script_process");
 
-const args = {};
-for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, "")] = process.argv[i + 1];
+const args = script.options();
 const print = (line) => process.stdout.write(line + "\n");
 
 const server = args.cert
   ? https.createServer({ cert: fs.readFileSync(args.cert), key: fs.readFileSync(args.key) })
   : http.createServer();
 
-const transports = args.transports === "websocket" ? ["websocket"]
-  : args.transports === "polling" ? ["polling"] : ["polling", "websocket"];
+const transports = script.transports(args.transports);
 const io = new Server(server, {
   transports,
   pingInterval: Number(args["ping-interval"] ?? 25000),
@@ -121,6 +120,4 @@ readline.createInterface({ input: process.stdin }).on("line", (line) => {
   else run(...[first, ...rest].filter((x) => x !== undefined));
   print("DONE " + command);
 });
-process.stdin.on("end", () => process.exit(0));
-
-server.listen(Number(args.port ?? 0), "127.0.0.1", () => print("LISTENING " + server.address().port));
+script.serve(server, args.port);

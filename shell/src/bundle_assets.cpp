@@ -9,16 +9,8 @@ namespace TolviSDK {
 namespace bundle = tolvi::bundle;
 namespace ui = tolvi::ui;
 
-namespace {
-
-std::optional<bundle::Asset> find(const bundle::Bundle& from, std::string_view name, bundle::AssetType type) {
-  return from.asset(name, type);
-}
-
-}  // namespace
-
 std::shared_ptr<ui::Sprite> loadSprite(const bundle::Bundle& from, std::string_view name) {
-  auto asset = find(from, name, bundle::AssetType::Sprite);
+  auto asset = from.asset(name, bundle::AssetType::Sprite);
   return asset ? spriteFromAsset(*asset, from.name() + "/" + asset->name) : nullptr;
 }
 
@@ -39,13 +31,13 @@ std::shared_ptr<ui::Sprite> spriteFromAsset(const bundle::Asset& asset, std::str
 }
 
 std::shared_ptr<ui::Font> loadFont(const bundle::Bundle& from, std::string_view name) {
-  auto asset = find(from, name, bundle::AssetType::Font);
+  auto asset = from.asset(name, bundle::AssetType::Font);
   if (!asset) return nullptr;
   return ui::Font::fromBytes(std::move(asset->bytes), asset->name);
 }
 
 std::shared_ptr<ui::Material> loadMaterial(const bundle::Bundle& from, std::string_view name) {
-  auto asset = find(from, name, bundle::AssetType::Material);
+  auto asset = from.asset(name, bundle::AssetType::Material);
   if (!asset || !asset->material) return nullptr;
   const bundle::MaterialDescriptor& descriptor = *asset->material;
   auto material = ui::Material::make(asset->name, descriptor.grey);

@@ -1,36 +1,6 @@
 #include "tolvi/bundler/asset_type.h"
 
-#include <array>
-#include <utility>
-
 namespace tolvi::bundler {
-namespace {
-
-struct TypeRow {
-  AssetType type;
-  std::string_view name;
-  std::string_view folder;
-};
-
-constexpr std::array<TypeRow, 8> kTypes{{
-    {AssetType::Sprite, "sprite", "sprites"},
-    {AssetType::Texture, "texture", "textures"},
-    {AssetType::Font, "font", "fonts"},
-    {AssetType::Audio, "audio", "sounds"},
-    {AssetType::Material, "material", "materials"},
-    {AssetType::Settings, "settings", "settings"},
-    {AssetType::Template, "template", "templates"},
-    {AssetType::Data, "data", "data"},
-}};
-
-const TypeRow& rowOf(AssetType type) {
-  for (const auto& row : kTypes) {
-    if (row.type == type) return row;
-  }
-  return kTypes.front();
-}
-
-}  // namespace
 
 std::optional<BundleKind> bundleKindNamed(std::string_view name) {
   if (name == "scene") return BundleKind::Scene;
@@ -40,14 +10,18 @@ std::optional<BundleKind> bundleKindNamed(std::string_view name) {
 
 std::string_view nameOf(BundleKind kind) { return kind == BundleKind::Scene ? "scene" : "resource"; }
 
-std::optional<AssetType> assetTypeNamed(std::string_view name) {
-  for (const auto& row : kTypes) {
-    if (row.name == name) return row.type;
+std::string_view entryFolder(AssetType type) {
+  switch (type) {
+    case AssetType::Sprite: return "sprites";
+    case AssetType::Texture: return "textures";
+    case AssetType::Font: return "fonts";
+    case AssetType::Audio: return "sounds";
+    case AssetType::Material: return "materials";
+    case AssetType::Settings: return "settings";
+    case AssetType::Template: return "templates";
+    case AssetType::Data: break;
   }
-  return std::nullopt;
+  return "data";
 }
-
-std::string_view nameOf(AssetType type) { return rowOf(type).name; }
-std::string_view entryFolder(AssetType type) { return rowOf(type).folder; }
 
 }  // namespace tolvi::bundler

@@ -84,7 +84,7 @@ std::optional<std::string> contentProblem(const PlannedAsset& asset, std::span<c
       json doc = json::parse(bytes.begin(), bytes.end(), nullptr, false);
       if (doc.is_discarded()) return "not valid JSON";
       if (asset.type == AssetType::Material) return materialProblem(doc, pictureNames);
-      if (!doc.is_object()) return std::string("a ") + std::string(nameOf(asset.type)) + " document must be a JSON object";
+      if (!doc.is_object()) return std::string("a ") + std::string(bundle::assetTypeName(asset.type)) + " document must be a JSON object";
       return std::nullopt;
     }
     case AssetType::Data: return std::nullopt;

@@ -171,7 +171,7 @@ class Reader {
         knownKeys(entry, {"dir", "type"});
       }
       inc.from = isFile ? Include::From::File : Include::From::Dir;
-      inc.type = assetTypeNamed(text(entry, "type"));
+      inc.type = bundle::assetTypeFromName(text(entry, "type"));
       if (!inc.type) {
         fail("\"" + path + "\": \"type\" must be one of sprite, texture, font, audio, material, settings, template, data");
         return;

@@ -5,12 +5,12 @@ namespace tolvi::bundler {
 nlohmann::json manifestOf(const Plan& plan) {
   nlohmann::json assets = nlohmann::json::object();
   for (const auto& asset : plan.assets) {
-    nlohmann::json entry = {{"type", nameOf(asset.type)}, {"entry", asset.entry}};
+    nlohmann::json entry = {{"type", bundle::assetTypeName(asset.type)}, {"entry", asset.entry}};
     if (asset.type == AssetType::Sprite || asset.type == AssetType::Texture) writeGeometry(asset.geometry, entry);
     assets[asset.name] = std::move(entry);
   }
   return {
-      {"format", kFormatVersion},
+      {"format", bundle::kManifestFormat},
       {"kind", nameOf(plan.kind)},
       {"name", plan.name},
       {"scenes", plan.scenes},

@@ -1,20 +1,21 @@
 #pragma once
-// The kinds of bundle and asset the manifest names, and the archive folder each asset type is
-// stored under.
+// The kinds of bundle and asset the manifest names are the reader's (tolvi/bundle/manifest.h),
+// so the builder writes no name the reader does not know; here are the bundle kind's names and
+// the archive folder each asset type is stored under.
+
+#include "tolvi/bundle/manifest.h"
 
 #include <optional>
 #include <string_view>
 
 namespace tolvi::bundler {
 
-enum class BundleKind { Scene, Resource };
-enum class AssetType { Sprite, Texture, Font, Audio, Material, Settings, Template, Data };
+using bundle::AssetType;
+using bundle::BundleKind;
 
 std::optional<BundleKind> bundleKindNamed(std::string_view name);
 std::string_view nameOf(BundleKind kind);
 
-std::optional<AssetType> assetTypeNamed(std::string_view name);
-std::string_view nameOf(AssetType type);
 std::string_view entryFolder(AssetType type);
 
 }  // namespace tolvi::bundler

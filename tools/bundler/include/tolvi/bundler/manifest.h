@@ -10,8 +10,6 @@
 
 namespace tolvi::bundler {
 
-inline constexpr int kFormatVersion = 1;
-
 nlohmann::json manifestOf(const Plan& plan);
 std::string manifestText(const Plan& plan);
 
