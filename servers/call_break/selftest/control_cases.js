@@ -52,6 +52,7 @@ async function rejectedConnections() {
       client.socket.connect();
     }
     await client.events.waitFor((e) => e.name === 'connect');
+    await server.waitLine((l) => l.event === 'rejected' && l.left === 0);
     const rejected = server.jsonLines((l) => l.event === 'rejected');
     assert.deepEqual(rejected.map((l) => [l.auth.token, l.left]), [['self-test-token', 1], ['self-test-token', 0]]);
   });
@@ -125,6 +126,8 @@ async function hostileRequests() {
     const refused = await client.request('USER_THROW_CARD', { seatIndex: 0, card: 'Z-99' });
     assert.equal(refused.answer.data.success, false);
     assert.equal((await client.request('HEART_BEAT', {})).answer.en, 'HEART_BEAT');
+    // The server's log of the requests may come after its answers: its last line is the heartbeat's.
+    await server.waitLine((l) => l.event === 'request' && l.name === 'HEART_BEAT');
     const lines = server.jsonLines((l) => l.event === 'request' && l.name === 'USER_THROW_CARD');
     assert.ok(lines.slice(0, 5).every((l) => l.problems && l.problems.length > 0));
     assert.ok(server.jsonLines((l) => l.event === 'request' && l.name === 'NOT_A_REQUEST')[0].problems.length > 0);
