@@ -116,14 +116,18 @@ std::optional<AssetType> assetTypeFromName(std::string_view name) {
   return std::nullopt;
 }
 
-bool safeName(std::string_view name) {
-  if (name.empty() || name.front() == '/') return false;
-  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return false;
-  if (name.find("..") != std::string_view::npos || name.find('\\') != std::string_view::npos) return false;
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+std::optional<std::string> unsafeNameReason(std::string_view name) {
+  if (name.empty()) return "the name is empty";
+  if (name.front() == '/') return "the name is an absolute path";
+  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
+    return "the name starts with a drive prefix";
   }
-  return true;
+  if (name.find('\\') != std::string_view::npos) return "the name contains a backslash";
+  if (name.find("..") != std::string_view::npos) return "the name contains \"..\"";
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "the name contains a control character";
+  }
+  return std::nullopt;
 }
 
 std::optional<Manifest> parseManifest(std::string_view text, std::string* error) {

@@ -40,8 +40,9 @@ inline constexpr const char* kManifestEntry = "manifest.json";
 // Reads and checks a manifest; on failure `error` says what is wrong and where.
 std::optional<Manifest> parseManifest(std::string_view text, std::string* error = nullptr);
 
-// False for names a bundle may not use for an entry or an asset: empty, absolute ("/x", "C:x"),
-// containing ".." or a backslash, or holding control characters.
-bool safeName(std::string_view name);
+// Why a bundle may not use `name` for an entry or an asset (empty, absolute ("/x", "C:x"),
+// containing ".." or a backslash, or holding control characters), or nothing when it may.
+std::optional<std::string> unsafeNameReason(std::string_view name);
+inline bool safeName(std::string_view name) { return !unsafeNameReason(name); }
 
 }  // namespace tolvi::bundle
