@@ -181,6 +181,7 @@ TEST_F(LocalServer, RetriesAfterAPauseUntilAnAttemptSucceeds) {
   ASSERT_TRUE(finish(request));
   EXPECT_TRUE(request->succeeded()) << request->error();
   EXPECT_EQ(request->text(), "ok");
+  ASSERT_TRUE(testkit::runUntil(engine, [&] { return server.countLines("/flaky/k/2") >= 3; }));
   EXPECT_EQ(server.countLines("/flaky/k/2"), 3u);
 }
 
