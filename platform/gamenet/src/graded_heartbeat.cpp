@@ -57,17 +57,22 @@ void GradedHeartbeat::ping() {
   if (sendPing) sendPing(pings);
 }
 
-void GradedHeartbeat::step(std::uint64_t run) {
+bool GradedHeartbeat::mayStep() {
   if (!mayGoOn) {
     stop();
     if (onHalted) onHalted();
-    return;
+    return false;
   }
   if (networkAvailable && !networkAvailable()) {
     stop();
     if (onNoNetwork) onNoNetwork();
-    return;
+    return false;
   }
+  return true;
+}
+
+void GradedHeartbeat::step(std::uint64_t run) {
+  if (!mayStep()) return;
   ping();
   if (!timer_.current(run)) return;
   timer_.after(settings.clock, settings.interval, run, [this, run] { judge(run); });
@@ -89,16 +94,7 @@ void GradedHeartbeat::judge(std::uint64_t run) {
 }
 
 void GradedHeartbeat::probeStep(std::uint64_t run) {
-  if (!mayGoOn) {
-    stop();
-    if (onHalted) onHalted();
-    return;
-  }
-  if (networkAvailable && !networkAvailable()) {
-    stop();
-    if (onNoNetwork) onNoNetwork();
-    return;
-  }
+  if (!mayStep()) return;
   if (pastLimits()) {
     giveUp();
     return;

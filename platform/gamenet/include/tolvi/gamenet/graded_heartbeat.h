@@ -108,6 +108,8 @@ class GradedHeartbeat {
   bool pastLimits() const;
   void replyRule();
   void keep(std::int64_t delay);
+  // The gate and the network, before every ping or probe; false: the run has ended.
+  bool mayStep();
   void step(std::uint64_t run);
   void judge(std::uint64_t run);
   void probeStep(std::uint64_t run);
