@@ -230,7 +230,7 @@ void BodySpace::remove(Collider& collider) {
   if (entry == nullptr) return;
   if (entry->inBullet) triggers_.removeCollisionObject(entry->object.get());
   std::uint64_t id = entry->id;
-  std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
+  std::erase_if(pairs_, [id](const IdPair& p) { return p.a == id || p.b == id; });
   std::erase_if(colliders_, [entry](const std::unique_ptr<ColliderEntry>& e) { return e.get() == entry; });
 }
 
@@ -347,7 +347,7 @@ void BodySpace::detect() {
     ColliderEntry* a = entryOf(m->getBody0());
     ColliderEntry* b = entryOf(m->getBody1());
     if (a == nullptr || b == nullptr || a->owner == b->owner || a->leaving || b->leaving) continue;
-    found_.push_back(a->id < b->id ? Pair{a->id, b->id} : Pair{b->id, a->id});
+    found_.push_back(idPair(a->id, b->id));
   }
   std::sort(found_.begin(), found_.end());
   found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
@@ -356,22 +356,7 @@ void BodySpace::detect() {
     ColliderEntry* e = colliderById(id);
     return e != nullptr ? e->collider : core::Ref<Collider>{};
   };
-  std::vector<Event> enters;
-  auto o = pairs_.begin();
-  auto n = found_.begin();
-  while (o != pairs_.end() || n != found_.end()) {
-    if (n == found_.end() || (o != pairs_.end() && *o < *n)) {
-      events_.push_back({false, *o, colliderOf(o->a), colliderOf(o->b)});
-      ++o;
-    } else if (o == pairs_.end() || *n < *o) {
-      enters.push_back({true, *n, colliderOf(n->a), colliderOf(n->b)});
-      ++n;
-    } else {
-      ++o;
-      ++n;
-    }
-  }
-  events_.insert(events_.end(), enters.begin(), enters.end());
+  diffPairs(pairs_, found_, colliderOf, events_);
   pairs_.swap(found_);
 }
 
@@ -405,8 +390,8 @@ void BodySpace::send(const Event& e, Collider& self, Collider& other, bool toOwn
     target = &body->object();
   }
   notifyListeners<TriggerListener>(
-      *target, holds, [&](TriggerListener& l) { e.enter ? l.onTriggerEnter(other) : l.onTriggerExit(other); },
-      e.enter ? "onTriggerEnter" : "onTriggerExit");
+      *target, holds, [&](TriggerListener& l) { e.starts ? l.onTriggerEnter(other) : l.onTriggerExit(other); },
+      e.starts ? "onTriggerEnter" : "onTriggerExit");
 }
 
 }  // namespace tolvi::physics::detail

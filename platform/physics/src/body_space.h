@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "contact_pairs.h"
 #include "tolvi/core/math.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/physics/collider.h"
@@ -75,15 +76,7 @@ class BodySpace {
   std::size_t colliderCount() const { return colliders_.size(); }
 
  private:
-  struct Pair {
-    std::uint64_t a, b;  // a < b
-    auto operator<=>(const Pair&) const = default;
-  };
-  struct Event {
-    bool enter;
-    Pair pair;
-    core::Ref<Collider> a, b;
-  };
+  using Event = ContactEvent<Collider>;
   struct Filter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
@@ -110,8 +103,8 @@ class BodySpace {
   std::uint64_t nextBodyId_ = 1;
   std::uint64_t nextColliderId_ = 1;
   std::uint64_t ownerEpoch_ = 1;
-  std::vector<Pair> pairs_;
-  std::vector<Pair> found_;
+  std::vector<IdPair> pairs_;
+  std::vector<IdPair> found_;
   std::vector<Event> events_;
 };
 

@@ -47,7 +47,7 @@ void HitAreaSpace::remove(HitArea& area) {
   it->area.reset();
   it->rect.reset();
   ++dead_;
-  std::erase_if(pairs_, [id](const Pair& p) { return p.a == id || p.b == id; });
+  std::erase_if(pairs_, [id](const IdPair& p) { return p.a == id || p.b == id; });
 }
 
 void HitAreaSpace::compact() {
@@ -59,7 +59,7 @@ void HitAreaSpace::compact() {
   if (gone.empty()) return;
   std::erase_if(entries_, [](const Entry& e) { return !e.area; });
   // Pairs of an area destroyed without leaving the world first.
-  std::erase_if(pairs_, [&](const Pair& p) {
+  std::erase_if(pairs_, [&](const IdPair& p) {
     return std::binary_search(gone.begin(), gone.end(), p.a) || std::binary_search(gone.begin(), gone.end(), p.b);
   });
   orderStale_ = true;
@@ -172,22 +172,7 @@ void HitAreaSpace::detect() {
                                [](const Entry& e, std::uint64_t v) { return e.id < v; });
     return it != entries_.end() && it->id == id ? it->area : core::Ref<HitArea>{};
   };
-  std::vector<Event> begins;
-  auto o = pairs_.begin();
-  auto n = found_.begin();
-  while (o != pairs_.end() || n != found_.end()) {
-    if (n == found_.end() || (o != pairs_.end() && *o < *n)) {
-      events_.push_back({false, *o, areaOf(o->a), areaOf(o->b)});
-      ++o;
-    } else if (o == pairs_.end() || *n < *o) {
-      begins.push_back({true, *n, areaOf(n->a), areaOf(n->b)});
-      ++n;
-    } else {
-      ++o;
-      ++n;
-    }
-  }
-  events_.insert(events_.end(), begins.begin(), begins.end());
+  diffPairs(pairs_, found_, areaOf, events_);
   pairs_.swap(found_);
 }
 
@@ -212,8 +197,8 @@ void HitAreaSpace::send(const Event& e, bool firstSide) {
   HitArea* other = firstSide ? e.b.get() : e.a.get();
   notifyListeners<HitAreaListener>(
       self->object(), holds,
-      [&](HitAreaListener& l) { e.begin ? l.onTouchBegin(*other) : l.onTouchEnd(*other); },
-      e.begin ? "onTouchBegin" : "onTouchEnd");
+      [&](HitAreaListener& l) { e.starts ? l.onTouchBegin(*other) : l.onTouchEnd(*other); },
+      e.starts ? "onTouchBegin" : "onTouchEnd");
 }
 
 }  // namespace tolvi::physics::detail

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "contact_pairs.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/physics/hit_area.h"
 #include "tolvi/ui/rect_transform.h"
@@ -44,15 +45,7 @@ class HitAreaSpace {
   struct Found {
     std::uint32_t low, high;  // entry indexes, low < high
   };
-  struct Pair {
-    std::uint64_t a, b;  // a < b
-    auto operator<=>(const Pair&) const = default;
-  };
-  struct Event {
-    bool begin;
-    Pair pair;
-    core::Ref<HitArea> a, b;
-  };
+  using Event = ContactEvent<HitArea>;
   void compact();
   void readRects();
   static bool unchanged(Entry& entry, const ui::RectTransform& rect);
@@ -65,11 +58,11 @@ class HitAreaSpace {
   bool orderStale_ = true;
   std::size_t dead_ = 0;
   std::uint64_t nextId_ = 1;
-  std::vector<Pair> pairs_;  // touching after the last step, sorted
+  std::vector<IdPair> pairs_;  // touching after the last step, sorted
   std::vector<Found> raw_;
   std::vector<Found> bucketed_;
   std::vector<std::uint32_t> starts_;
-  std::vector<Pair> found_;
+  std::vector<IdPair> found_;
   std::vector<Event> events_;
 };
 

@@ -20,6 +20,11 @@ bool refused(const RigidBody& body, bool ok, const char* what) {
   if (!ok) core::logError(body.object().path() + " || RigidBody." + what + " || not a finite value; ignored");
   return !ok;
 }
+
+// `want` on the free axes (factor 1); frozen axes keep what they have (zero).
+btVector3 onFreeAxes(const btVector3& want, const btVector3& now, const btVector3& free) {
+  return want * free + now * (btVector3(1, 1, 1) - free);
+}
 }  // namespace
 
 RigidBody::~RigidBody() {
@@ -88,11 +93,7 @@ core::Vec3 RigidBody::velocity() const {
 void RigidBody::setVelocity(core::Vec3 velocity) {
   if (entry_ == nullptr || kinematic_ || refused(*this, finite(velocity), "setVelocity")) return;
   btRigidBody& rb = *entry_->rb;
-  // Frozen axes keep their (zero) velocity.
-  btVector3 f = rb.getLinearFactor();
-  btVector3 v = rb.getLinearVelocity();
-  btVector3 want = toBt(velocity);
-  rb.setLinearVelocity(want * f + v * (btVector3(1, 1, 1) - f));
+  rb.setLinearVelocity(onFreeAxes(toBt(velocity), rb.getLinearVelocity(), rb.getLinearFactor()));
 }
 
 core::Vec3 RigidBody::angularVelocity() const {
@@ -102,9 +103,7 @@ core::Vec3 RigidBody::angularVelocity() const {
 void RigidBody::setAngularVelocity(core::Vec3 radiansPerSecond) {
   if (entry_ == nullptr || kinematic_ || refused(*this, finite(radiansPerSecond), "setAngularVelocity")) return;
   btRigidBody& rb = *entry_->rb;
-  btVector3 f = rb.getAngularFactor();
-  btVector3 w = rb.getAngularVelocity();
-  rb.setAngularVelocity(toBt(radiansPerSecond) * f + w * (btVector3(1, 1, 1) - f));
+  rb.setAngularVelocity(onFreeAxes(toBt(radiansPerSecond), rb.getAngularVelocity(), rb.getAngularFactor()));
 }
 
 void RigidBody::addForce(core::Vec3 force, ForceMode mode) {
