@@ -1,0 +1,69 @@
+#pragma once
+// The scripted Tambola server for a test (fast pace unless asked otherwise): its stdout lines as
+// JSON, stdin commands answered before the test goes on.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tambola_world.h"
+#include "tolvi/testkit/node_server.h"
+
+namespace Tambola::testing {
+
+class ScriptedServer {
+ public:
+  explicit ScriptedServer(std::vector<std::string> args = {}) : server("tambola/server.js", withPace(std::move(args))) {}
+
+  int port() const { return server.port(); }
+  bool started() const { return server.started(); }
+
+  // The server's JSON lines of one event kind (and request or message name).
+  std::vector<nlohmann::json> events(std::string_view event, std::string_view name = {}) const {
+    std::vector<nlohmann::json> out;
+    for (const std::string& line : server.lines()) {
+      auto value = nlohmann::json::parse(line, nullptr, false);
+      if (!value.is_object() || value.value("event", "") != event) continue;
+      if (!name.empty() && value.value("name", "") != name) continue;
+      out.push_back(std::move(value));
+    }
+    return out;
+  }
+  std::size_t count(std::string_view event, std::string_view name = {}) const { return events(event, name).size(); }
+  bool waitForCount(TambolaWorld& world, std::string_view event, std::string_view name, std::size_t n, double dt = 1.0 / 60.0) {
+    return world.waitFor([&] { return count(event, name) >= n; }, dt);
+  }
+  // A stdin command, once the server has answered it.
+  nlohmann::json command(const nlohmann::json& cmd) {
+    const std::string name = cmd["cmd"];
+    const std::size_t before = answers(name).size();
+    server.send(cmd.dump());
+    auto line = server.waitForLine([&](const std::string&) { return answers(name).size() > before; });
+    EXPECT_TRUE(line.has_value()) << cmd.dump();
+    auto all = answers(name);
+    return all.size() > before ? all.back() : nlohmann::json{};
+  }
+
+  tolvi::testkit::NodeServer server;
+
+ private:
+  static std::vector<std::string> withPace(std::vector<std::string> args) {
+    bool paced = false;
+    for (const auto& a : args) paced = paced || a == "--pace" || a == "--demo";
+    if (!paced) args.insert(args.end(), {"--pace", "fast"});
+    return args;
+  }
+  std::vector<nlohmann::json> answers(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    for (const std::string& line : server.lines()) {
+      auto value = nlohmann::json::parse(line, nullptr, false);
+      if (value.is_object() && value.contains("ok") && value.value("cmd", "") == name) out.push_back(value);
+    }
+    return out;
+  }
+};
+
+}  // namespace Tambola::testing

@@ -1,0 +1,20 @@
+'use strict';
+// Every line the server writes on stdout is one JSON object, except the first "LISTENING <port>".
+
+let sink = (text) => process.stdout.write(text + '\n');
+
+function line(object) {
+  sink(JSON.stringify(object));
+}
+
+function listening(port) {
+  sink(`LISTENING ${port}`);
+}
+
+function redirect(fn) {
+  const previous = sink;
+  sink = fn;
+  return () => { sink = previous; };
+}
+
+module.exports = { line, listening, redirect };
