@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -41,9 +43,12 @@ class ScriptedServer {
     const std::string name = cmd["cmd"];
     const std::size_t before = answers(name).size();
     server.send(cmd.dump());
-    auto line = server.waitForLine([&](const std::string&) { return answers(name).size() > before; });
-    EXPECT_TRUE(line.has_value()) << cmd.dump();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (answers(name).size() <= before && std::chrono::steady_clock::now() < until) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     auto all = answers(name);
+    EXPECT_GT(all.size(), before) << "no answer to " << cmd.dump();
     return all.size() > before ? all.back() : nlohmann::json{};
   }
 

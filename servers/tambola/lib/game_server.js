@@ -126,6 +126,7 @@ class GameServer {
       this.table.rejoin(this.scenario.earlier);
       return;
     }
+    if (!this.settings.startTable) return;
     if (this.table) this.table.close();
     this.table = this.newTable({
       userId, userName: data.userName || '', userProfile: data.userProfile || '', tickets: this.tickets(data.ticket),

@@ -39,6 +39,7 @@ const DEFAULT_SETTINGS = {
   botClaims: true, // bots claim the patterns their tickets hold
   seed: 1,
   entryFee: 10, // a ticket's cost when the sign-up names none
+  startTable: true, // a sign-up starts a table; off, it is only answered
 };
 
 function applyChanges(target, defaults, changes) {
