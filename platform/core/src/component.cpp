@@ -37,6 +37,7 @@ void Component::runHook(void (Component::*hook)(), const char* name) {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Object::treeChanged();
   if (object_ != nullptr && object_->engine_.constructionDepth_ > 0) {
     object_->engine_.constructed_.emplace_back(object_);
     return;
@@ -68,6 +69,7 @@ void Component::sync() {
 void Component::tearDown() {
   if (destroyed_ || object_ == nullptr) return;
   destroying_ = true;
+  Object::treeChanged();
   if (enabledActive_) {
     enabledActive_ = false;
     runHook(&Component::onDisable, "disable");
@@ -79,6 +81,7 @@ void Component::tearDown() {
   engine().coroutines().stopOwnedBy(*this);
   engine().delayedCalls().cancelAll(*this);
   destroyed_ = true;
+  Object::treeChanged();
   lifeline_.cut();
 }
 

@@ -20,6 +20,7 @@
 //   its routines, delayed calls and weak references end with it.
 // - Out-of-range child indices give nullptr, never undefined behaviour.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -138,6 +139,12 @@ class Object {
   LifelineWatch watch() const { return lifeline_.watch(); }
   Engine& engine() const { return engine_; }
 
+  // Moves on whenever the shape or the activity of any tree may have changed: an object made,
+  // moved, reordered, shown, hidden or destroyed; a component added, enabled, disabled or torn
+  // down. Structures kept between frames (the UI's draw order) are rebuilt when it has moved.
+  static std::uint64_t treeVersion() { return treeVersion_; }
+  static void treeChanged() { ++treeVersion_; }
+
  private:
   friend class Engine;
   friend class Component;
@@ -166,6 +173,7 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
   Lifeline lifeline_;
+  static inline std::uint64_t treeVersion_ = 1;
 };
 
 // A template is code that builds a subtree under a parent and returns its root.
