@@ -221,6 +221,8 @@ void Object::attach(std::unique_ptr<Component> component) {
 
 bool Object::isDoomed(const Component& c) { return c.destroyed_; }
 
+void Object::markFrameHooks(Component& c, bool declared) { c.frameHooks_ = declared; }
+
 void Object::keepAcrossLoads() { root()->kept_ = true; }
 
 bool Object::keptAcrossLoads() const {

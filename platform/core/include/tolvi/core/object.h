@@ -86,6 +86,7 @@ class Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    markFrameHooks(*raw, T::template declaresFrameHooks<T>());
     attach(std::move(owned));
     return raw;
   }
@@ -150,6 +151,7 @@ class Object {
   friend class Component;
   Object(Engine& engine, std::string name, bool active);
   void attach(std::unique_ptr<Component> component);
+  static void markFrameHooks(Component& component, bool declared);
   static bool isDoomed(const Component& c);
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
