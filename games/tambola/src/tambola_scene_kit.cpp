@@ -1,5 +1,6 @@
 #include "tambola_scene_kit.h"
 
+#include "tambola_text_mesh_shader_loader.h"
 #include "tolvi/core/log.h"
 #include "tolvi/shell/bundle_assets.h"
 #include "tolvi/ui/rect_transform.h"
@@ -29,6 +30,16 @@ std::shared_ptr<ui::Sprite> SceneBuilder::sprite(std::string_view name) {
   }
   sprites_.emplace(std::string(name), made);
   return made;
+}
+
+std::shared_ptr<const tolvi::audio::AudioClip> SceneBuilder::clip(std::string_view name) {
+  if (!bundle_) return nullptr;
+  auto asset = bundle_->asset(name, tolvi::bundle::AssetType::Audio);
+  if (!asset) {
+    core::logWarning("Tambola || the scene bundle has no sound " + std::string(name));
+    return nullptr;
+  }
+  return tolvi::audio::AudioClip::fromBytes(std::string(name), std::move(asset->bytes));
 }
 
 core::Object* SceneBuilder::node(const std::string& name, core::Object* parent, const Spot& spot, bool active) {
@@ -71,6 +82,7 @@ ui::Text* SceneBuilder::text(const std::string& name, core::Object* parent, cons
   label->setAlignment(words.align);
   label->setTouchTarget(false);
   label->setText(content);
+  label->object().addComponent<TextMeshShaderLoader>();
   return label;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "tolvi/audio/clip.h"
 #include "tolvi/bundle/bundle.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/canvas.h"
@@ -54,6 +55,8 @@ class SceneBuilder {
   explicit SceneBuilder(std::shared_ptr<tolvi::bundle::Bundle> bundle);
 
   std::shared_ptr<tolvi::ui::Sprite> sprite(std::string_view name);
+  // A sound of the bundle; none (logged) when it has no sound of that name.
+  std::shared_ptr<const tolvi::audio::AudioClip> clip(std::string_view name);
   const std::shared_ptr<tolvi::ui::Font>& font(bool bold) const { return bold ? bold_ : regular_; }
 
   tolvi::core::Object* node(const std::string& name, tolvi::core::Object* parent, const Spot& spot, bool active = true);

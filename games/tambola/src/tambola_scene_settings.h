@@ -21,13 +21,16 @@ struct TambolaSceneSettings {
   std::optional<bool> checkInternetWithHeartBeat;
   std::optional<int> PING_INTERVAL, firstRequestDelay, totalErrorCounter, totalbadDelayCounter;
   std::vector<int> PongTimer;
+  // The play screen.
+  std::optional<int> ticketColumns;
+  std::vector<float> rejoinBallPositions;
   // Texts of the popups.
   tolvi::json::Text errorPopUpText, addressErrorText, noInternetText, noPlayerHeaderText, leavePlayerHeaderText,
       leavePlayerContentText, winOrLossHeaderText, howToPlayText, interimText;
   TOLVI_JSON_FIELDS(TambolaSceneSettings, isGameRunOnSDK, serverType, allsocketURL, rejoinState, checkInternetWithHeartBeat,
                     PING_INTERVAL, firstRequestDelay, totalErrorCounter, totalbadDelayCounter, PongTimer, errorPopUpText,
                     addressErrorText, noInternetText, noPlayerHeaderText, leavePlayerHeaderText, leavePlayerContentText,
-                    winOrLossHeaderText, howToPlayText, interimText)
+                    winOrLossHeaderText, howToPlayText, interimText, ticketColumns, rejoinBallPositions)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static TambolaSceneSettings read(const std::optional<std::string>& document);
