@@ -47,6 +47,7 @@ class PlayScene {
     world.connection().link.close();
   }
 
+  void receive(const std::string& text) { world.receive(text); }
   void send(const std::string& en, const nlohmann::json& data = nlohmann::json::object()) {
     world.receive(nlohmann::json{{"en", en}, {"data", data}, {"message", ""}}.dump());
   }
