@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,15 +27,18 @@ class ScriptedServer {
   // The server's JSON lines of one event kind (and request or message name).
   std::vector<nlohmann::json> events(std::string_view event, std::string_view name = {}) const {
     std::vector<nlohmann::json> out;
-    for (const std::string& line : server.lines()) {
-      auto value = nlohmann::json::parse(line, nullptr, false);
-      if (!value.is_object() || value.value("event", "") != event) continue;
+    for (const nlohmann::json& value : parsed()) {
+      if (value.value("event", "") != event) continue;
       if (!name.empty() && value.value("name", "") != name) continue;
-      out.push_back(std::move(value));
+      out.push_back(value);
     }
     return out;
   }
-  std::size_t count(std::string_view event, std::string_view name = {}) const { return events(event, name).size(); }
+  std::size_t count(std::string_view event, std::string_view name = {}) const {
+    parsed();
+    auto found = counts_.find(std::string(event) + "|" + std::string(name));
+    return found == counts_.end() ? 0 : found->second;
+  }
   bool waitForCount(TambolaWorld& world, std::string_view event, std::string_view name, std::size_t n, double dt = 1.0 / 60.0) {
     return world.waitFor([&] { return count(event, name) >= n; }, dt);
   }
@@ -55,20 +59,40 @@ class ScriptedServer {
   tolvi::testkit::NodeServer server;
 
  private:
+  // The manual clock runs far ahead of the server's: the server pings often and the client
+  // waits long for a ping (both counted from the handshake's values), so no wait ends the link.
   static std::vector<std::string> withPace(std::vector<std::string> args) {
     bool paced = false;
     for (const auto& a : args) paced = paced || a == "--pace" || a == "--demo";
     if (!paced) args.insert(args.end(), {"--pace", "fast"});
+    args.insert(args.end(), {"--timer", "pingInterval=200,pingTimeout=120000"});
     return args;
   }
   std::vector<nlohmann::json> answers(const std::string& name) const {
     std::vector<nlohmann::json> out;
-    for (const std::string& line : server.lines()) {
-      auto value = nlohmann::json::parse(line, nullptr, false);
-      if (value.is_object() && value.contains("ok") && value.value("cmd", "") == name) out.push_back(value);
+    for (const nlohmann::json& value : parsed()) {
+      if (value.contains("ok") && value.value("cmd", "") == name) out.push_back(value);
     }
     return out;
   }
+  // Every object line so far, each parsed once.
+  const std::vector<nlohmann::json>& parsed() const {
+    for (std::string& line : server.linesFrom(taken_)) {
+      ++taken_;
+      auto value = nlohmann::json::parse(line, nullptr, false);
+      if (!value.is_object()) continue;
+      if (value.contains("event")) {
+        const std::string event = value.value("event", "");
+        ++counts_[event + "|"];
+        if (value.contains("name")) ++counts_[event + "|" + value.value("name", "")];
+      }
+      parsed_.push_back(std::move(value));
+    }
+    return parsed_;
+  }
+  mutable std::vector<nlohmann::json> parsed_;
+  mutable std::map<std::string, std::size_t> counts_;
+  mutable std::size_t taken_ = 0;
 };
 
 }  // namespace Tambola::testing
