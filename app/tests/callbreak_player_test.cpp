@@ -12,7 +12,8 @@
 
 #include "player_child.h"
 #include "tolvi/testkit/node_server.h"
-#include "zip_writer.h"
+#include "tolvi/testkit/temp_folder.h"
+#include "tolvi/testkit/zip_writer.h"
 
 namespace tolvi::player {
 namespace {
@@ -26,7 +27,7 @@ TEST(CallBreakPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
                              {"--pace", "fast", "--rounds", "1", "--set", "leaveAfterGame=true,awayAfter=0", "--timer",
                               "pingInterval=300,turn=100,bidTurn=100,newGame=100"});
   ASSERT_TRUE(server.started());
-  bundle::testing::TempFolder folder;
+  testkit::TempFolder folder;
   std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/callbreak.json");
   nlohmann::json config = nlohmann::json::parse(sample);
   config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());

@@ -14,7 +14,8 @@
 
 #include "player_child.h"
 #include "tolvi/image/image.h"
-#include "zip_writer.h"
+#include "tolvi/testkit/temp_folder.h"
+#include "tolvi/testkit/zip_writer.h"
 
 namespace tolvi::player {
 namespace {
@@ -54,7 +55,7 @@ class PlayerProcess : public ::testing::Test {
   void content(const std::string& endingSettings) {
     fs::create_directories(fs::path(folder.file("content")) / "Android");
     fs::copy_file(fs::path(TOLVI_BINARY_DIR) / "content" / "shell.bundle", folder.file("content/shell.bundle"));
-    bundle::testing::writeZip(folder.file("content/shelltest.bundle"),
+    testkit::writeZip(folder.file("content/shelltest.bundle"),
                               {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["ShellTest"],
                                   "assets":{"ShellTest":{"type":"settings","entry":"settings/ShellTest.json"}}})"},
                                {"settings/ShellTest.json", endingSettings}});
@@ -64,7 +65,7 @@ class PlayerProcess : public ::testing::Test {
            "/config/shell-test.json --content-dir " + folder.file("content") + " --data-dir " + folder.file("data") +
            " --result-file " + folder.file("result.txt") + " " + more;
   }
-  bundle::testing::TempFolder folder;
+  testkit::TempFolder folder;
 };
 
 TEST_F(PlayerProcess, TheTestSceneEndsTheRunWithItsResult) {

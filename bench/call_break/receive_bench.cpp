@@ -5,7 +5,6 @@
 // side is measured; stderr printing is off, as in the player (the log stream still redacts).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,14 +14,12 @@
 #include "callbreak_network.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
-#include "tolvi/device/device.h"
-#include "tolvi/prefs/store.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/socketio/args.h"
+#include "tolvi/testkit/world_scope.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace MarloGamesCallBreak;
 
 const char* kMessage =
@@ -30,10 +27,8 @@ const char* kMessage =
     R"("D-13","D-11","D-3"],"dealer":3,"currentRound":2}})";
 
 struct Scene {
-  Scene() : folder(makeFolder()), device(config()), store(folder / "prefs.sqlite") {
+  Scene() {
     tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::device::Device::setCurrent(&device);
-    tolvi::prefs::Store::setCurrent(&store);
     tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     engine.scenes().registerScene("CallBreak", [this](tolvi::core::SceneContext&) {
       network = buildCallBreakNetwork(CallBreakSceneSettings{});
@@ -43,28 +38,9 @@ struct Scene {
     engine.stepFrame(0);
     network.gs->userinfo.Player_Seat = 0;
   }
-  ~Scene() {
-    tolvi::prefs::Store::setCurrent(nullptr);
-    tolvi::device::Device::setCurrent(nullptr);
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-  static fs::path makeFolder() {
-    std::string pattern = (fs::temp_directory_path() / "callbreak-bench-XXXXXX").string();
-    return mkdtemp(pattern.data());
-  }
-  tolvi::device::DeviceConfig config() const {
-    tolvi::device::DeviceConfig c;
-    c.dataDir = folder / "data";
-    c.contentDir = folder / "content";
-    c.uniqueId = "0123456789abcdef0123456789abcdef";
-    return c;
-  }
 
   tolvi::core::Engine engine;
-  fs::path folder;
-  tolvi::device::Device device;
-  tolvi::prefs::Store store;
+  tolvi::testkit::WorldScope scope{engine};
   CallBreakNetwork network;
 };
 

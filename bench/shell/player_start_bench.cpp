@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "player_child.h"
-#include "zip_writer.h"
+#include "tolvi/testkit/temp_folder.h"
+#include "tolvi/testkit/zip_writer.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ using Clock = std::chrono::steady_clock;
 constexpr double kSpecifiedWaits = 3.0;
 
 // A content folder with the built shell bundle and the test scene's bundle.
-const tolvi::bundle::testing::TempFolder& content() {
-  static tolvi::bundle::testing::TempFolder folder;
+const tolvi::testkit::TempFolder& content() {
+  static tolvi::testkit::TempFolder folder;
   static bool made = [] {
     fs::create_directories(fs::path(folder.file("content")) / "Android");
     fs::copy_file(fs::path(TOLVI_BINARY_DIR) / "content" / "shell.bundle", folder.file("content/shell.bundle"),
                   fs::copy_options::overwrite_existing);
-    tolvi::bundle::testing::writeZip(
+    tolvi::testkit::writeZip(
         folder.file("content/shelltest.bundle"),
         {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["ShellTest"],
             "assets":{"ShellTest":{"type":"settings","entry":"settings/ShellTest.json"}}})"},

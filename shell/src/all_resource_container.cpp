@@ -4,7 +4,6 @@
 #include "tolvi/bundle/locations.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "read_only_folder.h"
 #include "tolvi/shell/bundle_assets.h"
 #include "tolvi/shell/release_routine.h"
@@ -14,8 +13,6 @@ namespace TolviSDK {
 
 namespace core = tolvi::core;
 namespace bundle = tolvi::bundle;
-using Instance = core::SingleInstance<AllResourceContainer>;
-
 namespace {
 
 constexpr const char* kPrefix = "AllResourceContainer  || LoaddResourceAssetBundle || ";
@@ -23,14 +20,9 @@ constexpr const char* kLoadPrefix = "    TolviSDK  || AllResourceContainer  || L
 
 }  // namespace
 
-AllResourceContainer* AllResourceContainer::instance() { return Instance::get(); }
-
 void AllResourceContainer::onWake() {
-  if (!Instance::claim(this, core::InstancePolicy::FirstWinsDestroyObject)) return;
   object().keepAcrossLoads();
 }
-
-void AllResourceContainer::onDestroy() { Instance::release(this); }
 
 void AllResourceContainer::LoaddResourceAssetBundle(std::string_view sceneName) {
   const std::string name(sceneName);

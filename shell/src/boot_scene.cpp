@@ -69,7 +69,6 @@ void stretch(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1,
 class SplashPicture : public core::Component {
  public:
   explicit SplashPicture(bundle::Asset asset) : asset_(std::move(asset)) {}
-  std::string typeName() const override { return "SplashPicture"; }
 
  protected:
   void onEnable() override {

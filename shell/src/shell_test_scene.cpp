@@ -25,7 +25,6 @@ struct EndingSettings {
 class ShellTestEnding : public core::Component {
  public:
   explicit ShellTestEnding(EndingSettings settings) : settings_(std::move(settings)) {}
-  std::string typeName() const override { return "ShellTestEnding"; }
 
  protected:
   void onStart() override {

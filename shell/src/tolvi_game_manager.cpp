@@ -8,7 +8,6 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 #include "tolvi/host/host_bridge.h"
 #include "tolvi/http/client.h"
@@ -21,8 +20,6 @@ namespace TolviSDK {
 
 namespace core = tolvi::core;
 namespace fs = std::filesystem;
-using Instance = core::SingleInstance<TolviGameManager>;
-
 namespace {
 
 constexpr const char* kSceneRoutine = "TolviGameManager || LoadAssteBundleScene || ";
@@ -50,8 +47,6 @@ std::string problemText(const ConfigRead& read) {
 
 }  // namespace
 
-TolviGameManager* TolviGameManager::instance() { return Instance::get(); }
-
 tolvi::host::HostBridge* TolviGameManager::GetCurrentActivity() { return tolvi::host::HostBridge::current(); }
 
 std::string TolviGameManager::resultText(bool isLowInternet) {
@@ -59,7 +54,6 @@ std::string TolviGameManager::resultText(bool isLowInternet) {
 }
 
 void TolviGameManager::onWake() {
-  if (!Instance::claim(this, core::InstancePolicy::FirstWinsDestroyObject)) return;
   object().keepAcrossLoads();
   sdkConfigJsonString.clear();
   sdkConfig = SDKConfig{};
@@ -80,8 +74,6 @@ void TolviGameManager::onStart() {
   if (instance() != this) return;
   if (auto* splash = TolviSplashScreenManager::instance()) splash->LoadingAnimation();
 }
-
-void TolviGameManager::onDestroy() { Instance::release(this); }
 
 std::string TolviGameManager::bundlePath() const {
   const std::string& given = sdkConfig.data.gameData.assetsPath.str();

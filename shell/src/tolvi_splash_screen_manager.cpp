@@ -1,14 +1,11 @@
 #include "tolvi/shell/tolvi_splash_screen_manager.h"
 
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/core/text_format.h"
 
 namespace TolviSDK {
 
 namespace core = tolvi::core;
-using Instance = core::SingleInstance<TolviSplashScreenManager>;
-
 namespace {
 constexpr const char* kLoading = "Loading";
 }  // namespace
@@ -17,11 +14,6 @@ TolviSplashScreenManager::TolviSplashScreenManager() {
   registerOperation(kAnimationOperation, [this] { AnimationOnText(); });
 }
 
-TolviSplashScreenManager* TolviSplashScreenManager::instance() { return Instance::get(); }
-
-void TolviSplashScreenManager::onWake() { Instance::claim(this, core::InstancePolicy::LastWins); }
-
-void TolviSplashScreenManager::onDestroy() { Instance::release(this); }
 
 void TolviSplashScreenManager::LoadingAnimation() {
   if (laodingText) laodingText->setText(kLoading);

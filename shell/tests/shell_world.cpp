@@ -4,25 +4,12 @@
 
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/core/log.h"
-#include "tolvi/http/stub_transport.h"
 #include "tolvi/shell/boot_scene.h"
 
 namespace TolviSDK::testing {
 
 namespace core = tolvi::core;
 namespace fs = std::filesystem;
-
-namespace {
-
-tolvi::device::DeviceConfig deviceConfig(const tolvi::bundle::testing::TempFolder& folder) {
-  tolvi::device::DeviceConfig config;
-  config.contentDir = folder.file("content");
-  config.dataDir = folder.file("data");
-  config.uniqueId = "0123456789abcdef0123456789abcdef";
-  return config;
-}
-
-}  // namespace
 
 std::string configText(const std::function<void(nlohmann::json&)>& edit) {
   nlohmann::json config = {
@@ -48,16 +35,11 @@ const std::vector<std::string>& ShellWorld::gameScenes() {
   return names;
 }
 
-ShellWorld::ShellWorld(bool withPictures)
-    : device(deviceConfig(folder)),
-      store(fs::path(folder.file("data")) / "prefs.sqlite"),
-      client(engine, std::make_unique<tolvi::http::StubTransport>(engine)) {
+ShellWorld::ShellWorld(bool withPictures) {
   fs::create_directories(content() / "Android");
   // The shell's own bundle of the build: the splash pictures and the boot scene's settings.
   const fs::path shell = fs::path(TOLVI_BINARY_DIR) / "content" / "shell.bundle";
   if (withPictures) fs::copy_file(shell, content() / "shell.bundle");
-  tolvi::device::Device::setCurrent(&device);
-  tolvi::prefs::Store::setCurrent(&store);
   subscription_ = core::Log::subscribeMainLoop([this](const core::LogMessage& m) {
     lines_.push_back({m.text, m.level, engine.gameTime(), engine.realTime()});
   });
@@ -65,20 +47,16 @@ ShellWorld::ShellWorld(bool withPictures)
 
 ShellWorld::~ShellWorld() {
   core::Log::unsubscribe(subscription_);
-  tolvi::host::HostBridge::setCurrent(nullptr);
-  tolvi::prefs::Store::setCurrent(nullptr);
-  tolvi::device::Device::setCurrent(nullptr);
   tolvi::bundle::releaseAllNow();
   TolviGameManager::sdkConfigJsonString.clear();
-  core::Log::clearSecrets();
 }
 
-fs::path ShellWorld::content() const { return fs::path(folder.file("content")); }
+fs::path ShellWorld::content() const { return scope.content(); }
 
 void ShellWorld::writeSceneBundle(const std::string& name, const std::vector<std::string>& scenes,
                                   const std::string& settings) {
   nlohmann::json manifest = {{"format", 1}, {"kind", "scene"}, {"scenes", scenes}, {"assets", nlohmann::json::object()}};
-  tolvi::bundle::testing::Entries entries;
+  tolvi::testkit::ZipEntries entries;
   if (!settings.empty()) {
     for (const std::string& scene : scenes) {
       manifest["assets"][scene] = {{"type", "settings"}, {"entry", "settings/" + scene + ".json"}};
@@ -86,7 +64,7 @@ void ShellWorld::writeSceneBundle(const std::string& name, const std::vector<std
     }
   }
   entries.emplace(entries.begin(), "manifest.json", manifest.dump());
-  tolvi::bundle::testing::writeZip(file(name).string(), entries);
+  tolvi::testkit::writeZip(file(name).string(), entries);
 }
 
 void ShellWorld::writeResourceBundle(const std::string& suffix) {
@@ -99,8 +77,7 @@ void ShellWorld::writeFile(const std::string& name, const std::string& bytes) {
 }
 
 void ShellWorld::boot(std::optional<std::string> data) {
-  activity = std::make_unique<tolvi::host::HostBridge>(std::move(data));
-  tolvi::host::HostBridge::setCurrent(activity.get());
+  activity = &scope.startActivity(std::move(data));
   auto& scenes = engine.scenes();
   installShellScenes(scenes, gameScenes());
   for (const std::string& name : gameScenes()) {

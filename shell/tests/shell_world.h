@@ -20,7 +20,8 @@
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/shell/tolvi_splash_screen_manager.h"
 #include "tolvi/testkit/log_capture.h"
-#include "zip_writer.h"
+#include "tolvi/testkit/world_scope.h"
+#include "tolvi/testkit/zip_writer.h"
 
 namespace TolviSDK::testing {
 
@@ -75,11 +76,11 @@ class ShellWorld {
   const std::vector<LogLine>& lines() const { return lines_; }
 
   tolvi::core::Engine engine;
-  tolvi::bundle::testing::TempFolder folder;
-  tolvi::device::Device device;
-  tolvi::prefs::Store store;
-  tolvi::http::Client client;
-  std::unique_ptr<tolvi::host::HostBridge> activity;
+  tolvi::testkit::WorldScope scope{engine};
+  tolvi::device::Device& device = scope.device;
+  tolvi::prefs::Store& store = scope.store;
+  tolvi::http::Client& client = scope.client;
+  tolvi::host::HostBridge* activity = nullptr;  // the activity of the last boot
   tolvi::testkit::LogCapture log;
   std::vector<std::string> built;  // game scenes built, in order
   std::optional<std::string> builtSettings;

@@ -133,7 +133,7 @@ TEST(Startup, LoadingStopsAtEachFailurePointWithTheSplashAnimating) {
   // A scene bundle for "Chess" with one more entry of that name.
   auto withEntry = [](std::string entry) {
     return [entry](ShellWorld& w) {
-      tolvi::bundle::testing::writeZip(w.file("game.bundle").string(),
+      tolvi::testkit::writeZip(w.file("game.bundle").string(),
                                        {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["Chess"],"assets":{}})"},
                                         {entry, "x"}});
     };
@@ -161,7 +161,10 @@ TEST(Startup, LoadingStopsAtEachFailurePointWithTheSplashAnimating) {
       {"entry climbing out", configText(), withEntry("../escape.txt"), std::nullopt, notLoaded, true},
       {"absolute entry", configText(), withEntry("/etc/escape.txt"), std::nullopt, notLoaded, true},
       {"no scenes in it", configText(),
-       [](ShellWorld& w) { tolvi::bundle::testing::writeZip(w.file("game.bundle").string(), tolvi::bundle::testing::resourceBundle("x")); },
+       [](ShellWorld& w) {
+         tolvi::testkit::writeZip(w.file("game.bundle").string(),
+                                  {{"manifest.json", R"({"format":1,"kind":"resource","name":"x","assets":{}})"}});
+       },
        std::nullopt, "<color>3 CallBackMethod || Found Bundle Not null || </color>", true},
   };
   for (const Stop& stop : stops) {

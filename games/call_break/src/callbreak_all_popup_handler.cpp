@@ -16,7 +16,6 @@
 #include "callbreak_ui_manager.h"
 #include "callbreak_wait_extension.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
@@ -33,7 +32,6 @@ using CallBreak_Socketmanager::CallBreak_Server_Popup;
 using CallBreak_Socketmanager::CallBreak_SocketConnection;
 using CallBreak_Socketmanager::CallBreak_SocketEventManager;
 using CallBreak_Socketmanager::SocketState;
-using Instance = core::SingleInstance<CallBreak_AllPopupHandler>;
 using Self = CallBreak_AllPopupHandler;
 
 namespace {
@@ -110,10 +108,7 @@ const std::array<Self::ServerButtonOperation, 20> Self::kServerButtonOperations 
     {"GameButton", &Self::GameButton},
 }};
 
-CallBreak_AllPopupHandler* CallBreak_AllPopupHandler::Instance() { return Instance::get(); }
-
 void CallBreak_AllPopupHandler::onWake() {
-  if (!Instance::claim(this, core::InstancePolicy::FirstWinsDestroyObject)) return;
   registerOperation(kRtsTick, [this] { RtsTick(); });
   registerOperation(kCloseTopToast, [this] { CloseTopMsgToast(); });
 }
@@ -123,8 +118,6 @@ void CallBreak_AllPopupHandler::onEnable() {
 }
 
 void CallBreak_AllPopupHandler::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-
-void CallBreak_AllPopupHandler::onDestroy() { Instance::release(this); }
 
 void CallBreak_AllPopupHandler::ResetAllAfterNewGame() {
   HideServer_TopToast();

@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "callbreak_message_records.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
@@ -34,10 +34,10 @@
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_AllPopupHandler : public tolvi::core::Component {
+class CallBreak_AllPopupHandler
+    : public tolvi::core::SingleComponent<CallBreak_AllPopupHandler, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
  public:
-  static CallBreak_AllPopupHandler* Instance();
-  std::string typeName() const override { return "CallBreak_AllPopupHandler"; }
+  static CallBreak_AllPopupHandler* Instance() { return current(); }
 
   // ---- server popups ----
   tolvi::core::Ref<tolvi::core::Object> serverTopToast;
@@ -124,7 +124,6 @@ class CallBreak_AllPopupHandler : public tolvi::core::Component {
   void onWake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   void RtsTick();

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/ui/sprite.h"
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_AssetsReferences : public tolvi::core::Component {
+class CallBreak_AssetsReferences
+    : public tolvi::core::SingleComponent<CallBreak_AssetsReferences, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_AssetsReferences* Inst();
-  std::string typeName() const override { return "CallBreak_AssetsReferences"; }
+  static CallBreak_AssetsReferences* Inst() { return current(); }
 
   std::vector<std::shared_ptr<tolvi::ui::Sprite>> AllCardSprite;
   std::shared_ptr<tolvi::ui::Sprite> btn_Common_enable;
@@ -24,8 +24,6 @@ class CallBreak_AssetsReferences : public tolvi::core::Component {
   std::shared_ptr<tolvi::ui::Sprite> CardSprite(std::string_view code) const;
 
  protected:
-  void onWake() override;
-  void onDestroy() override;
 };
 
 }  // namespace MarloGamesCallBreak

@@ -5,7 +5,6 @@
 #include "callbreak_requests.h"
 #include "callbreak_socket_event_manager.h"
 #include "callbreak_scene_table.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/ui/image.h"
 
 namespace MarloGamesCallBreak {
@@ -13,12 +12,7 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_SocketEventManager;
-using Instance = core::SingleInstance<CallBreak_BidSelectForFTUE>;
-
-CallBreak_BidSelectForFTUE* CallBreak_BidSelectForFTUE::Inst() { return Instance::get(); }
-
 void CallBreak_BidSelectForFTUE::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   for (std::size_t i = 0; i < bidButtons.size(); ++i) SetLook(i, i == kGreenButton ? GreenBidButton : NormalBidButton);
 }
 
@@ -26,8 +20,6 @@ void CallBreak_BidSelectForFTUE::onEnable() {
   CallBreak_EventManager::ResetAll.join(this, [this] { ResetAllAfterNewGame(); });
 }
 void CallBreak_BidSelectForFTUE::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-void CallBreak_BidSelectForFTUE::onDestroy() { Instance::release(this); }
-
 void CallBreak_BidSelectForFTUE::ResetAllAfterNewGame() {
   for (std::size_t i = 0; i < bidButtons.size(); ++i) SetLook(i, NormalBidButton);
 }

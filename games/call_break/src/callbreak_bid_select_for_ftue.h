@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/sprite.h"
 #include "tolvi/ui/widgets.h"
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_BidSelectForFTUE : public tolvi::core::Component {
+class CallBreak_BidSelectForFTUE
+    : public tolvi::core::SingleComponent<CallBreak_BidSelectForFTUE, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr std::size_t kGreenButton = 6;
 
-  static CallBreak_BidSelectForFTUE* Inst();
-  std::string typeName() const override { return "CallBreak_BidSelectForFTUE"; }
+  static CallBreak_BidSelectForFTUE* Inst() { return current(); }
 
   std::vector<tolvi::core::Ref<tolvi::ui::Button>> bidButtons;
   std::shared_ptr<tolvi::ui::Sprite> GreenBidButton, NormalBidButton;
@@ -33,7 +33,6 @@ class CallBreak_BidSelectForFTUE : public tolvi::core::Component {
   void onWake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   void SetLook(std::size_t index, const std::shared_ptr<tolvi::ui::Sprite>& look);

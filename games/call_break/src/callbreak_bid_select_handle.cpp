@@ -6,22 +6,14 @@
 #include "callbreak_socket_event_manager.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 
 namespace core = tolvi::core;
 using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_SocketEventManager;
-using Instance = core::SingleInstance<CallBreak_BidSelectHandle>;
-
-CallBreak_BidSelectHandle* CallBreak_BidSelectHandle::Inst() { return Instance::get(); }
-
-void CallBreak_BidSelectHandle::onWake() { Instance::claim(this, core::InstancePolicy::LastWins); }
 void CallBreak_BidSelectHandle::onEnable() {
   CallBreak_EventManager::ResetAll.join(this, [this] { ResetAllAfterNewGame(); });
 }
 void CallBreak_BidSelectHandle::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-void CallBreak_BidSelectHandle::onDestroy() { Instance::release(this); }
-
 void CallBreak_BidSelectHandle::Bid_Button_Update(int maxBid, bool deActive) {
   core::logInfo(" Bid Button Update || Bid_Button_Update MaxBID  " + std::to_string(kBids) + " DeActive " +
                 std::string(core::boolText(deActive)));

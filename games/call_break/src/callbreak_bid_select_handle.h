@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/widgets.h"
 
-class CallBreak_BidSelectHandle : public tolvi::core::Component {
+class CallBreak_BidSelectHandle
+    : public tolvi::core::SingleComponent<CallBreak_BidSelectHandle, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr int kBids = 13;
 
-  static CallBreak_BidSelectHandle* Inst();
-  std::string typeName() const override { return "CallBreak_BidSelectHandle"; }
+  static CallBreak_BidSelectHandle* Inst() { return current(); }
 
   // The first 13 call `SelectBid` with their bid (bound in the scene).
   std::vector<tolvi::core::Ref<tolvi::ui::Button>> bidBtn;
@@ -27,8 +27,6 @@ class CallBreak_BidSelectHandle : public tolvi::core::Component {
   void ResetAllAfterNewGame() {}
 
  protected:
-  void onWake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 };

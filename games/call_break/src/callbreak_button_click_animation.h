@@ -14,7 +14,6 @@ class CallBreak_ButtonClickAnimation : public tolvi::core::Component {
   static constexpr float kPressedScale = 0.8f;
   static constexpr double kHalfSeconds = 0.15;
 
-  std::string typeName() const override { return "CallBreak_ButtonClickAnimation"; }
 
   void ButtonClickAnim(tolvi::core::Object* element);
 };

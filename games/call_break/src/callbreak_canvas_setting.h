@@ -17,7 +17,6 @@ class CanvasSetting : public tolvi::core::Component {
   static constexpr float kNarrowMatch = 0.3f;
   static constexpr float kWideMatch = 0.7f;
 
-  std::string typeName() const override { return "CanvasSetting"; }
 
   tolvi::core::Ref<tolvi::ui::CanvasScaler> canvasScaler;
 

@@ -16,7 +16,6 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
 #include "tolvi/ui/canvas.h"
@@ -29,8 +28,6 @@ namespace core = tolvi::core;
 namespace tween = tolvi::tween;
 namespace ui = tolvi::ui;
 using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
-using Instance = core::SingleInstance<CallBreak_CardDeal>;
-
 namespace {
 
 constexpr int kWonCardOrder = 3;
@@ -114,15 +111,10 @@ void SetCardOrder(core::Object* card, int order) {
   canvas->setSortingOrder(order);
 }
 
-CallBreak_CardDeal* CallBreak_CardDeal::Inst() { return Instance::get(); }
-
-void CallBreak_CardDeal::onWake() { Instance::claim(this, core::InstancePolicy::LastWins); }
 void CallBreak_CardDeal::onEnable() {
   CallBreak_EventManager::ResetAll.join(this, [this] { ResetAllAfterNewGame(); });
 }
 void CallBreak_CardDeal::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-void CallBreak_CardDeal::onDestroy() { Instance::release(this); }
-
 // ---- the deal ----
 
 void CallBreak_CardDeal::StartDeal(int dealerSeat) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "callbreak_users.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
@@ -26,10 +26,10 @@
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_CardDeal : public tolvi::core::Component {
+class CallBreak_CardDeal
+    : public tolvi::core::SingleComponent<CallBreak_CardDeal, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_CardDeal* Inst();
-  std::string typeName() const override { return "CallBreak_CardDeal"; }
+  static CallBreak_CardDeal* Inst() { return current(); }
 
   using Cards = std::vector<tolvi::core::Ref<tolvi::core::Object>>;
   Cards DisCardedCardsList;
@@ -71,10 +71,8 @@ class CallBreak_CardDeal : public tolvi::core::Component {
   void ResetAllAfterNewGame();
 
  protected:
-  void onWake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   // Another seat's flight: panel index 1..3.

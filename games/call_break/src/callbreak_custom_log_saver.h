@@ -29,7 +29,6 @@ class CallBreak_CustomLogSaver : public tolvi::core::Component {
  public:
   static constexpr const char* kFileName = "MYLOGS.text";
 
-  std::string typeName() const override { return "CallBreak_CustomLogSaver"; }
 
   // The full path of the log file; empty until the component wakes (and when no file is written).
   std::string filename;

@@ -21,7 +21,6 @@ class CallBreak_FTUECard : public tolvi::ui::UiComponent, public tolvi::ui::Drag
  public:
   enum class DraggedDirection { Up = 0, Down = 1, Right = 2, Left = 3 };
 
-  std::string typeName() const override { return "CallBreak_FTUECard"; }
 
   bool cardThrown = false;
 

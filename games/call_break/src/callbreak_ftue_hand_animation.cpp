@@ -1,6 +1,5 @@
 #include "callbreak_ftue_hand_animation.h"
 
-#include "tolvi/core/single_instance.h"
 #include "tolvi/tween/transform_tweens.h"
 #include "tolvi/ui/tweens.h"
 
@@ -8,8 +7,6 @@ namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
-using Instance = core::SingleInstance<CallBreak_FTUEHandAnimation>;
-
 namespace {
 
 constexpr int kFirstVisibleCycle = 3;
@@ -21,10 +18,7 @@ constexpr float kLift = 15;
 
 }  // namespace
 
-CallBreak_FTUEHandAnimation* CallBreak_FTUEHandAnimation::Inst() { return Instance::get(); }
-
 void CallBreak_FTUEHandAnimation::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   if (!image_Hand) image_Hand = getComponent<tolvi::ui::Image>();
 }
 
@@ -32,7 +26,6 @@ void CallBreak_FTUEHandAnimation::onStart() { Cycle(); }
 
 void CallBreak_FTUEHandAnimation::onDestroy() {
   sequence.kill();
-  Instance::release(this);
 }
 
 void CallBreak_FTUEHandAnimation::Cycle() {

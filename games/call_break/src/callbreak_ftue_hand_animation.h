@@ -8,19 +8,19 @@
 
 #include <string>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/tween/sequence.h"
 #include "tolvi/ui/image.h"
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_FTUEHandAnimation : public tolvi::core::Component {
+class CallBreak_FTUEHandAnimation
+    : public tolvi::core::SingleComponent<CallBreak_FTUEHandAnimation, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr const char* kThrownParent = "DiscardedCardGroup";
 
-  static CallBreak_FTUEHandAnimation* Inst();
-  std::string typeName() const override { return "CallBreak_FTUEHandAnimation"; }
+  static CallBreak_FTUEHandAnimation* Inst() { return current(); }
 
   tolvi::core::Ref<tolvi::ui::Image> image_Hand;
   tolvi::tween::Sequence sequence;

@@ -17,7 +17,6 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/random.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/core/text_format.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
@@ -30,8 +29,6 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
 namespace ui = tolvi::ui;
-using Instance = core::SingleInstance<CallBreak_FTUEManager>;
-
 namespace {
 
 constexpr double kSkipGrow = 0.5;
@@ -132,10 +129,7 @@ void killTweensBelow(core::Object* object) {
 
 }  // namespace
 
-CallBreak_FTUEManager* CallBreak_FTUEManager::instance() { return Instance::get(); }
-
 void CallBreak_FTUEManager::onWake() {
-  Instance::claim(this, core::InstancePolicy::SetIfEmpty);
   Step("CloseStep1", &CallBreak_FTUEManager::CloseStep1);
   Step("OpenStep2", &CallBreak_FTUEManager::OpenStep2);
   Step("CloseStep2", &CallBreak_FTUEManager::CloseStep2);
@@ -149,8 +143,6 @@ void CallBreak_FTUEManager::onWake() {
   Step("CloseWinHandPopup", &CallBreak_FTUEManager::CloseWinHandPopup);
   Step(kTyping, &CallBreak_FTUEManager::TextAnimetion);
 }
-
-void CallBreak_FTUEManager::onDestroy() { Instance::release(this); }
 
 void CallBreak_FTUEManager::Step(const char* name, void (CallBreak_FTUEManager::*step)()) {
   registerOperation(name, [this, step] { (this->*step)(); });

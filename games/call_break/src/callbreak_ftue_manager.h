@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "callbreak_users.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
@@ -42,14 +42,14 @@
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_FTUEManager : public tolvi::core::Component {
+class CallBreak_FTUEManager
+    : public tolvi::core::SingleComponent<CallBreak_FTUEManager, tolvi::core::InstancePolicy::SetIfEmpty> {
  public:
   static constexpr const char* kThrowCard = "S-1";
   static constexpr const char* kColorString = "HAND";
 
   // Registered when it wakes if none is registered yet.
-  static CallBreak_FTUEManager* instance();
-  std::string typeName() const override { return "CallBreak_FTUEManager"; }
+  static CallBreak_FTUEManager* instance() { return current(); }
 
   // Entry 0 is the player.
   std::vector<tolvi::core::Ref<CallBreak_Users>> FTUEplayerList;
@@ -110,7 +110,6 @@ class CallBreak_FTUEManager : public tolvi::core::Component {
 
  protected:
   void onWake() override;
-  void onDestroy() override;
 
  private:
   // Whether the script goes on; logs the step when it does.

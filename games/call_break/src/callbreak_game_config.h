@@ -3,21 +3,19 @@
 
 #include <string>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_GameConfig : public tolvi::core::Component {
+class CallBreak_GameConfig
+    : public tolvi::core::SingleComponent<CallBreak_GameConfig, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_GameConfig* Inst();
-  std::string typeName() const override { return "CallBreak_GameConfig"; }
+  static CallBreak_GameConfig* Inst() { return current(); }
 
   // False while the tutorial is still to run.
   bool isFTUEFinished = true;
 
  protected:
-  void onWake() override;
-  void onDestroy() override;
 };
 
 }  // namespace MarloGamesCallBreak

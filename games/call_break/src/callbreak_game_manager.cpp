@@ -11,23 +11,15 @@
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
 using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
-using Instance = core::SingleInstance<CallBreak_GameManager>;
-
-CallBreak_GameManager* CallBreak_GameManager::Inst() { return Instance::get(); }
-
 void CallBreak_GameManager::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   registerOperation("SetFpsText", [this] { SetFpsText(); });
   callRepeating("SetFpsText", 0.1, 0.5);
 }
-
-void CallBreak_GameManager::onDestroy() { Instance::release(this); }
 
 void CallBreak_GameManager::onUpdate(const core::FrameTime& time) {
   deltaTime += (static_cast<float>(time.deltaReal) - deltaTime) * 0.1f;

@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "callbreak_users.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/text.h"
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_GameManager : public tolvi::core::Component {
+class CallBreak_GameManager
+    : public tolvi::core::SingleComponent<CallBreak_GameManager, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_GameManager* Inst();
-  std::string typeName() const override { return "CallBreak_GameManager"; }
+  static CallBreak_GameManager* Inst() { return current(); }
 
   tolvi::core::Ref<tolvi::ui::Text> fpsText;
   float deltaTime = 0;
@@ -43,7 +43,6 @@ class CallBreak_GameManager : public tolvi::core::Component {
  protected:
   void onWake() override;
   void onUpdate(const tolvi::core::FrameTime& time) override;
-  void onDestroy() override;
 };
 
 }  // namespace MarloGamesCallBreak

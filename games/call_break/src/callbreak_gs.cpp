@@ -4,14 +4,11 @@
 
 #include "callbreak_event_manager.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
-using Instance = core::SingleInstance<CallBreak_GS>;
-
 std::string_view currentTableStateName(CurrentTableState state) {
   switch (state) {
     case CurrentTableState::Waiting: return "Waiting";
@@ -20,8 +17,6 @@ std::string_view currentTableStateName(CurrentTableState state) {
   }
   return {};
 }
-
-CallBreak_GS* CallBreak_GS::Inst() { return Instance::get(); }
 
 CallBreak_GS& CallBreak_GS::Required() {
   auto* gs = Inst();
@@ -39,7 +34,6 @@ void CallBreak_GS::SetWinningScores(const std::vector<int>& scores, std::string_
 }
 
 void CallBreak_GS::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   if (auto* device = tolvi::device::Device::current()) device->setMultiTouch(false);
   registerOperation("EnableAllMyCardTrigger", [this] { EnableAllMyCardTrigger(); });
   registerOperation("DisableAllMyCardTrigger", [this] { DisableAllMyCardTrigger(); });
@@ -54,8 +48,6 @@ void CallBreak_GS::onStart() {
 }
 
 void CallBreak_GS::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-
-void CallBreak_GS::onDestroy() { Instance::release(this); }
 
 void CallBreak_GS::DisableAllMyCardTrigger() { table->SetAllMyCardThrowd(true); }
 

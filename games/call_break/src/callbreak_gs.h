@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "callbreak_table.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 
 namespace tolvi::ui {
 class Sprite;
@@ -45,12 +45,12 @@ struct BootData {
   double bootValue = 0;  // 0: no boot
 };
 
-class CallBreak_GS : public tolvi::core::Component {
+class CallBreak_GS
+    : public tolvi::core::SingleComponent<CallBreak_GS, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_GS* Inst();
+  static CallBreak_GS* Inst() { return current(); }
   // The instance for handlers that cannot go on without it (throws when the scene has none).
   static CallBreak_GS& Required();
-  std::string typeName() const override { return "CallBreak_GS"; }
 
   UserData userinfo;
   GameData gameinfo;
@@ -103,7 +103,6 @@ class CallBreak_GS : public tolvi::core::Component {
   void onEnable() override;
   void onStart() override;
   void onDisable() override;
-  void onDestroy() override;
 };
 
 }  // namespace MarloGamesCallBreak

@@ -11,7 +11,6 @@ namespace MarloGamesCallBreak {
 
 class CallBreak_HandLayout : public tolvi::ui::HorizontalLayoutGroup {
  public:
-  std::string typeName() const override { return "CallBreak_HandLayout"; }
   void layoutChildren() override;
 };
 

@@ -12,7 +12,6 @@ namespace MarloGamesCallBreak {
 
 class CallBreak_ImagePreLoader : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "CallBreak_ImagePreLoader"; }
 
  protected:
   void onUpdate(const tolvi::core::FrameTime& time) override;

@@ -33,7 +33,6 @@ class CallBreak_IMGLoader : public tolvi::core::Component {
  public:
   static constexpr double kTimeout = 20;  // seconds of real time
 
-  std::string typeName() const override { return "CallBreak_IMGLoader"; }
 
   // Its own image, found when it wakes.
   tolvi::core::Ref<tolvi::ui::Image> icon;

@@ -6,7 +6,6 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 #include "tolvi/http/client.h"
 #include "tolvi/http/reachability.h"
@@ -16,25 +15,18 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_SocketConnection;
-using Instance = core::SingleInstance<CallBreak_InternetHandler>;
-
 namespace {
 
 constexpr const char* kNoNeed = " NO Need to Check Connection || needToCheckInternet => False";
 
 }  // namespace
 
-CallBreak_InternetHandler* CallBreak_InternetHandler::Inst() { return Instance::get(); }
-
 void CallBreak_InternetHandler::onWake() {
   isInternetPopupOpened = false;
   isPongReceived = false;
   if (pingUrlForInternet.empty()) pingUrlForInternet = tolvi::http::probeTargetFor(hostConfig().socketDetails.hostURL.str());
   core::logInfo(" Internet Connection Ping Pong Url " + pingUrlForInternet);
-  Instance::claim(this, core::InstancePolicy::LastWins);
 }
-
-void CallBreak_InternetHandler::onDestroy() { Instance::release(this); }
 
 std::int64_t CallBreak_InternetHandler::now() const { return engine().unixMillis(); }
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "callbreak_table.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/image.h"
 
@@ -33,10 +33,10 @@ namespace MarloGamesCallBreak {
 // The picture the network indicator shows.
 enum class NetworkIndicator { None, Good, Normal1, Normal2, Low, Bad, NoInternet };
 
-class CallBreak_InternetHandler : public tolvi::core::Component {
+class CallBreak_InternetHandler
+    : public tolvi::core::SingleComponent<CallBreak_InternetHandler, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_InternetHandler* Inst();
-  std::string typeName() const override { return "CallBreak_InternetHandler"; }
+  static CallBreak_InternetHandler* Inst() { return current(); }
 
   static inline bool isInternetPopupOpened = false;
   static inline bool isPongReceived = false;
@@ -76,7 +76,6 @@ class CallBreak_InternetHandler : public tolvi::core::Component {
 
  protected:
   void onWake() override;
-  void onDestroy() override;
 
  private:
   tolvi::core::Routine PingPongWithHeartBeat();

@@ -19,7 +19,6 @@ class CallBreak_LoadingScreenAnimation : public tolvi::core::Component {
  public:
   static constexpr double kDotSeconds = 0.4;
 
-  std::string typeName() const override { return "CallBreak_LoadingScreenAnimation"; }
 
   // The label; the text of the same object when the scene sets none.
   tolvi::core::Ref<tolvi::ui::Text> loadingText;

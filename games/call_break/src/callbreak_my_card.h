@@ -30,7 +30,6 @@ class CallBreak_MyCard : public tolvi::ui::UiComponent,
   static constexpr float kRaise = 20;
   static constexpr double kMoveSeconds = 0.1;
 
-  std::string typeName() const override { return "CallBreak_MyCard"; }
 
   std::string cardName;
   int cardValue = 0;

@@ -10,7 +10,6 @@
 #include "callbreak_show.h"
 #include "callbreak_socket_event_receiver.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 
 namespace core = tolvi::core;
 using MarloGamesCallBreak::CallBreak_CardDeal;
@@ -18,17 +17,10 @@ using MarloGamesCallBreak::CallBreak_GameManager;
 using MarloGamesCallBreak::CallBreak_GS;
 using MarloGamesCallBreak::CallBreak_MyCard;
 using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
-using Instance = core::SingleInstance<CallBreak_PlayerController>;
-
-CallBreak_PlayerController* CallBreak_PlayerController::Inst() { return Instance::get(); }
-
-void CallBreak_PlayerController::onWake() { Instance::claim(this, core::InstancePolicy::LastWins); }
 void CallBreak_PlayerController::onEnable() {
   CallBreak_EventManager::ResetAll.join(this, [this] { ResetAllAfterNewGame(); });
 }
 void CallBreak_PlayerController::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-void CallBreak_PlayerController::onDestroy() { Instance::release(this); }
-
 void CallBreak_PlayerController::ResetAllAfterNewGame() { _myCardList.clear(); }
 
 std::vector<CallBreak_Users*> CallBreak_PlayerController::Panels() const {

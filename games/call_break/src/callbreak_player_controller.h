@@ -16,13 +16,13 @@
 #include "callbreak_message_records.h"
 #include "callbreak_my_card.h"
 #include "callbreak_users.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 
-class CallBreak_PlayerController : public tolvi::core::Component {
+class CallBreak_PlayerController
+    : public tolvi::core::SingleComponent<CallBreak_PlayerController, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_PlayerController* Inst();
-  std::string typeName() const override { return "CallBreak_PlayerController"; }
+  static CallBreak_PlayerController* Inst() { return current(); }
 
   std::vector<tolvi::core::Ref<CallBreak_Users>> playerList;
   std::vector<tolvi::core::Ref<MarloGamesCallBreak::CallBreak_MyCard>> _myCardList;
@@ -42,10 +42,8 @@ class CallBreak_PlayerController : public tolvi::core::Component {
   void RemoveMyCard(const MarloGamesCallBreak::CallBreak_MyCard* card);
 
  protected:
-  void onWake() override;
   void onEnable() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   // Seats one player on the empty panels showing `seat`; false when none took it.

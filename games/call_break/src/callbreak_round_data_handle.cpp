@@ -2,20 +2,12 @@
 
 #include "callbreak_show.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
 
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
-using Instance = core::SingleInstance<CallBreak_RoundDataHandle>;
-
-CallBreak_RoundDataHandle* CallBreak_RoundDataHandle::Inst() { return Instance::get(); }
-
-void CallBreak_RoundDataHandle::onStart() { Instance::claim(this, core::InstancePolicy::LastWins); }
-
-void CallBreak_RoundDataHandle::onDestroy() { Instance::release(this); }
 
 core::Object* CallBreak_RoundDataHandle::FindDescendant(core::Object* parent, const std::string& name) {
   if (parent == nullptr) return nullptr;

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_RoundDataHandle : public tolvi::core::Component {
+class CallBreak_RoundDataHandle
+    : public tolvi::core::SingleComponent<CallBreak_RoundDataHandle, tolvi::core::InstancePolicy::LastWins, tolvi::core::ClaimAt::Start> {
  public:
-  static CallBreak_RoundDataHandle* Inst();
-  std::string typeName() const override { return "CallBreak_RoundDataHandle"; }
+  static CallBreak_RoundDataHandle* Inst() { return current(); }
 
   std::vector<tolvi::core::Ref<tolvi::core::Object>> OpenToolTipList;
   std::vector<tolvi::core::Ref<tolvi::core::Object>> TotalBagHighlight;
@@ -28,8 +28,6 @@ class CallBreak_RoundDataHandle : public tolvi::core::Component {
   static tolvi::core::Object* FindDescendant(tolvi::core::Object* parent, const std::string& name);
 
  protected:
-  void onStart() override;
-  void onDestroy() override;
 };
 
 }  // namespace MarloGamesCallBreak

@@ -11,7 +11,6 @@ namespace MarloGamesCallBreak {
 
 class CallBreak_RoundHandler : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "CallBreak_RoundHandler"; }
 
   tolvi::core::Ref<tolvi::ui::Text> roundTxt;                       // the row title
   std::vector<tolvi::core::Ref<tolvi::ui::Text>> player_Round_Total;  // one per player column

@@ -20,7 +20,6 @@
 #include "callbreak_wait_extension.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
@@ -34,8 +33,6 @@ using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_SocketConnection;
 using CallBreak_Socketmanager::CallBreak_SocketEventManager;
 using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
-using Instance = core::SingleInstance<CallBreak_Scoreboard>;
-
 namespace {
 
 constexpr const char* kStatusTick = "StatusTick";
@@ -64,10 +61,7 @@ void keepTwoColumns(core::Object* holder) {
 
 }  // namespace
 
-CallBreak_Scoreboard* CallBreak_Scoreboard::Inst() { return Instance::get(); }
-
 void CallBreak_Scoreboard::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   registerOperation(kStatusTick, [this] { StatusTick(); });
   FirstSetupScoreBoard();
 }
@@ -83,8 +77,6 @@ void CallBreak_Scoreboard::onStart() {
 }
 
 void CallBreak_Scoreboard::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-
-void CallBreak_Scoreboard::onDestroy() { Instance::release(this); }
 
 std::vector<core::Object*> CallBreak_Scoreboard::Rows() const {
   std::vector<core::Object*> rows;

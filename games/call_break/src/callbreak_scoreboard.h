@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "callbreak_img_loader.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/canvas.h"
@@ -30,13 +30,13 @@
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_Scoreboard : public tolvi::core::Component {
+class CallBreak_Scoreboard
+    : public tolvi::core::SingleComponent<CallBreak_Scoreboard, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr int kColumns = 4;
   static constexpr double kLeaveFlushSeconds = 1.0;
 
-  static CallBreak_Scoreboard* Inst();
-  std::string typeName() const override { return "CallBreak_Scoreboard"; }
+  static CallBreak_Scoreboard* Inst() { return current(); }
 
   std::array<tolvi::core::Ref<tolvi::core::Object>, kColumns> AllPlayer;
   std::array<tolvi::core::Ref<CallBreak_IMGLoader>, kColumns> players_Profile;
@@ -81,7 +81,6 @@ class CallBreak_Scoreboard : public tolvi::core::Component {
   void onEnable() override;
   void onStart() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   void StatusTick();

@@ -12,7 +12,6 @@
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 #include "tolvi/json/json.h"
 
@@ -23,8 +22,6 @@ namespace socketio = tolvi::socketio;
 using MarloGamesCallBreak::CallBreak_GS;
 using MarloGamesCallBreak::CallBreak_InternetHandler;
 using MarloGamesCallBreak::hostConfig;
-using Instance = core::SingleInstance<CallBreak_SocketConnection>;
-
 namespace {
 
 constexpr const char* kSignUpGuard = "CheckSignupAckRecivedOrNot";
@@ -63,8 +60,6 @@ std::string_view socketStateName(SocketState state) {
   return {};
 }
 
-CallBreak_SocketConnection* CallBreak_SocketConnection::intance() { return Instance::get(); }
-
 std::string CallBreak_SocketConnection::connectionUrl(const TolviSDK::SocketDetails& socket) {
   return TolviSDK::hostWithPort(socket);
 }
@@ -78,7 +73,6 @@ void CallBreak_SocketConnection::onWake() {
     if (device->isMobilePlatform()) device->setVSyncCount(0);
   }
   engine().setRunInBackground(false);
-  Instance::claim(this, core::InstancePolicy::SetIfEmpty);
   registerOperation(kStartConnection, [this] { StartConnection(); });
   registerOperation(kSignUpGuard, [this] { CheckSignupAckRecivedOrNot(); });
   registerOperation("ReconnectOnSlowInternet", [this] { ReconnectOnSlowInternet(); });
@@ -94,7 +88,6 @@ void CallBreak_SocketConnection::onStart() {
 void CallBreak_SocketConnection::onDestroy() {
   // Closing sends the DISCONNECT and runs none of the manager's handlers during the teardown.
   if (manager) manager->close();
-  Instance::release(this);
 }
 
 void CallBreak_SocketConnection::onPause(bool paused) {

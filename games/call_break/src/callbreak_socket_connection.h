@@ -32,7 +32,7 @@
 #include "callbreak_custom_error.h"
 #include "callbreak_custom_events.h"
 #include "callbreak_table.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/shell/sdk_config.h"
 #include "tolvi/socketio/manager.h"
 
@@ -41,12 +41,12 @@ namespace CallBreak_Socketmanager {
 enum class SocketState { None = 0, Close = 1, Connect = 2, Open = 3, Running = 4, Error = 5, Disconnect = 6, Connecting = 7 };
 std::string_view socketStateName(SocketState state);
 
-class CallBreak_SocketConnection : public tolvi::core::Component {
+class CallBreak_SocketConnection
+    : public tolvi::core::SingleComponent<CallBreak_SocketConnection, tolvi::core::InstancePolicy::SetIfEmpty> {
  public:
   using AckHandler = std::function<void(const std::string& ackText)>;
 
-  static CallBreak_SocketConnection* intance();
-  std::string typeName() const override { return "CallBreak_SocketConnection"; }
+  static CallBreak_SocketConnection* intance() { return current(); }
 
   std::unique_ptr<tolvi::socketio::Manager> manager;
   SocketState socketState = SocketState::None;

@@ -13,7 +13,6 @@
 #include "callbreak_socket_event_manager.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 #include "tolvi/prefs/store.h"
 #include "tolvi/shell/tolvi_game_manager.h"
@@ -29,7 +28,6 @@ using MarloGamesCallBreak::CurrentTableState;
 using MarloGamesCallBreak::decimalField;
 using MarloGamesCallBreak::integerField;
 using MarloGamesCallBreak::kHandCards;
-using Instance = core::SingleInstance<CallBreak_SocketEventReceiver>;
 using Receiver = CallBreak_SocketEventReceiver;
 
 namespace {
@@ -121,16 +119,11 @@ std::string_view trimmedName(std::string_view text) {
 
 }  // namespace
 
-CallBreak_SocketEventReceiver* CallBreak_SocketEventReceiver::Inst() { return Instance::get(); }
-
 void CallBreak_SocketEventReceiver::onWake() {
-  Instance::claim(this, core::InstancePolicy::FirstWinsDestroyObject);
   if (auto* gs = CallBreak_GS::Inst()) gs->CurrentTableState = CurrentTableState::none;
   registerOperation("AutoThrowCard", [this] { AutoThrowCard(); });
   registerOperation("SetUserHandCards", [this] { SetUserHandCards(); });
 }
-
-void CallBreak_SocketEventReceiver::onDestroy() { Instance::release(this); }
 
 bool CallBreak_SocketEventReceiver::seatOnTable(int seat, std::string_view field) const {
   if (seat >= 0 && seat < kMaxSeats) return true;

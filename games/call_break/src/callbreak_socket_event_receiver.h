@@ -20,7 +20,7 @@
 
 #include "callbreak_message_records.h"
 #include "callbreak_table.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 
 namespace MarloGamesCallBreak {
 class CallBreak_GS;
@@ -28,10 +28,10 @@ class CallBreak_GS;
 
 namespace CallBreak_Socketmanager {
 
-class CallBreak_SocketEventReceiver : public tolvi::core::Component {
+class CallBreak_SocketEventReceiver
+    : public tolvi::core::SingleComponent<CallBreak_SocketEventReceiver, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
  public:
-  static CallBreak_SocketEventReceiver* Inst();
-  std::string typeName() const override { return "CallBreak_SocketEventReceiver"; }
+  static CallBreak_SocketEventReceiver* Inst() { return current(); }
 
   static constexpr int kMaxSeats = 4;
   static constexpr std::string_view trim_char_arry = "\"";
@@ -83,7 +83,6 @@ class CallBreak_SocketEventReceiver : public tolvi::core::Component {
 
  protected:
   void onWake() override;
-  void onDestroy() override;
 
  private:
   // Logs and answers false for a seat no table has.

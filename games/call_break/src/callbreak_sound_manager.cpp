@@ -6,15 +6,12 @@
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/prefs/store.h"
 
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
 namespace audio = tolvi::audio;
-using Instance = core::SingleInstance<CallBreak_SoundManager>;
-
 namespace {
 
 bool isOn(const tolvi::prefs::Store* store, std::string_view key) {
@@ -35,10 +32,7 @@ void showChoice(const SettingSwitches& on, bool chosen, const core::Ref<tolvi::u
 
 }  // namespace
 
-CallBreak_SoundManager* CallBreak_SoundManager::Inst() { return Instance::get(); }
-
 void CallBreak_SoundManager::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   if (tolvi::prefs::Store* store = tolvi::prefs::Store::current()) {
     if (!store->has("Sound")) {
       store->setString("Sound", kOn);
@@ -54,8 +48,6 @@ void CallBreak_SoundManager::onWake() {
 }
 
 void CallBreak_SoundManager::onStart() { ShowStoredChoices(switches); }
-
-void CallBreak_SoundManager::onDestroy() { Instance::release(this); }
 
 SoundChoices CallBreak_SoundManager::StoredChoices() {
   const tolvi::prefs::Store* store = tolvi::prefs::Store::current();

@@ -23,7 +23,7 @@
 
 #include "tolvi/audio/clip.h"
 #include "tolvi/audio/source.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/sprite.h"
@@ -51,16 +51,16 @@ struct SoundChoices {
   bool operator==(const SoundChoices&) const = default;
 };
 
-class CallBreak_SoundManager : public tolvi::core::Component {
+class CallBreak_SoundManager
+    : public tolvi::core::SingleComponent<CallBreak_SoundManager, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr std::string_view kOn = "ON";
   static constexpr std::string_view kOff = "OFF";
   static constexpr std::array<std::string_view, 6> kClipNames = {"CardDealing", "HandCollect", "UserTurn",
                                                                  "ButtonClick", "ThrowCard",   "backClip"};
 
-  static CallBreak_SoundManager* Inst();
+  static CallBreak_SoundManager* Inst() { return current(); }
 
-  std::string typeName() const override { return "CallBreak_SoundManager"; }
 
   tolvi::core::Ref<tolvi::audio::AudioSource> SFX;
   tolvi::core::Ref<tolvi::audio::AudioSource> backGroundAudio;
@@ -79,7 +79,6 @@ class CallBreak_SoundManager : public tolvi::core::Component {
  protected:
   void onWake() override;
   void onStart() override;
-  void onDestroy() override;
 
  private:
   Clip* clipNamed(std::string_view name);

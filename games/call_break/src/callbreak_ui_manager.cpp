@@ -19,7 +19,6 @@
 #include "callbreak_wait_extension.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/single_instance.h"
 #include "tolvi/device/device.h"
 #include "tolvi/prefs/store.h"
 #include "tolvi/tween/manager.h"
@@ -35,8 +34,6 @@ using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_SocketConnection;
 using CallBreak_Socketmanager::CallBreak_SocketEventManager;
 using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
-using Instance = core::SingleInstance<CallBreak_UIManager>;
-
 namespace {
 
 constexpr double kPanelMove = 0.3;
@@ -64,10 +61,7 @@ ui::RectTransform* sideMenuPanel(const core::Ref<ui::Canvas>& menu) {
 
 }  // namespace
 
-CallBreak_UIManager* CallBreak_UIManager::Inst() { return Instance::get(); }
-
 void CallBreak_UIManager::onWake() {
-  Instance::claim(this, core::InstancePolicy::LastWins);
   if (ScoreBoardBtn) ScoreBoardBtn->object().setActive(false);
   registerOperation("SetDataForWinner", [this] { SetDataForWinner(); });
 }
@@ -79,8 +73,6 @@ void CallBreak_UIManager::onEnable() {
 void CallBreak_UIManager::onStart() { vibrateActive = CallBreak_SoundManager::StoredChoices().vibrate; }
 
 void CallBreak_UIManager::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
-
-void CallBreak_UIManager::onDestroy() { Instance::release(this); }
 
 CallBreak_UIManager::CardList CallBreak_UIManager::MyCards() {
   CardList cards;

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "callbreak_my_card.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/canvas.h"
@@ -42,10 +42,10 @@ class CallBreak_Users;
 
 namespace MarloGamesCallBreak {
 
-class CallBreak_UIManager : public tolvi::core::Component {
+class CallBreak_UIManager
+    : public tolvi::core::SingleComponent<CallBreak_UIManager, tolvi::core::InstancePolicy::LastWins> {
  public:
-  static CallBreak_UIManager* Inst();
-  std::string typeName() const override { return "CallBreak_UIManager"; }
+  static CallBreak_UIManager* Inst() { return current(); }
 
   // ---- own hand and cards ----
   tolvi::core::Template CardMain;
@@ -169,7 +169,6 @@ class CallBreak_UIManager : public tolvi::core::Component {
   void onEnable() override;
   void onStart() override;
   void onDisable() override;
-  void onDestroy() override;
 
  private:
   void ApplySwitch(const char* key, const tolvi::core::Ref<tolvi::ui::Toggle>& toggle,

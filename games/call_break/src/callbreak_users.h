@@ -29,7 +29,6 @@ enum class CallBreak_SeatStatus { Empty = 0, Allowed = 1 };
 
 class CallBreak_Users : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "CallBreak_Users"; }
 
   tolvi::core::Ref<tolvi::ui::Text> UserName;
   tolvi::core::Ref<tolvi::ui::Text> BidAndHandValue;

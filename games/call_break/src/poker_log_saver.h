@@ -25,7 +25,6 @@ namespace MarloGamesCallBreak {
 
 class Poker_Log_Saver : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "Poker_Log_Saver"; }
 
   // Scene settings: the file's name inside the persistent data folder, and whether it is written.
   std::string _fileName = "CallBreakEntries.txt";

@@ -4,8 +4,6 @@
 // that names the scripted server, and the network components built by the scene builder with a
 // recording table attached.
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -21,43 +19,15 @@
 #include "recording_table.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
-#include "tolvi/device/device.h"
-#include "tolvi/host/host_bridge.h"
-#include "tolvi/http/client.h"
-#include "tolvi/http/stub_transport.h"
-#include "tolvi/prefs/store.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/log_capture.h"
+#include "tolvi/testkit/world_scope.h"
 
 namespace MarloGamesCallBreak::testing {
 
 inline constexpr const char* kAccessToken = "cb-handshake-token-5f1e2d9a";
 inline constexpr const char* kUserId = "user-7";
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "callbreak-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline tolvi::device::DeviceConfig deviceConfig(const TempDir& dir) {
-  tolvi::device::DeviceConfig config;
-  config.dataDir = dir.path() / "data";
-  config.contentDir = dir.path() / "content";
-  config.uniqueId = "0123456789abcdef0123456789abcdef";
-  return config;
-}
 
 // The scene's settings document of the build, with `edit` applied.
 inline std::string sceneSettings(const std::function<void(nlohmann::json&)>& edit = {}) {
@@ -89,16 +59,8 @@ inline void sampleConfiguration(TolviSDK::SDKConfigData& data, int port) {
 class CallBreakWorld {
  public:
   // The configuration names the server at `port` on the loopback host.
-  explicit CallBreakWorld(int port = 1)
-      : device(deviceConfig(dir)),
-        store(dir.path() / "prefs.sqlite"),
-        stub(new tolvi::http::StubTransport(engine)),
-        client(engine, std::unique_ptr<tolvi::http::Transport>(stub)) {
+  explicit CallBreakWorld(int port = 1) {
     engine.setWallClock(1700000000000);
-    device.setReachabilityOverride(tolvi::device::Reachability::LAN);
-    tolvi::device::Device::setCurrent(&device);
-    tolvi::prefs::Store::setCurrent(&store);
-    tolvi::host::HostBridge::setCurrent(&activity);
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     auto& data = config();
     sampleConfiguration(data, port);
@@ -109,12 +71,7 @@ class CallBreakWorld {
     data.location.longitude = 77.5946;
   }
 
-  ~CallBreakWorld() {
-    network.attachTable(CallBreak_Table::none());
-    tolvi::host::HostBridge::setCurrent(nullptr);
-    tolvi::prefs::Store::setCurrent(nullptr);
-    tolvi::device::Device::setCurrent(nullptr);
-  }
+  ~CallBreakWorld() { network.attachTable(CallBreak_Table::none()); }
 
   TolviSDK::SDKConfigData& config() { return bridge->sdkConfig.data; }
 
@@ -149,12 +106,13 @@ class CallBreakWorld {
   void receive(std::string_view message) { receiver().ReceiveDataFromServerEnd(message); }
 
   tolvi::core::Engine engine;
-  TempDir dir;
-  tolvi::device::Device device;
-  tolvi::prefs::Store store;
-  tolvi::http::StubTransport* stub;
-  tolvi::http::Client client;
-  tolvi::host::HostBridge activity;
+  tolvi::testkit::WorldScope scope{engine, {.reachability = tolvi::device::Reachability::LAN}};
+  const tolvi::testkit::TempFolder& dir = scope.folder;
+  tolvi::device::Device& device = scope.device;
+  tolvi::prefs::Store& store = scope.store;
+  tolvi::http::StubTransport* stub = scope.stub;
+  tolvi::http::Client& client = scope.client;
+  tolvi::host::HostBridge& activity = scope.activity();
   tolvi::testkit::LogCapture log;
   RecordingTable table;
   CallBreakNetwork network;

@@ -1,8 +1,6 @@
 // The profile picture loader with the real HTTP client against a local HTTP server on loopback
 // (servers/http): a PNG, an answer held past the timeout, a 404 and a body that is no picture.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -17,6 +15,7 @@
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/log_capture.h"
 #include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
 
 namespace MarloGamesCallBreak {
 namespace {
@@ -27,16 +26,15 @@ using testing::ProfilePanel;
 
 class PictureFiles {
  public:
-  PictureFiles() : dir_(fs::temp_directory_path() / ("callbreak-pictures-" + std::to_string(::getpid()))) {
-    fs::create_directories(dir_);
+  PictureFiles() {
     tolvi::image::writePng(testing::opaquePicture(32, 32), (dir_ / "avatar.png").string());
     std::ofstream(dir_ / "notes.png") << "<html>no picture here</html>";
   }
-  ~PictureFiles() { fs::remove_all(dir_); }
   std::string dir() const { return dir_.string(); }
 
  private:
-  fs::path dir_;
+  tolvi::testkit::TempFolder folder_{"callbreak-pictures"};
+  fs::path dir_ = folder_.path();
 };
 
 struct PictureServer : ::testing::Test {

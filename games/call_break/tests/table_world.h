@@ -37,19 +37,11 @@ inline std::string contentBundlePath() { return std::string(TOLVI_BINARY_DIR) + 
 class TableWorld {
  public:
   explicit TableWorld(int port = 1)
-      : device(deviceConfig(dir)),
-        store(dir.path() / "prefs.sqlite"),
-        stub(new tolvi::http::StubTransport(engine)),
-        client(engine, std::unique_ptr<tolvi::http::Transport>(stub)),
-        tweens(engine),
+      : tweens(engine),
         audio(tolvi::audio::makeSilentBackend()),
         ui(engine),
         driver(ui) {
     engine.setWallClock(1700000000000);
-    device.setReachabilityOverride(tolvi::device::Reachability::LAN);
-    tolvi::device::Device::setCurrent(&device);
-    tolvi::prefs::Store::setCurrent(&store);
-    tolvi::host::HostBridge::setCurrent(&activity);
     bundle = tolvi::bundle::load(contentBundlePath());
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     bridge->object().keepAcrossLoads();
@@ -59,12 +51,7 @@ class TableWorld {
     data.lobbyData.winningAmount = 36;
   }
 
-  ~TableWorld() {
-    tolvi::host::HostBridge::setCurrent(nullptr);
-    tolvi::prefs::Store::setCurrent(nullptr);
-    tolvi::device::Device::setCurrent(nullptr);
-    tolvi::bundle::releaseAllNow();
-  }
+  ~TableWorld() { tolvi::bundle::releaseAllNow(); }
 
   TolviSDK::SDKConfigData& config() { return bridge->sdkConfig.data; }
 
@@ -123,12 +110,13 @@ class TableWorld {
   }
 
   tolvi::core::Engine engine;
-  TempDir dir;
-  tolvi::device::Device device;
-  tolvi::prefs::Store store;
-  tolvi::http::StubTransport* stub;
-  tolvi::http::Client client;
-  tolvi::host::HostBridge activity;
+  tolvi::testkit::WorldScope scope{engine, {.reachability = tolvi::device::Reachability::LAN}};
+  const tolvi::testkit::TempFolder& dir = scope.folder;
+  tolvi::device::Device& device = scope.device;
+  tolvi::prefs::Store& store = scope.store;
+  tolvi::http::StubTransport* stub = scope.stub;
+  tolvi::http::Client& client = scope.client;
+  tolvi::host::HostBridge& activity = scope.activity();
   tolvi::testkit::LogCapture log;
   tolvi::tween::TweenManager tweens;
   tolvi::audio::AudioSystem audio;

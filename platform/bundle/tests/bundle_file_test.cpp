@@ -9,7 +9,7 @@
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/bundle/locations.h"
 #include "tolvi/testkit/log_capture.h"
-#include "zip_writer.h"
+#include "sample_bundles.h"
 
 namespace tolvi::bundle {
 namespace {

@@ -8,7 +8,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/testkit/frames.h"
-#include "zip_writer.h"
+#include "sample_bundles.h"
 
 namespace tolvi::bundle {
 namespace {

@@ -49,7 +49,7 @@ void Component::sync() {
   Object& o = *object_;
   if (o.activeInHierarchy_ && !woke_) {
     woke_ = true;
-    runHook(&Component::onWake, "wake");
+    if (claimInstance(ClaimAt::Wake)) runHook(&Component::onWake, "wake");
     if (destroying_ || destroyed_) return;
   }
   bool want = enabled_ && o.activeInHierarchy_ && !o.destroying_;
@@ -74,7 +74,10 @@ void Component::tearDown() {
   }
   engine().coroutines().stopOwnedBy(*this);
   engine().delayedCalls().cancelAll(*this);
-  if (woke_) runHook(&Component::onDestroy, "destroy");
+  if (woke_) {
+    runHook(&Component::onDestroy, "destroy");
+    releaseInstance();
+  }
   // Anything the destroy hook scheduled ends too.
   engine().coroutines().stopOwnedBy(*this);
   engine().delayedCalls().cancelAll(*this);

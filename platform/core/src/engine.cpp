@@ -228,7 +228,7 @@ void Engine::runStartPhase() {
       c->startQueued_ = false;
       if (c->started_ || !c->enabledActive_) continue;
       c->started_ = true;
-      c->runHook(&Component::onStart, "start");
+      if (c->claimInstance(ClaimAt::Start)) c->runHook(&Component::onStart, "start");
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/random.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/single_instance.h"
 
 namespace tolvi::core {
@@ -66,6 +67,34 @@ TEST(SingleInstance, PoliciesDecideWhoStays) {
     }
   }
   EXPECT_EQ(SingleInstance<Solo>::get(), nullptr) << "cleared when its engine took it down";
+}
+
+struct Keeper : SingleComponent<Keeper, InstancePolicy::FirstWinsDestroyObject> {
+  int wakes = 0;
+  static inline bool currentInDestroy = false;
+  void onWake() override { ++wakes; }
+  void onDestroy() override { currentInDestroy = current() == this; }
+};
+struct LateClaimer : SingleComponent<LateClaimer, InstancePolicy::LastWins, ClaimAt::Start> {};
+
+TEST(SingleComponent, ClaimsAroundTheHooksAndNamesItsType) {
+  Engine engine;
+  Keeper* first = Object::create("First")->addComponent<Keeper>();
+  Keeper* second = Object::create("Second")->addComponent<Keeper>();
+  EXPECT_EQ(Keeper::current(), first);
+  EXPECT_EQ(first->wakes, 1);
+  EXPECT_EQ(second->wakes, 0) << "a refused claim skips the wake hook";
+  EXPECT_EQ(first->typeName(), "Keeper");
+
+  LateClaimer* late = Object::create("Late")->addComponent<LateClaimer>();
+  EXPECT_EQ(LateClaimer::current(), nullptr) << "claims at start, not at wake";
+  engine.stepFrame(0.016);
+  EXPECT_EQ(LateClaimer::current(), late);
+  EXPECT_EQ(engine.find("Second"), nullptr);
+
+  destroyImmediate(&first->object());
+  EXPECT_TRUE(Keeper::currentInDestroy) << "the destroy hook still finds itself the instance";
+  EXPECT_EQ(Keeper::current(), nullptr) << "released after the destroy hook";
 }
 
 TEST(Tree, PathsSiblingsAndReparenting) {

@@ -15,6 +15,7 @@
 #include "tolvi/http/reachability.h"
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::http {
 namespace {
@@ -50,17 +51,16 @@ image::Image checker() {
 
 class Pictures {
  public:
-  Pictures() : dir_(fs::temp_directory_path() / ("tolvi-http-" + std::to_string(getpid()))) {
-    fs::create_directories(dir_);
+  Pictures() {
     image::writePng(checker(), (dir_ / "ok.png").string());
     image::writePng(image::Image(5000, 1), (dir_ / "wide.png").string());
     std::ofstream(dir_ / "notes.png") << "these are not pixels";
   }
-  ~Pictures() { fs::remove_all(dir_); }
   std::string dir() const { return dir_.string(); }
 
  private:
-  fs::path dir_;
+  testkit::TempFolder folder_{"tolvi-http"};
+  fs::path dir_ = folder_.path();
 };
 
 struct LocalServer : ::testing::Test {

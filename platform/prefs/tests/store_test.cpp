@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tolvi/testkit/log_capture.h"
+#include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::prefs {
 namespace {
@@ -20,16 +21,9 @@ namespace fs = std::filesystem;
 
 class PrefsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("prefs-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path file() const { return dir_ / "prefs.db"; }
-  fs::path dir_;
+  testkit::TempFolder folder_{"prefs"};
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(PrefsTest, TypedPerKeyAndAReadOfAnotherTypeGivesTheDefault) {

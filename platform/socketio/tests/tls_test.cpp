@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "probe.h"
+#include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::socketio::testing {
 namespace {
@@ -14,14 +15,12 @@ namespace {
 // A throw-away folder with two self-signed certificates: one for 127.0.0.1 and localhost, one
 // for another host name only.
 struct Certificates {
-  std::filesystem::path dir;
+  tolvi::testkit::TempFolder folder{"tolvi-tls"};
+  std::filesystem::path dir = folder.path();
   Certificates() {
-    char pattern[] = "/tmp/tolvi-tls-XXXXXX";
-    dir = mkdtemp(pattern);
     make("good", "subjectAltName=IP:127.0.0.1,DNS:localhost");
     make("other", "subjectAltName=DNS:other.test");
   }
-  ~Certificates() { std::filesystem::remove_all(dir); }
   void make(const std::string& name, const std::string& san) {
     std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 -subj /CN=" +
                           name + " -addext " + san + " -keyout " + (dir / (name + ".key")).string() + " -out " +

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "tolvi/testkit/reference_picture.h"
+#include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::testkit {
 namespace {
@@ -29,8 +30,8 @@ void paint(image::Image& img, int count) {
 }
 
 TEST(ReferencePicture, SmallEdgeDifferencesPassAndMovedPartsDoNot) {
-  const auto dir = std::filesystem::temp_directory_path() / ("reference-picture-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const TempFolder folder("reference-picture");
+  const auto& dir = folder.path();
   const std::string reference = (dir / "want.png").string();
   ASSERT_TRUE(image::writePng(gradient(100, 80), reference));
 
@@ -58,7 +59,6 @@ TEST(ReferencePicture, SmallEdgeDifferencesPassAndMovedPartsDoNot) {
   const PictureMatch missing = compareWithReference(few, (dir / "none.png").string());
   EXPECT_FALSE(missing.close());
   EXPECT_NE(missing.describe().find("missing"), std::string::npos);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -18,17 +18,17 @@
 #include <utility>
 
 #include "tolvi/bundle/bundle.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/ui/font.h"
 #include "tolvi/ui/material.h"
 
 namespace TolviSDK {
 
-class AllResourceContainer : public tolvi::core::Component {
+class AllResourceContainer
+    : public tolvi::core::SingleComponent<AllResourceContainer, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
  public:
-  std::string typeName() const override { return "AllResourceContainer"; }
 
-  static AllResourceContainer* instance();
+  static AllResourceContainer* instance() { return current(); }
 
   void LoaddResourceAssetBundle(std::string_view sceneName);
   void LoadBundle(std::string path);
@@ -48,7 +48,6 @@ class AllResourceContainer : public tolvi::core::Component {
 
  protected:
   void onWake() override;
-  void onDestroy() override;
 
  private:
   // Whether the bundle answers; logs the getter's text when it does not.

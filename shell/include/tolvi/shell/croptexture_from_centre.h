@@ -17,7 +17,6 @@ namespace TolviSDK {
 
 class CroptextureFromCentre : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "CroptextureFromCentre"; }
 
   std::shared_ptr<tolvi::ui::Texture> receivedTexture;
   tolvi::core::Ref<tolvi::ui::Image> mSprite;

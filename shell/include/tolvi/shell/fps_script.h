@@ -13,7 +13,6 @@ namespace TolviSDK {
 
 class FPSScript : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "FPSScript"; }
 
   float deltaTime = 0;
   tolvi::core::Ref<tolvi::ui::Text> text;

@@ -11,7 +11,6 @@ namespace TolviSDK {
 
 class RotationScriptSelf : public tolvi::core::Component {
  public:
-  std::string typeName() const override { return "RotationScriptSelf"; }
 
   float selfUserTime = 0;
 

@@ -27,7 +27,7 @@
 #include <string_view>
 
 #include "tolvi/bundle/bundle.h"
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/routine.h"
 #include "tolvi/shell/sdk_config.h"
 
@@ -37,14 +37,14 @@ class HostBridge;
 
 namespace TolviSDK {
 
-class TolviGameManager : public tolvi::core::Component {
+class TolviGameManager
+    : public tolvi::core::SingleComponent<TolviGameManager, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
  public:
   static constexpr int kResultOk = -1;
   static constexpr const char* kResultExtra = "callBackFromUnityToRN";
 
-  std::string typeName() const override { return "TolviGameManager"; }
 
-  static TolviGameManager* instance();
+  static TolviGameManager* instance() { return current(); }
 
   // The raw configuration text of the intent; "" when there is none.
   static inline std::string sdkConfigJsonString;
@@ -67,7 +67,6 @@ class TolviGameManager : public tolvi::core::Component {
  protected:
   void onWake() override;
   void onStart() override;
-  void onDestroy() override;
 
  private:
   void onBundlesReleased();

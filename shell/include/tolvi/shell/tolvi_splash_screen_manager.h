@@ -15,20 +15,20 @@
 #include <string_view>
 #include <vector>
 
-#include "tolvi/core/component.h"
+#include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/text.h"
 
 namespace TolviSDK {
 
-class TolviSplashScreenManager : public tolvi::core::Component {
+class TolviSplashScreenManager
+    : public tolvi::core::SingleComponent<TolviSplashScreenManager, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr const char* kAnimationOperation = "AnimationOnText";
 
   TolviSplashScreenManager();
-  std::string typeName() const override { return "TolviSplashScreenManager"; }
 
-  static TolviSplashScreenManager* instance();
+  static TolviSplashScreenManager* instance() { return current(); }
 
   // Scene content.
   tolvi::core::Ref<tolvi::ui::Text> warningText;
@@ -44,8 +44,6 @@ class TolviSplashScreenManager : public tolvi::core::Component {
   void ChangeSplashScreen(std::string_view sceneName);
 
  protected:
-  void onWake() override;
-  void onDestroy() override;
 };
 
 }  // namespace TolviSDK

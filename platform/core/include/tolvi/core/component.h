@@ -23,6 +23,12 @@ namespace tolvi::core {
 
 struct FrameTime;
 
+// Single-instance policies and claim points (single_instance.h, single_component.h).
+enum class InstancePolicy {
+  FirstWinsDestroyObject, FirstWinsRemoveComponent, LastWins, SetIfEmpty, NewestWinsDestroyOlder
+};
+enum class ClaimAt { Wake, Start };
+
 class Component {
  public:
   Component() = default;
@@ -41,7 +47,7 @@ class Component {
   bool started() const { return started_; }
   bool destroyed() const { return destroyed_; }
   LifelineWatch watch() const { return lifeline_.watch(); }
-  // Type name for logs ("CallBreak_SocketConnection").
+  // Type name for logs: the class name without its namespace ("CallBreak_SocketConnection").
   virtual std::string typeName() const;
 
   // Named operations.
@@ -85,6 +91,11 @@ class Component {
   virtual void onQuit() {}
 
  private:
+  // Filled by SingleComponent (single_component.h): the claim runs right before onWake or onStart
+  // (a refused claim skips that hook), the release right after onDestroy.
+  virtual bool claimInstance(ClaimAt) { return true; }
+  virtual void releaseInstance() {}
+
   friend class Object;
   friend class Engine;
   void sync();

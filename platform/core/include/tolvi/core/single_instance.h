@@ -8,15 +8,13 @@
 // - SetIfEmpty: a claimer becomes the instance only when there is none; nothing is destroyed.
 // - NewestWinsDestroyOlder: the claimer replaces the instance and destroys the older's object.
 // The pointer reads as null once the instance is destroyed.
+// Components declare their single instance with SingleComponent (single_component.h); this class
+// is the registry underneath it.
 
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
 
 namespace tolvi::core {
-
-enum class InstancePolicy {
-  FirstWinsDestroyObject, FirstWinsRemoveComponent, LastWins, SetIfEmpty, NewestWinsDestroyOlder
-};
 
 template <class T>
 class SingleInstance {

@@ -1,39 +1,6 @@
-#include "zip_writer.h"
-
-#include <zip.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <stdexcept>
+#include "sample_bundles.h"
 
 namespace tolvi::bundle::testing {
-
-void writeZip(const std::string& path, const Entries& entries) {
-  int code = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-  if (!archive) throw std::runtime_error("cannot create " + path);
-  for (const auto& [name, bytes] : entries) {
-    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_RAW | ZIP_FL_OVERWRITE) < 0) {
-      zip_source_free(source);
-      zip_discard(archive);
-      throw std::runtime_error("cannot add " + name);
-    }
-  }
-  if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path);
-}
-
-TempFolder::TempFolder() {
-  static std::atomic<int> counter{0};
-  path_ = std::filesystem::temp_directory_path() /
-          ("tolvi-bundle-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
 
 Entries sceneBundle() {
   return {
