@@ -37,10 +37,12 @@ function faultCommands() {
       if (typeof event !== 'string' || !Array.isArray(args)) return { error: 'emit needs "event" and "args" [...]' };
       return game.link.emitRaw(event, args) ? {} : { error: 'no client connected' };
     },
-    // Sends the hostile message of that name, or every one in the table's order.
-    hostile(game, { name }) {
+    // Sends the hostile message of that name, or every one in the table's order but those named
+    // in `skip`.
+    hostile(game, { name, skip = [] }) {
       const table = game.hostile || [];
-      const chosen = name === undefined ? table : table.filter((entry) => entry.name === name);
+      if (!Array.isArray(skip)) return { error: 'skip is a list of names' };
+      const chosen = name === undefined ? table.filter((entry) => !skip.includes(entry.name)) : table.filter((entry) => entry.name === name);
       if (chosen.length === 0) return { error: `hostile is one of ${table.map((entry) => entry.name).join(', ')}` };
       const missing = needsClient(game);
       if (missing) return missing;

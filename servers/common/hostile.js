@@ -15,7 +15,9 @@
 // bodies of the wrong type, very deep nesting, very long texts and control characters.
 
 const DEPTH = 5000;
-const LONG = 1 << 20;
+// Long, but inside the 1e6-byte packet limit both Socket.IO ends keep by default: a larger
+// packet ends the transport by design, which is a drop and not a message.
+const LONG = 900 * 1000;
 
 function hostileMessages({ event, nameKey = 'en', knownName, wrapInner = (inner) => inner }) {
   const text = (value) => JSON.stringify(value);

@@ -223,15 +223,20 @@ async function framingsAndHostileTable() {
       control.run(game, control.faultCommands(), '{"cmd":"hostile"}');
       control.run(game, control.faultCommands(), '{"cmd":"hostile","name":"unknown name"}');
       control.run(game, control.faultCommands(), '{"cmd":"hostile","name":"none of them"}');
+      control.run(game, control.faultCommands(), '{"cmd":"hostile","skip":"no argument"}');
       await until(() => received.length === table.length + 1, 10000);
     });
-    assert.deepEqual(lines.filter((l) => l.ok !== undefined).map((l) => l.ok), [true, true, false]);
+    assert.deepEqual(lines.filter((l) => l.ok !== undefined).map((l) => l.ok), [true, true, false, false]);
+    const skipped = await captured(() => control.run({ link, hostile: table }, control.faultCommands(),
+      '{"cmd":"hostile","skip":["no argument","long text","long name","deep nesting"]}'));
+    assert.equal(skipped[skipped.length - 1].sent.length, table.length - 4);
     assert.deepEqual(received.slice(0, table.length).map((r) => r.args.length), table.map((h) => h.args.length));
     assert.equal(received[table.length].args[0].data, table.find((h) => h.name === 'unknown name').args[0].data);
     assert.ok(client.connected);
+    await until(() => received.length === table.length + 1 + table.length - 4);
     await captured(async () => {
       link.send(message);
-      await until(() => received.length === table.length + 2);
+      await until(() => received.length === 2 * table.length - 2);
     });
   });
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "log_saver_file.h"
+
 namespace tolvi::core {
 
 std::string entryLogEntry(const LogMessage& message, const DateTime& at) {
@@ -15,14 +17,9 @@ EntryLogSaver::~EntryLogSaver() { stop(); }
 
 bool EntryLogSaver::start() {
   stop();
-  path_.clear();
-  if (!settings_.writeToFile) return false;
-  if (settings_.folder.empty() || settings_.fileName.empty()) {
-    logError(settings_.owner + " || no data folder: the log file is not written");
-    return false;
-  }
+  path_ = logSaverFile(settings_.owner, settings_.folder, settings_.fileName, settings_.writeToFile);
+  if (path_.empty()) return false;
   const DataFiles files(settings_.folder);
-  path_ = files.resolve(settings_.fileName).string();
   // Removed first, so that the new file gets the owner-only mode whatever the old one had. A
   // failure is logged; each later append tries the file again.
   if (files.remove(path_)) files.create(path_);

@@ -1,5 +1,7 @@
 #include "tolvi/core/line_log_saver.h"
 
+#include "log_saver_file.h"
+
 namespace tolvi::core {
 
 std::string lineLogLine(const LogMessage& message, const DateTime& at) {
@@ -12,15 +14,9 @@ LineLogSaver::~LineLogSaver() { stop(); }
 
 bool LineLogSaver::start() {
   stop();
-  path_.clear();
-  if (!settings_.writeToFile) return false;
-  if (settings_.folder.empty() || settings_.fileName.empty()) {
-    logError(settings_.owner + " || no data folder: the log file is not written");
-    return false;
-  }
-  const DataFiles files(settings_.folder);
-  path_ = files.resolve(settings_.fileName).string();
-  files.remove(path_);  // a failure is logged; each later append tries the file again
+  path_ = logSaverFile(settings_.owner, settings_.folder, settings_.fileName, settings_.writeToFile);
+  if (path_.empty()) return false;
+  DataFiles(settings_.folder).remove(path_);  // a failure is logged; each later append tries again
   if (settings_.logPath) logInfo(settings_.owner + " || log file || " + path_);
   return true;
 }
