@@ -21,6 +21,7 @@
 #include "tolvi/device/device.h"
 #include "tolvi/host/host_bridge.h"
 #include "tolvi/http/client.h"
+#include "tolvi/physics/physics_world.h"
 #include "tolvi/prefs/store.h"
 #include "tolvi/shell/boot_scene.h"
 #include "tolvi/shell/shell_test_scene.h"
@@ -147,6 +148,7 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
 
   http::Client client(engine);
   tween::TweenManager tweens(engine);
+  physics::PhysicsWorld physics(engine);
   audio::AudioSystem audio(options.headless ? audio::makeSilentBackend() : audio::makeSdlMixerBackend());
 
   ui::UiSystem ui(engine, uiOrientation(device.orientation()));

@@ -3,23 +3,76 @@
 #include "callbreak_host_config.h"
 #include "callbreak_socket_connection.h"
 #include "callbreak_socket_event_manager.h"
-#include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 #include "tolvi/device/device.h"
-#include "tolvi/http/client.h"
 #include "tolvi/http/reachability.h"
 
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
+namespace gamenet = tolvi::gamenet;
 using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_SocketConnection;
 namespace {
 
 constexpr const char* kNoNeed = " NO Need to Check Connection || needToCheckInternet => False";
 
+constexpr int look(NetworkIndicator indicator) { return static_cast<int>(indicator); }
+
+// Call Break's bands over P0..P4; d < P0 and d = P4 are in none.
+std::vector<gamenet::LatencyBand> callBreakBands() {
+  using gamenet::SlowCount;
+  return {{gamenet::atLeast(0), gamenet::below(1), look(NetworkIndicator::Good), SlowCount::Clear, ""},
+          {gamenet::atLeast(1), gamenet::below(2), look(NetworkIndicator::Normal1), SlowCount::LowerByOne, ""},
+          {gamenet::atLeast(2), gamenet::below(3), look(NetworkIndicator::Normal2), SlowCount::LowerByOne,
+           " very Avarage Network "},
+          {gamenet::atLeast(3), gamenet::below(4), look(NetworkIndicator::Low), SlowCount::AddOne, "  Low  Network "},
+          {gamenet::above(4), std::nullopt, look(NetworkIndicator::Bad), SlowCount::AddOne, "  very Low  Network "}};
+}
+
 }  // namespace
+
+CallBreak_InternetHandler::CallBreak_InternetHandler() {
+  heartbeat.useReplyFlag(isPongReceived);
+  heartbeat.settings.grading.bands = callBreakBands();
+  heartbeat.settings.clearMissedBelow = 4;
+  heartbeat.settings.holdGradingFrom = 1;
+  heartbeat.settings.holdGradingTo = 4;
+  heartbeat.settings.keptDelays = 2;
+
+  heartbeat.sendPing = [](int) {
+    if (auto* connection = CallBreak_SocketConnection::intance()) {
+      connection->SendData(
+          CallBreak_Socketmanager::CallBreak_SocketEventManager::HEART_BEAT(),
+          [connection](const std::string& ack) { connection->HeartBeatAcknowledgement(ack); },
+          CallBreak_CustomEvents::HEART_BEAT);
+    }
+  };
+  heartbeat.networkAvailable = [this] { return IsInternetConnection(); };
+  heartbeat.onNoNetwork = [this] { Show_Nointernetpopup(); };
+  heartbeat.onHalted = [] { core::logError(kNoNeed); };
+  heartbeat.onMiss = [this](int missed) {
+    if (!heartbeat.settings.probe) {
+      auto* connection = CallBreak_SocketConnection::intance();
+      core::logInfo("<Color=red>Ping server call missing:: </Color>" + std::to_string(missed) + "SocketState:: " +
+                    std::string(connection != nullptr ? socketStateName(connection->socketState) : "") +
+                    " IsInternet Available: " + std::string(core::boolText(IsInternetConnection())));
+    }
+    SetNetWorkIndiCatorOnError(missed);
+  };
+  heartbeat.onGrade = [this](const gamenet::LatencyBand& band, std::int64_t) {
+    show(static_cast<NetworkIndicator>(band.look));
+  };
+  heartbeat.onUngraded = [](std::int64_t d) {
+    core::logError("CallBreak_InternetHandler || PongTimer needs five thresholds; delay " + std::to_string(d) +
+                   " ms not graded");
+  };
+  heartbeat.onLimit = [this](int, int) { reconnectPastLimits(); };
+  heartbeat.onProbe = [this](gamenet::ProbeVerdict verdict, const tolvi::http::Request& request) {
+    logProbe(verdict, request);
+  };
+}
 
 void CallBreak_InternetHandler::onWake() {
   isInternetPopupOpened = false;
@@ -28,35 +81,33 @@ void CallBreak_InternetHandler::onWake() {
   core::logInfo(" Internet Connection Ping Pong Url " + pingUrlForInternet);
 }
 
-std::int64_t CallBreak_InternetHandler::now() const { return engine().unixMillis(); }
-
 bool CallBreak_InternetHandler::IsInternetConnection() const {
   auto* device = tolvi::device::Device::current();
   return device == nullptr || device->reachability() != tolvi::device::Reachability::NotReachable;
 }
 
+void CallBreak_InternetHandler::configure() {
+  gamenet::GradedHeartbeatSettings& s = heartbeat.settings;
+  s.clock = core::ClockKind::Real;
+  s.firstDelay = firstRequestDelay;
+  s.interval = PING_INTERVAL;
+  s.missedToGiveUp = totalErrorCounter + 1;
+  s.slowToGiveUp = totalbadDelayCounter + 1;
+  s.probe.reset();
+  if (checkInternetWithAPI) s.probe = gamenet::ProbeTarget{pingUrlForInternet, static_cast<double>(PING_INTERVAL)};
+}
+
 void CallBreak_InternetHandler::CheckInternetWithPINGPONG() {
-  badDelayCounter = 0;
-  errorCounter = 0;
-  needToCheckInternet = true;
-  StopCheckInternet();
-  if (checkInternetWithAPI) {
-    pingPongWithAPICorotine = startRoutine(PingPongWithAPI());
-  } else if (checkInternetWithHeartBeat) {
-    pingPongWithHeartBeatCorotine = startRoutine(PingPongWithHeartBeat());
+  configure();
+  if (checkInternetWithAPI || checkInternetWithHeartBeat) {
+    heartbeat.start();
   } else {
+    heartbeat.reset();
     core::logError(" Please Select Any METHOD for Internet Checking");
   }
 }
 
-void CallBreak_InternetHandler::StopCheckInternet() {
-  stopRoutine(pingPongWithAPICorotine);
-  stopRoutine(pingPongWithHeartBeatCorotine);
-}
-
-bool CallBreak_InternetHandler::pastLimits() const {
-  return badDelayCounter > totalbadDelayCounter || errorCounter > totalErrorCounter;
-}
+void CallBreak_InternetHandler::StopCheckInternet() { heartbeat.stop(); }
 
 void CallBreak_InternetHandler::reconnectPastLimits() {
   core::logInfo(" Auto Reconnect badDelayCounter || " + std::to_string(badDelayCounter) + "|| errorCounter  " +
@@ -65,141 +116,28 @@ void CallBreak_InternetHandler::reconnectPastLimits() {
   if (auto* connection = CallBreak_SocketConnection::intance()) connection->ReconnectOnSlowInternet();
 }
 
-bool CallBreak_InternetHandler::mayCheck() {
-  if (!needToCheckInternet) {
-    core::logError(kNoNeed);
-    return false;
-  }
-  if (!IsInternetConnection()) {
-    Show_Nointernetpopup();
-    return false;
-  }
-  return true;
-}
-
-void CallBreak_InternetHandler::replyInTime() { errorCounter = errorCounter < 4 ? 0 : errorCounter - 1; }
-
-core::Routine CallBreak_InternetHandler::PingPongWithHeartBeat() {
-  co_await core::wait::realSeconds(firstRequestDelay);
-  for (;;) {
-    if (!mayCheck()) co_return;
-    SendPing();
-    co_await core::wait::realSeconds(PING_INTERVAL);
-    if (pastLimits()) {
-      reconnectPastLimits();
-      co_return;
-    }
-    if (isPongReceived) {
-      replyInTime();
-    } else {
-      ++errorCounter;
-      auto* connection = CallBreak_SocketConnection::intance();
-      core::logInfo("<Color=red>Ping server call missing:: </Color>" + std::to_string(errorCounter) + "SocketState:: " +
-                    std::string(connection != nullptr ? socketStateName(connection->socketState) : "") +
-                    " IsInternet Available: " + std::string(core::boolText(IsInternetConnection())));
-      SetNetWorkIndiCatorOnError(errorCounter);
-    }
+void CallBreak_InternetHandler::logProbe(gamenet::ProbeVerdict verdict, const tolvi::http::Request& request) {
+  switch (verdict) {
+    case gamenet::ProbeVerdict::Reachable: break;
+    case gamenet::ProbeVerdict::ConnectionError:
+      core::logError(": Connection Error Error : " + request.error());
+      core::logInfo(" <color=RED> NO Internt Connection 1  </color> Time Delay  XXXX  ");
+      break;
+    case gamenet::ProbeVerdict::HttpError: core::logError(": HTTP Error: " + request.error()); break;
+    case gamenet::ProbeVerdict::DataProcessingError:
+      core::logError(": DataProcessingError: " + request.error());
+      core::logInfo(" <color=RED> NO Internt Connection  2 </color> Time Delay  XXXX  ");
+      break;
   }
 }
 
-core::Routine CallBreak_InternetHandler::PingPongWithAPI() {
-  co_await core::wait::realSeconds(firstRequestDelay);
-  for (;;) {
-    if (!mayCheck()) co_return;
-    if (pastLimits()) {
-      reconnectPastLimits();
-      co_return;
-    }
-    auto* client = tolvi::http::Client::current();
-    if (client == nullptr) {
-      core::logError("CallBreak_InternetHandler || no HTTP client for the reachability probe");
-      co_return;
-    }
-    requestTime = now();
-    auto request = client->probe(pingUrlForInternet, PING_INTERVAL);
-    co_await core::wait::op(request);
-    switch (request->outcome()) {
-      case tolvi::http::Outcome::Success:
-        replyInTime();
-        timeDelayList.push_back(now() - requestTime);
-        break;
-      case tolvi::http::Outcome::ConnectionError:
-        core::logError(": Connection Error Error : " + request->error());
-        ++errorCounter;
-        SetNetWorkIndiCatorOnError(errorCounter);
-        core::logInfo(" <color=RED> NO Internt Connection 1  </color> Time Delay  XXXX  ");
-        break;
-      case tolvi::http::Outcome::HttpError:
-        core::logError(": HTTP Error: " + request->error());
-        ++errorCounter;
-        break;
-      case tolvi::http::Outcome::DataProcessingError:
-        core::logError(": DataProcessingError: " + request->error());
-        core::logInfo(" <color=RED> NO Internt Connection  2 </color> Time Delay  XXXX  ");
-        break;
-      case tolvi::http::Outcome::Pending:
-        break;
-    }
-    InternetstatusShow();
-    request.reset();
-    co_await core::wait::realSeconds(PING_INTERVAL);
-  }
-}
+void CallBreak_InternetHandler::SendPing() { heartbeat.ping(); }
 
-void CallBreak_InternetHandler::SendPing() {
-  pingTime = now();
-  isPongReceived = false;
-  if (auto* connection = CallBreak_SocketConnection::intance()) {
-    connection->SendData(
-        CallBreak_Socketmanager::CallBreak_SocketEventManager::HEART_BEAT(),
-        [connection](const std::string& ack) { connection->HeartBeatAcknowledgement(ack); },
-        CallBreak_CustomEvents::HEART_BEAT);
-  }
-}
+void CallBreak_InternetHandler::OnReceiveHB() { heartbeat.replyReceived(); }
 
-void CallBreak_InternetHandler::OnReceiveHB() {
-  isPongReceived = true;
-  const std::int64_t at = now();
-  timeDelay = at - pingTime;
-  pongTime = at;
-  timeDelayList.push_back(timeDelay);
-  InternetstatusShow();
-}
+void CallBreak_InternetHandler::InternetstatusShow() { heartbeat.gradeNewest(); }
 
-void CallBreak_InternetHandler::InternetstatusShow() {
-  if (timeDelayList.empty() || (errorCounter >= 1 && errorCounter <= 4)) return;
-  if (timeDelayList.size() > 2) timeDelayList.erase(timeDelayList.begin());
-  SetInternetStatus(timeDelayList.back());
-}
-
-void CallBreak_InternetHandler::SetInternetStatus(std::int64_t d) {
-  if (PongTimer.size() < 5) {
-    core::logError("CallBreak_InternetHandler || PongTimer needs five thresholds; delay " + std::to_string(d) +
-                   " ms not graded");
-    return;
-  }
-  const auto& p = PongTimer;
-  auto lowerSlowCount = [this] { badDelayCounter = badDelayCounter > 0 ? badDelayCounter - 1 : 0; };
-  if (d >= p[0] && d < p[1]) {
-    show(NetworkIndicator::Good);
-    badDelayCounter = 0;
-  } else if (d >= p[1] && d < p[2]) {
-    show(NetworkIndicator::Normal1);
-    lowerSlowCount();
-  } else if (d >= p[2] && d < p[3]) {
-    show(NetworkIndicator::Normal2);
-    lowerSlowCount();
-    core::logInfo(" very Avarage Network ");
-  } else if (d >= p[3] && d < p[4]) {
-    show(NetworkIndicator::Low);
-    ++badDelayCounter;
-    core::logInfo("  Low  Network ");
-  } else if (d > p[4]) {
-    show(NetworkIndicator::Bad);
-    ++badDelayCounter;
-    core::logInfo("  very Low  Network ");
-  }
-}
+void CallBreak_InternetHandler::SetInternetStatus(std::int64_t d) { heartbeat.grade(d); }
 
 void CallBreak_InternetHandler::SetNetWorkIndiCatorOnError(int n) {
   switch (n) {

@@ -3,7 +3,9 @@
 // requests timed by their acknowledgements) or the reachability probe (HTTP GETs to a ping URL),
 // grades each reply delay into five latency bands for the network indicator, shows the
 // no-internet state when the device reports no network, and asks the connection to reconnect
-// when the missed or the slow replies pass their limits.
+// when the missed or the slow replies pass their limits. A thin owner of the kit's graded
+// heartbeat (tolvi/gamenet/graded_heartbeat.h, where the rules of a run are written) with Call
+// Break's settings.
 //
 // Rules:
 // - Every wait is real time, so a changed game time scale does not change the rhythm. Delays are
@@ -13,10 +15,15 @@
 //   P3 <= d < P4 low (slow count + 1); d > P4 bad (slow count + 1); d < P0 or d = P4 change
 //   nothing. A reply in either middle band lowers the slow count by one (never below zero) and
 //   leaves the missed count alone, so a link that recovers slowly earns its way back.
+// - The limits: a count above `totalErrorCounter` or `totalbadDelayCounter` ends the check and
+//   reconnects. A reply in time clears a missed count below 4 and lowers it by one from 4 on;
+//   while 1 to 4 replies are missing, replies are not graded (the miss picture holds).
 // - `PongTimer` needs five thresholds; with fewer the replies are logged and not graded.
 // - The probe's target is `pingUrlForInternet` from the scene's settings; when that is empty, the
 //   game server's own host (https://<host>/). There is no third-party default.
-// - The two static flags belong to the live monitor: a monitor that wakes starts them false.
+// - The two static flags belong to the live monitor: a monitor that wakes starts them false. The
+//   reply flag `isPongReceived` is the one the kit judges.
+// - The counts, times and delays below are the kit heartbeat's own state under their names here.
 
 #include <cstdint>
 #include <memory>
@@ -24,8 +31,10 @@
 #include <vector>
 
 #include "callbreak_table.h"
-#include "tolvi/core/single_component.h"
+#include "tolvi/core/engine.h"
 #include "tolvi/core/ref.h"
+#include "tolvi/core/single_component.h"
+#include "tolvi/gamenet/graded_heartbeat.h"
 #include "tolvi/ui/image.h"
 
 namespace MarloGamesCallBreak {
@@ -36,28 +45,35 @@ enum class NetworkIndicator { None, Good, Normal1, Normal2, Low, Bad, NoInternet
 class CallBreak_InternetHandler
     : public tolvi::core::SingleComponent<CallBreak_InternetHandler, tolvi::core::InstancePolicy::LastWins> {
  public:
+  CallBreak_InternetHandler();
+
   static CallBreak_InternetHandler* Inst() { return current(); }
+
+  // The running check; declared first, as the fields below name its state.
+  tolvi::gamenet::GradedHeartbeat heartbeat{tolvi::core::Engine::current()};
 
   static inline bool isInternetPopupOpened = false;
   static inline bool isPongReceived = false;
   bool isInternetDisconnected = false;
   bool checkInternetWithAPI = false;
   bool checkInternetWithHeartBeat = false;
-  bool needToCheckInternet = false;
+  bool& needToCheckInternet = heartbeat.mayGoOn;
   tolvi::core::Ref<tolvi::ui::Image> networkIcone;
   std::shared_ptr<tolvi::ui::Sprite> goodSprite, normal1Sprite, normal2Sprite, lowSprite, badSprite,
       noInternetSprite;
   std::string pingUrlForInternet;
-  int badDelayCounter = 0;
-  int errorCounter = 0;
-  std::int64_t pingTime = 0, requestTime = 0, pongTime = 0, timeDelay = 0;
+  int& badDelayCounter = heartbeat.slow;
+  int& errorCounter = heartbeat.missed;
+  std::int64_t& pingTime = heartbeat.pingTime;
+  std::int64_t& requestTime = heartbeat.requestTime;
+  std::int64_t& pongTime = heartbeat.pongTime;
+  std::int64_t& timeDelay = heartbeat.lastDelay;
   int PING_INTERVAL = 1;  // seconds; also the probe's timeout
   int firstRequestDelay = 2;
   int totalErrorCounter = 6;
   int totalbadDelayCounter = 6;
-  tolvi::core::RoutineHandle pingPongWithAPICorotine, pingPongWithHeartBeatCorotine;
-  std::vector<int> PongTimer;
-  std::vector<std::int64_t> timeDelayList;
+  std::vector<int>& PongTimer = heartbeat.settings.grading.thresholds;
+  std::vector<std::int64_t>& timeDelayList = heartbeat.delays;
   // The picture last given to the indicator.
   NetworkIndicator shownIndicator = NetworkIndicator::None;
 
@@ -78,14 +94,10 @@ class CallBreak_InternetHandler
   void onWake() override;
 
  private:
-  tolvi::core::Routine PingPongWithHeartBeat();
-  tolvi::core::Routine PingPongWithAPI();
-  std::int64_t now() const;
-  // False, having logged or shown the no-internet state, when a check must not go on.
-  bool mayCheck();
-  bool pastLimits() const;
+  // The kit's settings from the fields above, for the check about to start.
+  void configure();
   void reconnectPastLimits();
-  void replyInTime();
+  void logProbe(tolvi::gamenet::ProbeVerdict verdict, const tolvi::http::Request& request);
   void show(NetworkIndicator indicator);
 };
 

@@ -60,6 +60,23 @@ std::string_view socketStateName(SocketState state) {
   return {};
 }
 
+CallBreak_SocketConnection::CallBreak_SocketConnection() {
+  tolvi::gamenet::ReconnectWatchdogSettings& watch = checkSocketCorotine.settings;
+  watch.clock = core::ClockKind::Game;
+  watch.period = 1;
+  watch.errorsToGiveUp = 6;
+  watch.giveUpOnLaterErrors = true;
+  watch.stopAtGiveUp = true;
+  checkSocketCorotine.needsReconnect = [this] {
+    return socketState == SocketState::Disconnect || socketState == SocketState::Error;
+  };
+  checkSocketCorotine.reconnect = [this] {
+    core::logInfo(" Socket Connection Start From || CheckSocketConnectedAlltime ");
+    StartConnection();  // restarts the watchdog
+  };
+  checkSocketCorotine.onGiveUp = [this](int) { SocketErrorLimit(); };
+}
+
 std::string CallBreak_SocketConnection::connectionUrl(const TolviSDK::SocketDetails& socket) {
   return TolviSDK::hostWithPort(socket);
 }
@@ -283,11 +300,18 @@ void CallBreak_SocketConnection::SocketError(const CallBreakCustomError& error) 
   core::logError(" Socket Error : " + error.message);
   socketState = SocketState::Error;
   ForcefullyCloseSocket();
-  if (socketErrorCounter > 4) {
-    stopRoutine(checkSocketCorotine);
-    table->OpenOfflineCommonPopup("SocketError", tolvi::json::Value::absentValue());
+  checkSocketCorotine.countError();
+}
+
+void CallBreak_SocketConnection::SocketErrorLimit() {
+  table->OpenOfflineCommonPopup("SocketError", tolvi::json::Value::absentValue());
+  // Nothing may reconnect behind the popup: the heartbeat of the last attempt would, past its
+  // missed limit.
+  if (auto* monitor = CallBreak_InternetHandler::Inst()) {
+    monitor->StopCheckInternet();
+    monitor->errorCounter = 0;
+    monitor->badDelayCounter = 0;
   }
-  ++socketErrorCounter;
 }
 
 void CallBreak_SocketConnection::SocketDisconnect() {
@@ -328,19 +352,8 @@ void CallBreak_SocketConnection::OnlyResetGame() {
 }
 
 void CallBreak_SocketConnection::CheckSocketConnectedAlltime() {
-  stopRoutine(checkSocketCorotine);
-  checkSocketCorotine = startRoutine(CheckSocketConnected());
-}
-
-core::Routine CallBreak_SocketConnection::CheckSocketConnected() {
-  co_await core::wait::seconds(firstCheckConnectionDelay);
-  for (;;) {
-    if (socketState == SocketState::Disconnect || socketState == SocketState::Error) {
-      core::logInfo(" Socket Connection Start From || CheckSocketConnectedAlltime ");
-      StartConnection();  // restarts the watchdog; this routine ends at its next wait
-    }
-    co_await core::wait::seconds(1);
-  }
+  checkSocketCorotine.settings.firstDelay = firstCheckConnectionDelay;
+  checkSocketCorotine.start();
 }
 
 }  // namespace CallBreak_Socketmanager

@@ -18,10 +18,12 @@
 //   dropped, and none of its handlers or acknowledgements run afterwards.
 // - A sign-up answer with success false shows the "Retry" popup and stops every turn timer,
 //   whatever its error code; the code is logged.
-// - The sign-up guard and the watchdog count game time; the watchdog waits
-//   `firstCheckConnectionDelay`, then checks every second and opens a new connection while the
-//   state is `Disconnect` or `Error`. The sixth error event in a row stops it and shows the
-//   "SocketError" popup.
+// - The sign-up guard and the watchdog count game time; the watchdog (the kit's reconnect
+//   watchdog, tolvi/gamenet/reconnect_watchdog.h) waits `firstCheckConnectionDelay`, then checks
+//   every second and opens a new connection while the state is `Disconnect` or `Error`. The sixth
+//   error event in a row stops it and shows the "SocketError" popup, and every later one shows
+//   the popup again; the heartbeat monitor stops with it (its counts cleared), so nothing
+//   reconnects by itself behind the popup.
 // - The access token is never logged (the log layer redacts it wherever it appears).
 
 #include <functional>
@@ -32,7 +34,9 @@
 #include "callbreak_custom_error.h"
 #include "callbreak_custom_events.h"
 #include "callbreak_table.h"
+#include "tolvi/core/engine.h"
 #include "tolvi/core/single_component.h"
+#include "tolvi/gamenet/reconnect_watchdog.h"
 #include "tolvi/shell/sdk_config.h"
 #include "tolvi/socketio/manager.h"
 
@@ -46,19 +50,22 @@ class CallBreak_SocketConnection
  public:
   using AckHandler = std::function<void(const std::string& ackText)>;
 
+  CallBreak_SocketConnection();
+
   static CallBreak_SocketConnection* intance() { return current(); }
 
   std::unique_ptr<tolvi::socketio::Manager> manager;
   SocketState socketState = SocketState::None;
   bool isFirstBackground = false;
   bool isSignupRecived = false;
-  int socketErrorCounter = 0;
+  // The running watchdog; its error count is `socketErrorCounter`.
+  tolvi::gamenet::ReconnectWatchdog checkSocketCorotine{tolvi::core::Engine::current()};
+  int& socketErrorCounter = checkSocketCorotine.errors;
   // Connects so far (each new connection and each reconnect of the client counts one); tells
   // whether something that came over a connection came over the current one.
   int connectCount = 0;
   int firstCheckConnectionDelay = 3;  // seconds, game time
   float singUpRetryTime = 1.5f;       // seconds, game time
-  tolvi::core::RoutineHandle checkSocketCorotine;
 
   MarloGamesCallBreak::CallBreak_Table* table = &MarloGamesCallBreak::CallBreak_Table::none();
 
@@ -95,7 +102,8 @@ class CallBreak_SocketConnection
   void SocketError(const CallBreakCustomError& error);
   void SocketDisconnect();
   void onHeartBeatEvent();
-  tolvi::core::Routine CheckSocketConnected();
+  // The sixth connect error in a row: the watchdog has stopped.
+  void SocketErrorLimit();
 };
 
 }  // namespace CallBreak_Socketmanager

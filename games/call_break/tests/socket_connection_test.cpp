@@ -172,6 +172,28 @@ TEST(CallBreakConnection, TheSixthConnectErrorInARowShowsTheSocketErrorPopup) {
   for (const json& rejected : s.events("rejected")) EXPECT_EQ(rejected["auth"]["token"], kAccessToken);
 }
 
+TEST(CallBreakConnection, AfterTheSixthConnectErrorNothingReconnectsForAMinute) {
+  ServerScene s;
+  s.command({{"cmd", "reject"}, {"count", 100}, {"code", 401}, {"content", "refused"}});
+  s.world.load();
+  const auto attempts = [&] { return s.world.log.count(" Socket Connection Start At URL -> "); };
+  const auto errors = [&] { return s.world.log.count(" Socket Error : not authorized"); };
+  // A minute of both clocks in quarter seconds; each attempt's refusal is awaited before the
+  // clocks go on, so the run does not hang on the server's pace.
+  for (int frame = 0; frame < 240; ++frame) {
+    ASSERT_TRUE(s.world.waitFor([&] { return errors() >= attempts(); })) << frame;
+    s.world.engine.stepFrame(0.25);
+  }
+  EXPECT_EQ(attempts(), 6u);
+  EXPECT_EQ(errors(), 6u);
+  EXPECT_EQ(s.world.table.count("OpenOfflineCommonPopup(SocketError, none)"), 1u);
+  // The heartbeat of the last attempt stopped with the watchdog, its counts cleared.
+  EXPECT_FALSE(s.world.log.contains(" Auto Reconnect badDelayCounter"));
+  EXPECT_EQ(s.world.monitor().errorCounter, 0);
+  EXPECT_FALSE(s.waitForCount("rejected", {}, 7, std::chrono::milliseconds(300)));
+  EXPECT_EQ(s.count("rejected"), 6u);
+}
+
 TEST(CallBreakConnection, AnsweredHeartbeatsKeepTheLinkGood) {
   ServerScene s;
   s.world.load();

@@ -47,7 +47,7 @@ const RejoinCase kCases[] = {
        EXPECT_EQ(w.text("CallBreak/Messages/TopMsgBGBig/Text"), "The game is about to start: you can no longer leave the table");
        EXPECT_FALSE(*w.driver.state("CallBreak/Header/LeaveTableButton")->interactable);
      }},
-    {"rejoin-not-full", "signup", {"--timer", "joinGap=500"},
+    {"rejoin-not-full", "signup", {"--timer", "joinGap=3000"},
      [](TableWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("CallBreak/Messages/CenterMsgBG/Text"), " Game will start when all 4 players  join ");
        EXPECT_EQ(w.text("CallBreak/Players/Player1/NamePlate/UserName"), "Asha");

@@ -1,0 +1,41 @@
+#include "tolvi/gamenet/popup_methods.h"
+
+#include <utility>
+
+#include "tolvi/core/log.h"
+#include "tolvi/core/routine.h"
+
+namespace tolvi::gamenet {
+
+namespace {
+
+core::Routine onNextFrame(std::function<void()> method) {
+  co_await core::wait::nextFrame();
+  method();
+}
+
+std::string shown(std::string_view name) {
+  constexpr std::size_t kMost = 80;
+  if (name.size() <= kMost) return std::string(name);
+  return std::string(name.substr(0, kMost)) + "...";
+}
+
+}  // namespace
+
+PopupMethods::PopupMethods(core::Component& owner, std::string logTag) : owner_(owner), logTag_(std::move(logTag)) {}
+
+void PopupMethods::add(std::string name, std::function<void()> method) { methods_.insert_or_assign(std::move(name), std::move(method)); }
+
+bool PopupMethods::has(std::string_view name) const { return methods_.find(name) != methods_.end(); }
+
+bool PopupMethods::call(std::string_view name) {
+  auto it = methods_.find(name);
+  if (it == methods_.end()) {
+    core::logError(logTag_ + " || " + shown(name) + " is not an operation a server popup may call; ignored");
+    return false;
+  }
+  owner_.startRoutine(onNextFrame(it->second));
+  return true;
+}
+
+}  // namespace tolvi::gamenet

@@ -1,0 +1,122 @@
+// Reading messages out of their envelopes, in every form the games use and against hostile input.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "tolvi/gamenet/envelope.h"
+
+namespace tolvi::gamenet {
+namespace {
+
+using json = nlohmann::json;
+using S = EnvelopeSettings;
+using Status = Envelope::Unwrapped::Status;
+
+socketio::Event eventWith(json argument, std::string name = "EV") {
+  return socketio::Event(std::move(name), argument.is_discarded() ? json::array() : json::array({std::move(argument)}));
+}
+
+const S kMessage{};
+const S kData{.argument = S::Argument::DataMember};
+const S kDataText{.argument = S::Argument::DataText};
+
+TEST(GamenetEnvelope, TheMessageComesOutOfItsArgument) {
+  struct Case {
+    const char* what;
+    S settings;
+    json argument;  // discarded: no argument at all
+    Status status;
+    std::string text;
+  };
+  const std::string inner = R"({"en":"JOIN_TABLE","data":{"seatIndex":2}})";
+  const Case cases[] = {
+      {"a text as it stands", kMessage, inner, Status::Message, inner},
+      {"an object as its JSON text", kMessage, json::parse(inner), Status::Message, json::parse(inner).dump()},
+      {"quotes trimmed", S{.trimQuotes = true}, "\"" + inner + "\"", Status::Message, inner},
+      {"quotes kept without the rule", kMessage, "\"x\"", Status::Message, "\"x\""},
+      {"data as text", kData, json{{"data", inner}}, Status::Message, inner},
+      {"data as an object", kData, json{{"data", json::parse(inner)}}, Status::Message, json::parse(inner).dump()},
+      {"data inside a text argument", kData, R"({"data":{"en":"X"},"more":1})", Status::Message, R"({"en":"X"})"},
+      {"data inside a quoted text argument", S{.argument = S::Argument::DataMember, .trimQuotes = true},
+       R"("{"data":{"en":"X"}}")", Status::Message, R"({"en":"X"})"},
+      {"data key in another case", S{.argument = S::Argument::DataMember, .keyCase = S::KeyCase::AnyCase},
+       json{{"DATA", "m"}}, Status::Message, "m"},
+      {"data key in another case, exact rule", kData, json{{"DATA", "m"}}, Status::Empty, ""},
+      {"data text required and given", kDataText, json{{"data", inner}}, Status::Message, inner},
+      {"data text required, an object given", kDataText, json{{"data", json::parse(inner)}}, Status::Malformed, ""},
+      {"no argument", kData, json(json::value_t::discarded), Status::Empty, ""},
+      {"a null argument", kMessage, nullptr, Status::Empty, ""},
+      {"no data", kData, json{{"en", "X"}}, Status::Empty, ""},
+      {"a null data", kData, json{{"data", nullptr}}, Status::Empty, ""},
+      {"a number for data", kData, json{{"data", 5}}, Status::Message, "5"},
+      {"an argument that is a list", kData, json::array({"data"}), Status::Malformed, ""},
+      {"an argument that is a number", kData, 42, Status::Malformed, ""},
+      {"a text argument that is no JSON", kData, "data", Status::Malformed, ""},
+      {"a text argument cut short", kData, R"({"data":"x")", Status::Malformed, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto out = Envelope(c.settings).unwrap(eventWith(c.argument));
+    EXPECT_EQ(out.status, c.status);
+    EXPECT_EQ(out.text, c.text);
+    EXPECT_EQ(out.problem.empty(), c.status != Status::Malformed) << out.problem;
+  }
+}
+
+TEST(GamenetEnvelope, TheNameComesFromTheGamesKey) {
+  struct Case {
+    const char* what;
+    S settings;
+    std::string text;
+    std::optional<std::string> name;
+  };
+  const S en{};
+  const S event{.keyName = "EVENT"};
+  const S inner{.key = S::Key::DataMember};
+  const S anyCase{.keyCase = S::KeyCase::AnyCase};
+  const Case cases[] = {
+      {"en", en, R"({"en":"SIGNUP","data":{}})", "SIGNUP"},
+      {"en after data", en, R"({"data":{"en":"NO"},"en":"YES"})", "YES"},
+      {"EVENT", event, R"({"EVENT":"SCORE","data":{}})", "SCORE"},
+      {"eventName", S{.keyName = "eventName"}, R"({"eventName":"HIT","data":{}})", "HIT"},
+      {"inner data.en", inner, R"({"data":{"data":{},"en":"SHOW"}})", "SHOW"},
+      {"inner key missing", inner, R"({"en":"OUTER","data":{}})", std::nullopt},
+      {"quotes trimmed off the name", en, R"({"en":"\"SIGNUP\""})", "SIGNUP"},
+      {"escapes decoded", en, R"({"en":"A\u0042C"})", "ABC"},
+      {"a number as its text", en, R"({"en":7})", "7"},
+      {"a list as written", en, R"({"en": ["X", 1] })", R"(["X", 1])"},
+      {"null", en, R"({"en":null})", std::nullopt},
+      {"missing", en, R"({"data":{"seatIndex":0}})", std::nullopt},
+      {"the last of two", en, R"({"en":"A","en":"B"})", "B"},
+      {"another letter case, exact rule", en, R"({"EN":"A"})", std::nullopt},
+      {"another letter case, any case", anyCase, R"({"EN":"A"})", "A"},
+      {"empty text", en, "", std::nullopt},
+      {"no JSON", en, "SIGNUP", std::nullopt},
+      {"cut short", en, R"({"en":"A","data":{"seatIndex":0)", std::nullopt},
+      {"text after the object", en, R"({"en":"A"} x)", std::nullopt},
+      {"a list", en, R"(["SIGNUP"])", std::nullopt},
+      {"a number", en, "42", std::nullopt},
+      {"nested far too deep", en, R"({"en":"A","data":)" + std::string(5000, '[') + std::string(5000, ']') + "}", std::nullopt},
+      {"a bad escape", en, R"({"en":"\q"})", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Envelope(c.settings).name(c.text), c.name);
+  }
+  const Envelope byEvent(S{.key = S::Key::EventName});
+  EXPECT_EQ(byEvent.name("not even JSON", "SIGNUP"), "SIGNUP");
+  EXPECT_EQ(byEvent.name("{}", ""), std::nullopt);
+}
+
+TEST(GamenetEnvelope, AHugeMessageIsRefusedAndAHugeNameIsOnlyAName) {
+  const Envelope envelope(S{.argument = S::Argument::DataMember, .maxBytes = 1000});
+  const auto big = envelope.unwrap(eventWith(json{{"data", std::string(1001, 'x')}}));
+  EXPECT_EQ(big.status, Status::Malformed);
+  EXPECT_NE(big.problem.find("1001 bytes"), std::string::npos);
+  EXPECT_EQ(big.problem.find("xxx"), std::string::npos) << "the problem never quotes the input";
+  const std::string longName(100000, 'N');
+  EXPECT_EQ(Envelope().name(json{{"en", longName}}.dump()), longName);
+}
+
+}  // namespace
+}  // namespace tolvi::gamenet
