@@ -53,6 +53,15 @@ async function clockOrder() {
   while (Date.now() < busyUntil) { /* the event loop is held past every due time */ }
   await sleep(50);
   assert.deepEqual(fired, ['b', 'c', 'a']);
+  // Timers armed in one turn of the event loop count from one instant: a stall between arming a
+  // long timer and a short one leaves the short one first.
+  const stalled = [];
+  clock.after('a', () => stalled.push('long'), { ms: 5 });
+  const stallUntil = Date.now() + 10;
+  while (Date.now() < stallUntil) { /* the process is held between the two */ }
+  clock.after('b', () => stalled.push('short'), { ms: 1 });
+  await sleep(30);
+  assert.deepEqual(stalled, ['short', 'long']);
   // A cancelled timer never fires; `remaining` of an unknown one is 0.
   const id = clock.after('a', () => fired.push('late'));
   clock.cancel(id);
