@@ -5,7 +5,7 @@
 //
 //   runGameServer({
 //     argv: process.argv.slice(2),
-//     parse: (argv) => parseOptions(argv, SPEC),   // throws on a bad option (options.js)
+//     parse: (argv) => parseOptions(argv, TABLES),   // throws on a bad option (options.js)
 //     usage: USAGE,
 //     createGame: (options) => new GameServer(options),  // has attach(io), faults, link
 //     commands: { ...faultCommands(), ...GAME_COMMANDS },

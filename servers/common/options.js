@@ -1,15 +1,15 @@
 'use strict';
 // The command line every scripted game server shares:
 //   --port N                 listen on 127.0.0.1:N (0: a free port); prints "LISTENING <port>"
-//   --demo                   the spec's demo (human pace) for a person at the real window
+//   --demo                   the game's demo (human pace) for a person at the real window
 //   --pace human|fast        every delay at its human length, or 10 ms (the client's turns stay human)
 //   --timer NAME=MS[,...]    delays (repeatable)
 //   --set NAME=VALUE[,...]   settings (repeatable)
 //   --heartbeat answer|slow:MS|silent
 //   --signup answer|delay:MS|never|refuse:CODE
 //   --help
-// and the game's own: shorthands of --set (`spec.shorthands`: {"--seed": "seed"}) and options
-// with a handler (`spec.options`: {"--scenario": (value, config) => [problems]}).
+// and the game's own: shorthands of --set (`tables.shorthands`: {"--seed": "seed"}) and options
+// with a handler (`tables.options`: {"--scenario": (value, config) => [problems]}).
 
 const { createConfig, applyChanges } = require('./settings');
 const modes = require('./modes');
@@ -25,13 +25,13 @@ function pairs(textValue) {
 }
 
 // The usage lines of the shared options, for a game's own usage text.
-function sharedUsage(spec) {
-  const settingNames = Object.keys(spec.defaultSettings).filter((name) => !(spec.hiddenSettings || []).includes(name));
+function sharedUsage(tables) {
+  const settingNames = Object.keys(tables.defaultSettings).filter((name) => !(tables.hiddenSettings || []).includes(name));
   return [
     '  --port N                 listen on 127.0.0.1:N (0: a free port); prints "LISTENING <port>"',
-    `  --demo                   ${(spec.demo && spec.demo.usage) || 'human pace and the demo settings'}`,
+    `  --demo                   ${(tables.demo && tables.demo.usage) || 'human pace and the demo settings'}`,
     '  --pace human|fast        every delay at its human length, or 10 ms (the client\'s turns stay human)',
-    `  --timer NAME=MS[,...]    set delays in ms (repeatable): ${Object.keys(spec.humanTimers).join(', ')}`,
+    `  --timer NAME=MS[,...]    set delays in ms (repeatable): ${Object.keys(tables.humanTimers).join(', ')}`,
     `  --set NAME=VALUE[,...]   set settings (repeatable): ${settingNames.join(', ')}`,
     '  --heartbeat answer|slow:MS|silent',
     '  --signup answer|delay:MS|never|refuse:CODE',
@@ -41,7 +41,7 @@ function sharedUsage(spec) {
 
 // Returns {port, help, config: {timers, settings}, heartbeat, signup} (the two modes null when not
 // given) or throws an Error naming the bad option.
-function parseOptions(argv, spec) {
+function parseOptions(argv, tables) {
   const flags = { port: 0, pace: 'human', demo: false, help: false };
   const steps = [];
   for (let i = 0; i < argv.length; i += 1) {
@@ -59,16 +59,16 @@ function parseOptions(argv, spec) {
   }
   if (!Number.isInteger(flags.port) || flags.port < 0 || flags.port > 65535) throw new Error('--port needs 0..65535');
   if (!['human', 'fast'].includes(flags.pace)) throw new Error('--pace is human or fast');
-  const config = createConfig(spec, { pace: flags.pace, demo: flags.demo });
-  const rules = { choices: spec.choices, minimum: spec.minimum };
+  const config = createConfig(tables, { pace: flags.pace, demo: flags.demo });
+  const rules = { choices: tables.choices, minimum: tables.minimum };
   const result = { port: flags.port, help: flags.help, config, heartbeat: null, signup: null };
-  const shorthands = spec.shorthands || {};
-  const options = spec.options || {};
+  const shorthands = tables.shorthands || {};
+  const options = tables.options || {};
   for (const [name, given] of steps) {
     let problems = [];
-    if (name === '--timer') problems = applyChanges(config.timers, spec.humanTimers, pairs(given));
-    else if (name === '--set') problems = applyChanges(config.settings, spec.defaultSettings, pairs(given), rules);
-    else if (shorthands[name]) problems = applyChanges(config.settings, spec.defaultSettings, { [shorthands[name]]: given }, rules);
+    if (name === '--timer') problems = applyChanges(config.timers, tables.humanTimers, pairs(given));
+    else if (name === '--set') problems = applyChanges(config.settings, tables.defaultSettings, pairs(given), rules);
+    else if (shorthands[name]) problems = applyChanges(config.settings, tables.defaultSettings, { [shorthands[name]]: given }, rules);
     else if (options[name]) problems = options[name](given, config);
     else if (name === '--heartbeat') {
       const { value, error } = modes.heartbeatMode(modes.fromText(given, () => 'ms'));

@@ -33,7 +33,7 @@ async function captured(body) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const SPEC = {
+const TABLES = {
   humanTimers: { gap: 800, turn: 30000, lockIn: 0, pingInterval: 25000 },
   keepHuman: ['turn', 'pingInterval'],
   defaultSettings: { seat: 0, dealer: -1, form: 'string', jitter: false, name: '' },
@@ -84,27 +84,27 @@ async function clockOrder() {
 
 async function settingsAndOptions() {
   const target = { seat: 0, dealer: -1, form: 'string', jitter: false };
-  assert.deepEqual(applyChanges(target, SPEC.defaultSettings, { seat: '2.7', dealer: -1, jitter: 'true' }, SPEC), []);
+  assert.deepEqual(applyChanges(target, TABLES.defaultSettings, { seat: '2.7', dealer: -1, jitter: 'true' }, TABLES), []);
   assert.deepEqual(target, { seat: 2, dealer: -1, form: 'string', jitter: true });
-  const problems = applyChanges(target, SPEC.defaultSettings, { seat: -1, form: 'xml', jitter: 'yes', nope: 1 }, SPEC);
+  const problems = applyChanges(target, TABLES.defaultSettings, { seat: -1, form: 'xml', jitter: 'yes', nope: 1 }, TABLES);
   assert.equal(problems.length, 4);
   assert.equal(target.form, 'string', 'a change with a problem is not applied');
 
-  assert.deepEqual(createConfig(SPEC, { pace: 'fast' }).timers, { gap: 10, turn: 30000, lockIn: 0, pingInterval: 25000 });
-  const demo = createConfig(SPEC, { pace: 'fast', demo: true });
+  assert.deepEqual(createConfig(TABLES, { pace: 'fast' }).timers, { gap: 10, turn: 30000, lockIn: 0, pingInterval: 25000 });
+  const demo = createConfig(TABLES, { pace: 'fast', demo: true });
   assert.deepEqual([demo.timers.gap, demo.timers.lockIn, demo.settings.jitter], [800, 2000, true], 'the demo plays at the human pace');
   assert.equal(seconds(1), 1);
   assert.equal(seconds(2000), 2);
 
   const parsed = parseOptions(['--port', '0', '--pace', 'fast', '--timer', 'gap=5,turn=7', '--seat', '3', '--set', 'form=object',
-    '--colour', 'red', '--heartbeat', 'slow:300', '--signup', 'refuse:503'], SPEC);
+    '--colour', 'red', '--heartbeat', 'slow:300', '--signup', 'refuse:503'], TABLES);
   assert.deepEqual([parsed.port, parsed.config.timers.gap, parsed.config.timers.turn], [0, 5, 7]);
   assert.deepEqual([parsed.config.settings.seat, parsed.config.settings.form, parsed.config.settings.name], [3, 'object', 'red']);
   assert.deepEqual(parsed.heartbeat, { mode: 'slow', ms: 300 });
   assert.equal(parsed.signup.code, 503);
   for (const bad of [['--port', '70000'], ['--pace', 'slow'], ['--timer'], ['--timer', 'nope=1'], ['--colour', 'blue'],
     ['--heartbeat', 'loud'], ['--whatever', '1']]) {
-    assert.throws(() => parseOptions(bad, SPEC), Error, bad.join(' '));
+    assert.throws(() => parseOptions(bad, TABLES), Error, bad.join(' '));
   }
 }
 

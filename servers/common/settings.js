@@ -4,7 +4,7 @@
 // "timers" and "set" change them; a change applies to what is armed after it.
 //
 // A game describes its tables once:
-//   const SPEC = {
+//   const TABLES = {
 //     humanTimers: { joinGap: 800, turn: 30000, ... },  // the human pace
 //     keepHuman: ['turn', ...],        // timers that stay human at the fast pace (the client's turns)
 //     defaultSettings: { seat: 0, jitter: false, ... },
@@ -49,14 +49,14 @@ function applyChanges(target, defaults, changes, { choices = {}, minimum = {} } 
 }
 
 // {timers, settings} of a new server: the pace's timers ("human" or "fast"), the default
-// settings, and with `demo` the spec's demo values (always at the human pace).
-function createConfig(spec, { pace = 'human', demo = false } = {}) {
-  const human = spec.humanTimers;
-  const timers = { ...(pace === 'fast' && !demo ? fastTimers(human, spec.keepHuman) : human) };
-  const settings = { ...spec.defaultSettings };
-  if (demo && spec.demo) {
-    Object.assign(settings, spec.demo.settings || {});
-    Object.assign(timers, spec.demo.timers || {});
+// settings, and with `demo` the demo values of the tables (always at the human pace).
+function createConfig(tables, { pace = 'human', demo = false } = {}) {
+  const human = tables.humanTimers;
+  const timers = { ...(pace === 'fast' && !demo ? fastTimers(human, tables.keepHuman) : human) };
+  const settings = { ...tables.defaultSettings };
+  if (demo && tables.demo) {
+    Object.assign(settings, tables.demo.settings || {});
+    Object.assign(timers, tables.demo.timers || {});
   }
   return { timers, settings };
 }

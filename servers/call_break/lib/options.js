@@ -5,10 +5,10 @@
 
 const common = require('../../common/options');
 const scenarios = require('./scenarios');
-const { SPEC } = require('./settings');
+const { TABLES } = require('./settings');
 
 const USAGE = `usage: node call_break/server.js [options]
-${common.sharedUsage(SPEC)}
+${common.sharedUsage(TABLES)}
   --scenario NAME          ${scenarios.NAMES.join(' | ')}
   --seed N --seat N --dealer N --rounds N --form string|object --via signup|message
   --bid-order together|sequential
@@ -24,7 +24,7 @@ const OPTIONS = {
 
 // Returns {port, config, heartbeat, signup, help} or throws an Error naming the bad option.
 function parseOptions(argv) {
-  return common.parseOptions(argv, { ...SPEC, options: OPTIONS });
+  return common.parseOptions(argv, { ...TABLES, options: OPTIONS });
 }
 
 module.exports = { parseOptions, USAGE };

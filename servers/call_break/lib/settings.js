@@ -50,7 +50,7 @@ const DEFAULT_SETTINGS = {
 };
 
 // The tables of the server, as the shared options, settings and demo read them.
-const SPEC = {
+const TABLES = {
   humanTimers: HUMAN_TIMERS,
   // Fast pace: the server's own steps take a few ms, but the client's turns keep their human
   // length so that a test driving the own seat is never raced by a time-out.
@@ -77,11 +77,11 @@ const SPEC = {
 };
 
 function applyChanges(target, defaults, changes) {
-  return common.applyChanges(target, defaults, changes, SPEC);
+  return common.applyChanges(target, defaults, changes, TABLES);
 }
 
 function createConfig({ pace = 'human', demo = false } = {}) {
-  return common.createConfig(SPEC, { pace, demo });
+  return common.createConfig(TABLES, { pace, demo });
 }
 
-module.exports = { HUMAN_TIMERS, DEFAULT_SETTINGS, SPEC, applyChanges, createConfig, seconds: common.seconds };
+module.exports = { HUMAN_TIMERS, DEFAULT_SETTINGS, TABLES, applyChanges, createConfig, seconds: common.seconds };
