@@ -1,5 +1,6 @@
 #pragma once
-// Every game scene the player carries, registered by name. A game adds its scenes here.
+// Every game scene the player carries, registered by name. The list is generated from the games
+// declared with tolvi_game_scene (cmake/tolvi.cmake).
 
 #include <string>
 #include <vector>

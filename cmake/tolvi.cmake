@@ -55,3 +55,18 @@ function(tolvi_benchmark name)
     TOLVI_BINARY_DIR="${PROJECT_BINARY_DIR}")
   tolvi_warnings(${name})
 endfunction()
+
+# tolvi_game_scene(<target> HEADER <include> REGISTER <function> NAME <constant>)
+# Declares a game library to the player: app/ links every declared game and generates the list
+# that registers their scenes, so adding a game edits no shared file. Call it from the game's
+# CMakeLists.txt after its tolvi_library.
+function(tolvi_game_scene target)
+  cmake_parse_arguments(ARG "" "HEADER;REGISTER;NAME" "" ${ARGN})
+  if(NOT ARG_HEADER OR NOT ARG_REGISTER OR NOT ARG_NAME)
+    message(FATAL_ERROR "tolvi_game_scene(${target}): HEADER, REGISTER and NAME are all needed")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY TOLVI_GAME_TARGETS ${target})
+  set_property(GLOBAL APPEND PROPERTY TOLVI_GAME_HEADERS ${ARG_HEADER})
+  set_property(GLOBAL APPEND PROPERTY TOLVI_GAME_REGISTERS ${ARG_REGISTER})
+  set_property(GLOBAL APPEND PROPERTY TOLVI_GAME_NAMES ${ARG_NAME})
+endfunction()

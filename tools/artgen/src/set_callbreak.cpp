@@ -122,4 +122,6 @@ ArtSet callBreakSet(Fonts& fonts) {
   return set;
 }
 
+const SetRegistration kRegistration{"callbreak", callBreakSet};
+
 }  // namespace tolvi::artgen

@@ -15,4 +15,6 @@ ArtSet cardsSet(Fonts& fonts) {
   return set;
 }
 
+const SetRegistration kRegistration{"cards", cardsSet};
+
 }  // namespace tolvi::artgen

@@ -49,4 +49,6 @@ ArtSet commonSet(Fonts& fonts) {
   return set;
 }
 
+const SetRegistration kRegistration{"common", commonSet};
+
 }  // namespace tolvi::artgen

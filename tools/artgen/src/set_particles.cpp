@@ -11,4 +11,6 @@ ArtSet particlesSet(Fonts&) {
   return set;
 }
 
+const SetRegistration kRegistration{"particles", particlesSet};
+
 }  // namespace tolvi::artgen

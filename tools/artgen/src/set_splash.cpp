@@ -10,4 +10,6 @@ ArtSet splashSet(Fonts& fonts) {
   return set;
 }
 
+const SetRegistration kRegistration{"splash", splashSet};
+
 }  // namespace tolvi::artgen

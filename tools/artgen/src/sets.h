@@ -1,5 +1,8 @@
 #pragma once
-// The picture sets the generator writes, each a folder the bundle descriptions take from by name.
+// The picture sets the generator writes, each a folder the bundle descriptions take from by name:
+// cards (the 52 faces "S-1" … "D-13", back, highlight), common (avatar, chips, coins, buttons,
+// panels, popups, icons), splash (the platform splash and one per game), particles (the textures of
+// the shared materials) and one set per game.
 
 #include "art_set.h"
 #include "text.h"
@@ -9,17 +12,18 @@
 
 namespace tolvi::artgen {
 
-ArtSet cardsSet(Fonts& fonts);      // the 52 faces named by card code ("S-1" … "D-13"), back, highlight
-ArtSet commonSet(Fonts& fonts);     // avatar, chips, coins, buttons, panels, popups, icons
-ArtSet callBreakSet(Fonts& fonts);  // the Call Break table's own pictures
-ArtSet splashSet(Fonts& fonts);     // the platform splash and one splash per game
-ArtSet particlesSet(Fonts& fonts);  // the textures of the shared materials
-
 struct SetMaker {
   std::string_view name;
   ArtSet (*make)(Fonts&);
 };
 
+// Every registered set, ordered by name.
 const std::vector<SetMaker>& allSets();
+
+// A set registers itself in its own file, so a new game's pictures edit no shared list:
+//   const SetRegistration kRegistration{"callbreak", callBreakSet};
+struct SetRegistration {
+  SetRegistration(std::string_view name, ArtSet (*make)(Fonts&));
+};
 
 }  // namespace tolvi::artgen

@@ -1,5 +1,7 @@
 #include "callbreak_sounds.h"
 
+#include "sets.h"
+
 #include <array>
 #include <cmath>
 
@@ -87,5 +89,7 @@ SoundSet callBreakSounds() {
            {"ThrowCard", throwCard},
            {"backClip", backClip}}};
 }
+
+const SetRegistration kRegistration{callBreakSounds};
 
 }  // namespace tolvi::soundgen

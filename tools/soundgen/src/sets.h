@@ -8,6 +8,13 @@
 
 namespace tolvi::soundgen {
 
+// Every registered set, ordered by name.
 std::vector<SoundSet> allSets();
+
+// A set registers itself in its own file, so a new game's sounds edit no shared list:
+//   const SetRegistration kRegistration{callBreakSounds};
+struct SetRegistration {
+  explicit SetRegistration(SoundSet (*make)());
+};
 
 }  // namespace tolvi::soundgen
