@@ -7,6 +7,7 @@
 
 #include "callbreak_scoreboard.h"
 #include "scripted_table.h"
+#include "tolvi/testkit/frames.h"
 
 namespace MarloGamesCallBreak::testing {
 namespace {
@@ -25,7 +26,12 @@ TEST(CallBreakHostileWire, TheServersHostileTableLeavesTheConnectionAndTheGame) 
   const std::size_t sent = answer["sent"].size();
   ASSERT_GT(sent, 10u);
   ASSERT_EQ(server.lines("hostile").size(), sent);
-  w.run(1.0);
+  // A last message after them, in order; frames that leave the clocks standing until it is read,
+  // since the client's ping timeout runs on its own clock while it digests the long ones.
+  const nlohmann::json marker = {{"en", "AFTER_THE_HOSTILE_TABLE"}, {"data", nlohmann::json::object()}};
+  ASSERT_TRUE(server.command({{"cmd", "push"}, {"event", "SHOW_MY_CARDS"}, {"message", marker}}).value("ok", false));
+  ASSERT_TRUE(tolvi::testkit::runUntil(w.engine, [&] { return w.log.contains("AFTER_THE_HOSTILE_TABLE"); },
+                                       std::chrono::seconds(30), 0));
 
   ASSERT_TRUE(seat.playUntil([] {
     auto* board = CallBreak_Scoreboard::Inst();
