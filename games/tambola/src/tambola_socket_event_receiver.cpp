@@ -171,7 +171,7 @@ void SocketEventReceiver::ReceiveEvent(const tolvi::socketio::Event& event) {
 void SocketEventReceiver::SocketResponseData(std::string_view text) {
   const auto name = envelope_.name(text);
   if (!name) {
-    core::logError(std::string(kTag) + "a message without \"en\" is dropped: " + shown(text));
+    core::logError(std::string(kTag) + "a message without a readable \"en\" is dropped: " + shown(text));
     return;
   }
   router_.route(*name, text);

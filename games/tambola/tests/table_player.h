@@ -33,7 +33,7 @@ class TablePlayer {
     }
     if (!waitFor([&] { return server.count("sent", "RANDOM_BALL") > before || world.state() == GameState::WINNING; })) return 0;
     if (world.state() == GameState::WINNING) return 0;
-    const int number = server.events("sent", "RANDOM_BALL").back()["data"]["ballNumber"];
+    const int number = server.events("sent", "RANDOM_BALL").back()["message"]["data"]["ballNumber"];
     waitFor([&] { return world.receiver().randomBallResponse.data.ballNumber == number; });
     return number;
   }

@@ -24,7 +24,7 @@ TEST(TambolaGame, AWholeGameFromTheSignUpToTheHostQuit) {
   ASSERT_TRUE(p.playToTheEnd());
   EXPECT_GE(p.claims, 6);
   EXPECT_TRUE(p.world.shown(path::kWinning));
-  const json winning = p.server.events("sent", "WINNING").back()["data"];
+  const json winning = p.server.events("sent", "WINNING").back()["message"]["data"];
   ASSERT_FALSE(winning["winner"].empty());
   EXPECT_EQ(winning["winner"][0]["userId"], kUserId);
   EXPECT_EQ(p.world.text("Tambola/Screens/Winning/List/Entry[0]/Name"), "Asha");
@@ -145,6 +145,22 @@ TEST(TambolaGame, HostileMessagesAreLoggedAndTheTableStaysIntact) {
     EXPECT_EQ(TambolaResHendler::instance()->allGamePlayTicket.size(), 3u);
   }
   p.world.run(1.5, 0.05);
+
+  // The shared table of what a broken server may put on the wire (a binary argument ends the
+  // transport by design: that is a drop, tested elsewhere).
+  const std::size_t before = p.world.log.count(tolvi::core::LogLevel::Error);
+  const json sent = p.server.command({{"cmd", "hostile"}, {"skip", {"binary argument"}}});
+  ASSERT_TRUE(sent.value("ok", false)) << sent.dump();
+  // Messages are handled in order: once a good one after them is, so are they. The long ones take
+  // a while on the wire, so the frames meanwhile take no time: the heartbeat must not judge the
+  // link by a clock that races the wire.
+  p.server.command({{"cmd", "push"}, {"message", {{"en", "CLAIM_TOUCH"}, {"data", json::object()}}}});
+  ASSERT_TRUE(p.world.waitFor([&] { return p.world.log.contains("SocketResponseData || CLAIM_TOUCH"); }, 0.0));
+  EXPECT_GE(p.world.log.count(tolvi::core::LogLevel::Error), before + 20);
+  p.world.run(0.5, 0.05);
+  EXPECT_EQ(p.world.state(), GameState::RUN);
+  EXPECT_EQ(p.world.connection().connectCount, 1);
+  EXPECT_EQ(TambolaResHendler::instance()->allGamePlayTicket.size(), 3u);
 
   // A rejoin and a table that do not fit the scene: logged, and what fits is built.
   p.server.command({{"cmd", "push"}, {"event", "RE_JOIN"},

@@ -1,54 +1,36 @@
 'use strict';
-// The scripted Tambola server: one client at a time (the newest connection), its table, the
-// heartbeat and the fault modes a test sets, and the prepared tables of the rejoin scenarios.
+// The scripted Tambola server: one client at a time (the newest connection), its table, the fault
+// modes a test sets (common/faults.js), the hostile table, and the prepared tables of the rejoin
+// scenarios (played unseen in virtual time, then live).
 
-const output = require('./output');
+const output = require('../../common/output');
+const { Clock } = require('../../common/clock');
+const { Faults } = require('../../common/faults');
+const { Link, framing } = require('../../common/link');
+const { hostileMessages } = require('../../common/hostile');
+const { createRng } = require('../../common/random');
+const { playUnseen, goLive } = require('../../common/rejoin');
 const { inspect } = require('./checks');
-const { Random } = require('./random');
 const { Table } = require('./table');
-const { Timers } = require('./timers');
 
 const REQUESTS = ['SIGN_UP', 'SELECT_NUMBER', 'PATTERN', 'CLAIM_TOUCH', 'LEAVE_TABLE', 'PLAYERLIST', 'HB'];
-const SCENARIOS = ['main', 'rejoin-waiting', 'rejoin-countdown', 'rejoin-play', 'rejoin-win'];
-
-// The client's socket; messages go out as one event per name, one JSON text argument.
-class Link {
-  constructor() {
-    this.socket = null;
-  }
-
-  get connected() {
-    return this.socket !== null && this.socket.connected;
-  }
-
-  send(name, data, message = '') {
-    const text = JSON.stringify({ en: name, data, message });
-    const delivered = this.connected;
-    if (delivered) this.socket.emit(name, text);
-    output.line({ event: 'sent', name, ...(delivered ? {} : { delivered }), data });
-  }
-
-  emitRaw(event, args) {
-    if (!this.connected) return false;
-    this.socket.emit(event, ...args);
-    return true;
-  }
-}
 
 class GameServer {
   constructor({ timers, settings, scenario }) {
     this.lengths = timers;
     this.settings = settings;
     this.scenario = { name: scenario || 'main' };
-    this.link = new Link();
-    this.timers = new Timers();
-    this.heartbeat = { mode: 'answer', ms: 0 };
+    this.faults = new Faults();
+    this.link = new Link(framing());
+    this.hostile = hostileMessages({ event: 'RANDOM_BALL', knownName: 'RANDOM_BALL' });
+    this.clock = new Clock((kind) => this.lengths[kind]);
     this.table = null;
     this.tables = 0;
-    this.random = new Random(settings.seed);
+    this.rng = createRng(settings.seed);
   }
 
   attach(io) {
+    io.use((socket, next) => this.faults.admit(socket, next));
     io.on('connection', (socket) => this.connect(socket));
   }
 
@@ -56,10 +38,10 @@ class GameServer {
     const auth = socket.handshake.auth;
     output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name,
       auth: auth && Object.keys(auth).length ? auth : null });
-    this.link.socket = socket;
+    this.link.attach(socket);
     socket.on('disconnect', (reason) => {
       output.line({ event: 'disconnect', id: socket.id, reason });
-      if (this.link.socket === socket) this.link.socket = null;
+      this.link.detach(socket);
     });
     for (const name of REQUESTS) {
       socket.on(name, (...args) => {
@@ -78,30 +60,26 @@ class GameServer {
     });
   }
 
+  send(en, data) {
+    this.link.send({ en, data, message: '' });
+  }
+
   request(name, data) {
+    const table = this.table;
     switch (name) {
       case 'SIGN_UP': this.signUp(data); break;
-      case 'HB': this.answerHeartbeat(); break;
-      case 'SELECT_NUMBER': if (this.table) this.table.selectNumber(data.tno, data.sno); break;
-      case 'PATTERN': if (this.table) this.table.claim(data.ticketNumber, data.type); break;
-      case 'CLAIM_TOUCH': break;
-      case 'PLAYERLIST': if (this.table) this.table.playerList(); break;
+      case 'HB': this.faults.heartbeat(() => this.send('HB', {})); break;
+      case 'SELECT_NUMBER': if (table) table.selectNumber(data.tno, data.sno); break;
+      case 'PATTERN': if (table) table.claim(data.ticketNumber, data.type); break;
+      case 'PLAYERLIST': if (table) table.playerList(); break;
       case 'LEAVE_TABLE': this.leave(); break;
-      default: break;
+      default: break;  // CLAIM_TOUCH is only recorded
     }
   }
 
-  answerHeartbeat() {
-    const { mode, ms } = this.heartbeat;
-    if (mode === 'silent') return;
-    const answer = () => this.link.send('HB', {});
-    if (mode === 'slow') setTimeout(answer, ms);
-    else answer();
-  }
-
   leave() {
-    const leave = this.settings.leave;
-    this.link.send('LEAVE_TABLE', { leave });
+    const { leave } = this.settings;
+    this.send('LEAVE_TABLE', { leave });
     if (leave && this.table) {
       this.table.close();
       this.table = null;
@@ -116,14 +94,14 @@ class GameServer {
 
   signUp(data) {
     const userId = typeof data.userId === 'string' && data.userId ? data.userId : 'guest';
-    this.link.send('SIGN_UP', {
+    const live = this.table && this.table.state !== 'closed' ? this.table : null;
+    this.send('SIGN_UP', {
       userId, userName: data.userName || '', userProfile: data.userProfile || '', socketId: this.link.socket ? this.link.socket.id : '',
-      tableId: this.table ? this.table.id : '', token: '', gameId: data.gameId || '', lobbyId: data.lobbyId || '',
-      latitude: '0', longitude: '0', balance: 500, isFTUE: false, entryFee: Math.round(Number(data.entryFee) || 0),
-      ticket: this.tickets(data.ticket),
+      tableId: live ? live.id : '', token: '', gameId: data.gameId || '', lobbyId: data.lobbyId || '', latitude: '0', longitude: '0',
+      balance: 500, isFTUE: false, entryFee: Math.round(Number(data.entryFee) || 0), ticket: this.tickets(data.ticket),
     });
-    if (this.table && this.table.client.userId === userId && this.table.state !== 'closed') {
-      this.table.rejoin(this.scenario.earlier);
+    if (live && live.client.userId === userId) {
+      live.rejoin(this.scenario.earlier);
       return;
     }
     if (!this.settings.startTable) return;
@@ -132,9 +110,8 @@ class GameServer {
       userId, userName: data.userName || '', userProfile: data.userProfile || '', tickets: this.tickets(data.ticket),
       entryFee: Number(data.entryFee) > 0 ? Number(data.entryFee) : this.settings.entryFee,
     });
-    const name = this.scenario.name;
-    if (name === 'main') {
-      this.table.startWaiting(this.lengths.waiting);
+    if (this.scenario.name === 'main') {
+      this.table.start();
       return;
     }
     this.prepare(this.table, this.scenario);
@@ -143,64 +120,53 @@ class GameServer {
 
   newTable(client) {
     this.tables += 1;
-    const id = this.settings.tableId || `table-${String(this.tables).padStart(4, '0')}-${Math.floor(this.random.next() * 1e9).toString(16)}`;
+    const id = this.settings.tableId || `table-${String(this.tables).padStart(4, '0')}-${Math.floor(this.rng() * 1e9).toString(16)}`;
     this.settings.tableId = '';
     const settings = { ...this.settings };
     this.settings.noPlayer = false;
-    this.timers.cancelAll();
-    const table = new Table({ id, client, timers: this.timers, lengths: this.lengths, settings, random: this.random, link: this.link,
-      onClose: (t) => { if (this.table === t && t.state === 'closed') this.table = null; } });
+    this.clock.cancelAll();
+    const table = new Table({ id, client, clock: this.clock, lengths: this.lengths, settings, rng: this.rng, link: this.link });
     table.log('created', { players: table.players.length + table.waitingBots.length });
     return table;
   }
 
-  // Brings the new table to the scenario's state unseen, answers with its snapshot and goes on live.
+  // Plays the new table unseen to the scenario's state, answers with its snapshot, goes on live.
   prepare(table, scenario) {
-    const silent = { send: () => {} };
-    const live = table.link;
-    table.link = silent;
     const earlier = scenario.earlier === undefined ? 4 : scenario.earlier;
-    table.players.push(...table.waitingBots);
+    const virtual = (kind) => this.lengths[kind];
+    const left = (kind, fallback) => (entry) => (entry.kind === kind ? (scenario.left === undefined ? fallback : scenario.left) : undefined);
     switch (scenario.name) {
       case 'rejoin-waiting': {
-        const total = scenario.total === undefined ? this.lengths.waiting : scenario.total;
-        table.players.splice(2);
-        table.state = 'waiting';
-        table.waitingTotal = total;
-        table.ids.waiting = this.timers.after('waiting', scenario.left === undefined ? total / 2 : scenario.left, () => table.begin());
+        if (scenario.total !== undefined) table.waitingTotal = scenario.total;
+        const total = table.waitingTotal;
+        table.lengths = { ...this.lengths, waiting: total };
+        playUnseen(table, (t) => t.state === 'waiting' && t.players.length === 1 + t.waitingBots.length, (kind) => table.lengths[kind]);
+        goLive(table, left('waiting', total / 2));
+        table.lengths = this.lengths;
         break;
       }
       case 'rejoin-countdown':
-        table.deal();
-        table.startCountdown(scenario.left === undefined ? 5400 : scenario.left);
+        playUnseen(table, (t) => t.state === 'countdown', virtual);
+        goLive(table, left('countdown', 5400));
         break;
-      case 'rejoin-play': {
-        table.deal();
-        table.state = 'play';
-        const count = earlier + 1;
-        const numbers = this.random.shuffle([...Array(90).keys()].map((i) => i + 1)).slice(0, count);
-        numbers.forEach((n, i) => {
-          table.balls.push({ number: n, color: require('./table').colourOf(n), ms: this.lengths.ball });
-          if (i === count - 1) return;
-          for (const t of table.client.tickets) if (t.grid.flat().includes(n)) t.marked.add(n);
-        });
-        const left = scenario.left === undefined ? 4000 : scenario.left;
-        table.ids.ball = this.timers.after('ball', left, () => table.drawBall());
+      case 'rejoin-play':
+        playUnseen(table, (t) => t.state === 'play' && t.balls.length === earlier + 1, virtual);
+        goLive(table, left('ball', 4000));
         break;
-      }
       case 'rejoin-win':
-        table.deal();
-        table.state = 'play';
+        table.settings.botClaims = false;
+        playUnseen(table, (t) => t.state === 'play' && t.balls.length === 20, virtual);
         table.botClaim('Early Five');
         table.botClaim('Full House');
-        this.timers.cancelAll();
-        table.state = 'won';
+        table.muted = true;
+        table.finish();
+        table.muted = false;
+        goLive(table, () => null);
         break;
       default: break;
     }
-    table.link = live;
     table.rejoin(earlier);
   }
 }
 
-module.exports = { GameServer, SCENARIOS, REQUESTS };
+module.exports = { GameServer, REQUESTS };

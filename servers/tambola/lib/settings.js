@@ -1,11 +1,11 @@
 'use strict';
-// Timers (milliseconds) and settings of the scripted Tambola server, with their defaults, and the
-// rule by which a command or an option changes them.
+// The scripted Tambola server's delays (milliseconds) and settings, in the tables of
+// common/settings.js.
 
 const HUMAN_TIMERS = {
   joinGap: 800, // between the JOIN_TABLE messages of the players who join
   waiting: 10000, // the waiting time of a new table (its total_Time)
-  countdown: 5000, // GAME_START's countdown; its "timer" is this in whole seconds
+  countdown: 5000, // GAME_START's countdown; its "timer" is this in whole seconds, rounded up
   interim: 2000, // the end of the countdown to the first ball
   ball: 5000, // a ball's time on screen (its "timer"), the gap to the next ball
   botThink: 700, // a bot's time from holding a pattern to claiming it
@@ -15,17 +15,7 @@ const HUMAN_TIMERS = {
   pingTimeout: 20000,
 };
 
-const FAST_TIMERS = {
-  ...HUMAN_TIMERS,
-  joinGap: 30,
-  waiting: 400,
-  countdown: 1000,
-  interim: 50,
-  ball: 150,
-  botThink: 20,
-  winGap: 50,
-  leaveGap: 100,
-};
+const SCENARIOS = ['main', 'rejoin-waiting', 'rejoin-countdown', 'rejoin-play', 'rejoin-win'];
 
 const DEFAULT_SETTINGS = {
   bots: 3, // automatic players at the table
@@ -37,29 +27,22 @@ const DEFAULT_SETTINGS = {
   leave: true, // the answer to the client's LEAVE_TABLE
   claims: 'judge', // own claims judged, or "refuse": answered with the patterns unchanged
   botClaims: true, // bots claim the patterns their tickets hold
-  seed: 1,
-  entryFee: 10, // a ticket's cost when the sign-up names none
   startTable: true, // a sign-up starts a table; off, it is only answered
+  entryFee: 10, // a ticket's cost when the sign-up names none
+  seed: 1,
 };
 
-function applyChanges(target, defaults, changes) {
-  const problems = [];
-  for (const [name, value] of Object.entries(changes || {})) {
-    if (!Object.prototype.hasOwnProperty.call(defaults, name)) {
-      problems.push(`unknown name ${name}`);
-      continue;
-    }
-    const kind = typeof defaults[name];
-    let v = value;
-    if (kind === 'number') v = Number(value);
-    if (kind === 'boolean') v = value === true || value === 'true';
-    if (kind === 'number' && !Number.isFinite(v)) {
-      problems.push(`${name} needs a number`);
-      continue;
-    }
-    target[name] = v;
-  }
-  return problems;
-}
+const TABLES = {
+  humanTimers: HUMAN_TIMERS,
+  keepHuman: ['pingInterval', 'pingTimeout'],
+  defaultSettings: DEFAULT_SETTINGS,
+  choices: { claims: ['judge', 'refuse'] },
+  shorthands: { '--seed': 'seed' },
+  demo: {
+    usage: 'human pace, five bots, a 20 s waiting time and 4 s balls',
+    settings: { bots: 5 },
+    timers: { waiting: 20000, ball: 4000 },
+  },
+};
 
-module.exports = { HUMAN_TIMERS, FAST_TIMERS, DEFAULT_SETTINGS, applyChanges };
+module.exports = { HUMAN_TIMERS, DEFAULT_SETTINGS, SCENARIOS, TABLES };

@@ -1,10 +1,12 @@
 'use strict';
 // One Tambola table: the client and its bots, the waiting time, the tickets, the countdown, the
-// balls, the marks, the claims and the winners. Messages go to the client through `link`.
+// balls, the marks, the claims and the winners, every delay a timer of the shared clock by kind.
+// Muted (while it is played unseen to a rejoin state) it sends nothing, and a stand-in marks the
+// client's drawn numbers.
 
-const { makeTicket, numbersOf } = require('./tickets');
+const { makeTicket, numbersOf, between } = require('./tickets');
 const { PATTERNS, byType } = require('./patterns');
-const output = require('./output');
+const output = require('../../common/output');
 
 const COLOURS = ['red', 'orange', 'yellow', 'green', 'blue', 'purple', 'pink', 'teal', 'brown', 'red'];
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir', 'Meera', 'Rohan', 'Isha', 'Vikram', 'Anaya'];
@@ -19,34 +21,34 @@ function seconds(ms) {
 
 class Table {
   // `client`: {userId, userName, userProfile, tickets, entryFee}.
-  constructor({ id, client, timers, lengths, settings, random, link, onClose }) {
+  constructor({ id, client, clock, lengths, settings, rng, link }) {
     this.id = id;
-    this.timers = timers;
+    this.clock = clock;
     this.lengths = lengths;
     this.settings = settings;
-    this.random = random;
+    this.rng = rng;
     this.link = link;
-    this.onClose = onClose;
+    this.muted = false;
+    this.standIn = false;
     this.state = 'waiting';
     this.cost = client.entryFee;
     this.players = [this.player(client.userId, client.userName, client.userProfile, client.tickets, true)];
-    const bots = Math.max(0, settings.noPlayer ? 0 : Math.floor(settings.bots));
     this.waitingBots = [];
+    const bots = settings.noPlayer ? 0 : settings.bots;
     for (let i = 0; i < bots; i += 1) {
       this.waitingBots.push(this.player(`bot-${i + 1}`, BOT_NAMES[i % BOT_NAMES.length], '', settings.botTickets, false));
     }
-    this.noPlayer = settings.noPlayer;
     this.balls = [];
     this.patterns = [];
     this.claims = 0;
-    this.waitingTotal = 0;
+    this.waitingTotal = lengths.waiting;
     this.ids = {};
   }
 
   player(userId, userName, userProfile, count, you) {
     const tickets = [];
     for (let i = 0; i < count; i += 1) {
-      tickets.push({ no: 1000 + this.random.between(1, 8999), grid: makeTicket(this.random), marked: new Set(), invalid: false });
+      tickets.push({ no: between(this.rng, 1000, 9999), grid: makeTicket(this.rng), marked: new Set(), invalid: false });
     }
     return { userId, userName, userProfile, tickets, you, score: 0, won: 0, claimed: [] };
   }
@@ -56,33 +58,28 @@ class Table {
   }
 
   log(phase, extra = {}) {
-    output.line({ event: 'table', tableId: this.id, phase, ...extra });
+    if (!this.muted) output.line({ event: 'table', tableId: this.id, phase, ...extra });
   }
 
-  send(name, data) {
-    this.link.send(name, data);
+  send(en, data) {
+    if (!this.muted) this.link.send({ en, data, message: '' });
   }
 
   totalTickets() {
     return this.players.reduce((n, p) => n + p.tickets.length, 0);
   }
 
-  pot() {
-    return this.totalTickets() * this.cost;
-  }
-
   // ---- waiting ----
 
-  startWaiting(total, remaining = total) {
+  start() {
     this.state = 'waiting';
-    this.waitingTotal = total;
-    this.ids.waiting = this.timers.after('waiting', remaining, () => this.begin());
-    this.log('waiting', { total });
+    this.ids.waiting = this.clock.after('waiting', () => this.begin());
+    this.log('waiting', { total: this.waitingTotal });
     this.send('JOIN_TABLE', this.joinTableData());
     // The bots join one by one within the waiting time.
     this.waitingBots.forEach((bot, i) => {
-      const at = Math.min((i + 1) * this.lengths.joinGap, Math.max(0, remaining - 1));
-      this.timers.after('join', at, () => this.join(bot));
+      const at = Math.min((i + 1) * this.lengths.joinGap, Math.max(0, this.waitingTotal - 1));
+      this.clock.after('joinGap', () => this.join(bot), { ms: at });
     });
   }
 
@@ -93,14 +90,14 @@ class Table {
   }
 
   prizes() {
-    const pot = this.pot();
+    const pot = this.totalTickets() * this.cost;
     const out = {};
     for (const p of PATTERNS) out[p.key] = Math.round(pot * p.share * 100) / 100;
     return out;
   }
 
   joinTableData() {
-    const remaining = this.state === 'waiting' ? seconds(this.timers.remaining(this.ids.waiting)) : 0;
+    const remaining = this.state === 'waiting' ? seconds(this.clock.remaining(this.ids.waiting)) : 0;
     return {
       remaining_Time: remaining,
       total_Time: seconds(this.waitingTotal),
@@ -114,7 +111,7 @@ class Table {
   // ---- the game ----
 
   begin() {
-    if (this.noPlayer || this.players.length < 2) {
+    if (this.settings.noPlayer || this.players.length < 2) {
       this.state = 'closed';
       this.log('noPlayer');
       this.send('NO_PLAYER', { message: 'No other player joined the table. Please try again.' });
@@ -123,13 +120,15 @@ class Table {
     }
     this.deal();
     this.send('SELECT_TABLE', this.selectTableData());
-    this.startCountdown(this.lengths.countdown);
+    this.state = 'countdown';
+    this.ids.countdown = this.clock.after('countdown', () => this.afterCountdown());
+    this.log('countdown');
+    this.send('GAME_START', { timer: Math.ceil(this.lengths.countdown / 1000) });
   }
 
   deal() {
     const prizes = this.prizes();
     this.patterns = PATTERNS.map((p) => ({ score: 0, price: prizes[p.key], count: 1, type: p.type, claimed: false, winner: null }));
-    this.state = 'dealt';
   }
 
   ticketsData(player) {
@@ -153,21 +152,15 @@ class Table {
     return this.patterns.map(({ score, price, count, type, claimed }) => ({ score, price, count, type, claimed }));
   }
 
-  startCountdown(ms) {
-    this.state = 'countdown';
-    this.countdownTotal = ms;
-    this.ids.countdown = this.timers.after('countdown', ms, () => this.afterCountdown());
-    this.log('countdown', { ms });
-    this.send('GAME_START', { timer: Math.ceil(ms / 1000) });
-  }
-
   afterCountdown() {
     this.state = 'interim';
-    this.ids.ball = this.timers.after('ball', this.lengths.interim, () => this.drawBall());
+    this.log('interim');
+    // A ball timer of its own length: a test that holds the balls holds the first one too.
+    this.ids.ball = this.clock.after('ball', () => this.drawBall(), { ms: this.lengths.interim });
   }
 
   drawBall() {
-    if (this.state === 'won' || this.state === 'closed') return;
+    if (this.state === 'won' || this.state === 'closed' || this.state === 'ending') return;
     const drawn = new Set(this.balls.map((b) => b.number));
     const left = [];
     for (let n = 1; n <= 90; n += 1) if (!drawn.has(n)) left.push(n);
@@ -175,26 +168,26 @@ class Table {
       this.finish();
       return;
     }
-    const number = left[this.random.between(0, left.length - 1)];
-    this.addBall(number, this.lengths.ball);
+    if (this.standIn && this.balls.length > 0) this.markForTheClient(this.balls[this.balls.length - 1].number);
+    const number = left[between(this.rng, 0, left.length - 1)];
+    this.state = 'play';
+    this.balls.push({ number, color: colourOf(number), ms: this.lengths.ball });
+    this.ids.ball = this.clock.after('ball', () => this.drawBall());
     this.send('RANDOM_BALL', { timer: seconds(this.lengths.ball), ballNumber: number, color: colourOf(number) });
-    this.botsPlay();
+    this.botsPlay(number);
   }
 
-  addBall(number, ms) {
-    this.state = 'play';
-    this.balls.push({ number, color: colourOf(number), ms });
-    this.ids.ball = this.timers.after('ball', ms, () => this.drawBall());
+  // The stand-in of a table played unseen: the client marks every drawn number it holds.
+  markForTheClient(number) {
+    for (const ticket of this.client.tickets) if (numbersOf(ticket.grid).includes(number)) ticket.marked.add(number);
   }
 
   // Bots mark what was drawn and claim what their tickets hold.
-  botsPlay() {
-    const last = this.balls[this.balls.length - 1].number;
+  botsPlay(number) {
     for (const bot of this.players.filter((p) => !p.you)) {
-      for (const ticket of bot.tickets) if (numbersOf(ticket.grid).includes(last)) ticket.marked.add(last);
+      for (const ticket of bot.tickets) if (numbersOf(ticket.grid).includes(number)) ticket.marked.add(number);
     }
-    if (!this.settings.botClaims) return;
-    this.timers.after('bot', this.lengths.botThink, () => this.botClaims());
+    if (this.settings.botClaims) this.clock.after('botThink', () => this.botClaims());
   }
 
   botClaims() {
@@ -202,13 +195,8 @@ class Table {
     for (const pattern of PATTERNS) {
       const open = this.patterns.find((p) => p.type === pattern.type && !p.claimed);
       if (!open) continue;
-      for (const bot of this.players.filter((p) => !p.you)) {
-        const ticket = bot.tickets.find((t) => pattern.holds(t.grid, t.marked));
-        if (ticket) {
-          this.accept(bot, open);
-          break;
-        }
-      }
+      const bot = this.players.find((p) => !p.you && p.tickets.some((t) => pattern.holds(t.grid, t.marked)));
+      if (bot) this.accept(bot, open);
       if (this.state !== 'play') return;
     }
   }
@@ -233,24 +221,20 @@ class Table {
     this.log('claimed', { type: pattern.type, by: player.userId });
     this.sendClaims();
     if (pattern.type === 'Full House') {
-      this.timers.cancel(this.ids.ball);
+      this.clock.cancel(this.ids.ball);
       this.state = 'ending';
-      this.timers.after('win', this.lengths.winGap, () => this.finish());
+      this.clock.after('winGap', () => this.finish());
     }
   }
 
   sendClaims() {
     this.send('PATTERN', { pattern: this.patternsData(), claims: this.claims, isClaimTouch: false });
-    this.send('CLAIM_COUNT', {
-      pattern: this.patterns.map(({ count, type, claimed }) => ({ count, type, claimed })),
-      claim: this.claims,
-    });
+    this.send('CLAIM_COUNT', { pattern: this.patterns.map(({ count, type, claimed }) => ({ count, type, claimed })), claim: this.claims });
     this.send('USERLIST', { userList: this.userList(), isRejoin: false });
   }
 
   userList(limit = 5) {
-    return this.ranked()
-      .slice(0, limit)
+    return this.ranked().slice(0, limit)
       .map((p) => ({ userId: p.userId, userName: p.userName, userProfile: p.userProfile, score: p.score, price: p.won }));
   }
 
@@ -260,12 +244,12 @@ class Table {
 
   finish() {
     if (this.state === 'won' || this.state === 'closed') return;
-    this.timers.cancelAll();
+    this.clock.cancelAll();
     this.state = 'won';
     this.log('ended', { winners: this.ranked().filter((p) => p.won > 0).map((p) => p.userId) });
     this.send('WINNING', { winner: this.winnersData() });
     if (this.settings.leaveAfterGame) {
-      this.timers.after('leave', this.lengths.leaveGap, () => {
+      this.clock.after('leaveGap', () => {
         this.send('LEAVE_TABLE', { leave: true });
         this.close();
       });
@@ -273,10 +257,8 @@ class Table {
   }
 
   winnersData() {
-    return this.ranked()
-      .filter((p) => p.won > 0)
-      .map((p) => ({ userId: p.userId, userName: p.userName, userProfile: p.userProfile, score: p.score, won: p.won,
-        type: p.claimed.join(', '), you: p.you }));
+    return this.ranked().filter((p) => p.won > 0).map((p) => ({ userId: p.userId, userName: p.userName, userProfile: p.userProfile,
+      score: p.score, won: p.won, type: p.claimed.join(', '), you: p.you }));
   }
 
   // ---- the client's requests ----
@@ -285,7 +267,7 @@ class Table {
     const ticket = this.client.tickets[tno - 1];
     const drawn = this.balls.some((b) => b.number === sno);
     let selected = false;
-    if (ticket && drawn && numbersOf(ticket.grid).includes(sno) && this.balls.length > 0) {
+    if (ticket && drawn && numbersOf(ticket.grid).includes(sno)) {
       if (ticket.marked.has(sno)) ticket.marked.delete(sno);
       else ticket.marked.add(sno);
       selected = ticket.marked.has(sno);
@@ -297,8 +279,7 @@ class Table {
     const pattern = this.patterns.find((p) => p.type === type);
     const rule = byType(type);
     const ticket = this.client.tickets[ticketNumber - 1];
-    if (this.state !== 'play' || !pattern || !rule || !ticket || pattern.claimed || ticket.invalid ||
-        this.settings.claims === 'refuse') {
+    if (this.state !== 'play' || !pattern || !rule || !ticket || pattern.claimed || ticket.invalid || this.settings.claims === 'refuse') {
       output.line({ event: 'refused', name: 'PATTERN', type, ticketNumber });
       this.send('PATTERN', { pattern: this.patternsData(), claims: this.claims, isClaimTouch: false });
       return;
@@ -309,11 +290,8 @@ class Table {
     }
     ticket.invalid = true;
     output.line({ event: 'invalid', ticketNumber, type });
-    this.send('ERROR_TICKET', {
-      sentId: this.client.userId,
-      message: 'Invalid claim',
-      invalidTicket: [{ ticketNo: ticketNumber, message: `This ticket has no ${type}.` }],
-    });
+    this.send('ERROR_TICKET', { sentId: this.client.userId, message: 'Invalid claim',
+      invalidTicket: [{ ticketNo: ticketNumber, message: `This ticket has no ${type}.` }] });
   }
 
   playerList() {
@@ -335,20 +313,19 @@ class Table {
 
   // The current ball first, then the earlier balls newest first (at most `earlier`).
   snapshot(earlier = 4) {
-    const dealt = this.state !== 'waiting';
+    const dealt = this.patterns.length > 0;
     const current = this.state === 'play' ? this.balls[this.balls.length - 1] : null;
     const randomNumbers = [];
     if (current) {
-      randomNumbers.push({ timer: seconds(this.timers.remaining(this.ids.ball)), ballNumber: current.number, color: current.color });
-      const before = this.balls.slice(0, -1).reverse().slice(0, earlier);
-      for (const b of before) randomNumbers.push({ timer: 0, ballNumber: b.number, color: b.color });
+      randomNumbers.push({ timer: seconds(this.clock.remaining(this.ids.ball)), ballNumber: current.number, color: current.color });
+      for (const b of this.balls.slice(0, -1).reverse().slice(0, earlier)) randomNumbers.push({ timer: 0, ballNumber: b.number, color: b.color });
     }
     return {
       state: this.rejoinState(),
-      gameStartTimer: this.state === 'countdown' ? seconds(this.timers.remaining(this.ids.countdown)) : 0,
+      gameStartTimer: this.state === 'countdown' ? seconds(this.clock.remaining(this.ids.countdown)) : 0,
       claims: this.claims,
       totalTickets: this.totalTickets(),
-      ballRemainingTime: current ? seconds(this.timers.remaining(this.ids.ball)) : 0,
+      ballRemainingTime: current ? seconds(this.clock.remaining(this.ids.ball)) : 0,
       timer: current ? seconds(current.ms) : 0,
       randomNumbers,
       allDigit: this.balls.map((b) => b.number),
@@ -367,11 +344,7 @@ class Table {
 
   summary() {
     return {
-      tableId: this.id,
-      state: this.state,
-      players: this.players.length,
-      balls: this.balls.map((b) => b.number),
-      claims: this.claims,
+      tableId: this.id, state: this.state, players: this.players.length, balls: this.balls.map((b) => b.number), claims: this.claims,
       patterns: this.patternsData(),
       tickets: this.client.tickets.map((t) => ({ ticketNo: t.no, ticket: t.grid, marked: [...t.marked], invalid: t.invalid })),
     };
@@ -379,9 +352,8 @@ class Table {
 
   close() {
     if (this.state !== 'won') this.state = 'closed';
-    this.timers.cancelAll();
+    this.clock.cancelAll();
     this.log('closed');
-    if (this.onClose) this.onClose(this);
   }
 }
 

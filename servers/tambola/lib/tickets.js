@@ -18,25 +18,39 @@ function columnOf(number) {
   return Math.floor(number / 10);
 }
 
-function layout(random) {
+// `rng()` is in [0, 1) (common/random.js).
+function between(rng, from, to) {
+  return from + Math.floor(rng() * (to - from + 1));
+}
+
+function shuffle(rng, list) {
+  const out = list.slice();
+  for (let i = out.length - 1; i > 0; i -= 1) {
+    const j = Math.floor(rng() * (i + 1));
+    [out[i], out[j]] = [out[j], out[i]];
+  }
+  return out;
+}
+
+function layout(rng) {
   for (;;) {
     const rows = [];
     for (let r = 0; r < ROWS; r += 1) {
-      rows.push(random.shuffle([...Array(COLUMNS).keys()]).slice(0, PER_ROW).sort((a, b) => a - b));
+      rows.push(shuffle(rng, [...Array(COLUMNS).keys()]).slice(0, PER_ROW).sort((a, b) => a - b));
     }
     const used = new Set(rows.flat());
     if (used.size === COLUMNS) return rows;
   }
 }
 
-function makeTicket(random) {
-  const rows = layout(random);
+function makeTicket(rng) {
+  const rows = layout(rng);
   const grid = [...Array(ROWS)].map(() => Array(COLUMNS).fill(0));
   for (let c = 0; c < COLUMNS; c += 1) {
     const cells = [];
     for (let r = 0; r < ROWS; r += 1) if (rows[r].includes(c)) cells.push(r);
     const [from, to] = columnRange(c);
-    const pool = random.shuffle([...Array(to - from + 1).keys()].map((i) => from + i));
+    const pool = shuffle(rng, [...Array(to - from + 1).keys()].map((i) => from + i));
     const numbers = pool.slice(0, cells.length).sort((a, b) => a - b);
     cells.forEach((r, i) => { grid[r][c] = numbers[i]; });
   }
@@ -47,4 +61,4 @@ function numbersOf(grid) {
   return grid.flat().filter((n) => n > 0);
 }
 
-module.exports = { ROWS, COLUMNS, PER_ROW, makeTicket, numbersOf, columnRange, columnOf };
+module.exports = { ROWS, COLUMNS, PER_ROW, makeTicket, numbersOf, columnRange, columnOf, between, shuffle };
