@@ -22,12 +22,15 @@ constexpr float kCell = 100;
 constexpr float kCellPitch = 104;
 
 core::Template ballTemplate(const std::shared_ptr<SceneBuilder>& shared) {
-  return [shared](core::Object* parent) {
+  // A ball is made for every draw: its pictures are looked up once.
+  auto picture = shared->sprite("BallTemplate");
+  auto ringPicture = shared->sprite("BallRing");
+  return [shared, picture, ringPicture](core::Object* parent) {
     SceneBuilder& kit = *shared;
     core::Object* root = kit.node("Ball", parent, {{0, 0}, {150, 150}});
     auto* ball = root->addComponent<BallPrefab>();
-    ball->ballPicture = kit.paint(root, "BallTemplate");
-    ui::Image* ring = kit.image("Ring", root, "BallRing", {{0, 0}, {180, 180}});
+    ball->ballPicture = kit.paint(root, picture);
+    ui::Image* ring = kit.paint(kit.node("Ring", root, {{0, 0}, {180, 180}}), ringPicture);
     ring->setType(ui::Image::Type::Filled);
     ring->setFillMethod(ui::Image::FillMethod::Radial360);
     ring->setFillOrigin(2);

@@ -30,10 +30,15 @@ void MatchMakingHandler::MatchMakingDataReceived(const JoinTableResponseData& da
   GameManager* gm = GameManager::instance();
   const bool replace = gm != nullptr && (gm->gameCurrentState == GameState::WAITING || gm->rejoinState == "WAITING_FOR_PLAYER");
   if (replace) {
-    gm->AllPanelSetActiveFalse();
     if (matchMakingPanel) {
+      // Every other screen hidden; the waiting screen itself stays up between messages (hiding
+      // and showing it again would wake its whole tree for every player who joins).
+      for (const auto& panel : gm->allPanelList) {
+        if (panel && panel.get() != matchMakingPanel.get()) panel->setActive(false);
+      }
       matchMakingPanel->setActive(true);
     } else {
+      gm->AllPanelSetActiveFalse();
       gm->ShowPanel(GameManager::kWaitingScreen);
     }
   }

@@ -57,8 +57,12 @@ core::Object* SceneBuilder::cover(const std::string& name, core::Object* parent,
 }
 
 ui::Image* SceneBuilder::paint(core::Object* object, std::string_view name, Color tint, bool touchable) {
+  return paint(object, sprite(name), tint, touchable);
+}
+
+ui::Image* SceneBuilder::paint(core::Object* object, const std::shared_ptr<ui::Sprite>& shown, Color tint, bool touchable) {
   auto* picture = object->addComponent<ui::Image>();
-  if (auto shown = sprite(name)) {
+  if (shown) {
     picture->setSprite(shown);
     if (shown->border().any()) picture->setType(ui::Image::Type::Sliced);
   }

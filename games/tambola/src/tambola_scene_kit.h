@@ -64,6 +64,8 @@ class SceneBuilder {
   tolvi::core::Object* cover(const std::string& name, tolvi::core::Object* parent, bool active = true);
   // A picture on `object`; without the sprite, a rectangle of `tint`.
   tolvi::ui::Image* paint(tolvi::core::Object* object, std::string_view sprite, Color tint = kWhite, bool touchable = false);
+  tolvi::ui::Image* paint(tolvi::core::Object* object, const std::shared_ptr<tolvi::ui::Sprite>& sprite, Color tint = kWhite,
+                          bool touchable = false);
   tolvi::ui::Image* image(const std::string& name, tolvi::core::Object* parent, std::string_view sprite, const Spot& spot,
                           Color tint = kWhite, bool touchable = false);
   tolvi::ui::Text* text(const std::string& name, tolvi::core::Object* parent, const std::string& content, const Spot& spot,
