@@ -43,9 +43,12 @@ const COMMANDS = {
     const problems = applyChanges(game.lengths, HUMAN_TIMERS, changes);
     return problems.length ? { error: problems.join('; ') } : { timers: game.lengths };
   },
+  // The running table takes the changes too (its claims, bots' claims, ...).
   set(game, changes) {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes, { choices: TABLES.choices });
-    return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
+    if (problems.length) return { error: problems.join('; ') };
+    if (game.table) applyChanges(game.table.settings, DEFAULT_SETTINGS, changes, { choices: TABLES.choices });
+    return { settings: game.settings };
   },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
 };
