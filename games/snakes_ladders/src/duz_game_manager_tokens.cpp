@@ -28,6 +28,9 @@ void DUZ_MARLO_TOLVI_GameManager::RemoveTokenFromBox(DUZ_MARLO_TOLVI_Token* toke
 }
 
 void DUZ_MARLO_TOLVI_GameManager::SetBoard(int boardNumber) {
+  if (boardNumber < 0 || boardNumber >= static_cast<int>(boards.size())) {
+    core::logError(std::string(kTag) + "SetBoard || the scene has no board " + std::to_string(boardNumber));
+  }
   for (std::size_t i = 0; i < boards.size(); ++i) {
     if (boards[i] != nullptr) boards[i]->setActive(static_cast<int>(i) == boardNumber);
   }

@@ -161,9 +161,9 @@ using JoinTableModel = CreateTableModel;
 // NEW_USER: one more player, with the members of a table's player row.
 using NewUserModel = Player;
 
+// "timer" must be a JSON integer: a fraction ("5.0") or a text is refused.
 struct GameStartModel {
-  // Kept as written: the countdown needs a JSON integer ("5.0" is refused).
-  tolvi::json::JsonText timer;
+  tolvi::json::Value timer;
   TOLVI_JSON_FIELDS(GameStartModel, timer)
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "duz_event_manager.h"
 #include "duz_game_manager.h"
 #include "duz_heart_beat_manager.h"
@@ -61,9 +63,9 @@ const tolvi::gamenet::Envelope& names() {
 }  // namespace
 
 template <class T>
-void Receiver::route(const char* name, void (Receiver::*handler)(const T&)) {
-  router_.add(name, [this, name, handler](std::string_view message) {
-    if (auto record = readPayload<T>(message, name, kPayloadReadOptions)) (this->*handler)(*record);
+void Receiver::route(const char* name, void (Receiver::*handler)(const T&), const json::RecordOptions& options) {
+  router_.add(name, [this, name, handler, &options](std::string_view message) {
+    if (auto record = readPayload<T>(message, name, options)) (this->*handler)(*record);
   });
 }
 
@@ -203,7 +205,9 @@ void Receiver::HandleTableLock() {
 void Receiver::HandleGameStart(const GameStartModel& data) {
   auto* manager = gameManager();
   if (manager == nullptr) return;
-  const std::optional<int> seconds = data.timer.text.present() ? core::parseInt(data.timer.text.str()) : std::nullopt;
+  const auto* timer = data.timer.raw();
+  const std::optional<int> seconds =
+      timer != nullptr && timer->is_number_integer() ? core::parseInt(data.timer.asText()) : std::nullopt;
   if (!seconds) {
     core::logError(std::string(kTag) + "GAME_START || \"timer\" is no whole number of seconds");
     return;
@@ -261,11 +265,12 @@ void Receiver::HandleTurnInfo(const TurnInfoModel& data) {
     seatMissing("TURN_INFO", data.currentTurn);
     return;
   }
-  seat->PlayProfileEffect();
-  seat->StartPlayerTurn(data.diseNumber, data.remainingTime, data.diseNumberArray);
+  // The turn's values first: the timer's first frame already knows whose turn it is.
   gm.diceValue = data.diseNumber;
   gm.currentTurnSeatIndex = data.currentTurn;
   gm.isExtraTurn = data.isExtraTurn;
+  seat->PlayProfileEffect();
+  seat->StartPlayerTurn(data.diseNumber, data.remainingTime, data.diseNumberArray);
   if (data.isExtraTurn && gm.toastMessageManager != nullptr) gm.toastMessageManager->ShowToastMessage(ToastMessage::EXTRAMOVE);
   if (data.currentTurn != gm.thisPlayerSeatIndex) return;
   seat->AnimateDiceValueText();

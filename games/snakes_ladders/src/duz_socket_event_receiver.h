@@ -61,7 +61,8 @@ class DUZ_MARLO_TOLVI_SocketEventReceiver
 
  private:
   template <class T>
-  void route(const char* name, void (DUZ_MARLO_TOLVI_SocketEventReceiver::*handler)(const T&));
+  void route(const char* name, void (DUZ_MARLO_TOLVI_SocketEventReceiver::*handler)(const T&),
+             const tolvi::json::RecordOptions& options = kPayloadReadOptions);
   void SetupTable(const CreateTableModel& data);
   void FillSeat(int seatIndex, const Player& player);
   void OfferPawns(int diceValue);

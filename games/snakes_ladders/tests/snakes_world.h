@@ -73,7 +73,8 @@ class SnakesWorld {
         tweens(engine),
         audio(tolvi::audio::makeSilentBackend()),
         ui(engine, tolvi::ui::Orientation::Portrait),
-        driver(ui) {
+        driver(ui),
+        port_(port) {
     engine.setWallClock(1700000000000);
     bundle = tolvi::bundle::load(std::string(TOLVI_BINARY_DIR) + "/content/snakes_ladders.bundle");
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
@@ -85,8 +86,12 @@ class SnakesWorld {
 
   TolviSDK::SDKConfigData& config() { return bridge->sdkConfig.data; }
 
+  // The scene with its settings document; developer mode's server is the world's one too.
   void load(const std::function<void(nlohmann::json&)>& editSettings = {}) {
-    const std::string settings = settingsDocument(editSettings);
+    const std::string settings = settingsDocument([&](nlohmann::json& s) {
+      s["socketURL"] = "http://127.0.0.1:" + std::to_string(port_);
+      if (editSettings) editSettings(s);
+    });
     engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
     engine.scenes().registerScene("DUZ", buildSnakesLaddersScene);
     engine.scenes().load("DUZ");
@@ -135,6 +140,9 @@ class SnakesWorld {
   tolvi::ui::Driver driver;
   std::shared_ptr<tolvi::bundle::Bundle> bundle;
   TolviSDK::TolviGameManager* bridge = nullptr;
+
+ private:
+  int port_;
 };
 
 }  // namespace DUZ_MARLO_TOLVI::testing
