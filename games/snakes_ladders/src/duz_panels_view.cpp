@@ -3,6 +3,7 @@
 // player-count screen.
 
 #include "duz_loading_controller.h"
+#include "duz_log_export_button.h"
 #include "duz_scene_views.h"
 #include "tolvi/ui/rect_transform.h"
 
@@ -57,6 +58,9 @@ void buildSettings(SceneParts& parts) {
   refs.leaveYesButton =
       button(art, "LeaveButton", d.panel, "ButtonRed", {{150, -170}, {260, 88}}, "LEAVE", [&gm] { gm.OnLeaveGameYesButtonClick(); });
   button(art, "CloseButton", d.panel, "IconClose", {{310, 330}, {72, 72}}, "", [&gm] { gm.OnSettingCloseButtonClick(); });
+  if (auto* logs = gm.object().getComponent<DUZ_MARLO_TOLVI_LogExportButton>()) {
+    button(art, "ExportLogButton", d.panel, "ButtonGold", {{0, -290}, {320, 70}}, "EXPORT LOG", [logs] { logs->ExportLogFile(); }, {28});
+  }
 }
 
 void buildHelp(SceneParts& parts) {
