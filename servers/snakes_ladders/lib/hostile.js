@@ -3,6 +3,7 @@
 // pawn, cell, board or timer the client must check before it uses it. Built from the live table
 // (a bot's pawn and its cell), each {name, event, args} with its text as the "res" argument.
 
+const boards = require('./board');
 const records = require('./records');
 
 function text(en, Data) {
@@ -12,10 +13,18 @@ function text(en, Data) {
 function gameHostile(game) {
   const table = game.table;
   const bot = table ? table.seats.findIndex((p) => p.isBot && !p.left) + 1 : 2;
-  const cell = table && bot > 0 ? table.seats[bot - 1].pawns[0] : 0;
+  // Each walk of its own pawn, so that no later message stops an earlier walk.
+  const cellOf = (pawn) => (table && bot > 0 ? table.seats[bot - 1].pawns[pawn - 1] || 0 : 0);
+  // A pawn whose walk of the turn's dice ends on no snake's head (the client walks it, then finds
+  // no snake there).
+  const plain = [1, 4].find((pawn) => {
+    if (!table) return true;
+    const landing = boards.land(table.board, cellOf(pawn), table.dice);
+    return landing.walked <= boards.CELLS && !landing.snake && !landing.ladder;
+  }) || 1;
   const move = (fields) => text('MOVE', {
-    seatIndex: bot, pawn: 1, userMoveLeft: 0, score: 0, pawnPosition: cell, isLadder: false, isSnake: false, isKill: false,
-    killSeatIndex: 0, killPawnNumber: 0, killScore: 0, bonusPoint: 0, scoreDifference: 0, allUserScore: [], ...fields,
+    seatIndex: bot, pawn: 1, userMoveLeft: 0, score: 0, pawnPosition: cellOf(fields.pawn || 1), isLadder: false, isSnake: false,
+    isKill: false, killSeatIndex: 0, killPawnNumber: 0, killScore: 0, bonusPoint: 0, scoreDifference: 0, allUserScore: [], ...fields,
   });
   const entries = [
     ['null res', null],
@@ -25,9 +34,9 @@ function gameHostile(game) {
     ['MOVE of seat 9', move({ seatIndex: 9 })],
     ['MOVE of pawn 0', move({ pawn: 0 })],
     ['MOVE of pawn 5', move({ pawn: 5 })],
-    ['MOVE to cell 150', move({ pawnPosition: 150, isLadder: true })],
-    ['isSnake off a snake head', move({ isSnake: true, scoreDifference: 3 })],
-    ['kill of seat 9', move({ isKill: true, killSeatIndex: 9, killPawnNumber: 1, killScore: 10 })],
+    ['MOVE to cell 150', move({ pawn: 2, pawnPosition: 150, isLadder: true })],
+    ['isSnake off a snake head', move({ pawn: plain, pawnPosition: Math.max(1, cellOf(plain)), isSnake: true, scoreDifference: 3 })],
+    ['kill of seat 9', move({ pawn: 3, isKill: true, killSeatIndex: 9, killPawnNumber: 1, killScore: 10 })],
     ['score of seat 9', move({ pawn: 7, allUserScore: [{ score: 5, seatIndex: 9 }] })],
     ['TURN_INFO of seat 9', text('TURN_INFO', { currentTurn: 9, totalTime: 15, remainingTime: 15, diseNumber: 3, isExtraTurn: false, diseNumberArray: [3] })],
     ['NEW_USER at seat 9', text('NEW_USER', { userId: 'x', userName: 'Ghost', seatIndex: 9, pawnsArray: [{ pawnNumber: 1, pawnPosition: 0 }] })],
