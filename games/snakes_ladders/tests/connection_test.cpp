@@ -137,6 +137,26 @@ TEST(SnakesConnection, ASignUpBeforeTheConnectWaitsForIt) {
   EXPECT_TRUE(server.problems().empty());
 }
 
+TEST(SnakesConnection, NoSignUpAfterTheResultOrAnAlert) {
+  for (GameProgressStatus status : {GameProgressStatus::WINNINGSCREEN, GameProgressStatus::KICKOUT}) {
+    SCOPED_TRACE(static_cast<int>(status));
+    ScriptedServer server(fastTable({"--timer", "turn=600000,botMove=600000"}));
+    ASSERT_TRUE(server.node.started());
+    SnakesWorld w(server.port());
+    w.load();
+    ASSERT_TRUE(w.waitFor([&] { return server.sentCount("TURN_INFO") == 1; }));
+    w.gm().gameProgressStatus = status;
+    w.engine.background();
+    w.frame();
+    ASSERT_TRUE(w.waitFor([&] { return server.count("disconnect") == 1; }));
+    EXPECT_EQ(w.gm().loadingController->statusText->text(), "Reconnecting...");
+    w.engine.foreground();
+    ASSERT_TRUE(w.waitFor([&] { return server.count("connection") == 2; }));
+    w.run(1);
+    EXPECT_EQ(server.requestCount("SIGNUP"), 1u);
+  }
+}
+
 TEST(SnakesHeartbeat, GradesByTheScenesThresholds) {
   SnakesWorld w;
   w.load();

@@ -48,6 +48,8 @@ bool idle(SnakesWorld& w) {
 TEST(SnakesGame, FourSeatsFromSignUpToTheHostQuit) {
   ScriptedServer server(fastTable({"--moves", "4", "--seat", "2"}));
   ASSERT_TRUE(server.node.started());
+  // The first connection is refused, so that the sign-up comes after the log file has started.
+  EXPECT_TRUE(server.command({{"cmd", "reject"}, {"count", 1}}).value("ok", false));
   SnakesWorld w(server.port());
   w.load();
   OwnSeat seat(w);
@@ -82,6 +84,13 @@ TEST(SnakesGame, FourSeatsFromSignUpToTheHostQuit) {
   EXPECT_EQ(server.requestCount("LEAVE_TABLE"), 1u);
   EXPECT_TRUE(server.problems().empty()) << server.problems().front().dump();
   EXPECT_TRUE(w.log.clean(kAccessToken));
+  // The log file held every line of the game, the sign-up and every message among them.
+  std::ifstream file(w.scope.data() / "SnakesAndLaddersLog.txt", std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("SendEventData || SIGNUP"), std::string::npos);
+  EXPECT_NE(text.str().find("ReceiveData || WINNER_DECLARE"), std::string::npos);
+  EXPECT_EQ(text.str().find(kAccessToken), std::string::npos);
 }
 
 TEST(SnakesGame, TwoSeatsJoinedInTheNumberMode) {
