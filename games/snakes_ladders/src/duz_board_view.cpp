@@ -140,6 +140,7 @@ void buildBoard(SceneParts& parts) {
     if (slot >= 0 && slot < kCells) cellOfSlot[static_cast<std::size_t>(slot)] = n;
   }
   gm.wayPoints.assign(kCells, nullptr);
+  gm.wayPointBoxes.assign(kCells, nullptr);
   for (int slot = 0; slot < kCells; ++slot) {
     const int n = cellOfSlot[static_cast<std::size_t>(slot)];
     Object* cell = node("Box" + std::to_string(n), grid, {{0, 0}, {kCellSize, kCellSize}});
@@ -149,12 +150,12 @@ void buildBoard(SceneParts& parts) {
     if (n >= 1) {
       box->tokenRotateSide = static_cast<TokenRotateSide>(settings.cells.tokenRotateSide[static_cast<std::size_t>(n - 1)] % 3);
       gm.wayPoints[static_cast<std::size_t>(n - 1)] = cell;
+      gm.wayPointBoxes[static_cast<std::size_t>(n - 1)] = box;
     }
   }
   for (std::size_t b = 0; b < snakesByBoard.size(); ++b) {
     for (auto [head, snake] : snakesByBoard[b]) {
-      core::Object* cell = gm.CellAt(head);
-      auto* box = cell != nullptr ? cell->getComponent<DUZ_MARLO_TOLVI_BoxProperty>() : nullptr;
+      auto* box = gm.BoxAt(head);
       if (box == nullptr) {
         core::logError("DUZ || board || a snake head off the board: " + std::to_string(head));
         continue;

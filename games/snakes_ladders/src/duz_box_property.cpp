@@ -44,14 +44,28 @@ void DUZ_MARLO_TOLVI_BoxProperty::onEnable() {
   DUZ_MARLO_TOLVI_GameManager::OnAddToken.join(this, [this](std::string_view name, DUZ_MARLO_TOLVI_Token* token) {
     AddTokenToList(name, token);
   });
-  DUZ_MARLO_TOLVI_GameManager::OnRemoveToken.join(this, [this](DUZ_MARLO_TOLVI_Token* token) { RemoveTokenFromList(token); });
   DUZ_MARLO_TOLVI_GameManager::ResetBoxPropertyOnRejoin.join(this, [this] { ResetWhenReconnect(); });
+  enabled_ = true;
+  ListenForRemovals();
 }
 
 void DUZ_MARLO_TOLVI_BoxProperty::onDisable() {
   DUZ_MARLO_TOLVI_GameManager::OnAddToken.leave(this);
   DUZ_MARLO_TOLVI_GameManager::OnRemoveToken.leave(this);
   DUZ_MARLO_TOLVI_GameManager::ResetBoxPropertyOnRejoin.leave(this);
+  enabled_ = false;
+  listening_ = false;
+}
+
+void DUZ_MARLO_TOLVI_BoxProperty::ListenForRemovals() {
+  const bool wanted = enabled_ && !tokensOnThisBox.empty();
+  if (wanted == listening_) return;
+  listening_ = wanted;
+  if (wanted) {
+    DUZ_MARLO_TOLVI_GameManager::OnRemoveToken.join(this, [this](DUZ_MARLO_TOLVI_Token* token) { RemoveTokenFromList(token); });
+  } else {
+    DUZ_MARLO_TOLVI_GameManager::OnRemoveToken.leave(this);
+  }
 }
 
 void DUZ_MARLO_TOLVI_BoxProperty::AddTokenToThisBox(DUZ_MARLO_TOLVI_Token* token) {
@@ -67,6 +81,7 @@ void DUZ_MARLO_TOLVI_BoxProperty::AddTokenToList(std::string_view boxName, DUZ_M
     }
     tokensOnThisBox.emplace_back(token);
     token->object().setParent(&object(), true);
+    ListenForRemovals();
   }
   ResetTokenScaleAndPosition();
 }
@@ -75,10 +90,14 @@ void DUZ_MARLO_TOLVI_BoxProperty::RemoveTokenFromList(DUZ_MARLO_TOLVI_Token* tok
   if (token == nullptr) return;
   const std::string& name = token->object().name();
   std::erase_if(tokensOnThisBox, [&](const core::Ref<DUZ_MARLO_TOLVI_Token>& r) { return gone(r) || r->object().name() == name; });
+  ListenForRemovals();
   ResetTokenScaleAndPosition();
 }
 
-void DUZ_MARLO_TOLVI_BoxProperty::ResetWhenReconnect() { tokensOnThisBox.clear(); }
+void DUZ_MARLO_TOLVI_BoxProperty::ResetWhenReconnect() {
+  tokensOnThisBox.clear();
+  ListenForRemovals();
+}
 
 bool DUZ_MARLO_TOLVI_BoxProperty::IsSafeZoneGenerated(const DUZ_MARLO_TOLVI_Token* token) const {
   if (token == nullptr || token->playerController == nullptr) return false;

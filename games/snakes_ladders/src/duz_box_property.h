@@ -1,7 +1,9 @@
 #pragma once
 // One cell of the board: the pawns standing on it in order of arrival, laid out side by side by
 // their count, the snakes whose head it is (one per board number) and how a pawn tilts while it
-// steps onto it. A cell takes part in the three board broadcasts only while it is enabled.
+// steps onto it. A cell takes part in the three board broadcasts only while it is enabled, and
+// in the removal broadcast only while it lists a pawn (a removal from an empty list does
+// nothing, so the hundred empty cells are left out of every step's broadcast).
 //
 // Rules:
 // - A pawn added twice is listed once (and plays no sound); the cell is re-arranged either way. A
@@ -52,6 +54,12 @@ class DUZ_MARLO_TOLVI_BoxProperty : public tolvi::core::Component {
  protected:
   void onEnable() override;
   void onDisable() override;
+
+ private:
+  // Joins or leaves the removal broadcast as the list fills or empties.
+  void ListenForRemovals();
+  bool enabled_ = false;
+  bool listening_ = false;
 };
 
 }  // namespace DUZ_MARLO_TOLVI

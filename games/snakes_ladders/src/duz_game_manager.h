@@ -49,6 +49,7 @@ class DUZ_MARLO_TOLVI_LoadingController;
 class DUZ_MARLO_TOLVI_FTUEManager;
 class DUZ_MARLO_TOLVI_PlayerController;
 class DUZ_MARLO_TOLVI_Token;
+class DUZ_MARLO_TOLVI_BoxProperty;
 class DUZ_MARLO_TOLVI_ProfileDownLoader;
 
 // A switch of the settings panel; the game changes only its picture and its button.
@@ -115,6 +116,7 @@ class DUZ_MARLO_TOLVI_GameManager
   } players;
 
   std::vector<tolvi::core::Object*> wayPoints;
+  std::vector<DUZ_MARLO_TOLVI_BoxProperty*> wayPointBoxes;  // the cells' box components, as wayPoints
   std::vector<std::shared_ptr<tolvi::ui::Sprite>> tokenImages;  // yellow, green, red, blue
   std::vector<DUZ_MARLO_TOLVI_Token*> allTokensOnBoard;
 
@@ -248,6 +250,8 @@ class DUZ_MARLO_TOLVI_GameManager
   void SetTokenPositionsOnReconnect(const std::vector<Player>& playersData);
   // The cell object of a position 1..100, or null.
   tolvi::core::Object* CellAt(int position) const;
+  // Its box component, or null.
+  DUZ_MARLO_TOLVI_BoxProperty* BoxAt(int position) const;
 
   // Sound.
   void PlaySound(const std::shared_ptr<const tolvi::audio::AudioClip>& clip);

@@ -41,6 +41,11 @@ core::Object* DUZ_MARLO_TOLVI_GameManager::CellAt(int position) const {
   return wayPoints[static_cast<std::size_t>(position - 1)];
 }
 
+DUZ_MARLO_TOLVI_BoxProperty* DUZ_MARLO_TOLVI_GameManager::BoxAt(int position) const {
+  if (position < 1 || position > static_cast<int>(wayPointBoxes.size())) return nullptr;
+  return wayPointBoxes[static_cast<std::size_t>(position - 1)];
+}
+
 void DUZ_MARLO_TOLVI_GameManager::AnimateTokens(bool isAnimate) { OnTokenAnimation(isAnimate); }
 
 void DUZ_MARLO_TOLVI_GameManager::SetTokenLayers() { SetTokenLayer(); }

@@ -104,7 +104,7 @@ void Receiver::ReceiveData(std::string_view message) {
   }
   auto* manager = gameManager();
   if (manager == nullptr) return;
-  if (*name != DUZ_MARLO_TOLVI_EventManager::kHeartBeat) {
+  if (manager->isGameLogsEnable && *name != DUZ_MARLO_TOLVI_EventManager::kHeartBeat) {
     manager->Log(std::string(kTag) + "ReceiveData || " + *name + " || " + std::string(message));
   }
   router_.route(*name, message);

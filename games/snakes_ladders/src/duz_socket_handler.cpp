@@ -146,7 +146,7 @@ void DUZ_MARLO_TOLVI_SocketHandler::CloseAndRemoveSocket() { socketManager.close
 void DUZ_MARLO_TOLVI_SocketHandler::SendEventData(std::string_view envelope, std::string_view eventName) {
   try {
     auto* manager = gameManager();
-    if (eventName != DUZ_MARLO_TOLVI_EventManager::kHeartBeat && manager != nullptr) {
+    if (eventName != DUZ_MARLO_TOLVI_EventManager::kHeartBeat && manager != nullptr && manager->isGameLogsEnable) {
       manager->Log(std::string(kTag) + "SendEventData || " + std::string(eventName) + " || " + std::string(envelope));
     }
     if (eventName == DUZ_MARLO_TOLVI_EventManager::kSignUp && !socketManager.connected()) {

@@ -31,8 +31,7 @@ core::Vec3 worldOf(core::Object* object) { return object->transform().position()
 
 DUZ_MARLO_TOLVI_BoxProperty* boxAt(int position) {
   auto* manager = gameManager();
-  core::Object* cell = manager != nullptr ? manager->CellAt(position) : nullptr;
-  return cell != nullptr ? cell->getComponent<DUZ_MARLO_TOLVI_BoxProperty>() : nullptr;
+  return manager != nullptr ? manager->BoxAt(position) : nullptr;
 }
 
 // Opaque white, fading out over 0.5 s.

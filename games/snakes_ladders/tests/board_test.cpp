@@ -86,12 +86,16 @@ TEST(SnakesBoard, CellsKeepTheirPawnsByBroadcast) {
   DUZ_MARLO_TOLVI_GameManager::RemoveTokenFromBox(w.pawn(1, 1));
   EXPECT_TRUE(box(w, 7).tokensOnThisBox.empty());
   EXPECT_TRUE(box(w, 9).tokensOnThisBox.empty());
+  EXPECT_EQ(DUZ_MARLO_TOLVI_GameManager::OnRemoveToken.size(), 0u) << "empty cells are out of the removal broadcast";
+  box(w, 9).AddTokenToThisBox(w.pawn(1, 1));
+  EXPECT_TRUE(DUZ_MARLO_TOLVI_GameManager::OnRemoveToken.has(&box(w, 9)));
 }
 
 TEST(SnakesBoard, BoardsGridAndCells) {
   SnakesWorld w;
   w.load();
   auto& gm = w.gm();
+  EXPECT_FALSE(w.log.contains("the scene bundle has no")) << "every picture and clip the scene names is in its bundle";
   ASSERT_EQ(gm.boards.size(), 2u);
   gm.SetBoard(1);
   EXPECT_FALSE(gm.boards[0]->activeSelf());

@@ -2,6 +2,8 @@
 // tables, the countdown, turns and picks, walks with ladders, snakes and kills, the result, the
 // alert, leaving and the rejoin rebuild.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "duz_box_property.h"
@@ -248,6 +250,48 @@ TEST(SnakesTable, MovesWalkThePawnCellByCell) {
   EXPECT_TRUE(w.log.contains("seat 2 has no pawn 5"));
   EXPECT_TRUE(w.log.contains("no seat view for seat 9"));
   EXPECT_FALSE(pawn->walking());
+}
+
+// Moves arrive while other pawns still walk (a new walk every 7 frames, about four at once, as on
+// a busy four-seat table): every walk keeps its own steps, and each pawn ends on its own cell,
+// listed there once and by no other cell.
+TEST(SnakesTable, OverlappingWalksEachEndOnTheirCell) {
+  SnakesWorld w;
+  w.load();
+  TableMessages m(w);
+  m.fourSeats();
+  const auto start = [](int seat, int pawn) { return 3 + seat * 11 + pawn * 5; };
+  for (int seat = 1; seat <= 4; ++seat) {
+    for (int pawn = 1; pawn <= 4; ++pawn) m.place(seat, pawn, start(seat, pawn));
+  }
+  m.turn(2, 4);
+  int mostWalking = 0;
+  for (int next = 0; next < 16; ++next) {
+    const int seat = 1 + next % 4, pawn = 1 + next / 4;
+    w.send(m.move(seat, pawn, start(seat, pawn) + 4));
+    int walking = 0;
+    for (int s = 1; s <= 4; ++s) {
+      for (int p = 1; p <= 4; ++p) walking += w.pawn(s, p)->walking() ? 1 : 0;
+    }
+    mostWalking = std::max(mostWalking, walking);
+    for (int f = 0; f < 7; ++f) w.frame();
+  }
+  EXPECT_GE(mostWalking, 4);
+  w.run(1.5);
+  std::size_t listed = 0;
+  for (int cell = 1; cell <= 100; ++cell) listed += w.gm().BoxAt(cell)->tokensOnThisBox.size();
+  EXPECT_EQ(listed, 16u);
+  for (int seat = 1; seat <= 4; ++seat) {
+    for (int pawn = 1; pawn <= 4; ++pawn) {
+      auto* token = w.pawn(seat, pawn);
+      const int end = start(seat, pawn) + 4;
+      EXPECT_FALSE(token->walking());
+      EXPECT_EQ(token->tokenCurrentPosition, end) << "seat " << seat << " pawn " << pawn;
+      const auto& onCell = w.gm().BoxAt(end)->tokensOnThisBox;
+      EXPECT_EQ(std::count_if(onCell.begin(), onCell.end(), [&](const auto& r) { return r.get() == token; }), 1);
+    }
+  }
+  EXPECT_FALSE(w.log.contains("the walk ended on"));
 }
 
 TEST(SnakesTable, LaddersSnakesAndKills) {
