@@ -23,7 +23,7 @@ constexpr const char* kResult =
 constexpr const char* kToken = "sample-access-token-for-the-local-demo";
 
 std::string configuration(const testkit::TempFolder& folder, int port, bool tutorial) {
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/snakes_ladders.json");
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/snakesladders.json");
   nlohmann::json config = nlohmann::json::parse(sample);
   config["data"]["socketDetails"]["portNumber"] = std::to_string(port);
   config["data"]["lobbyData"]["IsFTUE"] = tutorial;
