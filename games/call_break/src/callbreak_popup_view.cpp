@@ -7,6 +7,7 @@
 #include "callbreak_loading_screen_animation.h"
 #include "callbreak_scene_views.h"
 #include "callbreak_show.h"
+#include "callbreak_table.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/ui/rect_transform.h"
 
@@ -176,6 +177,7 @@ void buildReconnection(TableScene& s) {
 void buildPopups(TableScene& s) {
   core::Object* holder = core::Object::create("CallBreak_AllPopupHandler", s.root);
   auto* popups = holder->addComponent<CallBreak_AllPopupHandler>();
+  if (s.sceneTable != nullptr) popups->board = s.sceneTable;
   buildServerPopups(s, popups);
   buildOfflinePopup(s, popups);
   buildRejoinPopup(s, popups);

@@ -12,6 +12,7 @@
 class CallBreak_Users;
 
 namespace MarloGamesCallBreak {
+class CallBreak_Table;
 class CallBreak_UIManager;
 }
 
@@ -39,6 +40,8 @@ struct TableScene {
   const CallBreakTableSettings& settings;
   tolvi::core::Object* root = nullptr;  // the table's canvas
   CallBreak_UIManager* table = nullptr;
+  // The scene's table, for the parts that reach a part above their own through it.
+  CallBreak_Table* sceneTable = nullptr;
 };
 
 // The button calls the table controller's `OnClickBtn` with `name`.

@@ -5,6 +5,7 @@
 #include "callbreak_card_deal.h"
 #include "callbreak_hand_layout.h"
 #include "callbreak_image_pre_loader.h"
+#include "callbreak_my_card.h"
 #include "callbreak_scene_views.h"
 #include "callbreak_show.h"
 #include "callbreak_ui_manager.h"
