@@ -33,8 +33,8 @@ class CallBreak_GS;
 
 namespace CallBreak_Socketmanager {
 
-// The last record of each kind (`signUpResponseHandler` ... `CardOrder`) are the fields of
-// CallBreak_ReceivedRecords, which the table and the request builder read.
+// The records it keeps (`signUpResponseHandler` ... `CardOrder`) are the fields of its base
+// CallBreak_ReceivedRecords, which the table and the request builder read without the receiver.
 class CallBreak_SocketEventReceiver
     : public tolvi::core::SingleComponent<CallBreak_SocketEventReceiver, tolvi::core::InstancePolicy::FirstWinsDestroyObject>,
       public CallBreak_ReceivedRecords {

@@ -19,6 +19,8 @@
 // - The background reset (`ResetAllUserDetailsWhenAppBackground`) leaves the game state alone:
 //   the connection resets the store itself right after it.
 
+// An implementation reads the records the operations take.
+#include "callbreak_message_records.h"
 #include "callbreak_table_controller.h"
 #include "callbreak_table_dealer.h"
 #include "callbreak_table_hand.h"

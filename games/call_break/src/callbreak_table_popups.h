@@ -5,8 +5,13 @@
 
 #include <string>
 
-#include "callbreak_message_records.h"
 #include "tolvi/json/value.h"
+
+// The records these operations take (callbreak_message_records.h).
+namespace CallBreak_Socketmanager {
+struct CallBreak_Server_Popup;
+struct RejoinResponseHandler;
+}  // namespace CallBreak_Socketmanager
 
 namespace MarloGamesCallBreak {
 

@@ -4,7 +4,10 @@
 
 #include <string>
 
-#include "callbreak_message_records.h"
+// The record an operation takes (callbreak_message_records.h).
+namespace CallBreak_Socketmanager {
+struct PlayarDetail;
+}  // namespace CallBreak_Socketmanager
 
 namespace MarloGamesCallBreak {
 
