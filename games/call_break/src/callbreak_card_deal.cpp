@@ -5,7 +5,6 @@
 #include "callbreak_assets_references.h"
 #include "callbreak_card_code.h"
 #include "callbreak_event_manager.h"
-#include "callbreak_game_manager.h"
 #include "callbreak_gs.h"
 #include "callbreak_hand_layout.h"
 #include "callbreak_my_card.h"
@@ -198,8 +197,7 @@ void CallBreak_CardDeal::KillCardDealAnimation() {
 
 void CallBreak_CardDeal::UserCardThrow(const std::string& cardName, int seatIndex, bool isRejoinThrow) {
   if (discardedCardContainer) setWidthScale(&discardedCardContainer->object(), 1);
-  auto* manager = CallBreak_GameManager::Inst();
-  CallBreak_Users* panel = manager != nullptr ? manager->GetPlayerSeatIndex(seatIndex) : nullptr;
+  CallBreak_Users* panel = CallBreak_Users::ShowingSeat(seatIndex);
   if (panel == nullptr) {
     core::logError("CallBreak_CardDeal || UserCardThrow || no panel shows seat " + std::to_string(seatIndex));
     return;
@@ -348,8 +346,7 @@ core::Task CallBreak_CardDeal::CollectTrick(core::Ref<CallBreak_Users> target, i
 }
 
 void CallBreak_CardDeal::MoveCardToWinner(int seatIndex, core::Object* cardWon) {
-  auto* manager = CallBreak_GameManager::Inst();
-  CallBreak_Users* panel = manager != nullptr ? manager->GetPlayerSeatIndex(seatIndex) : nullptr;
+  CallBreak_Users* panel = CallBreak_Users::ShowingSeat(seatIndex);
   if (cardWon == nullptr || panel == nullptr) {
     core::logError("CallBreak_CardDeal || MoveCardToWinner || no card or no panel for seat " + std::to_string(seatIndex));
     cardCollectAnimation = false;

@@ -30,15 +30,7 @@ void CallBreak_GameManager::SetFpsText() {
   if (fpsText) fpsText->setText(std::to_string(static_cast<long>(std::ceil(fps))));
 }
 
-CallBreak_Users* CallBreak_GameManager::GetPlayerSeatIndex(int id) const {
-  CallBreak_Users* found = nullptr;
-  if (auto* controller = CallBreak_PlayerController::Inst()) {
-    for (CallBreak_Users* panel : controller->Panels()) {
-      if (panel->SeatIndex == id) found = panel;
-    }
-  }
-  return found;
-}
+CallBreak_Users* CallBreak_GameManager::GetPlayerSeatIndex(int id) const { return CallBreak_Users::ShowingSeat(id); }
 
 void CallBreak_GameManager::SetMySeatIndex() {
   auto* gs = CallBreak_GS::Inst();
