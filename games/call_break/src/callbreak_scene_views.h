@@ -12,6 +12,7 @@
 class CallBreak_Users;
 
 namespace MarloGamesCallBreak {
+class CallBreak_IMGLoader;
 class CallBreak_Table;
 class CallBreak_UIManager;
 }
@@ -47,6 +48,9 @@ struct TableScene {
 // The button calls the table controller's `OnClickBtn` with `name`.
 void onClick(tolvi::ui::Button* button, CallBreak_UIManager* table, const std::string& name);
 
+// A profile picture on `face`: the default avatar until the loader's picture comes, with the
+// loader's spinner (`spinnerSize` square, hidden) in the middle.
+CallBreak_IMGLoader* profilePicture(TableScene& scene, tolvi::core::Object* face, float spinnerSize);
 // One player panel, hidden: the picture in its frame, the turn ring with its dot and seconds,
 // the name, bid and hands, score, the dealer mark, the bid badge and the away badge.
 CallBreak_Users* makePanel(TableScene& scene, tolvi::core::Object* parent, const std::string& name, Vec2 position);
