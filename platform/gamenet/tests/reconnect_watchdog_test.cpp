@@ -79,6 +79,8 @@ TEST(ReconnectWatchdog, WithoutNetworkItSaysSoInsteadOfReconnecting) {
     ReconnectWatchdogSettings settings = blackjackWatchdog();
     settings.network = rule;
     Rig rig(settings);
+    int network = 0;
+    rig.watchdog.onNetwork = [&] { ++network; };
     rig.online = false;
     rig.down = false;
     rig.watchdog.start();
@@ -88,9 +90,14 @@ TEST(ReconnectWatchdog, WithoutNetworkItSaysSoInsteadOfReconnecting) {
     rig.world.run(2);
     EXPECT_EQ(rig.noNetwork.size(), everyTick ? 2u : 1u);
     EXPECT_TRUE(rig.reconnects.empty());
+    EXPECT_EQ(network, 0);
     rig.online = true;
     rig.world.run(2);
     EXPECT_EQ(rig.reconnects.size(), 1u);
+    EXPECT_EQ(network, 1) << "the tick that found the network, before it reconnected";
+    rig.down = false;
+    rig.world.run(2);
+    EXPECT_EQ(network, everyTick ? 2 : 1) << "every tick with a network, or only those due to reconnect";
   }
 }
 
