@@ -73,7 +73,7 @@ PlayerDetail* buildSeat(TableScene& s, core::Object* parent, int slot) {
     seat->cardsRef.emplace_back(node("Slot" + std::to_string(k), markers, {x, 0}, kCardSize));
   }
 
-  auto* sum = picture(art, "Sum", detail, "SumLow", {place.isRightPlayer ? -300.0f : 300.0f, 70}, {64, 64});
+  auto* sum = picture(art, "Sum", detail, "SumLow", {-side * 100, -100}, {64, 64});
   sum->object().setActive(false);
   seat->sumOfCardObj = sum;
   seat->sumOfCardText = label(art, "Text", &sum->object(), "0", {0, 0}, {64, 64}, {30, core::Color::white(), true});

@@ -47,6 +47,12 @@ const COMMANDS = {
     game.table.emoji(player, Number(emoji));
     return {};
   },
+  // The table's pending step (a held countdown or gap) runs now.
+  release(game) {
+    const problem = liveTable(game);
+    if (problem) return problem;
+    return game.table.releasePhase() ? { phase: game.table.phase } : { error: 'no step pending' };
+  },
   timers(game, changes) {
     const problems = applyChanges(game.timers, HUMAN_TIMERS, changes);
     return problems.length ? { error: problems.join('; ') } : { timers: game.timers };

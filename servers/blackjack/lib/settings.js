@@ -12,6 +12,7 @@ const HUMAN_TIMERS = {
   lockIn: 1000, // TABLE_LOCK this long before the round timer ends (0: none)
   bootGap: 2000, // COLLECT_BOOT_VALUE → CARD_DISTRIBUTE
   dealCard: 200, // per dealt card: CARD_DISTRIBUTE → GLOBAL_ROUND_TIMER_START after 2n of them
+  dealEndGap: 300, // and this much more, so the client's deal has ended (its suggestion shown)
   cardSelection: 8000, // GLOBAL_ROUND_TIMER_START → the reveal (its "timer" in seconds)
   botChoose: 1500, // a bot's choice of the card to show
   revealGap: 500, // every shown card chosen → SHOW_ONE_CARD

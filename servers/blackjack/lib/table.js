@@ -75,6 +75,7 @@ class Table {
     this.games = 0;
     this.watchingFirst = watching;
     this.phaseTimer = null;
+    this.phaseStep = null;
     this.lockTimer = null;
     this.emojiTimer = null;
     const seats = Array.from({ length: SEATS }, (_, k) => (ownSeat + k) % SEATS).slice(0, size);
@@ -136,6 +137,32 @@ class Table {
     return this.clock.after(kind, () => {
       if (!this.closed) fn();
     }, options);
+  }
+
+  // The timer of the table's next step (the one the client sees counting, or the gap before it),
+  // kept so that a test may release it at once.
+  armPhase(kind, fn, options) {
+    this.phaseStep = fn;
+    this.phaseTimer = this.after(kind, () => {
+      this.phaseStep = null;
+      fn();
+    }, options);
+    return this.phaseTimer;
+  }
+
+  cancelPhase() {
+    if (this.phaseTimer !== null) this.clock.cancel(this.phaseTimer);
+    this.phaseTimer = null;
+    this.phaseStep = null;
+  }
+
+  // Runs the pending step now (command "release"); false when none is pending.
+  releasePhase() {
+    const step = this.phaseStep;
+    if (!step || this.closed) return false;
+    this.cancelPhase();
+    step();
+    return true;
   }
 
   movesItself(player) {
@@ -207,12 +234,11 @@ class Table {
         this.send(records.tableLock(this));
       }, { ms: roundTimer - lockIn });
     }
-    this.phaseTimer = this.after('roundTimer', () => this.collectBoot());
+    this.armPhase('roundTimer', () => this.collectBoot());
     this.armBotEmoji();
   }
 
   collectBoot() {
-    this.phaseTimer = null;
     this.enter('boot');
     for (const p of this.playing()) {
       p.chips -= this.boot;
@@ -220,7 +246,7 @@ class Table {
       this.pot += this.boot;
     }
     this.send(records.collectBootValue(this));
-    this.phaseTimer = this.after('bootGap', () => this.deal());
+    this.armPhase('bootGap', () => this.deal());
   }
 
   deal() {
@@ -229,13 +255,13 @@ class Table {
     const dealt = this.playing();
     for (let pass = 0; pass < 2; pass += 1) for (const p of dealt) p.cards.push(this.shoe.draw());
     this.send(records.cardDistribute(this));
-    this.phaseTimer = this.after('dealCard', () => this.startChoosing(), { factor: 2 * dealt.length });
+    this.armPhase('dealCard', () => this.armPhase('dealEndGap', () => this.startChoosing()), { factor: 2 * dealt.length });
   }
 
   startChoosing() {
     this.enter('choose');
     this.send(records.globalRoundTimerStart(seconds(this.timers.cardSelection)));
-    this.phaseTimer = this.after('cardSelection', () => this.reveal());
+    this.armPhase('cardSelection', () => this.reveal());
     let k = 0;
     for (const p of this.playing()) {
       if (!this.movesItself(p)) continue;
@@ -255,18 +281,17 @@ class Table {
     player.shown = key;
     if (player === this.owner) this.send(records.selectedCard(this, player));
     if (this.playing().every((p) => p.shown)) {
-      this.clock.cancel(this.phaseTimer);
-      this.phaseTimer = this.after('revealGap', () => this.reveal());
+      this.cancelPhase();
+      this.armPhase('revealGap', () => this.reveal());
     }
     return null;
   }
 
   reveal() {
-    this.phaseTimer = null;
     for (const p of this.playing()) if (!p.shown) p.shown = p.cards[1];
     this.enter('turn');
     this.send(records.showOneCard(this));
-    this.phaseTimer = this.after('turnGap', () => this.startTurn());
+    this.armPhase('turnGap', () => this.startTurn());
   }
 
   startTurn() {
@@ -279,7 +304,7 @@ class Table {
     }
     this.enter('turn', { turn: this.turnNumber });
     this.send(records.userTurnTimer(this, seconds(this.timers.turn)));
-    this.phaseTimer = this.after('turn', () => this.turnTimedOut());
+    this.armPhase('turn', () => this.turnTimedOut());
     let k = 0;
     for (const p of this.stillIn()) {
       if (!this.movesItself(p)) continue;
@@ -316,14 +341,13 @@ class Table {
       this.send(records.action(player.isBot || player !== this.owner || this.standIn ? 'STAND_ACTION' : 'STAND', this, player));
     }
     if (this.stillIn().every((p) => p.acted)) {
-      this.clock.cancel(this.phaseTimer);
-      this.phaseTimer = this.after('actedGap', () => this.endTurn());
+      this.cancelPhase();
+      this.armPhase('actedGap', () => this.endTurn());
     }
     return null;
   }
 
   turnTimedOut() {
-    this.phaseTimer = null;
     for (const p of this.stillIn()) {
       if (p.acted) continue;
       p.acted = true;
@@ -336,9 +360,9 @@ class Table {
   endTurn() {
     this.turnOpen = false;
     if (this.anyHit && this.stillIn().length >= 2 && this.turnNumber < MAX_TURNS) {
-      this.phaseTimer = this.after('turnGap', () => this.startTurn());
+      this.armPhase('turnGap', () => this.startTurn());
     } else {
-      this.phaseTimer = this.after('resultGap', () => this.result());
+      this.armPhase('resultGap', () => this.result());
     }
   }
 
@@ -372,7 +396,7 @@ class Table {
     this.note({ phase: 'result', winners: winners.map((p) => p.seat), totals: played.map((p) => ({ seat: p.seat, total: p.total() })) });
     this.send(records.winning(result));
     if (this.owner.seated) this.after('walletGap', () => this.send(records.userWallet(this.owner)));
-    this.phaseTimer = this.after('newGame', () => this.startGame());
+    this.armPhase('newGame', () => this.startGame());
   }
 
   // ---- emoji ----
@@ -402,8 +426,8 @@ class Table {
     if (player.inGame && !player.out) player.out = true;
     this.send(records.leaveTable(this, player, isAppkill));
     if (this.phase === 'turn' && this.turnOpen && this.stillIn().every((p) => p.acted)) {
-      this.clock.cancel(this.phaseTimer);
-      this.phaseTimer = this.after('actedGap', () => this.endTurn());
+      this.cancelPhase();
+      this.armPhase('actedGap', () => this.endTurn());
     }
   }
 
