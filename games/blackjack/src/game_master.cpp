@@ -171,20 +171,27 @@ void GameMaster::WriteTableText() {
 
 // ---- table set-up ----
 
-bool GameMaster::PlayerSetupOnTable(const JoinTableData& data) {
+const PlayerList* GameMaster::OwnEntry(const JoinTableData& data, const char* where) {
   const PlayerList* own = nullptr;
   for (const PlayerList& entry : data.playerList) {
     if (!myUserId.empty() && entry.userId == myUserId) own = &entry;
   }
   if (own == nullptr) {
-    core::logError(std::string(kPrefix) + "PlayerSetupOnTable || the player list has no own user id: the table is ignored");
-    return false;
+    core::logError(std::string(kPrefix) + where + " || the player list has no own user id: the table is ignored");
+    return nullptr;
   }
   if (own->seatIndex < 0 || own->seatIndex >= kSeats) {
-    core::logError(std::string(kPrefix) + "PlayerSetupOnTable || the own seat " + std::to_string(own->seatIndex) +
+    core::logError(std::string(kPrefix) + where + " || the own seat " + std::to_string(own->seatIndex) +
                    " is no seat of the table: the table is ignored");
-    return false;
+    return nullptr;
   }
+  return own;
+}
+
+bool GameMaster::PlayerSetupOnTable(const JoinTableData& data) {
+  // The own seat anchors the whole seat mapping: without it the previous mapping stays.
+  const PlayerList* own = OwnEntry(data, "PlayerSetupOnTable");
+  if (own == nullptr) return false;
   UIMaster* u = uiMaster();
   const bool waiting = data.state == GamePlayState::WAITING_FOR_PLAYER;
   if (waiting && u != nullptr) u->ShowWaitingText(0.5f);

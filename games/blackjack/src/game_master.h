@@ -86,6 +86,8 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
 
   // ---- table, seats, boot and deal ----
   // False when the table was ignored (no own entry).
+  // The own entry of a table's player list on a seat of the table, or none (logged, naming `where`).
+  static const PlayerList* OwnEntry(const JoinTableData& data, const char* where);
   bool PlayerSetupOnTable(const JoinTableData& data);
   void CollectBootAnimation(const CollectBootValueData& data);
   void StartCardSpawn(const PlayerCardData& data);

@@ -13,6 +13,11 @@ namespace core = tolvi::core;
 
 void GameMaster::RejoinDataSetup(const RejoinDataList& data) {
   auto* u = UIMaster::instance();
+  if (OwnEntry(data.Round_Info, "RejoinDataSetup") == nullptr) {
+    // Nothing of a snapshot without the own seat fits the table on screen.
+    if (u != nullptr) u->LoadingPanelOn(false);
+    return;
+  }
   SetCardAreaShown(true);
   if (u != nullptr) {
     u->SetLeaveInteractable(false);
@@ -21,7 +26,7 @@ void GameMaster::RejoinDataSetup(const RejoinDataList& data) {
   if (mainBootValueText) {
     mainBootValueText->setText(std::string(core::kRupeeSign) + " " + core::formatGeneral(data.Round_Info.colletedAmount));
   }
-  const bool seated = PlayerSetupOnTable(data.Round_Info);
+  PlayerSetupOnTable(data.Round_Info);
   if (u != nullptr) u->OnePanelOn(GameScreens::GamePlay);
   const RemainingTimeTurn& left = data.Remaining_Time_Turn;
   RoundTime = left.GLOBAL_ROUND_TIMER_START;
@@ -36,7 +41,7 @@ void GameMaster::RejoinDataSetup(const RejoinDataList& data) {
     if (mainBootObj) mainBootObj->setActive(true);
   };
   auto rebuild = [&] {
-    if (seated) RejoinCardSpawn(data.Player_Game_Play, state);
+    RejoinCardSpawn(data.Player_Game_Play, state);
   };
   if (state == GamePlayState::WAITING_FOR_PLAYER) {
     if (u != nullptr) u->SetLeaveInteractable(true);

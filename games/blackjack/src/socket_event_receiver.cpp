@@ -223,6 +223,8 @@ void SocketEventReceiver::OnTableLock(std::string_view) {
 void SocketEventReceiver::OnActivePlayer(std::string_view text) {
   if (!take(text, "ACTIVE_PLAYER", activePlayerResponse)) return;
   GameMaster::isWinAnimation = false;
+  // A table without the own player is ignored before it could clear the one on screen.
+  if (GameMaster::OwnEntry(activePlayerResponse.data, "ACTIVE_PLAYER") == nullptr) return;
   GameMaster::ResetGame();
   if (auto* t = table()) t->PlayerSetupOnTable(activePlayerResponse.data);
   endSwitch();
