@@ -35,6 +35,7 @@ const DEFAULT_SETTINGS = {
   boot: 10, // the boot every player pays into the pot
   balance: 500, // a new player's chips
   isAppkill: true, // the answer to the client's own LEAVE_TABLE ends the app (false: the client stays)
+  leaveAfterGame: false, // after the first result the server sends the client's player away (isAppkill true)
   watching: false, // the client joins a game already running and watches it
   botEmojis: false, // the bots send emojis now and then
   jitter: false, // bots' thinking times vary a little

@@ -396,6 +396,11 @@ class Table {
     this.note({ phase: 'result', winners: winners.map((p) => p.seat), totals: played.map((p) => ({ seat: p.seat, total: p.total() })) });
     this.send(records.winning(result));
     if (this.owner.seated) this.after('walletGap', () => this.send(records.userWallet(this.owner)));
+    if (this.settings.leaveAfterGame && this.owner.seated) {
+      // The server sends the client's player away, as after its own leave that ends the app.
+      this.armPhase('newGame', () => this.leave(this.owner, true));
+      return;
+    }
     this.armPhase('newGame', () => this.startGame());
   }
 

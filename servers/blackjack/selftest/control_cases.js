@@ -67,4 +67,14 @@ async function switchAndStay() {
   });
 }
 
-module.exports = { heartbeatModes, hostileAndPopups, switchAndStay };
+async function sentAwayAfterTheGame() {
+  await withServer([...QUICK, '--set', 'leaveAfterGame=true', '--timer', 'turn=50,cardSelection=50,newGame=50'], async (server, connect) => {
+    const client = connect();
+    client.send('SIGNUP', signUp());
+    await client.waitEvent('WINNING');
+    const left = await client.waitEvent('LEAVE_TABLE');
+    assert.deepEqual([left.data.userId, left.data.isAppkill], ['user-1', true]);
+  });
+}
+
+module.exports = { heartbeatModes, hostileAndPopups, switchAndStay, sentAwayAfterTheGame };
