@@ -150,7 +150,7 @@ void buildCardSelection(TableScene& s, core::Object* panel) {
   table->cardSelectionScoreText = label(art, "Score", panel, "", {90, -200}, {100, 50}, {34, kGold, true});
 }
 
-void buildTutorial(TableScene& s, core::Object* panel) {
+void buildTutorial(TableScene& s, core::Object* panel, core::Object* skipLayer) {
   SceneArt& art = *s.art;
   FTUManager* tutorial = s.tutorial;
   core::Object* box = &picture(art, "Popup", panel, "Bubble", {0, -120}, {900, 150})->object();
@@ -158,7 +158,7 @@ void buildTutorial(TableScene& s, core::Object* panel) {
   tutorial->popupSuggestion = box;
   tutorial->suggestionFTUText = label(art, "Text", box, "", {0, 0}, {860, 130}, {28, core::Color::white()});
   tutorial->suggestionFTUText->setWrap(true);
-  ui::Button* skip = button(art, "Skip", panel, "ButtonBlue", {820, 420}, {200, 74}, "SKIP", "SkipBtn",
+  ui::Button* skip = button(art, "Skip", skipLayer, "ButtonBlue", {820, 420}, {200, 74}, "SKIP", "SkipBtn",
                             [tutorial] { tutorial->SkipBtn(); });
   skip->object().setActive(false);
   tutorial->skipBtn = &skip->object();
@@ -216,7 +216,7 @@ void buildScreens(TableScene& s) {
   buildCardSelection(s, panel("CardSelection"));
   core::Object* tutorial = layer("FTU", layerRoot, kTutorialLayer);
   screens->allGameScreens.emplace_back(tutorial);
-  buildTutorial(s, tutorial);
+  buildTutorial(s, tutorial, layer("TutorialSkip", s.root, kTutorialSkipLayer));
 }
 
 }  // namespace Blackjack::scene

@@ -19,7 +19,9 @@ class HeartBeat;
 namespace Blackjack::scene {
 
 // Drawing orders of the layers above the table (the table and its cards draw at 0).
-enum Layer : int { kHudLayer = 5, kScreenLayer = 10, kTutorialLayer = 12 };
+// The tutorial's skip button has a layer of its own: it stays usable over every panel, also the
+// card choice, which hides the tutorial's panel.
+enum Layer : int { kHudLayer = 5, kScreenLayer = 10, kTutorialLayer = 12, kTutorialSkipLayer = 13 };
 
 struct TableScene {
   // Shared with the card template, which draws with it while the scene lives.

@@ -95,6 +95,8 @@ class SocketConnection
   void ExitGame();
 
   bool connected() const { return link_.connected(); }
+  // The listener of the 28 events: one Socket.IO event unwrapped and handed to the receiver.
+  void OnProtocolEvent(const tolvi::socketio::Event& event);
 
  protected:
   void onWake() override;
@@ -108,7 +110,6 @@ class SocketConnection
   void SocketConnected();
   void SocketError(const std::string& error);
   void SocketDisconnected();
-  void OnProtocolEvent(const tolvi::socketio::Event& event);
   void OnNoNetwork();
   void OnNetwork();
   // The URL of the mode, or none (logged and shown) when it cannot be worked out.
