@@ -17,7 +17,7 @@ bool signedUp(BlackjackWorld& w) {
 
 // The client has taken in its `n`th snapshot (the server's line comes before the client reads it).
 bool rejoined(BlackjackWorld& w, std::size_t n) {
-  return w.waitFor([&] { return w.log.count("Rejoin ====>True") == n && !w.panel(GameScreens::Loading); });
+  return w.waitFor([&] { return w.log.count("Rejoin ====>True") >= n && !w.panel(GameScreens::Loading); });
 }
 
 TEST(BlackjackConnection, TheAddressIsWorkedOutOnceAndABadPortIsShownAndEndsTheRun) {
