@@ -98,8 +98,10 @@ class SentRequests : public tolvi::core::Component {
 
 class BlackjackWorld {
  public:
-  explicit BlackjackWorld(int port = 1)
-      : tweens(engine), audio(tolvi::audio::makeSilentBackend()), ui(engine), driver(ui) {
+  // `realHttp`: the HTTP client on libcurl (pictures from a loopback server) instead of the stub.
+  explicit BlackjackWorld(int port = 1, bool realHttp = false)
+      : scope(engine, {.reachability = tolvi::device::Reachability::LAN, .realHttp = realHttp}),
+        tweens(engine), audio(tolvi::audio::makeSilentBackend()), ui(engine), driver(ui) {
     engine.setWallClock(1700000000000);
     bundle = tolvi::bundle::load(contentBundlePath());
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
@@ -157,7 +159,7 @@ class BlackjackWorld {
   bool panel(GameScreens screen) { return screens().PanelShown(screen); }
 
   tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine, {.reachability = tolvi::device::Reachability::LAN}};
+  tolvi::testkit::WorldScope scope;
   tolvi::device::Device& device = scope.device;
   tolvi::prefs::Store& store = scope.store;
   tolvi::host::HostBridge& activity = scope.activity();
