@@ -68,6 +68,15 @@ TEST(BlackjackSeats, TheTableSetUpWritesItsLabelsAndIgnoresATableWithoutTheOwnPl
   EXPECT_EQ(GameMaster::mySeatIndex, 2);
   EXPECT_EQ(GameMaster::TableID, "650000000000000012345678");
   EXPECT_EQ(w.table().SeatView(2), &w.slot(0));
+  EXPECT_EQ(seatText(w, 1, "Name"), "Bartholomew ") << "nor is the table reset";
+
+  // A switch of table: the request, `Loading` until the next table arrives.
+  ASSERT_TRUE(w.driver.tap("Blackjack/Header/SwitchBtn"));
+  ASSERT_EQ(w.requests->of("SWITCH_TABLE").size(), 1u);
+  EXPECT_TRUE(w.panel(GameScreens::Loading));
+  EXPECT_FALSE(*w.driver.state("Blackjack/Header/SwitchBtn")->interactable);
+  w.receive(message("JOIN_TABLE", {{"tableId", "6500000000000000000abcde"}, {"playerList", playerList({2}, 2)}, {"state", "WAITING_FOR_PLAYER"}}));
+  EXPECT_FALSE(w.panel(GameScreens::Loading)) << "the next table hides it";
 }
 
 TEST(BlackjackSeats, TheBootFliesToThePotAndThePotCountsItAfterASecond) {
