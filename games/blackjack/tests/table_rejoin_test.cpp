@@ -53,15 +53,14 @@ void expectCards(BlackjackWorld& w, const json& snapshot, bool othersShown) {
   for (const auto& p : snapshot["Player_Game_Play"]) {
     if (p.value("userId", "") == kUserId || p["cards"].empty()) continue;
     const int slot = (p.value("seatIndex", 0) - own.value("seatIndex", 0) + 6) % 6;
-    // (the bots go on live: a hit may have come since the snapshot)
-    ASSERT_GE(w.slot(slot).playerCards.size(), p["cards"].size()) << "slot " << slot;
+    ASSERT_EQ(w.slot(slot).playerCards.size(), p["cards"].size()) << "slot " << slot;
     EXPECT_FALSE(faceUp(w.slot(slot).playerCards[0].get())) << "the hidden card stays face down";
     EXPECT_EQ(faceUp(w.slot(slot).playerCards[1].get()), othersShown) << "slot " << slot;
   }
 }
 
 const RejoinCase kCases[] = {
-    {"rejoin-waiting", "WAITING_FOR_PLAYER", {"--players", "2", "--timer", "joinGap=600000"},
+    {"rejoin-waiting", "WAITING_FOR_PLAYER", {"--timer", "joinGap=600000"},
      [](BlackjackWorld& w, ScriptedServer&, const json&) {
        EXPECT_EQ(w.text("Blackjack/Hud/TableMsg/Text"), "Waiting for other players to join");
        EXPECT_FALSE(w.table().CardAreaShown());
@@ -106,7 +105,7 @@ const RejoinCase kCases[] = {
        ASSERT_TRUE(seat.playUntil([&] { return s.requestCount("SHOW_ONE_CARD") == 1; }, std::chrono::seconds(10)));
        EXPECT_EQ(s.requests("SHOW_ONE_CARD")[0]["data"].value("cards", ""), own["cards"][1]);
      }},
-    {"rejoin-choose-chosen", "GLOBAL_ROUND_STARTED", {"--timer", "cardSelection=600000"},
+    {"rejoin-choose-chosen", "GLOBAL_ROUND_STARTED", {"--timer", "cardSelection=600000,botChoose=600000,revealGap=600000"},
      [](BlackjackWorld& w, ScriptedServer&, const json& snapshot) {
        expectCards(w, snapshot, false);
        EXPECT_FALSE(w.panel(GameScreens::CardSelection)) << "a chosen card is not asked again";
@@ -114,7 +113,7 @@ const RejoinCase kCases[] = {
        ASSERT_NE(own.value("selectedCard", ""), "");
        EXPECT_EQ(w.slot(0).playerCards[1]->name(), own["selectedCard"]) << "the shown card sits second";
      }},
-    {"rejoin-turn", "PLAYER_TURN_TIMER", {"--timer", "turn=600000"},
+    {"rejoin-turn", "PLAYER_TURN_TIMER", {"--timer", "turn=600000,botThink=600000,actedGap=600000"},
      [](BlackjackWorld& w, ScriptedServer& s, const json& snapshot) {
        expectCards(w, snapshot, true);
        EXPECT_TRUE(w.shown("Blackjack/Hud/PlayerTimer"));
@@ -123,7 +122,7 @@ const RejoinCase kCases[] = {
        ASSERT_TRUE(w.driver.tap(kActions + "/Stand"));
        ASSERT_TRUE(w.waitFor([&] { return s.requestCount("STAND") == 1; }));
      }},
-    {"rejoin-turn-acted", "PLAYER_TURN_TIMER", {"--timer", "turn=600000"},
+    {"rejoin-turn-acted", "PLAYER_TURN_TIMER", {"--timer", "turn=600000,botThink=600000,actedGap=600000"},
      [](BlackjackWorld& w, ScriptedServer&, const json& snapshot) {
        expectCards(w, snapshot, true);
        EXPECT_TRUE(w.shown("Blackjack/Hud/PlayerTimer"));
