@@ -20,12 +20,14 @@ void ReconnectWatchdog::tick(std::uint64_t run) {
   if (everyTick && !online()) {
     if (onNoNetwork) onNoNetwork();
   } else {
-    if (everyTick && onNetwork) onNetwork();
-    if (timer_.current(run) && needsReconnect && needsReconnect()) {
-      if (!everyTick && !online()) {
+    if (everyTick && onNetwork) {
+      onNetwork();
+      if (!timer_.current(run)) return;  // the game stopped or restarted the watchdog
+    }
+    if (needsReconnect && needsReconnect()) {
+      if (settings.network == Network::WhenReconnectDue && !online()) {
         if (onNoNetwork) onNoNetwork();
       } else {
-        if (!everyTick && onNetwork) onNetwork();
         if (settings.stopWhenReconnecting) stop();
         if (reconnect) reconnect();
       }
