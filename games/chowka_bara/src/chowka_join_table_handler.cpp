@@ -49,8 +49,10 @@ void JoinTableHandler::CreateTableDataSetup(const std::vector<PlayersArrays>& pl
   if (matchMakingHandler != nullptr) {
     matchMakingHandler->Resets(false);
     matchMakingHandler->AnimationStart();
+    // The own slot carries the own seat, so that another seat's leave never empties it.
+    const int ownSeat = playersArrays.empty() ? 1 : playersArrays.front().seatIndex;
     if (matchMakingHandler->myPlayer != nullptr) {
-      matchMakingHandler->myPlayer->PlayerDetailsSet(gameManager->userName, true, gameManager->profilePic, 1);
+      matchMakingHandler->myPlayer->PlayerDetailsSet(gameManager->userName, true, gameManager->profilePic, ownSeat);
     }
   }
   gameManager->tableID = tableID;

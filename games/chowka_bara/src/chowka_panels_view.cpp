@@ -47,6 +47,7 @@ void matchMaking(SceneContextParts& parts, UIManager& shell, GameManager& manage
   label(art, "Title", panel, "Finding players...", {{0, 620}, {900, 90}}, {.size = 60, .colour = kGold, .bold = true});
   auto* handler = panel->addComponent<MatchMakingHandler>();
   handler->winTxt = label(art, "WinAmount", panel, "", {{0, 500}, {800, 70}}, {.size = 48, .bold = true});
+  withCoin(art, handler->winTxt);
   const std::array<Vec2, 4> places{{{-220, 150}, {220, 150}, {-220, -260}, {220, -260}}};
   for (int i = 0; i < 4; ++i) {
     core::Object* slotObject = node("Slot" + std::to_string(i), panel, {places[static_cast<std::size_t>(i)], {360, 360}});
@@ -107,6 +108,7 @@ void resultPanel(SceneContextParts& parts, UIManager& shell, GameManager& manage
     row->playerNameText = label(a, "Name", rowObject, "", {{-20, 0}, {260, 70}}, {.size = 38, .alignment = ui::Alignment::MiddleLeft});
     row->amountBg = picture(a, "AmountBG", rowObject, "AmountLoss", {{280, 0}, {240, 80}});
     row->amountText = label(a, "Amount", &row->amountBg->object(), "", {{0, 0}, {230, 70}}, {.size = 36, .bold = true});
+    withCoin(a, row->amountText);
     row->winImg = &picture(a, "WinBadge", rowObject, "WinBadge", {{120, 60}, {100, 50}})->object();
     row->kingImg = &picture(a, "Crown", rowObject, "Crown", {{-230, 80}, {90, 60}})->object();
     row->winImg->setActive(false);
@@ -281,6 +283,7 @@ void gameButtons(SceneContextParts& parts, UIManager& shell, GameManager& manage
   manager.tableTxt = label(art, "TableText", bar, "", {{0, -40}, {520, 44}}, {.size = 26, .colour = kGold});
   manager.timeTxt = label(art, "TimeText", bar, "", {{0, -84}, {520, 40}}, {.size = 24});
   manager.winAmountTxt = label(art, "WinAmount", parts.gamePanel, "", {{0, 515}, {700, 60}}, {.size = 44, .colour = kGold, .bold = true});
+  withCoin(art, manager.winAmountTxt);
   ui::Button* dice = button(art, "DiceButton", parts.gamePanel, "DiceButton", {{0, -480}, {150, 150}}, "THROW",
                             {.size = 30, .colour = kInk, .bold = true});
   dice->onClick().addSceneHandler("Temp", [&manager] { manager.Temp(); });

@@ -20,7 +20,7 @@ namespace ui = tolvi::ui;
 
 namespace {
 
-constexpr std::array<Vec2, kViews> kProfilePlaces{{{-270, -720}, {270, -720}, {270, 720}, {-270, 720}}};
+constexpr std::array<Vec2, kViews> kProfilePlaces{{{-270, -690}, {270, -690}, {270, 690}, {-270, 690}}};
 constexpr std::array<const char*, kViews> kDefaultColours{"#E53935FF", "#1E88E5FF", "#FDD835FF", "#43A047FF"};
 
 core::Color viewColour(const std::vector<std::string>& list, int view) {

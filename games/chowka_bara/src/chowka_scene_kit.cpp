@@ -102,6 +102,10 @@ ui::Button* button(SceneArt& art, const std::string& name, core::Object* parent,
   return b;
 }
 
+void withCoin(SceneArt& art, ui::Text* text) {
+  if (text != nullptr) text->setSpriteSheet({art.sprite("Coin")});
+}
+
 ui::Image* backdrop(SceneArt& art, core::Object* parent, float alpha) {
   core::Object* object = filler("Backdrop", parent);
   return picture(art, object, "Backdrop", core::Color::black().withAlpha(alpha), true);

@@ -67,6 +67,9 @@ tolvi::ui::Text* label(SceneArt& art, const std::string& name, tolvi::core::Obje
 tolvi::ui::Button* button(SceneArt& art, const std::string& name, tolvi::core::Object* parent, std::string_view sprite,
                           const Place& place, const std::string& caption = {}, const TextLook& look = {});
 
+// A text whose "<sprite=0>" shows the coin.
+void withCoin(SceneArt& art, tolvi::ui::Text* text);
+
 // A half-transparent ground filling the parent that stops touches reaching what is below.
 tolvi::ui::Image* backdrop(SceneArt& art, tolvi::core::Object* parent, float alpha = 0.6f);
 

@@ -8,6 +8,7 @@
 
 #include "avatar.h"
 #include "buttons.h"
+#include "chips.h"
 #include "icons.h"
 #include "panels.h"
 #include "pointer.h"
@@ -188,6 +189,7 @@ ArtSet chowkaBaraSet(Fonts& fonts) {
   set.add("BubbleLeft", [=] { return bubble(240, 110, kShell, kWoodDark); });
   set.add("BubbleRight", [=] { return bubble(240, 110, kShell, kWoodDark); });
   set.add("Chip", [=] { return disc(70, palette::goldLight, palette::goldDark); });
+  set.add("Coin", [=, &fonts] { return coin(fonts, 64); });
 
   // Cowries.
   for (int frame = 0; frame <= 16; ++frame) set.add("Cowrie" + std::to_string(frame), [=] { return cowrie(frame); });
