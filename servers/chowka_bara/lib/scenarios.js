@@ -2,7 +2,9 @@
 // The tables a test can ask for (setting "scenario", command "scenario"):
 // - main: every token on its start tile, the seats filled as "fill" says.
 // - race: the same seats with every token near the centre and every seat able to enter the inner
-//   ring, so that a whole game takes a few turns.
+//   ring, so that a whole game takes a few turns. The table messages carry the positions, but a
+//   client places tokens only from a snapshot, so the countdown's end sends REJOIN_TABLE before
+//   the first turn.
 // - rejoin-gathering: the client's sign-up finds its table still gathering (one bot seated);
 //   the answer is the sign-up and a REJOIN_TABLE snapshot with "isGameStart" false.
 // - rejoin-running: the sign-up finds a running game on the client's turn, two throws made,
@@ -19,6 +21,7 @@ const RACE = [21, 22, 23, 24];
 
 function prepare(table, name) {
   if (name === 'race') {
+    table.snapshotAtStart = true;
     for (const seat of table.seats) {
       seat.kill = true;
       seat.pawns.forEach((p, i) => { p.tile = RACE[i] - 1; });

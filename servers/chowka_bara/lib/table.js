@@ -40,6 +40,7 @@ class Table {
     this.phase = 'gathering';
     this.turn = null;
     this.winnerSeat = 0;
+    this.snapshotAtStart = false;
     this.closed = false;
     let bot = 0;
     this.seats = [];
@@ -138,7 +139,11 @@ class Table {
         this.phase = 'playing';
         this.send(records.gameStart(seconds(this.timers.startTimer)));
         output.line({ event: 'table', tableId: this.id, phase: 'started' });
-        this.after('startTimer', () => this.startTurn(this.firstSeat()));
+        this.after('startTimer', () => {
+          // A table that starts from a saved position shows it to the client first.
+          if (this.snapshotAtStart) this.send(records.rejoin(this));
+          this.startTurn(this.firstSeat());
+        });
       });
     });
   }
