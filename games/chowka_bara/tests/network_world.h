@@ -17,6 +17,7 @@
 #include "chowka_socket_event_receiver.h"
 #include "chowka_socket_handler.h"
 #include "recording_table.h"
+#include "sample_configuration.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/testkit/frames.h"
@@ -25,29 +26,6 @@
 #include "tolvi/testkit/world_scope.h"
 
 namespace Quelvar::Chowka_Bara::testing {
-
-inline constexpr const char* kAccessToken = "cb-chowka-token-4e7a1c9d";
-inline constexpr const char* kUserId = "user-7";
-
-// A four-seat lobby of the own user Asha, the token and the server at `port` on the loopback host.
-inline void sampleConfiguration(TolviSDK::SDKConfigData& data, int port) {
-  data.accessToken = kAccessToken;
-  data.projectType = "tolvi";
-  data.lobbyData.minPlayer = 2;
-  data.lobbyData.noOfPlayer = 4;
-  data.lobbyData._id = "lobby-cb";
-  data.lobbyData.entryFee = 10;
-  data.lobbyData.winningAmount = 90;
-  data.lobbyData.gameModeId = "mode-1";
-  data.gameData.gameId = "game-cb";
-  data.selfUserDetails.userID = kUserId;
-  data.selfUserDetails.displayName = "Asha";
-  data.selfUserDetails.avatar = "http://127.0.0.1/asha.png";
-  data.location.latitude = 12.9716;
-  data.location.longitude = 77.5946;
-  data.socketDetails.hostURL = "http://127.0.0.1";
-  data.socketDetails.portNumber = std::to_string(port);
-}
 
 // The scripted server, with the lines and the commands a test reads and sends.
 class ScriptedServer {

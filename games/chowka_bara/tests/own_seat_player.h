@@ -7,6 +7,7 @@
 #include <string>
 
 #include "chowka_get_digit_text.h"
+#include "network_world.h"
 #include "scene_world.h"
 
 namespace Quelvar::Chowka_Bara::testing {

@@ -1,0 +1,62 @@
+// Headless frames of the Chowka Bara scene, the one the game's tests build:
+//   BoardFrame: one engine frame (1/60 s) of a four-seat table with its 16 tokens on the board,
+//               one token walking and a seat's cowries being thrown, the own turn's ring running,
+//               the profiles, panels and popups built. Target: under 0.5 ms.
+// Every second of game time (outside the timing) the next throw and the next move are fed, so a
+// walk and a throw are always running.
+
+#include <benchmark/benchmark.h>
+
+#include "counted.h"
+#include "scene_world.h"
+#include "table_messages.h"
+
+namespace {
+
+using namespace Quelvar::Chowka_Bara::testing;
+
+void seatFour(SceneWorld& w) {
+  w.receive(signUp());
+  w.receive(table("CREATE_TABLE", 4, {seat(1, "user-7", "Asha")}));
+  const char* names[] = {"Aarav", "Diya", "Kabir"};
+  for (int s = 2; s <= 4; ++s) w.receive(newUser(s, "bot-" + std::to_string(s), names[s - 2]));
+  w.receive(message("GAME_START", {{"timer", 1}}));
+  w.run(1.5);
+}
+
+void BoardFrame(benchmark::State& state) {
+  tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
+  SceneWorld w;
+  w.config().lobbyData.IsFTUE = true;  // no connection; the table messages are fed
+  w.load();
+  seatFour(w);
+  w.receive(turnInfo(1, {0}, 0, false, 3600, 3600));
+  // Seat 2's first token walks two tiles a second round its outer ring (15 -> 0 wraps).
+  int tile = 0;
+  auto next = [&] {
+    const int to = tile + 2 > 15 ? 0 : tile + 2;
+    w.receive(dice(3, {2}, 1));
+    w.receive(move(2, 1, 2, to + 1));
+    tile = to;
+  };
+  next();
+  long frames = 0;
+  for (auto _ : state) {
+    {
+      tolvi::bench::Counted counted;
+      w.engine.stepFrame(1.0 / 60.0);
+    }
+    if (++frames % 60 == 0) {
+      state.PauseTiming();
+      w.log.clear();
+      next();
+      state.ResumeTiming();
+    }
+  }
+  if (w.gm().playingControllerList.size() != 4) state.SkipWithError("the table is not seated");
+}
+BENCHMARK(BoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
