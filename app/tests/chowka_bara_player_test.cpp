@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -40,13 +41,45 @@ class ChowkaPlayer {
         std::vector<std::string>{"TOLVI_LOG_STDERR=error"});
   }
 
-  // One control command; its answer (the lines written since), or nothing when the player ended.
-  std::string ask(const std::string& command) {
-    const std::string tag = "AnswerMark" + std::to_string(++asked_);
+  // Control commands, one a line; their answers (the lines written since), or nothing when the
+  // player ended. Commands that run frames answer after them, later than the ones that do not, so
+  // the answers are awaited by count.
+  std::string ask(const std::string& commands) {
     const std::size_t from = player->out().size();
-    player->write(command + "\nfind " + tag + "\n");
-    if (!player->readOutUntil("error no object " + tag)) return {};
-    return player->out().substr(from);
+    std::size_t framed = 0;
+    std::istringstream lines(commands);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.rfind("tap ", 0) == 0 || line.rfind("step", 0) == 0) ++framed;
+    }
+    player->write(commands + "\n");
+    for (int round = 0; round < 20000; ++round) {
+      const std::string tag = "AnswerMark" + std::to_string(++asked_);
+      player->write("find " + tag + "\n");
+      if (!player->readOutUntil("error no object " + tag)) return {};
+      const std::string answer = player->out().substr(from);
+      std::size_t done = 0;
+      std::istringstream said(answer);
+      for (std::string line; std::getline(said, line);) {
+        const bool mark = line.rfind("error no object AnswerMark", 0) == 0;
+        if (line.find(" frame=") != std::string::npos || (line.rfind("error ", 0) == 0 && !mark)) ++done;
+      }
+      if (done >= framed) return answer;
+    }
+    return {};
+  }
+
+  // Runs until the player's game clock has moved on by `seconds` (every answer is a frame or so).
+  bool waitGame(double seconds) {
+    double start = -1;
+    for (int i = 0; i < 100000; ++i) {
+      const std::string answer = ask("time");
+      const std::size_t at = answer.find(" game=");
+      if (at == std::string::npos) return false;
+      const double now = std::stod(answer.substr(at + 6));
+      if (start < 0) start = now;
+      if (now >= start + seconds) return true;
+    }
+    return false;
   }
 
   // Polls the object's state every 30 frames until it shows; false when it never does.
@@ -114,6 +147,46 @@ TEST(ChowkaBaraPlayer, AWholeGameEndsAtTheResultsExitInTheHostQuit) {
   EXPECT_EQ(server.countLines(R"("event":"request","name":"WIN_CONFIRMATION")"), 1u);
   run.tapAndExpectTheExit("ChowkaBara/ResultPanel/ExitBtn");
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+}
+
+// The tutorial finished through the control channel, then the demo table to its result and the
+// exit; nothing reaches the server before the tutorial's last button.
+TEST(ChowkaBaraPlayer, TheTutorialThenAWholeGameToTheExit) {
+  testkit::NodeServer server("chowka_bara/server.js", serverArgs({"--players", "2", "--scenario", "race", "--set", "firstSeat=2", "--throws", "4,3,2,1"}));
+  ASSERT_TRUE(server.started());
+  ChowkaPlayer run(server.port(), [](nlohmann::json& data) {
+    data["lobbyData"]["noOfPlayer"] = 2;
+    data["lobbyData"]["IsFTUE"] = true;
+  });
+  ASSERT_TRUE(run.player->started());
+  const std::string panel = "ChowkaBara/FTUEPanel";
+  ASSERT_TRUE(run.waitShown(panel + "/DiceButton"));
+  // Two throws, then the token's chip of the 8, then the token again for the 3 left.
+  EXPECT_NE(run.ask("tap " + panel + "/DiceButton").find("ok frame="), std::string::npos);
+  ASSERT_TRUE(run.waitGame(1.5));
+  EXPECT_NE(run.ask("tap " + panel + "/DiceButton").find("ok frame="), std::string::npos);
+  ASSERT_TRUE(run.waitGame(2));
+  const std::string token = panel + "/TutorialBoard/Tile20/Tokens/Token0";
+  run.ask("tap " + token);
+  ASSERT_TRUE(run.waitGame(0.7));
+  const std::string walk = run.ask("tap " + token + "/DigitHolder/Chip[0]");
+  ASSERT_TRUE(run.waitGame(7));
+  EXPECT_EQ(walk.find("error"), walk.find("error no object AnswerMark")) << walk;
+  const std::string tree = run.ask("tree " + panel + "/TutorialBoard");
+  std::smatch found;
+  std::regex_search(tree, found, std::regex(R"re("path":"(ChowkaBara/FTUEPanel/TutorialBoard/Tile[0-9]+/Tokens/Token0)")re"));
+  ASSERT_FALSE(found.empty()) << "the tutorial's token is on the board";
+  ASSERT_NE(found[1].str(), token) << "the token walked";
+  run.ask("tap " + found[1].str());
+  ASSERT_TRUE(run.waitGame(4));
+  ASSERT_TRUE(run.waitShown(panel + "/EntryGroup/ContinueBtn"));
+  EXPECT_EQ(server.countLines(R"("event":"connection")"), 0u) << "nothing connects during the tutorial";
+  run.ask("tap " + panel + "/EntryGroup/ContinueBtn");
+  ASSERT_TRUE(run.waitGame(2.5));
+  run.ask("tap " + panel + "/CompletePopup/PlayBtn");
+  ASSERT_TRUE(run.waitShown("ChowkaBara/ResultPanel/ExitBtn")) << run.player->err();
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  run.tapAndExpectTheExit("ChowkaBara/ResultPanel/ExitBtn");
 }
 
 }  // namespace

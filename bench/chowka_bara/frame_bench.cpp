@@ -7,6 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "chowka_ftue_manager.h"
+#include "chowka_ftue_player.h"
+#include "chowka_ftue_token_digit.h"
+#include "chowka_ftue_token_move.h"
 #include "counted.h"
 #include "scene_world.h"
 #include "table_messages.h"
@@ -56,6 +60,54 @@ void BoardFrame(benchmark::State& state) {
   if (w.gm().playingControllerList.size() != 4) state.SkipWithError("the table is not seated");
 }
 BENCHMARK(BoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void tap(SceneWorld& w, tolvi::core::Object* object) {
+  if (auto* rect = object->getComponent<tolvi::ui::RectTransform>()) w.driver.tapAt(rect->screenRect().center());
+}
+
+// The tutorial from its start to the first walk's first step.
+Quelvar::Chowka_Bara::FTUETokenMove* startWalk(SceneWorld& w) {
+  using namespace Quelvar::Chowka_Bara;
+  auto* ftue = w.driver.find("ChowkaBara/FTUEPanel")->getComponent<FTUEManager>();
+  tap(w, &ftue->diceButton->object());
+  w.run(1);
+  tap(w, &ftue->diceButton->object());
+  w.run(1.2);
+  FTUETokenMove* token = ftue->player->playerToken.front();
+  tap(w, &token->object());
+  if (!token->digitObjList.empty()) tap(w, &token->digitObjList.front()->object());
+  w.run(0.1);
+  return token;
+}
+
+void TutorialFrame(benchmark::State& state) {
+  tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
+  SceneWorld w;
+  w.config().lobbyData.IsFTUE = true;
+  w.load();
+  auto* token = startWalk(w);
+  long frames = 0;
+  int walked = 0;
+  for (auto _ : state) {
+    {
+      tolvi::bench::Counted counted;
+      w.engine.stepFrame(1.0 / 60.0);
+    }
+    // The eight steps take about 4.8 s; the scene starts again before the walk ends.
+    if (++frames % 240 == 0) {
+      state.PauseTiming();
+      walked = std::max(walked, token->currentPos);
+      w.log.clear();
+      w.engine.scenes().load("ChowkaBara");
+      w.frame();
+      w.frame();
+      token = startWalk(w);
+      state.ResumeTiming();
+    }
+  }
+  if (frames >= 240 && walked == 0) state.SkipWithError("the tutorial's token did not walk");
+}
+BENCHMARK(TutorialFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

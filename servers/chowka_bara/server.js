@@ -1,6 +1,6 @@
 'use strict';
 // The scripted Chowka Bara game server: `node chowka_bara/server.js --port 0 [options]`.
-// See docs/chowkabara_server.md for the options, the stdin commands, the stdout lines and the
+// See docs/chowka_bara_server.md for the options, the stdin commands, the stdout lines and the
 // throw-list protocol.
 
 const { runGameServer } = require('../common/game_process');

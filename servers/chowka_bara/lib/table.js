@@ -3,7 +3,7 @@
 // Everything the client sees goes through `link.send`; every delay is a timer of the settings,
 // armed on the table's clock, so a test can hold one (a long value) and fire it ("fire").
 //
-// A turn (docs/chowkabara_server.md, "The throw list"): TURN_INFO carries the throws so far with one
+// A turn (docs/chowka_bara_server.md, "The throw list"): TURN_INFO carries the throws so far with one
 // more place, 0, for the throw to come ("diseNumberArr" one longer than "diseRolledCount"); every
 // throw answers DICE_ANIMATION_STARTED to every seat with the new value at "diseRolledCount" - 1,
 // and a 4 or an 8 adds a place again. When every throw is made the seat moves, one MOVE per
