@@ -45,6 +45,7 @@ void BoardFrame(benchmark::State& state) {
   };
   next();
   long frames = 0;
+  int moved = 0;
   for (auto _ : state) {
     {
       tolvi::bench::Counted counted;
@@ -52,12 +53,14 @@ void BoardFrame(benchmark::State& state) {
     }
     if (++frames % 60 == 0) {
       state.PauseTiming();
+      if (w.token(1, 1) != nullptr && w.token(1, 1)->currentPos == tile) ++moved;
       w.log.clear();
       next();
       state.ResumeTiming();
     }
   }
   if (w.gm().playingControllerList.size() != 4) state.SkipWithError("the table is not seated");
+  if (frames >= 600 && moved < frames / 120) state.SkipWithError("the token does not walk");
 }
 BENCHMARK(BoardFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

@@ -43,6 +43,27 @@ std::optional<T> readMessage(std::string_view text, std::string_view name) {
   return std::move(*read);
 }
 
+// Whether the text has no white space outside its strings: then it is logged as it stands, since
+// its parsed object would print the same, and the message path parses it only once.
+bool compactText(std::string_view text) {
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+      return false;
+    }
+  }
+  return !inString;
+}
+
 void dropped(std::string_view name, const std::string& why) {
   core::logError(std::string(kPrefix) + std::string(name) + " || " + why + ", the message is dropped");
 }
@@ -86,6 +107,10 @@ SocketEventReceiver::SocketEventReceiver() : envelope_(chowkaEnvelope()), router
     if (holdsHeartBeat(text)) return;
     core::logInfo(std::string(kPrefix) + "SocketResponseHandling || " + core::formatTime24Millis(core::localNow()) +
                   " || " + std::string(name));
+    if (compactText(text)) {
+      core::logInfo(std::string(kPrefix) + "SocketResponseHandling || " + std::string(text));
+      return;
+    }
     auto object = json::Value::parse(text);
     core::logInfo(std::string(kPrefix) + "SocketResponseHandling || " + (object ? object->dump() : std::string(text)));
   };
