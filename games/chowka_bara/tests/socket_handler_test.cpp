@@ -160,6 +160,8 @@ TEST(ChowkaConnection, TheBackgroundClosesAndTheReturnReconnects) {
   ASSERT_TRUE(s.node.started());
   NetworkWorld w(s.port());
   ASSERT_TRUE(connectAndSignUp(w, s));
+  // The answer and the table are in before the first trip.
+  ASSERT_TRUE(w.waitFor([&] { return !w.table.named("CreateTableDataSetup").empty(); }));
   auto trip = [&] {
     w.table.clear();
     w.engine.background();
@@ -178,6 +180,8 @@ TEST(ChowkaConnection, TheBackgroundClosesAndTheReturnReconnects) {
   EXPECT_EQ(w.table.calls.front(), "ResetAllGame(false)");
   EXPECT_EQ(w.table.calls.at(1), "SetReconnectingPanel(true)");
   ASSERT_TRUE(connectAndSignUp(w, s, 2));
+  // The answer and the table's snapshot are in before the next trip.
+  ASSERT_TRUE(w.waitFor([&] { return !w.table.named("ResetMatchMaking").empty(); }));
 
   // While panel 5 shows the return itself opens nothing; the watchdog's own step still does.
   w.table.returnBlocked = true;
