@@ -35,7 +35,12 @@ const cases = {
       client.send('SIGNUP', signUp());
       const winner = await client.waitMessage((m) => m.en === 'WINNER_DECLARE', { ms: 20000, label: 'the result' });
       const messages = client.received();
-      assert.deepEqual(messages.slice(0, MAIN_ROAD.length).map((m) => m.en), MAIN_ROAD);
+      // The race's positions reach the client by a snapshot before the first turn.
+      const road = MAIN_ROAD.slice(0, -1).concat(['REJOIN_TABLE', 'TURN_INFO']);
+      assert.deepEqual(messages.slice(0, road.length).map((m) => m.en), road);
+      const snapshot = messages[road.length - 2].Data;
+      assert.equal(snapshot.isGameStart, true);
+      assert.deepEqual(snapshot.playersArray.find((p) => p.seatIndex === 2).pawnsArray.map((p) => p.pawnPositionNew), [21, 22, 23, 24]);
       const table = messages[1].Data;
       assert.ok(table.turnStartAt > 2 ** 31, 'the table carries a 64-bit start time');
       assert.deepEqual(table.playersArray.map((p) => p.seatIndex), [2]);
