@@ -59,6 +59,7 @@ void GameManager::onStart() {
   if (auto* device = tolvi::device::Device::current()) {
     device->setTargetFrameRate(60);
     device->setMultiTouch(false);
+    device->setNeverSleep(true);
   }
   if (auto* ui = tolvi::ui::UiSystem::currentOrNull()) ui->input().setMultiTouchEnabled(false);
   if (soundSetting != nullptr) soundSetting->SetMusicMuted(true);

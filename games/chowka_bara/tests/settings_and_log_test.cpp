@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,14 @@ TEST(ChowkaLogFile, ASecondStartLeavesOnlyItsOwnLines) {
   const std::string second = fileText(Tolvi_CustomLogSaver::current()->filename);
   EXPECT_EQ(second.find("first run marker"), std::string::npos);
   EXPECT_NE(second.find("second run marker"), std::string::npos);
+}
+
+TEST(ChowkaLogFile, TheLogSwitchOffWritesNoFile) {
+  SceneWorld w;
+  w.config().lobbyData.IsFTUE = true;
+  w.load([](nlohmann::json& settings) { settings["writeToFile"] = false; });
+  tolvi::core::logInfo("a line for no file");
+  EXPECT_FALSE(std::filesystem::exists(w.scope.device.persistentDataPath() / "ChowkaBaraLog.text"));
 }
 
 TEST(ChowkaLogFile, AWholeGameLeavesNoTokenInTheFile) {

@@ -121,6 +121,22 @@ TEST(ChowkaTutorial, TheScriptRunsStepByStepToTheCompletionPopup) {
   EXPECT_TRUE(w.active(&player.completePopupRectTransform->object()));
 }
 
+TEST(ChowkaTutorial, AScriptedThrowAboveTheCowriesIsClampedAndTheSecondPressEnds) {
+  SceneWorld w;
+  w.config().lobbyData.IsFTUE = true;
+  w.load([](nlohmann::json& settings) { settings["tutorial"]["diceList"] = {8, 9}; });
+  FTUEManager& ftue = tutorial(w);
+  ASSERT_TRUE(w.driver.tap(kPanel + "/DiceButton"));
+  w.run(1);
+  ASSERT_TRUE(w.driver.tap(kPanel + "/DiceButton"));
+  w.run(1.2);
+  EXPECT_EQ(caption(w), captionOf(w, 2)) << "the second throw ends";
+  EXPECT_EQ(ftue.newList.size(), ftue.diceAnimation.size()) << "every cowrie once, no more";
+  int open = 0;
+  for (AnimationClose* cowry : ftue.diceAnimation) open += cowry->isOpen ? 1 : 0;
+  EXPECT_EQ(open, static_cast<int>(ftue.diceAnimation.size()));
+}
+
 TEST(ChowkaTutorial, NothingConnectsBeforeThePopupsButtonAndThenOneSignUp) {
   ScriptedServer s({"--pace", "fast", "--fill", "0", "--set", std::string("token=") + kAccessToken});
   ASSERT_TRUE(s.node.started());
