@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace tolvi::json {
 namespace {
@@ -262,19 +261,20 @@ bool Scanner::readLiteral(Token token) {
 }
 
 bool Scanner::skipValue() {
-  // Iterative, so that nesting costs no stack.
-  std::vector<char> open;
+  // Iterative, so that nesting costs no stack; the scanner's own depth limit bounds `open`.
+  char open[kMaxDepth];
+  std::size_t opened = 0;
   std::string scratch;
   std::string_view view;
   bool first = true;
   for (;;) {
     bool closed = false;
-    if (!open.empty()) {
+    if (opened > 0) {
       // Inside a container: move to the next element or close it.
-      bool more = open.back() == '{' ? nextMember(first, view, scratch) : nextElement(first);
+      bool more = open[opened - 1] == '{' ? nextMember(first, view, scratch) : nextElement(first);
       if (failed_) return false;
       if (!more) {
-        open.pop_back();
+        --opened;
         closed = true;
       }
     }
@@ -282,12 +282,12 @@ bool Scanner::skipValue() {
       switch (peek()) {
         case Token::Object:
           if (!enterObject()) return false;
-          open.push_back('{');
+          open[opened++] = '{';
           first = true;
           continue;
         case Token::Array:
           if (!enterArray()) return false;
-          open.push_back('[');
+          open[opened++] = '[';
           first = true;
           continue;
         case Token::String:
@@ -307,7 +307,7 @@ bool Scanner::skipValue() {
           return fail("a value");
       }
     }
-    if (open.empty()) return true;
+    if (opened == 0) return true;
     first = false;
   }
 }

@@ -104,6 +104,11 @@ void Stream::handshake(OpenHandler done) {
   });
 }
 
+void Stream::setReadThreshold(std::size_t bytes) {
+  ErrorCode ignored;
+  socket().set_option(asio::socket_base::receive_low_watermark(static_cast<int>(bytes)), ignored);
+}
+
 void Stream::close() {
   open_ = false;
   ErrorCode ignored;

@@ -43,6 +43,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void open(OpenHandler done);
   void close();
   bool isOpen() const { return open_; }
+  // The socket reports itself readable only once this many bytes wait (1 is the usual).
+  void setReadThreshold(std::size_t bytes);
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {

@@ -37,6 +37,9 @@ class Scanner {
   bool nextElement(bool& first);
 
   bool readString(std::string& out);
+  // The same without a copy: `view` points into the text, or into `scratch` when the string has
+  // escapes to decode.
+  bool readString(std::string_view& view, std::string& scratch);
   // The literal as written, after checking its grammar; `integral` when it has no fraction and
   // no exponent.
   bool readNumber(std::string_view& literal, bool* integral = nullptr);
@@ -139,6 +142,13 @@ inline bool Scanner::readString(std::string& out) {
   skipSpace();
   if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
   return scanString(&out, nullptr, nullptr);
+}
+
+inline bool Scanner::readString(std::string_view& view, std::string& scratch) {
+  if (failed_) return false;
+  skipSpace();
+  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
+  return scanString(nullptr, &view, &scratch);
 }
 
 }  // namespace tolvi::json
