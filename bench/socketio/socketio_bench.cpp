@@ -40,6 +40,7 @@ struct Figures {
   double p50 = 0, p99 = 0;                        // microseconds
   double sendCpu = 0, receiveCpu = 0;             // microseconds per message
   double idleBytes = 0;                           // resident bytes added by a connected idle client
+  double idlePrivate = -1;                        // of which anonymous (heap, stacks): not code
   double processBytes = 0;                        // resident bytes of the whole process
 };
 
@@ -55,6 +56,17 @@ double residentBytes() {
   double pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Resident anonymous memory (heap, thread stacks and arenas): the rest of the resident memory is
+// mapped files, chiefly code, which every process running the executable shares.
+double anonymousBytes() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  std::string line;
+  while (std::getline(rollup, line)) {
+    if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) * 1024;
+  }
+  return 0;
 }
 
 // The main loop either without pauses (latency), or as a game's frame loop runs it (CPU): a frame,
@@ -92,6 +104,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   // between two frames: the inbound queue must hold it.
   options.maxQueuedPackets = static_cast<std::size_t>(eventCount) + 1000;
   double before = residentBytes();
+  double anonymousBefore = anonymousBytes();
   auto manager = std::make_unique<Manager>(url, options);
   auto& socket = manager->socket();
   bool connected = false;
@@ -100,6 +113,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   auto idleUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
   run(engine, [&] { return std::chrono::steady_clock::now() > idleUntil; }, true);
   f.idleBytes = residentBytes() - before;
+  f.idlePrivate = anonymousBytes() - anonymousBefore;
 
   auto roundTrip = [&](const std::string& text) {
     bool answered = false;
@@ -183,7 +197,8 @@ void report(const char* transport, const Figures& ours, const std::optional<Figu
   row("ack round trip p99 (us)", ours.p99, js ? std::optional(js->p99) : std::nullopt, "");
   row("CPU per event sent (us)", ours.sendCpu, js ? std::optional(js->sendCpu) : std::nullopt, "<= 0.2");
   row("CPU per event received (us)", ours.receiveCpu, js ? std::optional(js->receiveCpu) : std::nullopt, "");
-  row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 1024");
+  row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 512");
+  row("  of which not code (KiB)", ours.idlePrivate / 1024, std::nullopt, "");
   row("whole process resident (MiB)", ours.processBytes / 1048576, js ? std::optional(js->processBytes / 1048576) : std::nullopt, "");
 }
 

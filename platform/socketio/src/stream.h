@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -26,7 +27,7 @@ struct Endpoint {
   asio::io_context& context;
   ServerUrl url;
   std::string caFile;
-  std::optional<tcp::resolver::results_type> resolved;
+  std::optional<std::vector<tcp::endpoint>> resolved;
   std::unique_ptr<asio::ssl::context> tls;
   tcp::resolver resolver;
 };
