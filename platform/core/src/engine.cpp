@@ -247,6 +247,7 @@ void Engine::runUpdatePhase() {
   if (updateOrderHoles_ > 64 && updateOrderHoles_ * 2 > updateOrder_.size()) {
     std::erase(updateOrder_, nullptr);
     updateOrderHoles_ = 0;
+    for (std::size_t i = 0; i < updateOrder_.size(); ++i) updateOrder_[i]->updateSlot_ = i + 1;
   }
 }
 
@@ -257,19 +258,19 @@ void Engine::queueStart(Component& component) {
 }
 
 void Engine::addToUpdateOrder(Component& component) {
-  component.inUpdateOrder_ = true;
   updateOrder_.push_back(&component);
+  component.updateSlot_ = updateOrder_.size();
 }
 
 // Leaves a hole, so that an update pass running over the order is not disturbed.
 void Engine::dropFromUpdateOrder(Component& component) {
-  if (!component.inUpdateOrder_) return;
-  auto it = std::find(updateOrder_.begin(), updateOrder_.end(), &component);
-  if (it != updateOrder_.end()) {
-    *it = nullptr;
+  const std::size_t slot = component.updateSlot_;
+  if (slot == 0) return;
+  if (slot <= updateOrder_.size() && updateOrder_[slot - 1] == &component) {
+    updateOrder_[slot - 1] = nullptr;
     ++updateOrderHoles_;
   }
-  component.inUpdateOrder_ = false;
+  component.updateSlot_ = 0;
 }
 
 template <class Fn>
