@@ -1,5 +1,6 @@
 #include "tolvi/shell/boot_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,12 +65,6 @@ constexpr tolvi::core::Color kGround = tolvi::core::Color::rgb8(17, 24, 39);
 
 void stretch(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 
-bool loadedAlready(const std::string& path) {
-  for (const auto& loaded : bundle::loadedBundles()) {
-    if (loaded->path() == path) return true;
-  }
-  return false;
-}
 
 // A game's splash picture is read from the shell bundle the first time it is shown (most never
 // are; reading them all took most of the boot scene's build), the bundle opened again for it; the
@@ -93,14 +88,16 @@ class SplashPicture : public core::Component {
 
  private:
   bool read() {
-    const bool open = loadedAlready(bundlePath_);
+    // A bundle still loaded is the one load() gives back: it stays loaded after the read.
+    const auto before = bundle::loadedBundles();
     auto shell = bundle::load(bundlePath_);
     if (!shell) {
       asset_ = {};
       return false;
     }
+    const bool ours = std::find(before.begin(), before.end(), shell) == before.end();
     auto asset = shell->asset(asset_.name, bundle::AssetType::Sprite);
-    if (!open) shell->unload(false);
+    if (ours) shell->unload(false);
     if (!asset) {
       core::logWarning("Boot || the shell bundle has no picture " + asset_.name);
       asset_ = {};
