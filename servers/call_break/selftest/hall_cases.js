@@ -32,8 +32,9 @@ async function aTableForEachPlayer() {
     const back = await signedUp(connect, 'ben');
     assert.equal(back.answer.tableId, tables[1]);
     assert.equal(back.answer.data.GAME_TABLE_INFO.isRejoin, true);
-    // The stdin commands act on the newest player's table.
-    assert.equal((await server.command({ cmd: 'state' })).state.tableId, tables[2]);
+    // The stdin commands act on the newest player's table (the sign-ups ran side by side).
+    const newest = server.jsonLines((l) => l.event === 'player').at(-1).player;
+    assert.equal((await server.command({ cmd: 'state' })).state.tableId, tables[players.indexOf(newest)]);
     assert.equal(server.jsonLines((l) => l.event === 'player').length, players.length);
   });
 }
