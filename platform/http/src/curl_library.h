@@ -5,7 +5,10 @@
 
 #include <curl/curl.h>
 
+#include <memory>
 #include <string>
+
+#include "tolvi/http/transport.h"
 
 namespace tolvi::http {
 
@@ -32,5 +35,9 @@ struct CurlLibrary {
 // The library, opened (and globally initialised) at the first call; null when it cannot be
 // (`error` says why).
 const CurlLibrary* curlLibrary(std::string& error);
+
+// The transport over `curl`; without it (null) one whose every fetch fails at once with "libcurl
+// could not be loaded: " and `why`, as a connection that could not be made.
+std::unique_ptr<Transport> makeCurlTransport(core::Engine& engine, const CurlLibrary* curl, const std::string& why);
 
 }  // namespace tolvi::http

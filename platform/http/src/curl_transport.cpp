@@ -227,11 +227,15 @@ class NoTransport final : public Transport {
 
 }  // namespace
 
+std::unique_ptr<Transport> makeCurlTransport(core::Engine& engine, const CurlLibrary* curl, const std::string& why) {
+  if (curl == nullptr) return std::make_unique<NoTransport>(engine, why);
+  return std::make_unique<CurlTransport>(engine, *curl);
+}
+
 std::unique_ptr<Transport> makeCurlTransport(core::Engine& engine) {
   std::string why;
   const CurlLibrary* curl = curlLibrary(why);
-  if (curl == nullptr) return std::make_unique<NoTransport>(engine, why);
-  return std::make_unique<CurlTransport>(engine, *curl);
+  return makeCurlTransport(engine, curl, why);
 }
 
 }  // namespace tolvi::http
