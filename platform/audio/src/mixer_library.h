@@ -5,7 +5,10 @@
 
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
+
+#include "tolvi/audio/backend.h"
 
 namespace tolvi::audio {
 
@@ -29,5 +32,10 @@ struct MixerLibrary {
 
 // The library, opened at the first call; null when it cannot be (`error` says why).
 const MixerLibrary* mixerLibrary(std::string& error);
+
+// The SDL_mixer backend over the library `open` gives at the first sound (mixerLibrary for the
+// real one); without one it plays silence.
+using MixerOpener = const MixerLibrary* (*)(std::string& error);
+std::unique_ptr<AudioBackend> makeSdlMixerBackend(MixerOpener open);
 
 }  // namespace tolvi::audio

@@ -19,7 +19,7 @@ constexpr int kChannels = 32;
 
 class SdlMixerBackend final : public AudioBackend {
  public:
-  SdlMixerBackend() : silent_(std::function<double()>{}) {}
+  explicit SdlMixerBackend(MixerOpener library) : library_(library), silent_(std::function<double()>{}) {}
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -48,6 +48,7 @@ class SdlMixerBackend final : public AudioBackend {
   void release(Decoded& d);
 
   State state_ = State::Closed;
+  MixerOpener library_;
   const MixerLibrary* mix_ = nullptr;  // while open
   SilentBackend silent_;
   int deviceChannels_ = 2;
@@ -70,7 +71,7 @@ bool SdlMixerBackend::open() {
   if (state_ == State::Open) return true;
   if (state_ == State::Silent) return false;
   std::string missing;
-  mix_ = mixerLibrary(missing);
+  mix_ = library_(missing);
   if (mix_ == nullptr) {
     core::logWarning("Audio || no SDL_mixer, sound is off || " + missing);
     state_ = State::Silent;
@@ -213,6 +214,8 @@ bool SdlMixerBackend::playing(Voice voice) const {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> makeSdlMixerBackend() { return std::make_unique<SdlMixerBackend>(); }
+std::unique_ptr<AudioBackend> makeSdlMixerBackend(MixerOpener open) { return std::make_unique<SdlMixerBackend>(open); }
+
+std::unique_ptr<AudioBackend> makeSdlMixerBackend() { return makeSdlMixerBackend(&mixerLibrary); }
 
 }  // namespace tolvi::audio
