@@ -34,22 +34,12 @@ from player_bench import ROOT, SHELL_WAITS, TABLE, cpu_seconds, start_server  # 
 TRICK = "WIN_OF_ROUND"
 
 
-def pss_kib(pid):
+def field_kib(path, name):
+    """The kB figure of the line `name:` of a /proc file (smaps_rollup, status), or None."""
     try:
-        with open(f"/proc/{pid}/smaps_rollup") as f:
+        with open(path) as f:
             for line in f:
-                if line.startswith("Pss:"):
-                    return int(line.split()[1])
-    except OSError:
-        pass
-    return None
-
-
-def rss_kib(pid):
-    try:
-        with open(f"/proc/{pid}/status") as f:
-            for line in f:
-                if line.startswith("VmRSS:"):
+                if line.startswith(name + ":"):
                     return int(line.split()[1])
     except OSError:
         pass
@@ -132,8 +122,8 @@ def main():
             first = sample_cpu(players, server)
             time.sleep(max(0.0, end - 1 - time.monotonic()))
             last = sample_cpu(players, server)
-            pss = [v for v in (pss_kib(p.process.pid) for p in players) if v is not None]
-            server_rss = rss_kib(server.pid)
+            pss = [v for v in (field_kib(f"/proc/{p.process.pid}/smaps_rollup", "Pss") for p in players) if v is not None]
+            server_rss = field_kib(f"/proc/{server.pid}/status", "VmRSS")
             for p in players:
                 p.process.wait()
                 p.reader.join(timeout=5)
