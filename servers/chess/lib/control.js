@@ -7,7 +7,7 @@ const output = require('./output');
 const records = require('./records');
 const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
 
-const HEARTBEAT_MODES = ['message', 'ack', 'event', 'slow', 'silent'];
+const HEARTBEAT_MODES = ['message', 'ack', 'event', 'slow', 'hold', 'silent'];
 const SIGNUP_MODES = ['answer', 'delay', 'never', 'popup'];
 
 function needsClient(game) {
@@ -33,7 +33,8 @@ const COMMANDS = {
     if (typeof event !== 'string' || !Array.isArray(args)) return { error: 'emit needs "event" and "args" [...]' };
     return game.link.emitRaw(event, args) ? {} : { error: 'no client connected' };
   },
-  heartbeat(game, { mode, ms = 0 }) {
+  heartbeat(game, { mode, ms = 0, release }) {
+    if (release) return { released: game.releaseHeartbeats() };
     if (!HEARTBEAT_MODES.includes(mode)) return { error: `mode is one of ${HEARTBEAT_MODES.join(', ')}` };
     game.heartbeat = { mode, ms: Number(ms) || 0 };
     return { heartbeat: game.heartbeat };

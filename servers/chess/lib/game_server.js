@@ -46,6 +46,7 @@ class GameServer {
     this.tableCount = 0;
     this.signUpMode = { ...ANSWER };
     this.heartbeat = { mode: 'message', ms: 0 };
+    this.heldHeartbeats = [];
     this.rejection = { count: 0, message: 'not authorized', code: 401, content: 'The server refused the connection' };
     this.user = null;
     this.handlers = {
@@ -204,6 +205,7 @@ class GameServer {
       if (mode !== 'ack') this.link.socket && this.link.socket.emit('HB', JSON.stringify(records.message('HB', {})));
     };
     if (mode === 'slow') setTimeout(reply, ms);
+    else if (mode === 'hold') this.heldHeartbeats.push(reply);
     else reply();
   }
 
@@ -264,6 +266,14 @@ class GameServer {
   }
 
   // ---- control ----
+
+  // The held heartbeat replies go out now.
+  releaseHeartbeats() {
+    const held = this.heldHeartbeats;
+    this.heldHeartbeats = [];
+    for (const reply of held) reply();
+    return held.length;
+  }
 
   dropTransport() {
     if (!this.link.socket) return false;
