@@ -13,12 +13,10 @@ namespace {
 
 constexpr const char* kPrefix = "ChessGameManager || ";
 
-void send(std::string_view name, const std::string& text) {
-  if (auto* connection = SocketConnection::instance()) {
-    connection->SendToSocket(name, text);
-  } else {
-    core::logError(std::string(kPrefix) + std::string(name) + " || no connection");
-  }
+bool send(std::string_view name, const std::string& text) {
+  if (auto* connection = SocketConnection::instance()) return connection->SendToSocket(name, text);
+  core::logError(std::string(kPrefix) + std::string(name) + " || no connection");
+  return false;
 }
 
 SocketEventManager* builder() {
@@ -32,8 +30,7 @@ SocketEventManager* builder() {
 void ChessGameManager::MoveCall(PositionXY position, int teamColor, int pieceType, int pieceId) {
   auto* b = builder();
   if (b == nullptr) return;
-  ++moveRequestsSent_;
-  send("MOVE", b->MoveRequest(position, teamColor, pieceType, pieceId));
+  if (send("MOVE", b->MoveRequest(position, teamColor, pieceType, pieceId))) ++moveRequestsSent_;
 }
 
 bool ChessGameManager::CheckMove(PositionXY positionXY) {

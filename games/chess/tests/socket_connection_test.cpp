@@ -237,5 +237,18 @@ TEST(ChessConnection, TheOwnLeaveEndsInTheHostQuit) {
   EXPECT_EQ(s.world.activity.result().code, -1);
 }
 
+TEST(ChessConnection, OnlyTheReplyToTheNewestMoveRequestMarksTargets) {
+  ServerScene s({"--set", "moveReplyDelay=100"});
+  s.world.load();
+  ASSERT_TRUE(s.signedUp());
+  s.world.gm().MoveCall({0, 1}, kWhite, Pawn, 0);
+  s.world.gm().MoveCall({1, 1}, kWhite, Pawn, 1);
+  ASSERT_TRUE(s.waitForCount("sent", "MOVE", 2));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("the reply to an earlier MOVE request marks nothing"); }));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.table.has("ShowPossiblePosition()"); }));
+  EXPECT_EQ(s.world.table.count("ShowPossiblePosition()"), 1u);
+  EXPECT_EQ(s.events("request", "MOVE")[1]["data"]["PieceID"], 1);
+}
+
 }  // namespace
 }  // namespace Quick_Classic::testing
