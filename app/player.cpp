@@ -181,6 +181,7 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
   const auto started = std::chrono::steady_clock::now();
   bool bounded = false;
   bool captured = false;
+  std::string shownScene;
   while (!engine.finished()) {
     if (options.virtualClock) {
       engine.stepFrame(kVirtualFrame);
@@ -188,6 +189,11 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
       display.runFrame();
     }
     if (engine.frameCount() == 1) core::logInfo("tolvi-player || boot scene shown");
+    if (scenes.activeName() != shownScene) {
+      // After the frame that built it: the start-up benchmarks time the game's scene by this line.
+      shownScene = scenes.activeName();
+      if (engine.frameCount() > 1) core::logInfo("tolvi-player || scene " + shownScene + " shown");
+    }
     if (engine.stopping()) continue;
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double ran = options.virtualClock ? engine.realTime() : elapsed;

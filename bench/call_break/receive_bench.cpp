@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "counted.h"
 #include "callbreak_network.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
@@ -48,7 +49,10 @@ void receive(benchmark::State& state, nlohmann::json argument) {
   Scene scene;
   const tolvi::socketio::Event event("SHOW_MY_CARDS", nlohmann::json::array({std::move(argument)}));
   auto& connection = *scene.network.connection;
-  for (auto _ : state) connection.OnProtocolEvent(event);
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    connection.OnProtocolEvent(event);
+  }
   if (scene.network.gs->CurrentRound != 2 || scene.network.receiver->getShowMyCards.data.cards.size() != 13) {
     state.SkipWithError("the message was not dispatched");
   }

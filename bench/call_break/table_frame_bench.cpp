@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "counted.h"
 #include "mid_trick.h"
 
 namespace {
@@ -20,7 +21,10 @@ void MidTrickFrame(benchmark::State& state) {
   playToMidTrick(w);
   long frames = 0;
   for (auto _ : state) {
-    w.engine.stepFrame(1.0 / 60.0);
+    {
+      tolvi::bench::Counted counted;
+      w.engine.stepFrame(1.0 / 60.0);
+    }
     if (++frames % 1200 == 0) {
       state.PauseTiming();
       w.log.clear();

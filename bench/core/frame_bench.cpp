@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "counted.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/engine.h"
 
@@ -31,6 +32,7 @@ void BM_Frame(benchmark::State& state) {
   for (int i = 0; i < 200; ++i) workers[static_cast<std::size_t>(i)]->startRoutine(waiting(workers[static_cast<std::size_t>(i)]));
   engine.stepFrame(1.0 / 60);
   for (auto _ : state) {
+    tolvi::bench::Counted counted;
     engine.stepFrame(1.0 / 60);
   }
   benchmark::DoNotOptimize(workers[0]->sum);

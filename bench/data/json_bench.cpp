@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "counted.h"
 #include "tolvi/json/json.h"
 
 namespace {
@@ -85,6 +86,7 @@ std::string message() {
 void ReadTwoKilobyteMessage(benchmark::State& state) {
   const std::string text = message();
   for (auto _ : state) {
+    tolvi::bench::Counted counted;
     auto r = tolvi::json::read<RejoinMessage>(text);
     benchmark::DoNotOptimize(r);
   }

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "counted.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/display.h"
@@ -78,7 +79,10 @@ struct Scene {
 
 void HeadlessFrame(benchmark::State& state) {
   Scene scene;
-  for (auto _ : state) scene.engine.stepFrame(1.0 / 60);
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    scene.engine.stepFrame(1.0 / 60);
+  }
   state.counters["nodes"] = scene.nodes;
   state.counters["moving"] = static_cast<double>(scene.movers.size());
 }

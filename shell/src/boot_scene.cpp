@@ -64,7 +64,7 @@ constexpr tolvi::core::Color kGround = tolvi::core::Color::rgb8(17, 24, 39);
 
 void stretch(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 
-// A splash picture keeps its compressed bytes and decodes them the first time it is shown: most of
+// A splash picture keeps its encoded bytes and makes its texture the first time it is shown: most of
 // the game pictures never are.
 class SplashPicture : public core::Component {
  public:
@@ -74,7 +74,8 @@ class SplashPicture : public core::Component {
   void onEnable() override {
     auto* image = getComponent<ui::Image>();
     if (image == nullptr || image->sprite() || asset_.bytes.empty()) return;
-    image->setSprite(spriteFromAsset(asset_, "shell/" + asset_.name));
+    std::string what = "shell/" + asset_.name;
+    image->setSprite(spriteFromAsset(std::move(asset_), what));
     asset_.bytes = {};
   }
 

@@ -2,24 +2,21 @@
 
 #include <string>
 
+#include "tolvi/bundle/bundles.h"
 #include "tolvi/ui/texture.h"
+#include "tolvi/ui/texture_cache.h"
 
 namespace TolviSDK {
 
 namespace bundle = tolvi::bundle;
 namespace ui = tolvi::ui;
 
-std::shared_ptr<ui::Sprite> loadSprite(const bundle::Bundle& from, std::string_view name) {
-  auto asset = from.asset(name, bundle::AssetType::Sprite);
-  return asset ? spriteFromAsset(*asset, from.name() + "/" + asset->name) : nullptr;
-}
+namespace {
 
-std::shared_ptr<ui::Sprite> spriteFromAsset(const bundle::Asset& asset, std::string_view what) {
-  auto texture = ui::Texture::fromBytes(asset.bytes, what);
-  if (!texture) return nullptr;
-  texture->setName(asset.name);
-  const bundle::AssetEntry& entry = asset.entry;
-  auto sprite = ui::Sprite::create(texture, asset.name,
+// The sprite of a picture with its manifest entry's pivot, pixels per unit and border.
+std::shared_ptr<ui::Sprite> spriteOf(std::shared_ptr<ui::Texture> texture, const std::string& name,
+                                     const bundle::AssetEntry& entry) {
+  auto sprite = ui::Sprite::create(std::move(texture), name,
                                    {static_cast<float>(entry.pivot[0]), static_cast<float>(entry.pivot[1])},
                                    static_cast<float>(entry.pixelsPerUnit));
   if (entry.border) {
@@ -28,6 +25,49 @@ std::shared_ptr<ui::Sprite> spriteFromAsset(const bundle::Asset& asset, std::str
                        static_cast<float>(b[3])});
   }
   return sprite;
+}
+
+// Pictures are shared by bundle file and asset name; a released bundle's keys are forgotten, so a
+// bundle loaded again from the same file makes its textures anew.
+std::string cacheKey(const bundle::Bundle& from, std::string_view name) {
+  std::string key = from.path();
+  key += '\n';
+  key += name;
+  return key;
+}
+
+void forgetReleasedBundles() {
+  static const bool listening = [] {
+    bundle::addReleaseListener([](const bundle::Bundle& released, bool) {
+      ui::TextureCache::forget(released.path() + '\n');
+    });
+    return true;
+  }();
+  (void)listening;
+}
+
+}  // namespace
+
+std::shared_ptr<ui::Sprite> loadSprite(const bundle::Bundle& from, std::string_view name) {
+  if (!from.answering()) return nullptr;
+  const auto& assets = from.manifest().assets;
+  auto entry = assets.find(name);
+  if (entry == assets.end() || entry->second.type != bundle::AssetType::Sprite) return nullptr;
+  forgetReleasedBundles();
+  std::string key = cacheKey(from, name);
+  if (auto shared = ui::TextureCache::find(key)) return spriteOf(std::move(shared), entry->first, entry->second);
+  auto asset = from.asset(name, bundle::AssetType::Sprite);
+  if (!asset) return nullptr;
+  auto sprite = spriteFromAsset(std::move(*asset), from.name() + "/" + entry->first);
+  if (sprite) ui::TextureCache::add(std::move(key), sprite->texture());
+  return sprite;
+}
+
+std::shared_ptr<ui::Sprite> spriteFromAsset(bundle::Asset asset, std::string_view what) {
+  auto texture = ui::Texture::fromEncoded(std::move(asset.bytes), what);
+  if (!texture) return nullptr;
+  texture->setName(asset.name);
+  return spriteOf(std::move(texture), asset.name, asset.entry);
 }
 
 std::shared_ptr<ui::Font> loadFont(const bundle::Bundle& from, std::string_view name) {

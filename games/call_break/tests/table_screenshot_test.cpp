@@ -9,6 +9,7 @@
 #include "mid_trick.h"
 #include "tolvi/image/image.h"
 #include "tolvi/testkit/reference_picture.h"
+#include "tolvi/ui/texture.h"
 
 namespace MarloGamesCallBreak::testing {
 namespace {
@@ -29,8 +30,11 @@ tolvi::image::Image halved(const tolvi::image::Image& full) {
 }
 
 TEST(CallBreakScreenshot, TheTableMidTrick) {
+  const auto decodedBefore = tolvi::ui::Texture::decodeCount();
   TableWorld w;
   playToMidTrick(w);
+  // Headless, nothing is drawn until the capture: no picture has been decoded yet.
+  EXPECT_EQ(tolvi::ui::Texture::decodeCount(), decodedBefore);
 
   // Where the layout puts things: the trick's cards on their places, the hand along its row.
   const auto place = [&](int i) { return *w.driver.state("CallBreak/TrickArea/Place" + std::to_string(i))->screenRect; };
@@ -51,6 +55,7 @@ TEST(CallBreakScreenshot, TheTableMidTrick) {
 
   const tolvi::image::Image shot = halved(w.driver.capture());
   ASSERT_EQ(shot.width, 960);
+  EXPECT_GT(tolvi::ui::Texture::decodeCount(), decodedBefore);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/call_break/tests/data/table_mid_trick.png";
   const auto match = tolvi::testkit::compareWithReference(shot, reference);
   if (match.referenceWritten) GTEST_SKIP() << "reference written to " << reference;

@@ -37,6 +37,7 @@ void Component::runHook(void (Component::*hook)(), const char* name) {
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Object::treeChanged();
   if (object_ != nullptr && object_->engine_.constructionDepth_ > 0) {
     object_->engine_.constructed_.emplace_back(object_);
     return;
@@ -55,7 +56,7 @@ void Component::sync() {
   bool want = enabled_ && o.activeInHierarchy_ && !o.destroying_;
   if (want && !enabledActive_) {
     enabledActive_ = true;
-    if (!inUpdateOrder_) engine().addToUpdateOrder(*this);
+    if (!inUpdateOrder_ && frameHooks_) engine().addToUpdateOrder(*this);
     if (!started_) engine().queueStart(*this);
     runHook(&Component::onEnable, "enable");
   } else if (!want && enabledActive_) {
@@ -68,6 +69,7 @@ void Component::sync() {
 void Component::tearDown() {
   if (destroyed_ || object_ == nullptr) return;
   destroying_ = true;
+  Object::treeChanged();
   if (enabledActive_) {
     enabledActive_ = false;
     runHook(&Component::onDisable, "disable");
@@ -82,6 +84,7 @@ void Component::tearDown() {
   engine().coroutines().stopOwnedBy(*this);
   engine().delayedCalls().cancelAll(*this);
   destroyed_ = true;
+  Object::treeChanged();
   lifeline_.cut();
 }
 

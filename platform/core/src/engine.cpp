@@ -368,6 +368,7 @@ void Engine::endRun() {
 // Objects.
 
 void Engine::adoptRoot(std::unique_ptr<Object> object) {
+  Object::treeChanged();
   object->parent_ = nullptr;
   roots_.push_back(std::move(object));
 }
@@ -375,6 +376,7 @@ void Engine::adoptRoot(std::unique_ptr<Object> object) {
 std::unique_ptr<Object> Engine::releaseRoot(Object* object) {
   for (auto it = roots_.begin(); it != roots_.end(); ++it) {
     if (it->get() == object) {
+      Object::treeChanged();
       auto owned = std::move(*it);
       roots_.erase(it);
       return owned;
@@ -463,6 +465,7 @@ bool Engine::deferDestroy(T& target, double delay) {
 void Engine::markDestroy(Object& object, double delay) {
   if (object.tornDown_ || deferDestroy(object, delay) || object.destroying_) return;
   object.destroying_ = true;
+  Object::treeChanged();
   destroyQueue_.emplace_back(&object);
 }
 
@@ -474,6 +477,7 @@ void Engine::markDestroy(Component& component, double delay) {
 void Engine::tearDownSubtree(Object& object) {
   if (object.tornDown_) return;
   object.destroying_ = true;
+  Object::treeChanged();
   std::vector<Ref<Object>> children;
   for (auto& c : object.children_) children.emplace_back(c.get());
   for (auto& c : children) {
@@ -517,6 +521,7 @@ void Engine::runDestroyPhase() {
         if (it->get() == c) {
           std::unique_ptr<Component> gone = std::move(*it);
           o.components_.erase(it);
+          Object::treeChanged();
           break;
         }
       }

@@ -31,6 +31,7 @@ Object* Object::create(std::string name, Object* parent, bool active) {
     engine.adoptRoot(std::move(owned));
   }
   raw->refreshHierarchy();
+  treeChanged();
   if (engine.constructionDepth_ > 0) engine.constructed_.emplace_back(raw);
   return raw;
 }
@@ -44,6 +45,7 @@ void Object::refreshHierarchy() {
 void Object::setActive(bool active) {
   if (activeSelf_ == active || tornDown_) return;
   activeSelf_ = active;
+  treeChanged();
   bool was = activeInHierarchy_;
   refreshHierarchy();
   if (was != activeInHierarchy_) engine_.activationChanged(*this);
@@ -75,6 +77,7 @@ void Object::setSiblingIndex(int index) {
   if (from < 0) return;
   int to = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == to) return;
+  treeChanged();
   auto owned = std::move(list[static_cast<std::size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + to, std::move(owned));
@@ -99,6 +102,7 @@ bool Object::isChildOf(const Object* ancestor) const {
 }
 
 std::unique_ptr<Object> Object::detach() {
+  treeChanged();
   if (parent_ != nullptr) {
     auto& list = parent_->children_;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -125,6 +129,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
   Vec3 scale = transform_.lossyScale();
   auto owned = detach();
   if (!owned) return;
+  treeChanged();
   if (parent != nullptr && !parent->tornDown_) {
     parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -205,6 +210,7 @@ void Object::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   components_.push_back(std::move(component));
+  treeChanged();
   if (tornDown_) return;
   if (engine_.constructionDepth_ > 0) {
     engine_.constructed_.emplace_back(this);
@@ -214,6 +220,8 @@ void Object::attach(std::unique_ptr<Component> component) {
 }
 
 bool Object::isDoomed(const Component& c) { return c.destroyed_; }
+
+void Object::markFrameHooks(Component& c, bool declared) { c.frameHooks_ = declared; }
 
 void Object::keepAcrossLoads() { root()->kept_ = true; }
 

@@ -71,8 +71,8 @@ std::optional<std::pair<int, int>> declaredSize(std::span<const std::uint8_t> b)
   return std::nullopt;
 }
 
-std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
-                            std::string* error) {
+std::optional<std::pair<int, int>> checkedSize(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
+                                               std::string* error) {
   if (bytes.size() > limits.maxBytes) {
     setError(error, "the picture is larger than " + std::to_string(limits.maxBytes) + " bytes");
     return std::nullopt;
@@ -92,6 +92,12 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLim
                         std::to_string(limits.maxHeight));
     return std::nullopt;
   }
+  return size;
+}
+
+std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLimits& limits,
+                            std::string* error) {
+  if (!checkedSize(bytes, limits, error)) return std::nullopt;
   std::lock_guard lock(codecMutex());
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) {
@@ -103,8 +109,12 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLim
     setError(error, std::string("the picture does not decode: ") + IMG_GetError());
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Pictures with alpha usually come out in this layout already: no converted copy then.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+  }
   if (rgba == nullptr) {
     setError(error, std::string("the picture cannot be converted: ") + SDL_GetError());
     return std::nullopt;

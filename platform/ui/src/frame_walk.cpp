@@ -1,10 +1,13 @@
 #include "frame_walk.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
 #include "tolvi/core/engine.h"
+#include "tolvi/core/object.h"
+#include "tolvi/core/transform.h"
 #include "tolvi/ui/camera.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/canvas_group.h"
@@ -26,6 +29,7 @@ struct FrameWalk::Ctx {
   bool screenSpace = false;
   int clip = -1;
   int batch = -1;
+  int node = -1;
 };
 
 namespace {
@@ -63,17 +67,48 @@ int FrameWalk::newBatch(int order) {
 }
 
 void FrameWalk::build(core::Engine& engine, const Camera* camera) {
+  const bool same = engine_ == &engine && cameraSeen_ == camera && tree_ == core::Object::treeVersion() &&
+                    epoch_ == UiComponent::epoch() && shape_ == UiComponent::shapeVersion();
+  if (!same) {
+    rebuild(engine, camera);
+    return;
+  }
+  // Without a camera world space is seen as one unit per pixel from the lower-left corner.
+  Affine view = camera != nullptr ? camera->worldToScreenMatrix() : Affine{};
+  bool viewMoved = std::memcmp(&view, &camera_, sizeof(Affine)) != 0;
+  camera_ = view;
+  if (viewMoved || transforms_ != core::Transform::changes()) {
+    refreshPlacements(viewMoved);
+    transforms_ = core::Transform::changes();
+  }
+  if (groups_ != UiComponent::groupVersion()) {
+    refreshGroups();
+    groups_ = UiComponent::groupVersion();
+  }
+  refreshClips();
+  for (const SelectableLook& s : selectables_) s.selectable->updateLook(nodes_[static_cast<std::size_t>(s.node)].interactable);
+}
+
+void FrameWalk::rebuild(core::Engine& engine, const Camera* camera) {
   items.clear();
   clips.clear();
+  nodes_.clear();
+  masks_.clear();
+  selectables_.clear();
   used_ = 0;
+  engine_ = &engine;
+  cameraSeen_ = camera;
+  tree_ = core::Object::treeVersion();
+  epoch_ = UiComponent::epoch();
+  shape_ = UiComponent::shapeVersion();
+  groups_ = UiComponent::groupVersion();
+  transforms_ = core::Transform::changes();
   camera_ = camera != nullptr ? camera->worldToScreenMatrix() : Affine{};
-  if (camera == nullptr) {
-    // Without a camera world space is seen as one unit per pixel from the lower-left corner.
-    camera_ = Affine{};
-  }
   for (core::Object* root : engine.roots()) {
     if (root->activeInHierarchy()) visit(root, root->getComponent<RectTransform>(), Ctx{});
   }
+  // The selectables' looks follow the walk, as a walk in tree order would set them.
+  for (const SelectableLook& s : selectables_) s.selectable->updateLook(nodes_[static_cast<std::size_t>(s.node)].interactable);
   std::vector<std::size_t> order(used_);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
@@ -83,16 +118,83 @@ void FrameWalk::build(core::Engine& engine, const Camera* camera) {
     // One batch (the usual single canvas): hand its items over instead of copying them.
     for (WalkItem& it : batches_[0].items) it.sortingOrder = batches_[0].order;
     items.swap(batches_[0].items);
-    return;
-  }
-  std::size_t total = 0;
-  for (std::size_t i = 0; i < used_; ++i) total += batches_[i].items.size();
-  items.reserve(total);
-  for (std::size_t i : order) {
-    for (WalkItem& it : batches_[i].items) {
-      it.sortingOrder = batches_[i].order;
-      items.push_back(it);
+  } else {
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < used_; ++i) total += batches_[i].items.size();
+    items.reserve(total);
+    for (std::size_t i : order) {
+      for (WalkItem& it : batches_[i].items) {
+        it.sortingOrder = batches_[i].order;
+        items.push_back(it);
+      }
     }
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) nodes_[static_cast<std::size_t>(items[i].node)].item = static_cast<int>(i);
+}
+
+void FrameWalk::place(Node& n) const {
+  switch (n.base) {
+    case Base::Root: n.world = Affine{} * n.local; break;
+    case Base::Parent: n.world = nodes_[static_cast<std::size_t>(n.parent)].world * n.local; break;
+    case Base::None: n.world = n.local; break;
+  }
+}
+
+void FrameWalk::refreshPlacements(bool all) {
+  // Pre-order: a node placed anew places its whole subtree anew.
+  std::size_t dirtyEnd = all ? nodes_.size() : 0;
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    Node& n = nodes_[i];
+    const core::Transform& t = *n.transform;
+    bool moved = t.version() != n.version;
+    if (moved) {
+      n.local = Affine::trs(t.localPosition(), t.localRotation(), t.localScale());
+      n.version = t.version();
+    }
+    if (!moved && i >= dirtyEnd) continue;
+    place(n);
+    dirtyEnd = std::max(dirtyEnd, static_cast<std::size_t>(n.end));
+    if (n.item >= 0) items[static_cast<std::size_t>(n.item)].toScreen = toScreen(n);
+  }
+}
+
+void FrameWalk::refreshGroups() {
+  for (Node& n : nodes_) {
+    if (n.parent >= 0 && !n.resetGroups) {
+      const Node& p = nodes_[static_cast<std::size_t>(n.parent)];
+      n.alpha = p.alpha;
+      n.blocked = p.blocked;
+      n.interactable = p.interactable;
+    } else {
+      n.alpha = 1;
+      n.blocked = false;
+      n.interactable = true;
+    }
+    if (const CanvasGroup* g = n.group) {
+      if (g->ignoreParentGroups()) {
+        n.alpha = g->alpha();
+        n.blocked = !g->blocksTouches();
+        n.interactable = g->interactable();
+      } else {
+        n.alpha *= g->alpha();
+        n.blocked = n.blocked || !g->blocksTouches();
+        n.interactable = n.interactable && g->interactable();
+      }
+    }
+    if (n.item >= 0) {
+      WalkItem& item = items[static_cast<std::size_t>(n.item)];
+      item.alpha = n.alpha;
+      item.touchable = n.touchBase && !n.blocked;
+    }
+  }
+}
+
+void FrameWalk::refreshClips() {
+  // Rect sizes change without a transform change (layout): the clips are made anew each time.
+  for (const MaskClip& m : masks_) {
+    Rect r = transformRect(toScreen(nodes_[static_cast<std::size_t>(m.node)]), m.rect->rect());
+    if (m.parentClip >= 0) r = r.intersect(clips[static_cast<std::size_t>(m.parentClip)]);
+    clips[static_cast<std::size_t>(m.clip)] = r;
   }
 }
 
@@ -106,31 +208,42 @@ void FrameWalk::visit(core::Object* o, RectTransform* rt, Ctx ctx) {
     info.local = Affine::trs(t.localPosition(), t.localRotation(), t.localScale());
     info.localVersion = t.version();
   }
-  const Affine& local = info.local;
+  const std::size_t self = nodes_.size();
+  nodes_.push_back({});
+  Node& node = nodes_.back();
+  node.transform = &t;
+  node.version = t.version();
+  node.parent = ctx.node;
+  node.local = info.local;
+  node.base = ctx.node < 0 ? Base::Root : Base::Parent;
 
   Canvas* canvas = info.canvas.get();
   if (canvas != nullptr) {
-    if (!canvas->enabled()) return;
+    if (!canvas->enabled()) {
+      nodes_.pop_back();
+      return;
+    }
     if (!ctx.inCanvas) {
       ctx.inCanvas = true;
       ctx.screenSpace = canvas->renderMode() == RenderMode::ScreenSpace;
-      ctx.m = ctx.screenSpace ? local : ctx.m * local;
+      if (ctx.screenSpace) node.base = Base::None;
       ctx.batch = newBatch(canvas->sortingOrder());
       ctx.blocked = false;
       ctx.interactable = true;
       ctx.alpha = 1;
       ctx.clip = -1;
+      node.resetGroups = true;
     } else {
-      ctx.m = ctx.m * local;
       if (canvas->overrideSorting()) ctx.batch = newBatch(canvas->sortingOrder());
     }
     TouchReceiver* r = info.receiver.get();
     ctx.receiver = r != nullptr && r->enabled();
-  } else {
-    ctx.m = ctx.m * local;
   }
+  place(node);
+  ctx.m = node.world;
 
   if (CanvasGroup* g = info.group.get(); g != nullptr && g->enabled()) {
+    node.group = g;
     if (g->ignoreParentGroups()) {
       ctx.alpha = g->alpha();
       ctx.blocked = !g->blocksTouches();
@@ -141,17 +254,24 @@ void FrameWalk::visit(core::Object* o, RectTransform* rt, Ctx ctx) {
       ctx.interactable = ctx.interactable && g->interactable();
     }
   }
+  node.alpha = ctx.alpha;
+  node.blocked = ctx.blocked;
+  node.interactable = ctx.interactable;
+  node.screen = ctx.inCanvas && ctx.screenSpace;
 
-  Affine toScreen = ctx.inCanvas && ctx.screenSpace ? ctx.m : camera_ * ctx.m;
+  const Affine onScreen = toScreen(node);
   Mask* mask = info.mask.get();
   bool masking = mask != nullptr && mask->enabled() && rt != nullptr;
   if (masking) {
-    Rect r = transformRect(toScreen, rt->rect());
+    Rect r = transformRect(onScreen, rt->rect());
     if (ctx.clip >= 0) r = r.intersect(clips[static_cast<std::size_t>(ctx.clip)]);
     clips.push_back(r);
+    masks_.push_back({static_cast<int>(self), static_cast<int>(clips.size()) - 1, ctx.clip, rt});
     ctx.clip = static_cast<int>(clips.size()) - 1;
   }
-  if (Selectable* s = info.selectable.get(); s != nullptr && s->enabled()) s->updateLook(ctx.interactable);
+  if (Selectable* s = info.selectable.get(); s != nullptr && s->enabled()) {
+    selectables_.push_back({s, static_cast<int>(self)});
+  }
 
   if (Drawable* d = info.drawable.get(); d != nullptr && d->enabled()) {
     if (!ctx.inCanvas) ctx.batch = newBatch(d->sortingOrder());
@@ -160,17 +280,21 @@ void FrameWalk::visit(core::Object* o, RectTransform* rt, Ctx ctx) {
     item.object = o;
     item.drawable = d;
     item.graphic = g;
-    item.toScreen = toScreen;
+    item.toScreen = onScreen;
     item.alpha = ctx.alpha;
     item.clip = ctx.clip;
-    item.touchable = g != nullptr && g->touchTarget() && ctx.inCanvas && ctx.receiver && !ctx.blocked;
+    nodes_[self].touchBase = g != nullptr && g->touchTarget() && ctx.inCanvas && ctx.receiver;
+    item.touchable = nodes_[self].touchBase && !ctx.blocked;
     item.visible = !(masking && !mask->showGraphic());
+    item.node = static_cast<int>(self);
     batches_[static_cast<std::size_t>(ctx.batch)].items.push_back(item);
   }
+  ctx.node = static_cast<int>(self);
   for (int i = 0; i < o->childCount(); ++i) {
     core::Object* child = o->child(i);
     visit(child, rt != nullptr ? rt->childRect(i, info) : child->getComponent<RectTransform>(), ctx);
   }
+  nodes_[self].end = static_cast<int>(nodes_.size());
 }
 
 }  // namespace tolvi::ui

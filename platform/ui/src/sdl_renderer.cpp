@@ -52,6 +52,8 @@ SdlRenderer::Entry* SdlRenderer::texture(const std::shared_ptr<Texture>& t, bool
     }
     SDL_UpdateTexture(e.texture, nullptr, g.data(), t->width() * 4);
   }
+  // The GPU holds it now; a capture or a grey copy decodes the picture again.
+  t->releasePixels();
   return &e;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws draw lists with an SDL_Renderer. Textures are uploaded on first use and again when their
 // version changes; grey materials use a grey copy; textures nobody holds any more are released.
+// Pictures that can decode again drop their pixels from memory once uploaded.
 // Wrapping texture offsets are drawn clamped (SDL has no wrap mode).
 
 #include <SDL.h>

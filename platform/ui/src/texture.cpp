@@ -9,11 +9,14 @@
 namespace tolvi::ui {
 namespace {
 std::atomic<std::uint64_t> gNextTextureId{1};
+std::uint64_t gDecodes = 0;
 }
 
 Texture::Texture(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       rgba_(static_cast<std::size_t>(width_) * height_ * 4, 0), id_(gNextTextureId++) {}
+
+std::uint64_t Texture::decodeCount() { return gDecodes; }
 
 std::shared_ptr<Texture> Texture::fromImage(const image::Image& image) {
   auto t = create(image.width, image.height);
@@ -21,14 +24,72 @@ std::shared_ptr<Texture> Texture::fromImage(const image::Image& image) {
   return t;
 }
 
-std::shared_ptr<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::string_view what) {
+std::shared_ptr<Texture> Texture::fromImage(image::Image&& image) {
+  auto t = create(0, 0);
+  t->width_ = std::max(0, image.width);
+  t->height_ = std::max(0, image.height);
+  if (image.rgba.size() == static_cast<std::size_t>(t->width_) * t->height_ * 4) {
+    t->rgba_ = std::move(image.rgba);
+  } else {
+    t->rgba_.assign(static_cast<std::size_t>(t->width_) * t->height_ * 4, 0);
+  }
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(std::vector<std::uint8_t> bytes, std::string_view what) {
   std::string error;
-  auto decoded = image::decode(bytes, {}, &error);
-  if (!decoded) {
+  auto size = image::checkedSize(bytes, {}, &error);
+  if (!size) {
     core::logError("Texture || fromBytes || " + std::string(what) + " || " + error);
     return nullptr;
   }
-  return fromImage(*decoded);
+  auto t = create(0, 0);
+  t->width_ = size->first;
+  t->height_ = size->second;
+  t->decoded_ = false;
+  t->encoded_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  t->what_ = std::string(what);
+  return t;
+}
+
+std::shared_ptr<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes, std::string_view what) {
+  return fromEncoded(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), what);
+}
+
+void Texture::decode() const {
+  decoded_ = true;
+  const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
+  if (encoded_ == nullptr) {
+    rgba_.assign(size, 0);
+    return;
+  }
+  ++gDecodes;
+  std::string error;
+  auto picture = image::decode(*encoded_, {}, &error);
+  if (picture && picture->rgba.size() == size) {
+    rgba_ = std::move(picture->rgba);
+    return;
+  }
+  if (picture) error = "it decodes to another size than its header says";
+  if (!failed_) core::logError("Texture || decode || " + what_ + " || " + error);
+  failed_ = true;
+  rgba_.assign(size, 0);
+}
+
+void Texture::ownPixels() {
+  if (!decoded_) decode();
+  encoded_.reset();
+}
+
+std::vector<std::uint8_t>& Texture::mutableData() {
+  ownPixels();
+  return rgba_;
+}
+
+void Texture::releasePixels() {
+  if (!canReleasePixels()) return;
+  rgba_ = {};
+  decoded_ = false;
 }
 
 std::shared_ptr<Texture> Texture::solid(Color c) {
@@ -40,12 +101,13 @@ std::shared_ptr<Texture> Texture::solid(Color c) {
 
 Rgba8 Texture::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-  const std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+  const std::uint8_t* p = &data()[(static_cast<std::size_t>(y) * width_ + x) * 4];
   return {p[0], p[1], p[2], p[3]};
 }
 
 void Texture::setPixel(int x, int y, Rgba8 c) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  ownPixels();
   std::uint8_t* p = &rgba_[(static_cast<std::size_t>(y) * width_ + x) * 4];
   p[0] = c.r;
   p[1] = c.g;
@@ -55,8 +117,9 @@ void Texture::setPixel(int x, int y, Rgba8 c) {
 
 std::vector<Rgba8> Texture::pixels() const {
   std::vector<Rgba8> out(static_cast<std::size_t>(width_) * height_);
+  const auto& rgba = data();
   for (std::size_t i = 0; i < out.size(); ++i) {
-    out[i] = {rgba_[i * 4], rgba_[i * 4 + 1], rgba_[i * 4 + 2], rgba_[i * 4 + 3]};
+    out[i] = {rgba[i * 4], rgba[i * 4 + 1], rgba[i * 4 + 2], rgba[i * 4 + 3]};
   }
   return out;
 }
@@ -67,6 +130,7 @@ bool Texture::setPixels(std::span<const Rgba8> pixels) {
                    std::to_string(width_) + "x" + std::to_string(height_) + " texture");
     return false;
   }
+  ownPixels();
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     rgba_[i * 4] = pixels[i].r;
     rgba_[i * 4 + 1] = pixels[i].g;
@@ -78,7 +142,7 @@ bool Texture::setPixels(std::span<const Rgba8> pixels) {
 
 image::Image Texture::toImage() const {
   image::Image img(width_, height_);
-  img.rgba = rgba_;
+  img.rgba = data();
   return img;
 }
 

@@ -119,11 +119,18 @@ void UiSystem::latePhase(const core::FrameTime& time) {
 }
 
 void UiSystem::layout() {
-  for (Canvas* c : Canvas::all()) {
-    if (&c->engine() != &engine_ || !c->isActiveAndEnabled()) continue;
-    if (c->renderMode() != RenderMode::ScreenSpace || !c->isRootCanvas()) continue;
-    driveRootCanvas(*c, screen_);
+  // Which canvases are screen-space roots changes only with the tree's shape.
+  const RootsKey key{core::Object::treeVersion(), UiComponent::epoch(), UiComponent::shapeVersion()};
+  if (!(key == rootsKey_)) {
+    rootsKey_ = key;
+    screenRoots_.clear();
+    for (Canvas* c : Canvas::all()) {
+      if (&c->engine() != &engine_ || !c->isActiveAndEnabled()) continue;
+      if (c->renderMode() != RenderMode::ScreenSpace || !c->isRootCanvas()) continue;
+      screenRoots_.push_back(c);
+    }
   }
+  for (Canvas* c : screenRoots_) driveRootCanvas(*c, screen_);
   layoutSubtree(engine_, nullptr);
 }
 

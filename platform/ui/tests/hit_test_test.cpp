@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "frame_walk.h"
+#include "tolvi/ui/camera.h"
 #include "ui_fixture.h"
 
 namespace tolvi::ui {
@@ -84,6 +88,73 @@ TEST_F(DrawOrderTest, HiddenThingsDrawNothing) {
   nested->addComponent<Canvas>()->setEnabled(false);
   box("UnderDisabledCanvas", nested, {0, 0}, {10, 10});
   EXPECT_EQ(order(), (std::vector<std::string>{"Shown"}));
+}
+
+// The structure kept between frames against a walk made from scratch, after each of a run of
+// changes of every kind the walk depends on.
+TEST_F(DrawOrderTest, KeptStructureMatchesAFreshWalk) {
+  core::Object* root = canvas("Root");
+  core::Object* panel = box("Panel", root, {-300, 0}, {400, 400});
+  auto* group = panel->addComponent<CanvasGroup>();
+  core::Object* view = box("View", panel, {0, 0}, {200, 200});
+  view->addComponent<Mask>();
+  core::Object* card = box("Card", view, {50, 0}, {100, 150});
+  box("Pip", card, {0, 0}, {20, 20});
+  core::Object* layer = box("Layer", root, {300, 0}, {100, 100});
+  auto* layerCanvas = layer->addComponent<Canvas>();
+  layerCanvas->setOverrideSorting(true);
+  box("OnLayer", layer, {10, 10}, {50, 50});
+  core::Object* other = canvas("Other", 2);
+  box("Top", other, {0, 0}, {80, 80});
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"a parent moved", [&] { panel->transform().setLocalPosition({-250, 30, 0}); }},
+      {"a child turned", [&] { card->transform().setLocalEulerAngles({0, 0, 30}); }},
+      {"a mask resized", [&] { rectOf(view)->setSizeDelta({120, 90}); }},
+      {"a group faded and stopped blocking", [&] {
+         group->setAlpha(0.25f);
+         group->setBlocksTouches(false);
+       }},
+      {"siblings reordered", [&] { layer->setAsFirstSibling(); }},
+      {"a sorting order", [&] { layerCanvas->setSortingOrder(5); }},
+      {"a touch target", [&] { card->getComponent<Image>()->setTouchTarget(false); }},
+      {"the mask's graphic hidden", [&] { view->getComponent<Mask>()->setShowGraphic(false); }},
+      {"a subtree hidden", [&] { card->setActive(false); }},
+      {"and shown again after a move", [&] {
+         card->setActive(true);
+         root->transform().setLocalScale({0.5f, 0.5f, 1});
+       }},
+      {"an image added", [&] { box("New", view, {0, 0}, {30, 30}); }},
+      {"a canvas disabled", [&] { other->getComponent<Canvas>()->setEnabled(false); }},
+      {"an object destroyed", [&] { core::destroyImmediate(layer); }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    frame();
+    const FrameWalk& kept = ui.walkNow();
+    FrameWalk fresh;
+    fresh.rebuild(engine, Camera::main());
+    ASSERT_EQ(kept.items.size(), fresh.items.size()) << step.name;
+    for (std::size_t i = 0; i < kept.items.size(); ++i) {
+      const WalkItem& a = kept.items[i];
+      const WalkItem& b = fresh.items[i];
+      EXPECT_EQ(a.object, b.object) << step.name << " #" << i;
+      EXPECT_EQ(std::memcmp(&a.toScreen, &b.toScreen, sizeof(Affine)), 0) << step.name << " " << a.object->name();
+      EXPECT_EQ(a.alpha, b.alpha) << step.name << " " << a.object->name();
+      EXPECT_EQ(a.clip, b.clip) << step.name << " " << a.object->name();
+      EXPECT_EQ(a.touchable, b.touchable) << step.name << " " << a.object->name();
+      EXPECT_EQ(a.visible, b.visible) << step.name << " " << a.object->name();
+      EXPECT_EQ(a.sortingOrder, b.sortingOrder) << step.name << " " << a.object->name();
+    }
+    ASSERT_EQ(kept.clips.size(), fresh.clips.size()) << step.name;
+    for (std::size_t i = 0; i < kept.clips.size(); ++i) {
+      EXPECT_EQ(std::memcmp(&kept.clips[i], &fresh.clips[i], sizeof(Rect)), 0) << step.name << " clip " << i;
+    }
+  }
 }
 
 class HitTest : public UiTest {};

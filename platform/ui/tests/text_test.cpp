@@ -2,6 +2,7 @@
 
 #include "tolvi/testkit/log_capture.h"
 #include "tolvi/ui/text.h"
+#include "tolvi/ui/texture_cache.h"
 #include "ui_fixture.h"
 
 namespace tolvi::ui {
@@ -162,6 +163,48 @@ TEST(TextureTest, RoundCropKeepsTheInscribedCircle) {
     Rgba8 want = k.kept ? Rgba8{10, 20, 30, 255} : Rgba8{0, 0, 0, 0};
     EXPECT_EQ(t->pixel(k.x, k.y), want) << k.w << "x" << k.h << " at " << k.x << "," << k.y;
   }
+}
+
+// A picture is sized from its header and decoded only when its pixels are read; once uploaded it
+// may drop them and decodes them again to the same bytes; the cache shares one texture per key.
+TEST(TextureTest, PicturesDecodeWhenFirstRead) {
+  image::Image picture(3, 2);
+  for (std::size_t i = 0; i < picture.rgba.size(); ++i) picture.rgba[i] = static_cast<std::uint8_t>(7 * i + 1);
+  const auto png = image::encodePng(picture);
+  ASSERT_FALSE(png.empty());
+  const auto before = Texture::decodeCount();
+  auto t = Texture::fromEncoded(png, "test/picture");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->width(), 3);
+  EXPECT_EQ(t->height(), 2);
+  EXPECT_FALSE(t->pixelsInMemory());
+  EXPECT_EQ(Texture::decodeCount(), before) << "made without decoding";
+  EXPECT_EQ(t->data(), picture.rgba);
+  EXPECT_EQ(t->data(), picture.rgba);
+  EXPECT_EQ(Texture::decodeCount(), before + 1) << "decoded once";
+  t->releasePixels();
+  EXPECT_FALSE(t->pixelsInMemory());
+  EXPECT_EQ(t->pixel(2, 1), (Rgba8{picture.rgba[20], picture.rgba[21], picture.rgba[22], picture.rgba[23]}));
+  t->setPixel(0, 0, {1, 2, 3, 4});
+  EXPECT_FALSE(t->canReleasePixels()) << "written pixels stay";
+  t->releasePixels();
+  EXPECT_EQ(t->pixel(0, 0), (Rgba8{1, 2, 3, 4}));
+
+  auto shared = Texture::fromEncoded(png, "test/shared");
+  TextureCache::add("bundle-a\npicture", shared);
+  TextureCache::add("bundle-b\npicture", Texture::fromEncoded(png, "test/other"));
+  EXPECT_EQ(TextureCache::find("bundle-a\npicture"), shared);
+  EXPECT_EQ(TextureCache::find("bundle-b\npicture"), nullptr) << "nobody held it";
+  TextureCache::forget("bundle-a\n");
+  EXPECT_EQ(TextureCache::find("bundle-a\npicture"), nullptr);
+
+  testkit::LogCapture logs;
+  auto damaged = png;
+  damaged.resize(40);  // the header stays, the pixel data is cut
+  auto late = Texture::fromEncoded(damaged, "test/damaged");
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(late->pixel(1, 1), (Rgba8{})) << "reads as transparent black";
+  EXPECT_TRUE(logs.contains("test/damaged"));
 }
 
 TEST(TextureTest, BadInputIsRefused) {

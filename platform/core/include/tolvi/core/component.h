@@ -10,6 +10,7 @@
 // destroyed or its object stops being active in the hierarchy; clearing only `enabled` does not
 // end them. A disabled component gets no update, fixed-step or pointer callbacks.
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,19 @@ class Component {
   virtual void onFocus(bool) {}
   virtual void onQuit() {}
 
+ public:
+  // Whether T, or a class between it and Component, declares its own update or fixed-update hook
+  // (one it hides counts too). Components that declare neither stay out of the update order, so
+  // the frame loop does not call thousands of empty hooks.
+  template <class T>
+  static constexpr bool declaresFrameHooks() {
+    return !requires {
+      { &T::onUpdate } -> std::same_as<void (Component::*)(const FrameTime&)>;
+    } || !requires {
+      { &T::onFixedUpdate } -> std::same_as<void (Component::*)(double)>;
+    };
+  }
+
  private:
   // Filled by SingleComponent (single_component.h): the claim runs right before onWake or onStart
   // (a refused claim skips that hook), the release right after onDestroy.
@@ -109,6 +123,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool inUpdateOrder_ = false;
+  bool frameHooks_ = true;
   bool destroying_ = false;
   bool destroyed_ = false;
   std::unordered_map<std::string, std::function<void()>> operations_;

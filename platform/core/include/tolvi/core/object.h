@@ -20,6 +20,7 @@
 //   its routines, delayed calls and weak references end with it.
 // - Out-of-range child indices give nullptr, never undefined behaviour.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,6 +86,7 @@ class Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    markFrameHooks(*raw, T::template declaresFrameHooks<T>());
     attach(std::move(owned));
     return raw;
   }
@@ -138,11 +140,18 @@ class Object {
   LifelineWatch watch() const { return lifeline_.watch(); }
   Engine& engine() const { return engine_; }
 
+  // Moves on whenever the shape or the activity of any tree may have changed: an object made,
+  // moved, reordered, shown, hidden or destroyed; a component added, enabled, disabled or torn
+  // down. Structures kept between frames (the UI's draw order) are rebuilt when it has moved.
+  static std::uint64_t treeVersion() { return treeVersion_; }
+  static void treeChanged() { ++treeVersion_; }
+
  private:
   friend class Engine;
   friend class Component;
   Object(Engine& engine, std::string name, bool active);
   void attach(std::unique_ptr<Component> component);
+  static void markFrameHooks(Component& component, bool declared);
   static bool isDoomed(const Component& c);
   template <class T>
   void collect(std::vector<T*>& out, bool includeInactive) const {
@@ -166,6 +175,7 @@ class Object {
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_{*this};
   Lifeline lifeline_;
+  static inline std::uint64_t treeVersion_ = 1;
 };
 
 // A template is code that builds a subtree under a parent and returns its root.

@@ -4,6 +4,7 @@
 // parent.rotation * (parent.scale * local); rotation and scale multiply down the chain (no shear).
 // Layout code (rect transforms) writes local values through the same setters.
 
+#include <cstdint>
 #include <functional>
 
 #include "tolvi/core/math.h"
@@ -39,11 +40,18 @@ class Transform {
 
   // Increments whenever a local value of this transform changes (layout and renderers cache on it).
   unsigned version() const { return version_; }
+  // Increments whenever a local value of any transform changes (caches of world placements skip
+  // their check while it stands still).
+  static std::uint64_t changes() { return changes_; }
 
   Object& object() const { return owner_; }
 
  private:
-  void changed() { ++version_; }
+  void changed() {
+    ++version_;
+    ++changes_;
+  }
+  static inline std::uint64_t changes_ = 0;
   Object& owner_;
   Vec3 localPosition_{};
   Quat localRotation_{};

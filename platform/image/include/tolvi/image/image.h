@@ -37,6 +37,11 @@ enum class Format { Unknown, Png, Jpeg };
 Format sniff(std::span<const std::uint8_t> bytes);
 std::optional<std::pair<int, int>> declaredSize(std::span<const std::uint8_t> bytes);
 
+// The size of a PNG or JPEG picture by its header, checked against the limits as `decode` checks
+// it; std::nullopt with `error` set otherwise. Nothing is decoded.
+std::optional<std::pair<int, int>> checkedSize(std::span<const std::uint8_t> bytes, const DecodeLimits& limits = {},
+                                               std::string* error = nullptr);
+
 // PNG or JPEG to RGBA; std::nullopt with `error` set when the data is not a picture, is over the
 // limits or fails to decode.
 std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLimits& limits = {},

@@ -29,11 +29,20 @@ class Canvas : public UiComponent, public Registered<Canvas> {
   std::string typeName() const override { return "Canvas"; }
 
   bool overrideSorting() const { return overrideSorting_; }
-  void setOverrideSorting(bool on) { overrideSorting_ = on; }
+  void setOverrideSorting(bool on) {
+    overrideSorting_ = on;
+    shapeChanged();
+  }
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
+  void setSortingOrder(int order) {
+    sortingOrder_ = order;
+    shapeChanged();
+  }
   RenderMode renderMode() const { return mode_; }
-  void setRenderMode(RenderMode mode) { mode_ = mode; }
+  void setRenderMode(RenderMode mode) {
+    mode_ = mode;
+    shapeChanged();
+  }
 
   // The nearest enabled canvas above this one, if any.
   Canvas* parentCanvas() const;

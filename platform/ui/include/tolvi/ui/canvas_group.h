@@ -16,13 +16,25 @@ class CanvasGroup : public UiComponent {
   std::string typeName() const override { return "CanvasGroup"; }
 
   float alpha() const { return alpha_; }
-  void setAlpha(float a) { alpha_ = a; }
+  void setAlpha(float a) {
+    alpha_ = a;
+    groupsChanged();
+  }
   bool interactable() const { return interactable_; }
-  void setInteractable(bool on) { interactable_ = on; }
+  void setInteractable(bool on) {
+    interactable_ = on;
+    groupsChanged();
+  }
   bool blocksTouches() const { return blocks_; }
-  void setBlocksTouches(bool on) { blocks_ = on; }
+  void setBlocksTouches(bool on) {
+    blocks_ = on;
+    groupsChanged();
+  }
   bool ignoreParentGroups() const { return ignoreParent_; }
-  void setIgnoreParentGroups(bool on) { ignoreParent_ = on; }
+  void setIgnoreParentGroups(bool on) {
+    ignoreParent_ = on;
+    groupsChanged();
+  }
 
   // Effective values for an object, walking the groups above it (itself included).
   struct Effect {

@@ -13,7 +13,10 @@ class Drawable : public UiComponent {
  public:
   virtual void draw(DrawContext& context) const = 0;
   int sortingOrder() const { return sortingOrder_; }
-  void setSortingOrder(int order) { sortingOrder_ = order; }
+  void setSortingOrder(int order) {
+    sortingOrder_ = order;
+    shapeChanged();
+  }
 
  private:
   int sortingOrder_ = 0;

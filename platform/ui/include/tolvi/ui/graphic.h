@@ -18,7 +18,10 @@ class Graphic : public Drawable {
   float alpha() const { return color_.a; }
   void setAlpha(float a) { color_.a = a; }
   bool touchTarget() const { return touchTarget_; }
-  void setTouchTarget(bool on) { touchTarget_ = on; }
+  void setTouchTarget(bool on) {
+    touchTarget_ = on;
+    shapeChanged();
+  }
   const std::shared_ptr<Material>& material() const { return material_; }
   void setMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
   Color tint() const { return tint_; }

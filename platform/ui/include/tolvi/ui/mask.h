@@ -10,7 +10,10 @@ class Mask : public UiComponent {
  public:
   std::string typeName() const override { return "Mask"; }
   bool showGraphic() const { return show_; }
-  void setShowGraphic(bool on) { show_ = on; }
+  void setShowGraphic(bool on) {
+    show_ = on;
+    shapeChanged();
+  }
 
  private:
   bool show_ = true;

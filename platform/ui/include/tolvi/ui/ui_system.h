@@ -14,6 +14,7 @@
 // canvas whose nearest canvas carries a touch receiver, and under no canvas group that stops
 // blocking touches. It is always computed on the tree as it is at the call.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 namespace tolvi::ui {
 
 class Camera;
+class Canvas;
 class Drawable;
 class Graphic;
 struct FrameWalk;
@@ -105,6 +107,12 @@ class UiSystem {
   EventSystem events_{*this};
   EffectRecorder recorder_;
   std::unique_ptr<FrameWalk> frame_;
+  struct RootsKey {
+    std::uint64_t tree = 0, epoch = 0, shape = 0;
+    bool operator==(const RootsKey&) const = default;
+  };
+  RootsKey rootsKey_;
+  std::vector<Canvas*> screenRoots_;
   std::vector<core::Engine::HookId> hooks_;
   UiSystem* previous_ = nullptr;
 };
