@@ -1,9 +1,14 @@
 #include "chess_game_manager.h"
 
+#include "chess_box_properties.h"
+#include "chess_player_controller.h"
+#include "chess_setting_panel_handler.h"
 #include "chess_socket_connection.h"
 #include "chess_socket_event_manager.h"
 #include "chess_socket_event_receiver.h"
 #include "tolvi/core/log.h"
+#include "tolvi/device/device.h"
+#include "tolvi/ui/ui_system.h"
 
 namespace Quick_Classic {
 
@@ -26,6 +31,35 @@ SocketEventManager* builder() {
 }
 
 }  // namespace
+
+void SetShown(tolvi::core::Object* object, bool shown) {
+  if (object != nullptr && object->activeSelf() != shown) object->setActive(shown);
+}
+
+void SetShown(const Ref<tolvi::core::Object>& object, bool shown) { SetShown(object.get(), shown); }
+
+bool IsShown(const tolvi::core::Object* object) {
+  return object != nullptr && object->activeInHierarchy() && object->transform().localScale().x != 0;
+}
+
+void SetText(const Ref<tolvi::ui::Text>& text, const std::string& value, bool escape) {
+  if (text) text->setText(value, escape);
+}
+
+void ChessGameManager::onWake() {
+  if (auto* device = tolvi::device::Device::current()) {
+    device->setMultiTouch(false);
+    device->setNeverSleep(true);
+  }
+  if (auto* ui = tolvi::ui::UiSystem::currentOrNull()) ui->input().setMultiTouchEnabled(false);
+  allPlayerListNew = allPlayer;
+  if (settingPanel) settingPanel->HideSettingPanel();
+}
+
+void ChessGameManager::onUpdate(const tolvi::core::FrameTime&) {
+  auto* ui = tolvi::ui::UiSystem::currentOrNull();
+  if (ui != nullptr && ui->input().backPressed()) BackKey();
+}
 
 void ChessGameManager::MoveCall(PositionXY position, int teamColor, int pieceType, int pieceId) {
   auto* b = builder();
@@ -54,10 +88,6 @@ void ChessGameManager::ActionCall(PositionXY playerPositionXY, PositionXY target
   static const std::vector<LastCastle> kNoLastCastles;
   send("ACTION", b->ActionRequestEvent(playerPositionXY, targetPositionXY, last.isCastle ? last.castlePostion : kNoNewCastles,
                                        last.isCastle ? lastCastles : kNoLastCastles, pieceId, pieceType, colorTeam));
-}
-
-void ChessGameManager::SendExchange(const LastPosition& lastPosition, const NewPositionRequest& newPosition) {
-  send("EXCHANGE", SocketEventManager::ExchangeRequest(lastPosition, newPosition));
 }
 
 void ChessGameManager::RematchCall(bool isRematch) { send("REMATCH", SocketEventManager::RematchRequest(isRematch)); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tolvi/core/log.h"
 #include "tolvi/json/json.h"
 
 namespace Quick_Classic {
@@ -51,6 +52,20 @@ inline constexpr tolvi::json::RecordOptions kSettingsReadOptions{
 
 // Reads one settings record of the scene's document, logging what kept its default.
 template <class T>
-T readSceneSettings(const std::optional<std::string>& document, std::string_view what);
+T readSceneSettings(const std::optional<std::string>& document, std::string_view what) {
+  if (!document) {
+    tolvi::core::logWarning("Chess || the scene has no settings; the defaults of the " + std::string(what) + " apply");
+    return {};
+  }
+  auto read = tolvi::json::read<T>(*document, kSettingsReadOptions);
+  for (const std::string& warning : read.warnings()) {
+    tolvi::core::logWarning("Chess || scene setting kept its default: " + warning);
+  }
+  if (!read) {
+    tolvi::core::logError("Chess || the scene's settings do not read: " + read.error());
+    return {};
+  }
+  return std::move(*read);
+}
 
 }  // namespace Quick_Classic

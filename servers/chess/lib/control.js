@@ -105,6 +105,14 @@ const COMMANDS = {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes);
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
+  // Ends the game now: the client or the bot wins, or a draw.
+  finish(game, { winner = 'client', draw = false }) {
+    const problem = needsTable(game);
+    if (problem) return problem;
+    const table = game.table;
+    table.finish(winner === 'bot' ? table.bot : table.owner, Boolean(draw), 'command');
+    return {};
+  },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
   quit() {
     setImmediate(() => process.exit(0));

@@ -167,6 +167,10 @@ class GameServer {
     const live = this.table && this.table.live() && this.table.owner.userId === user.userId;
     const table = live ? this.table : null;
     this.link.send(records.signUp(user, table, table ? table.mode : this.modeOf(user), user.token));
+    if (this.settings.leaveAfterSignUp > 0) {
+      setTimeout(() => this.link.send(records.message('LEAVE_TABLE', { userName: user.userName, userId: user.userId })),
+        this.settings.leaveAfterSignUp);
+    }
     if (table) {
       table.ownerConnected = true;
       output.line({ event: 'table', tableId: table.id, phase: 'rejoin', state: table.phase });

@@ -19,7 +19,7 @@ const HUMAN_TIMERS = {
 };
 
 const FAST = {
-  opponentJoin: 10, collectGap: 10, startFactor: 0.01, matchMakingFactor: 0.01, botThink: 10, actionGap: 10,
+  opponentJoin: 10, collectGap: 10, matchMakingFactor: 0.01, botThink: 10, actionGap: 10,
   turnGap: 10, leaveGap: 50,
 };
 
@@ -44,6 +44,7 @@ const DEFAULT_SETTINGS = {
   holdTurns: false, // turns never time out
   holdBot: false, // the bot moves only on the command "bot"
   leaveAfterGame: false, // LEAVE_TABLE for the client leaveGap after the result
+  leaveAfterSignUp: 0, // ms after the sign-up answer, LEAVE_TABLE for the client (0: never)
   leaveMode: 'answer', // answer (LEAVE_TABLE at once) | result (the opponent wins, then LEAVE_TABLE)
   moveReplyDelay: 0, // ms before a MOVE is answered
   tableId: '', // the next table's id; empty makes a 24-character id
