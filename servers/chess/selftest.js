@@ -45,9 +45,9 @@ function rules() {
   assert.ok(d.legalSquares(d.king(WHITE)).some((s) => s.x === 2));
   // Promotion by capture, and the next id of the new type.
   const p = new Board(positions.layout('promotion'));
-  const pawn = p.at(6, 6);
-  assert.deepStrictEqual(p.legalSquares(pawn).map((s) => `${s.x}${s.y}`).sort(), ['57', '77']);
-  assert.ok(p.apply(pawn, { x: 7, y: 7 }).promotes);
+  const pawn = p.at(1, 6);
+  assert.deepStrictEqual(p.legalSquares(pawn).map((s) => `${s.x}${s.y}`).sort(), ['07', '27']);
+  assert.ok(p.apply(pawn, { x: 0, y: 7 }).promotes);
   assert.strictEqual(p.nextPieceId(WHITE, QUEEN), 1);
   assert.strictEqual(p.killCount(BLACK).Rook, 1);
   assert.ok(p.king(BLACK).piecetype === KING);

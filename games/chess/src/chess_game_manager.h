@@ -20,7 +20,8 @@
 // - A castle of the local player is committed by one ACTION per CHECK_MOVE reply, 0.5 s after the
 //   reply's last castle slide of the local colour starts, with that slide's squares and piece.
 // - The reset gives every piece back its original type, id, colour and pictures (a promotion is
-//   undone), so a later board or snapshot finds every piece by its identity.
+//   undone), so a later board or snapshot finds every piece by its identity; a snapshot entry of
+//   a promoted piece finds it by its unique id and gives it its new kind.
 // - Every text from outside (names, chat) is set escaped, never read as markup.
 
 #include <array>
@@ -240,6 +241,7 @@ class ChessGameManager
 
  private:
   void placeOnSquare(ChessPlayerController* piece, bool keepPlace);
+  ChessPlayerController* promotedPiece(const Board& entry);
   void commitCastle();
   struct CastleCommit {
     PositionXY from, to;

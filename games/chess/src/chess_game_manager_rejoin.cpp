@@ -1,5 +1,6 @@
 // The game manager's reset (every piece home, captures and marks gone, the panel blank) and the
 // rebuild of a running game from the server's rejoin snapshot.
+#include <algorithm>
 #include <string>
 
 #include "chess_board_box_controller.h"
@@ -126,6 +127,22 @@ void ChessGameManager::UpdateBothUserTime_Classic(const RejoinResponse& reply) {
   gamePanel->SetClockText(1, core::minutesSeconds(reply.data.RemainingTime.opponentGlobalTime));
 }
 
+// A piece the snapshot names by a kind it was promoted to: found by its unique id among the live
+// pieces no entry has placed yet, it takes the entry's kind and picture.
+ChessPlayerController* ChessGameManager::promotedPiece(const Board& entry) {
+  if (!validColour(entry.teamcolor) || !validPieceType(entry.piecetype)) return nullptr;
+  for (ChessPlayerController* piece : allPlayer) {
+    if (piece->uniqueId != entry.uniqueId) continue;
+    if (std::find(rejoinPlayerList.begin(), rejoinPlayerList.end(), piece) != rejoinPlayerList.end()) return nullptr;
+    piece->teamColor = entry.teamcolor;
+    piece->pieceType = entry.piecetype;
+    piece->pieceId = entry.PieceID;
+    if (auto* picture = piece->image()) picture->setSprite(pieceSprite(entry.teamcolor, entry.piecetype));
+    return piece;
+  }
+  return nullptr;
+}
+
 void ChessGameManager::Rejoin(const RejoinResponse& reply) {
   const PlayerGamePlay& player = reply.data.playerGamePlay;
   const TablegamePlay& t = reply.data.tablegamePlay;
@@ -246,6 +263,7 @@ void ChessGameManager::Rejoin(const RejoinResponse& reply) {
   rejoinPlayerList.clear();
   for (const Board& entry : t.board) {
     ChessPlayerController* piece = livePiece(entry.teamcolor, entry.piecetype, entry.PieceID);
+    if (piece == nullptr) piece = promotedPiece(entry);
     if (piece == nullptr) {
       core::logError(std::string(kPrefix) + "RE_JOIN || a board entry names no live piece: " + std::to_string(entry.teamcolor) +
                      "/" + std::to_string(entry.piecetype) + "/" + std::to_string(entry.PieceID));

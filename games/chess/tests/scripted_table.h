@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "chess_game_panel.h"
+#include "chess_game_start_panel.h"
 #include "chess_messages.h"
 #include "chess_promotion_panel.h"
 #include "server_scene.h"
@@ -22,7 +23,9 @@ namespace Quick_Classic::testing {
 // The server at the fast pace (the client's own turns keep their human length).
 class ScriptedServer {
  public:
-  explicit ScriptedServer(std::vector<std::string> args = {}) : node("chess/server.js", withPace(std::move(args))) {}
+  explicit ScriptedServer(std::vector<std::string> args = {}) : node("chess/server.js", withPace(std::move(args))) {
+    EXPECT_TRUE(node.started()) << "the server did not start";
+  }
 
   int port() const { return node.port(); }
   std::vector<json> lines(std::string_view event, std::string_view name = {}) const { return serverLines(node, event, name); }
@@ -74,7 +77,10 @@ class OwnSide {
     return n;
   }
   std::size_t moveReplies() const { return received("MOVE"); }
-  bool ownTurn() { return w_.gm().selfUserId == w_.gm().rejoinCurrentTurn && w_.gm().currentTeamColor == w_.gm().selfUserColor; }
+  bool ownTurn() {
+    const ChessGameManager& gm = w_.gm();
+    return !gm.selfUserId.empty() && gm.selfUserId == gm.rejoinCurrentTurn && gm.currentTeamColor == gm.selfUserColor;
+  }
 
   // Taps the piece on (x, y) and waits for the MOVE reply; the marked squares.
   std::vector<PositionXY> select(int x, int y) {

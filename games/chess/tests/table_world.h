@@ -45,9 +45,14 @@ class TableWorld {
 
   TolviSDK::SDKConfigData& config() { return bridge->sdkConfig.data; }
 
-  // The scene as the player loads it. `connect` off: the connection opens nothing by itself.
+  // The scene as the player loads it. `connect` off: the connection opens nothing by itself. The
+  // heartbeat is off unless the settings turn it on: the tests step the client's clocks faster
+  // than the server answers, which the heartbeat would count as a slow link.
   void load(bool connect = true, const std::function<void(nlohmann::json&)>& editSettings = {}) {
-    const std::string settings = sceneSettings(editSettings);
+    const std::string settings = sceneSettings([&](nlohmann::json& document) {
+      document["checkInternetWithHeartBeat"] = false;
+      if (editSettings) editSettings(document);
+    });
     engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
     engine.scenes().registerScene("Chess", [connect](tolvi::core::SceneContext& context) {
       buildChessScene(context);

@@ -13,8 +13,8 @@ const LAYOUTS = {
     1: [2, 2], 2: [3, 2], 3: [5, 2], 5: [4, 2], 6: [6, 2],
     17: [2, 5], 18: [3, 5], 19: [5, 5], 21: [4, 5], 22: [6, 5],
   },
-  // White's g-pawn on g7 (it captures to f8 or h8 and promotes); black's g-pawn on g5.
-  promotion: { 14: [6, 6], 30: [6, 4] },
+  // White's b-pawn on b7 (it captures to a8 or c8 and promotes); black's b-pawn on b5.
+  promotion: { 9: [1, 6], 25: [1, 4] },
   // Black's b-pawn on b2 (it captures to a1 or c1 and promotes); white's b-pawn on b4.
   'promotion-black': { 25: [1, 1], 9: [1, 3] },
 };

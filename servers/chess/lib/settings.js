@@ -34,7 +34,7 @@ const DEFAULT_SETTINGS = {
   startTimer: 3, // GAME_START's countdown, seconds
   matchMakingTimer: 30, // SELECT_TABLE's MatchMakingTimer, seconds
   missLimit: 3, // missed turns that lose the game
-  botMoves: '', // the bot's first moves, "e7e5,g8f6" (a move that is not legal is skipped)
+  botMoves: '', // the bot's first moves, "e7e5/g8f6" (a move that is not legal is skipped)
   promotionChoices: 4, // pieces offered in EXCHANGE (queen, rook, bishop, knight)
   isExchange: true, // EXCHANGE's isExchange
   autoPlay: false, // a client turn that runs out is played for it

@@ -40,7 +40,7 @@ class Table {
     this.turnSeconds = this.mode === 'classic' ? settings.classicTurn : settings.quickTurn;
     this.matchMakingSeconds = settings.matchMakingTimer;
     this.startSeconds = settings.startTimer;
-    this.botScript = String(settings.botMoves || '').split(',').map(parseMove).filter(Boolean);
+    this.botScript = String(settings.botMoves || '').split(/[\s/]+/).map(parseMove).filter(Boolean);
     const seat = (who, colour, seatIndex, isBot) => ({
       ...who, colour, seatIndex, isBot, movesLeft: this.moves, score: 0, clockMs: this.globalSeconds * 1000, misses: 0,
     });
