@@ -112,7 +112,8 @@ void buildBoard(ChessScene& s) {
     }
     for (int x = 0; x < 8; ++x) buildPiece(s, gm.squareAt(x, pawns), colour * 16 + 8 + x, colour, Pawn, x);
   }
-  gm.boardBoxController->SetUpChessBoard(true);
+  // The manager is not the instance yet while the scene is built: the pieces take their squares here.
+  for (ChessPlayerController* piece : gm.allPlayer) piece->UpdatePosition();
   gm.AllPlayerHighlightImageAndSize();
 
   gm.killPlayerParent = TolviSDK::node("KillPlayerParent", s.root, {{0, 0}, {10, 10}}, false);
