@@ -20,13 +20,33 @@ function(tolvi_library name)
   tolvi_warnings(${name})
 endfunction()
 
+# tolvi_folder_labels(): labels every test declared in the current folder (a CTest directory
+# property, so the tests a suite discovers are labelled too) with the folder's own name: a
+# platform facility, a game, a tool, "shell", "app", "assets". `scripts/test <name>` selects by it.
+function(tolvi_folder_labels)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^(platform|games|tools)/([^/]+)")
+    set(label ${CMAKE_MATCH_2})
+  elseif(rel MATCHES "^([^/]+)")
+    set(label ${CMAKE_MATCH_1})
+  else()
+    return()
+  endif()
+  get_property(labels DIRECTORY PROPERTY LABELS)
+  if(NOT label IN_LIST labels)
+    set_property(DIRECTORY APPEND PROPERTY LABELS ${label})
+  endif()
+endfunction()
+
 # tolvi_tests(<name> SOURCES ... DEPS ... [LABELS ...])
-# One GoogleTest executable; every test case becomes a CTest test.
+# One GoogleTest executable; every test case becomes a CTest test, labelled with its folder's name
+# (tolvi_folder_labels) and LABELS.
 function(tolvi_tests name)
   if(NOT TOLVI_BUILD_TESTS)
     return()
   endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;LABELS" ${ARGN})
+  tolvi_folder_labels()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR}/tests)

@@ -1,7 +1,10 @@
 "use strict";
 // What every scripted test server owes the test kit's NodeServer: it takes "--name value" options,
 // listens on 127.0.0.1 and prints "LISTENING <port>" once it does, and ends when its stdin closes
-// (the test that started it is gone).
+// (the test that started it is gone). (A game server's process is game_process.js; it outlives
+// its stdin.)
+
+const output = require("./output");
 
 function options(argv = process.argv.slice(2)) {
   const out = {};
@@ -19,7 +22,7 @@ function transports(name) {
 function serve(server, port) {
   process.stdin.on("end", () => process.exit(0));
   process.stdin.resume();
-  server.listen(Number(port ?? 0), "127.0.0.1", () => process.stdout.write("LISTENING " + server.address().port + "\n"));
+  server.listen(Number(port ?? 0), "127.0.0.1", () => output.listening(server.address().port));
 }
 
 module.exports = { options, transports, serve };

@@ -72,17 +72,6 @@ void hostQuit() {
   if (auto* bridge = TolviSDK::TolviGameManager::instance()) bridge->OnClickQuite(false);
 }
 
-core::Routine callOnNextFrame(Self* self, void (Self::*operation)()) {
-  co_await core::wait::nextFrame();
-  (self->*operation)();
-}
-
-template <class T>
-const T& entry(const std::vector<T>& list, std::size_t index, const char* what) {
-  if (index >= list.size()) throw std::out_of_range(std::string(what) + " has no entry " + std::to_string(index));
-  return list[index];
-}
-
 }  // namespace
 
 const std::array<Self::ServerButtonOperation, 20> Self::kServerButtonOperations = {{
@@ -107,6 +96,13 @@ const std::array<Self::ServerButtonOperation, 20> Self::kServerButtonOperations 
     {"BackToPlaying", &Self::BackToPlaying},
     {"GameButton", &Self::GameButton},
 }};
+
+CallBreak_AllPopupHandler::CallBreak_AllPopupHandler()
+    : serverMethods_(*this, "CallBreak_AllPopupHandler || PopupButtonClick") {
+  for (const auto& op : kServerButtonOperations) {
+    serverMethods_.add(std::string(op.name), [this, operation = op.operation] { (this->*operation)(); });
+  }
+}
 
 void CallBreak_AllPopupHandler::onWake() {
   registerOperation(kRtsTick, [this] { RtsTick(); });
@@ -231,27 +227,19 @@ void CallBreak_AllPopupHandler::ShowServer_CommonPopup(const CallBreak_Server_Po
       button->onClick().removeAllListeners();
       button->object().setActive(false);
     }
-    const int count = data.buttonCounts;
-    if (count < 0 || count > static_cast<int>(serverCommonPopupButtons.size())) {
-      throw std::out_of_range("buttonCounts " + std::to_string(count) + " is more than the popup's " +
-                              std::to_string(serverCommonPopupButtons.size()) + " buttons");
+    const tolvi::gamenet::PopupButtonPlan plan = tolvi::gamenet::planButtons(data, serverCommonPopupButtons.size());
+    if (!plan.ok()) {
+      core::logError("CallBreak_AllPopupHandler || ShowServer_CommonPopup || " + plan.problem);
+      return;
     }
-    for (int i = 0; i < count; ++i) {
-      const auto index = static_cast<std::size_t>(i);
-      const std::string& label = entry(data.button_text, index, "button_text").str();
-      if (auto* button = serverCommonPopupButtons[index].get()) button->object().setActive(true);
-      if (index < serverCommonPopupButtonsText.size()) setText(serverCommonPopupButtonsText[index], label);
-    }
-    static constexpr const char* kDefaultLooks[2] = {"red", "green"};
-    if (count == 1 || count == 2) {
-      for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
-        ui::Button* button = serverCommonPopupButtons[i].get();
-        if (button == nullptr) continue;
-        const std::string look = data.button_color ? entry(*data.button_color, i, "button_color").str() : kDefaultLooks[i];
-        const std::string method = entry(data.button_methods, i, "button_methods").str();
-        SetLook(*button, look);
-        button->onClick().addListener([this, method] { PopupButtonClick(method); });
-      }
+    for (std::size_t i = 0; i < plan.buttons.size(); ++i) {
+      const tolvi::gamenet::PopupButton& planned = plan.buttons[i];
+      ui::Button* button = serverCommonPopupButtons[i].get();
+      if (button != nullptr) button->object().setActive(true);
+      if (i < serverCommonPopupButtonsText.size()) setText(serverCommonPopupButtonsText[i], planned.text);
+      if (!plan.wired || button == nullptr) continue;
+      SetLook(*button, planned.look);
+      button->onClick().addListener([this, method = planned.method] { PopupButtonClick(method); });
     }
   } catch (const std::exception& e) {
     core::logError(std::string("CallBreak_AllPopupHandler || ShowServer_CommonPopup || ") + e.what());
@@ -269,13 +257,7 @@ void CallBreak_AllPopupHandler::ShowServer_CommonPopup(const CallBreak_Server_Po
 void CallBreak_AllPopupHandler::PopupButtonClick(const std::string& name) {
   PlayTableSound("ButtonClick");
   HideServer_CommonPopup();
-  for (const auto& op : kServerButtonOperations) {
-    if (op.name != name) continue;
-    startRoutine(callOnNextFrame(this, op.operation));
-    return;
-  }
-  core::logError("CallBreak_AllPopupHandler || PopupButtonClick || " + name +
-                 " is not an operation a server popup may call; ignored");
+  serverMethods_.call(name);
 }
 
 void CallBreak_AllPopupHandler::HideServer_CommonPopup() {

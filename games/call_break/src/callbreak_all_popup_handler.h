@@ -6,8 +6,10 @@
 //
 // Rules:
 // - A server popup button names what it does; the name is looked up in the fixed list
-//   `kServerButtonOperations` (this component's operations without arguments) and called on the
-//   next frame. Any other name is logged and ignored: outside input never chooses what code runs.
+//   `kServerButtonOperations` (this component's operations without arguments), registered with
+//   the game kit's allow-list (platform/gamenet), and called on the next frame. Any other name is
+//   logged and ignored: outside input never chooses what code runs. The buttons follow the kit's
+//   common popup rule (`planButtons`).
 // - Texts from the server are shown as they stand (no markup is interpreted in them).
 // - The auto-hide waits of the server popups count real time and run on this component; the
 //   countdown ticks at once and then every second of game time.
@@ -22,6 +24,7 @@
 
 #include "callbreak_message_records.h"
 #include "tolvi/core/single_component.h"
+#include "tolvi/gamenet/popup_methods.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
@@ -37,6 +40,8 @@ namespace MarloGamesCallBreak {
 class CallBreak_AllPopupHandler
     : public tolvi::core::SingleComponent<CallBreak_AllPopupHandler, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
  public:
+  CallBreak_AllPopupHandler();
+
   static CallBreak_AllPopupHandler* Instance() { return current(); }
 
   // ---- server popups ----
@@ -132,6 +137,7 @@ class CallBreak_AllPopupHandler
                          const char* text);
   static std::string MessageText(const tolvi::json::Value& message, std::string_view key);
 
+  tolvi::gamenet::PopupMethods serverMethods_;
   tolvi::core::RoutineHandle topToastHide_, centerToastHide_, scoreBoardPopupHide_;
   tolvi::tween::TweenHandle topToastMove_;
   int rejoinOfferConnection_ = -1;

@@ -1,29 +1,27 @@
 #pragma once
-// A player's profile picture from a web link, on every player panel and score board column.
+// A player's profile picture from a web link, on every player panel and score board column: the
+// game kit's picture loader (tolvi/gamenet/picture_loader.h, where the cache, download, abort and
+// showing rules are written) with Call Break's settings.
 //
 // Rules:
-// - Pictures come from the HTTP client's shared download cache when their link is in it (shown
-//   at once, no request), else from a picture download with a 20 s timeout that fills the cache
-//   on success. So every loader showing one player reuses one download for the rest of the run,
-//   and a link whose download failed is asked for again at its next load.
-// - A picture is shown round-cropped, as a sprite named by its exact link (centre pivot, 100
-//   pixels per unit). A failed download logs its outcome, reason and link and leaves the shown
-//   picture as it was (the placeholder stays).
+// - The shared download cache, a 20 s timeout, the picture round-cropped as a sprite named by its
+//   exact link (centre pivot, 100 pixels per unit). A failed download logs its outcome, reason and
+//   link and leaves the shown picture as it was (the placeholder stays).
 // - Retry: when a download ends without the link's picture shown, it is made once more, but
 //   only for the first download this loader ever finished (`tryCounter` 1, never reset) and only
 //   while the loader was not cleared.
-// - One download at a time: a load of another link, a clear (`UnLoadIMG`) or a disable aborts
-//   the running download; an aborted download counts as a finished failure and is never retried.
-//   A load of the link already downloading lets that download go on.
+// - A load of another link, a clear (`UnLoadIMG`) or a disable aborts the running download; an
+//   aborted download counts as a finished failure and is never retried. A load of the link
+//   already downloading lets that download go on. A load while the loader is disabled does
+//   nothing but its log line.
 
 #include <memory>
 #include <string>
 
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
-#include "tolvi/core/routine.h"
+#include "tolvi/gamenet/picture_loader.h"
 #include "tolvi/http/request.h"
-#include "tolvi/image/image.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/sprite.h"
 
@@ -33,6 +31,7 @@ class CallBreak_IMGLoader : public tolvi::core::Component {
  public:
   static constexpr double kTimeout = 20;  // seconds of real time
 
+  CallBreak_IMGLoader();
 
   // Its own image, found when it wakes.
   tolvi::core::Ref<tolvi::ui::Image> icon;
@@ -57,17 +56,9 @@ class CallBreak_IMGLoader : public tolvi::core::Component {
   void onDisable() override;
 
  private:
-  // From the spinner on: the cache, else a download.
-  void Show(const std::string& url);
-  tolvi::core::Routine GetTexture(std::string url);
-  bool ShowCached(const std::string& url);
-  void ShowPicture(const tolvi::image::Image& picture, const std::string& url);
-  void AbortDownload();
   void SetSpinner(bool shown);
-  std::string ShownName() const;
 
-  tolvi::core::RoutineHandle download_;
-  std::string downloading_;
+  tolvi::gamenet::PictureLoader loader_;
 };
 
 }  // namespace MarloGamesCallBreak

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tolvi/gamenet/server_popup.h"
 #include "tolvi/json/json.h"
 
 namespace CallBreak_Socketmanager {
@@ -31,12 +32,6 @@ inline constexpr tolvi::json::RecordOptions kMessageReadOptions{
 struct CallBreakResponseData {
   tolvi::json::JsonText data;
   TOLVI_JSON_FIELDS(CallBreakResponseData, data)
-};
-
-// The dispatch key of a message, as JSON text when it is no string.
-struct MessageName {
-  tolvi::json::JsonText en;
-  TOLVI_JSON_FIELDS(MessageName, en)
 };
 
 // ---- sign-up answer ----
@@ -326,17 +321,8 @@ struct REJOIN {
 
 // ---- popups ----
 
-struct Server_PopupData {
-  bool isPopup = false;
-  Text popupType, title, message;
-  int buttonCounts = 0;
-  std::vector<Text> button_text;
-  std::optional<std::vector<Text>> button_color;  // may be absent
-  std::vector<Text> button_methods;
-  bool showLoader = false;
-  TOLVI_JSON_FIELDS(Server_PopupData, isPopup, popupType, title, message, buttonCounts,
-                    button_text, button_color, button_methods, showLoader)
-};
+// The server popup: the game kit's record (its `action` member is Dominoes' and stays absent).
+using Server_PopupData = tolvi::gamenet::ServerPopupData;
 struct CallBreak_Server_Popup {
   Text en;
   Server_PopupData data;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 
+#include "callbreak_connection_recipe.h"
 #include "callbreak_gs.h"
 #include "callbreak_host_config.h"
 #include "callbreak_internet_handler.h"
@@ -27,40 +28,21 @@ namespace {
 constexpr const char* kSignUpGuard = "CheckSignupAckRecivedOrNot";
 constexpr const char* kStartConnection = "StartConnection";
 
-// The message text of an event's first argument: its "data" member as JSON text.
-std::optional<std::string> messageText(const socketio::Event& event) {
-  auto argument = event.argText(0);
-  if (!argument) return std::nullopt;
-  auto read = tolvi::json::read<CallBreakResponseData>(*argument, kMessageReadOptions);
-  if (!read) {
-    core::logWarning("CallBreak_SocketConnection || " + event.name() + " || the argument is no record: " + read.error());
-    return std::nullopt;
-  }
-  if (read->data.text.absent()) return std::nullopt;
-  return std::move(read->data.text.set());
-}
-
 void withReceiver(const std::string& text) {
   if (auto* receiver = CallBreak_SocketEventReceiver::Inst()) receiver->ReceiveDataFromServerEnd(text);
 }
 
 }  // namespace
 
-std::string_view socketStateName(SocketState state) {
-  switch (state) {
-    case SocketState::None: return "None";
-    case SocketState::Close: return "Close";
-    case SocketState::Connect: return "Connect";
-    case SocketState::Open: return "Open";
-    case SocketState::Running: return "Running";
-    case SocketState::Error: return "Error";
-    case SocketState::Disconnect: return "Disconnect";
-    case SocketState::Connecting: return "Connecting";
-  }
-  return {};
-}
+CallBreak_SocketConnection::CallBreak_SocketConnection()
+    : link_(callBreakConnectionSettings(), callBreakFraming(), callBreakRequestRules()), envelope_(callBreakEnvelope()) {
+  link_.auth = [] { return std::optional<nlohmann::json>(nlohmann::json{{"token", hostConfig().accessToken.str()}}); };
+  link_.on_connect = [this] { SocketConnected(); };
+  link_.on_connect_error = [this](const socketio::ConnectError& error) { SocketError(CallBreakCustomError::from(error)); };
+  link_.on_disconnect = [this](const std::string&) { SocketDisconnect(); };
+  link_.listen("HEART_BEAT", [this](const socketio::Event&) { onHeartBeatEvent(); });
+  link_.on_message = [this](const socketio::Event& event) { OnProtocolEvent(event); };
 
-CallBreak_SocketConnection::CallBreak_SocketConnection() {
   tolvi::gamenet::ReconnectWatchdogSettings& watch = checkSocketCorotine.settings;
   watch.clock = core::ClockKind::Game;
   watch.period = 1;
@@ -78,7 +60,7 @@ CallBreak_SocketConnection::CallBreak_SocketConnection() {
 }
 
 std::string CallBreak_SocketConnection::connectionUrl(const TolviSDK::SocketDetails& socket) {
-  return TolviSDK::hostWithPort(socket);
+  return tolvi::gamenet::hostWithPort(socket.hostURL.str(), socket.portNumber.str());
 }
 
 void CallBreak_SocketConnection::onWake() {
@@ -104,7 +86,7 @@ void CallBreak_SocketConnection::onStart() {
 
 void CallBreak_SocketConnection::onDestroy() {
   // Closing sends the DISCONNECT and runs none of the manager's handlers during the teardown.
-  if (manager) manager->close();
+  link_.close();
 }
 
 void CallBreak_SocketConnection::onPause(bool paused) {
@@ -148,46 +130,29 @@ void CallBreak_SocketConnection::SocketConnectionStart(std::string socketURL) {
     core::logInfo("Socket already connected Retrun from here ");
     return;
   }
-  socketURL += "/socket.io/";
+  socketURL = tolvi::gamenet::withPath(std::move(socketURL), link_.settings().path);
   core::logInfo(" <color=green> Socket Connection Start At URL -> </color>" + socketURL);
   table->SetReconnectionPanel(true);
-  if (manager) {
-    core::logInfo(" Socket Alredy Conneted First Dissconect it ");
-    manager->socket().disconnect();
-    manager.reset();  // destruction closes it: none of its handlers runs after this
-  }
-
-  socketio::Options options;
-  options.transports = {socketio::Transport::WebSocket};
-  options.reconnection = true;
-  options.reconnectionAttempts = 2147483647;
-  options.reconnectionDelay = 1000;
-  options.reconnectionDelayMax = 5000;
-  options.randomizationFactor = 0.5;
-  options.timeout = 20000;
-  options.autoConnect = true;
-  options.auth = [] { return std::optional<nlohmann::json>(nlohmann::json{{"token", hostConfig().accessToken.str()}}); };
-  manager = std::make_unique<socketio::Manager>(std::move(socketURL), std::move(options));
-
-  socketio::Socket& socket = manager->socket();
-  socket.onConnect([this] { SocketConnected(); });
-  socket.onConnectError([this](const socketio::ConnectError& error) { SocketError(CallBreakCustomError::from(error)); });
-  socket.onDisconnect([this](const std::string&) { SocketDisconnect(); });
-  socket.on("HEART_BEAT", [this](const socketio::Event&) { onHeartBeatEvent(); });
-  for (const auto& entry : kCustomEventNames) {
-    socket.on(std::string(entry.name), [this](const socketio::Event& event) { OnProtocolEvent(event); });
-  }
+  if (manager) core::logInfo(" Socket Alredy Conneted First Dissconect it ");
+  // Disconnects the old socket (its disconnect handler runs now), closes and drops the old
+  // manager (none of its handlers runs after this) and connects the new one.
+  link_.open(std::move(socketURL));
 
   if (auto* monitor = CallBreak_InternetHandler::Inst()) monitor->CheckInternetWithPINGPONG();
 }
 
 void CallBreak_SocketConnection::OnProtocolEvent(const socketio::Event& event) {
-  auto text = messageText(event);
-  if (!text) return;
+  const tolvi::gamenet::Envelope::Unwrapped message = envelope_.unwrap(event);
+  if (!message.ok()) {
+    if (!message.problem.empty()) {
+      core::logWarning("CallBreak_SocketConnection || " + event.name() + " || the argument is no record: " + message.problem);
+    }
+    return;
+  }
   socketState = SocketState::Running;
   table->SetReconnectionPanel(false);
-  core::logInfo("<color=yellow> Data Recived From Server  </color>" + *text);
-  withReceiver(*text);
+  core::logInfo("<color=yellow> Data Recived From Server  </color>" + message.text);
+  withReceiver(message.text);
 }
 
 void CallBreak_SocketConnection::onHeartBeatEvent() {
@@ -288,9 +253,7 @@ void CallBreak_SocketConnection::SendData(std::string_view jsonData, AckHandler 
       core::logError("Exception SendData Methods -> no connection");
       return;
     }
-    manager->socket().emitVolatile(name, jsonData, [onComplete = std::move(onComplete)](const socketio::Reply& reply) {
-      if (onComplete) onComplete(reply.argText(0).value_or(std::string()));
-    });
+    link_.send(name, jsonData, std::move(onComplete));
   } catch (const std::exception& e) {
     core::logError(std::string("Exception SendData Methods -> ") + e.what());
   }
@@ -317,7 +280,7 @@ void CallBreak_SocketConnection::SocketErrorLimit() {
 void CallBreak_SocketConnection::SocketDisconnect() {
   socketState = SocketState::Disconnect;
   if (auto* gs = CallBreak_GS::Inst()) gs->isSocketClosed = true;
-  if (manager) manager->socket().disconnect();
+  link_.disconnect();
   if (auto* monitor = CallBreak_InternetHandler::Inst()) monitor->needToCheckInternet = false;
   core::logError("<color=red> Socket Disconnect</color>");
 }
@@ -326,7 +289,7 @@ void CallBreak_SocketConnection::ForcefullyCloseSocket() {
   core::logInfo("<color=red> ForcefullyCloseSocket </color>");
   if (auto* gs = CallBreak_GS::Inst()) gs->isSocketClosed = true;
   socketState = SocketState::Disconnect;
-  if (manager) manager->socket().disconnect();
+  link_.disconnect();
   table->CloseAllUserTurnTimer();
 }
 

@@ -6,11 +6,12 @@
 // the app goes to the background and opens a new one on return.
 //
 // Rules:
-// - URL: `socketDetails.hostURL`, then ":" and `portNumber` when that text is a non-zero 32-bit
-//   integer, then "/socket.io/". WebSocket only; the client reconnects by itself (unlimited
-//   attempts, 1000 ms growing to 5000 ms, randomization 0.5); connect timeout 20000 ms. The
-//   handshake auth object {"token": accessToken} is read from the configuration at every
-//   handshake.
+// - The connection is the game kit's (platform/gamenet) with Call Break's settings
+//   (callbreak_connection_recipe.h): URL `socketDetails.hostURL`, then ":" and `portNumber` when
+//   that text is a non-zero 32-bit integer, then "/socket.io/". WebSocket only; the client
+//   reconnects by itself (unlimited attempts, 1000 ms growing to 5000 ms, randomization 0.5);
+//   connect timeout 20000 ms. The handshake auth object {"token": accessToken} is read from the
+//   configuration at every handshake.
 // - Every request is a volatile emit with one JSON text argument and asks for an
 //   acknowledgement: while the transport is not connected it is dropped, never kept.
 // - A new connection always closes the previous manager first: its socket is disconnected (the
@@ -36,17 +37,24 @@
 #include "callbreak_table.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/single_component.h"
+#include "tolvi/gamenet/connection_state.h"
+#include "tolvi/gamenet/envelope.h"
+#include "tolvi/gamenet/game_connection.h"
 #include "tolvi/gamenet/reconnect_watchdog.h"
 #include "tolvi/shell/sdk_config.h"
 #include "tolvi/socketio/manager.h"
 
 namespace CallBreak_Socketmanager {
 
-enum class SocketState { None = 0, Close = 1, Connect = 2, Open = 3, Running = 4, Error = 5, Disconnect = 6, Connecting = 7 };
-std::string_view socketStateName(SocketState state);
+// The common list of connection states.
+using SocketState = tolvi::gamenet::ConnectionState;
+inline std::string_view socketStateName(SocketState state) { return tolvi::gamenet::stateName(state); }
 
 class CallBreak_SocketConnection
     : public tolvi::core::SingleComponent<CallBreak_SocketConnection, tolvi::core::InstancePolicy::SetIfEmpty> {
+  // The kit's connection: owns the manager (declared first: `manager` refers into it).
+  tolvi::gamenet::GameConnection link_;
+
  public:
   using AckHandler = std::function<void(const std::string& ackText)>;
 
@@ -54,7 +62,8 @@ class CallBreak_SocketConnection
 
   static CallBreak_SocketConnection* intance() { return current(); }
 
-  std::unique_ptr<tolvi::socketio::Manager> manager;
+  // The current manager; replaced only by `SocketConnectionStart`.
+  const std::unique_ptr<tolvi::socketio::Manager>& manager = link_.manager();
   SocketState socketState = SocketState::None;
   bool isFirstBackground = false;
   bool isSignupRecived = false;
@@ -104,6 +113,13 @@ class CallBreak_SocketConnection
   void onHeartBeatEvent();
   // The sixth connect error in a row: the watchdog has stopped.
   void SocketErrorLimit();
+
+  // Reads the message out of a protocol event's argument.
+  tolvi::gamenet::Envelope envelope_;
 };
 
 }  // namespace CallBreak_Socketmanager
+
+namespace MarloGamesCallBreak {
+using CallBreak_Socketmanager::socketStateName;
+}  // namespace MarloGamesCallBreak

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "callbreak_card_code.h"
+#include "callbreak_connection_recipe.h"
 #include "callbreak_decimal_text.h"
 #include "callbreak_gs.h"
 #include "callbreak_internet_handler.h"
@@ -111,13 +112,33 @@ void clearForOwnTurn(MarloGamesCallBreak::CallBreak_Table& table) {
   table.Close_Score_Board(0.5f);
 }
 
-std::string_view trimmedName(std::string_view text) {
-  while (!text.empty() && Receiver::trim_char_arry.find(text.front()) != std::string_view::npos) text.remove_prefix(1);
-  while (!text.empty() && Receiver::trim_char_arry.find(text.back()) != std::string_view::npos) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
+
+CallBreak_SocketEventReceiver::CallBreak_SocketEventReceiver()
+    : envelope_(callBreakEnvelope()), router_("CallBreak_SocketEventReceiver") {
+  for (const Route& r : kRoutes) {
+    router_.add(std::string(r.name), [this, handler = r.handler](std::string_view message) { (this->*handler)(message); },
+                r.guarded ? tolvi::gamenet::MessageRouter::Guard::On : tolvi::gamenet::MessageRouter::Guard::Off);
+  }
+  router_.ignore("DONE");
+  router_.on_unknown = [](std::string_view, std::string_view message) {
+    core::logError("  THIS Type Event Not Define in Your Game " + std::string(message));
+  };
+  router_.on_route = [this](std::string_view en, std::string_view message) {
+    if (en == "JOIN_TABLE") {
+      core::logInfo("<color=Green>Class :- SocketEventReceiver || Method : ReceiveData -> || JOIN_TABLE Event </color>" +
+                    std::string(message));
+    } else if (en != "HELP") {
+      core::logInfo("<color=Green>Class :-SocketEventReceiver || Method : ReceiveData -> || " + std::string(en) +
+                    " Event </color>" + std::string(message));
+    }
+    if (en == "USER_THROW_CARD_SHOW") ++CardOrder;
+    if (en == "WIN_OF_ROUND") CardOrder = 0;
+  };
+  router_.on_failure = [](std::string_view en, std::string_view what) {
+    core::logError(std::string(kPrefix) + std::string(en) + " || " + std::string(what));
+  };
+}
 
 void CallBreak_SocketEventReceiver::onWake() {
   if (auto* gs = CallBreak_GS::Inst()) gs->CurrentTableState = CurrentTableState::none;
@@ -132,38 +153,12 @@ bool CallBreak_SocketEventReceiver::seatOnTable(int seat, std::string_view field
 }
 
 void CallBreak_SocketEventReceiver::ReceiveDataFromServerEnd(std::string_view text) {
-  auto name = json::read<MessageName>(text, kMessageReadOptions);
-  if (!name || name->en.text.absent()) {
+  const std::optional<std::string> en = envelope_.name(text);
+  if (!en) {
     core::logError(" Event Name not Found in json string => " + std::string(text));
     return;
   }
-  const std::string_view en = trimmedName(name->en.text.str());
-  const Route* route = nullptr;
-  for (const Route& r : kRoutes) {
-    if (r.name == en) route = &r;
-  }
-  if (route == nullptr) {
-    if (en != "DONE") core::logError("  THIS Type Event Not Define in Your Game " + std::string(text));
-    return;
-  }
-  if (en == "JOIN_TABLE") {
-    core::logInfo("<color=Green>Class :- SocketEventReceiver || Method : ReceiveData -> || JOIN_TABLE Event </color>" +
-                  std::string(text));
-  } else if (en != "HELP") {
-    core::logInfo("<color=Green>Class :-SocketEventReceiver || Method : ReceiveData -> || " + std::string(en) +
-                  " Event </color>" + std::string(text));
-  }
-  if (en == "USER_THROW_CARD_SHOW") ++CardOrder;
-  if (en == "WIN_OF_ROUND") CardOrder = 0;
-  if (!route->guarded) {
-    (this->*route->handler)(text);
-    return;
-  }
-  try {
-    (this->*route->handler)(text);
-  } catch (const std::exception& e) {
-    core::logError(std::string(kPrefix) + std::string(en) + " || " + e.what());
-  }
+  router_.route(*en, text);
 }
 
 void CallBreak_SocketEventReceiver::SetSignUpdata(std::string_view message) {

@@ -6,6 +6,8 @@
 // state and calls the table in a fixed order, one handler per message.
 //
 // Rules:
+// - The name is read and the message routed by the game kit's envelope and router
+//   (platform/gamenet) with Call Break's settings (callbreak_connection_recipe.h).
 // - A text without "en" is logged and dropped; so is a name outside the dispatch table ("DONE" is
 //   accepted silently; "Done", the listener's name, is not a message).
 // - Handlers of the messages that change the table run under a guard: an exception is logged
@@ -21,6 +23,8 @@
 #include "callbreak_message_records.h"
 #include "callbreak_table.h"
 #include "tolvi/core/single_component.h"
+#include "tolvi/gamenet/envelope.h"
+#include "tolvi/gamenet/message_router.h"
 
 namespace MarloGamesCallBreak {
 class CallBreak_GS;
@@ -31,6 +35,8 @@ namespace CallBreak_Socketmanager {
 class CallBreak_SocketEventReceiver
     : public tolvi::core::SingleComponent<CallBreak_SocketEventReceiver, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
  public:
+  CallBreak_SocketEventReceiver();
+
   static CallBreak_SocketEventReceiver* Inst() { return current(); }
 
   static constexpr int kMaxSeats = 4;
@@ -87,6 +93,9 @@ class CallBreak_SocketEventReceiver
  private:
   // Logs and answers false for a seat no table has.
   bool seatOnTable(int seat, std::string_view field) const;
+
+  tolvi::gamenet::Envelope envelope_;
+  tolvi::gamenet::MessageRouter router_;
 };
 
 }  // namespace CallBreak_Socketmanager

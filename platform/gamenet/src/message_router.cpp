@@ -3,20 +3,10 @@
 #include <exception>
 #include <utility>
 
+#include "shown_name.h"
 #include "tolvi/core/log.h"
 
 namespace tolvi::gamenet {
-
-namespace {
-
-// A name from the server, cut for a log line.
-std::string shown(std::string_view name) {
-  constexpr std::size_t kMost = 80;
-  if (name.size() <= kMost) return std::string(name);
-  return std::string(name.substr(0, kMost)) + "... (" + std::to_string(name.size()) + " bytes)";
-}
-
-}  // namespace
 
 MessageRouter::MessageRouter(std::string logTag) : logTag_(std::move(logTag)) {}
 
@@ -35,7 +25,7 @@ bool MessageRouter::route(std::string_view name, std::string_view message) {
     if (on_unknown) {
       on_unknown(resolved, message);
     } else {
-      core::logError(logTag_ + " || no handler for the message " + shown(resolved) + "; dropped");
+      core::logError(logTag_ + " || no handler for the message " + shownName(resolved) + "; dropped");
     }
     return false;
   }
@@ -52,13 +42,13 @@ bool MessageRouter::route(std::string_view name, std::string_view message) {
     if (on_failure) {
       on_failure(resolved, e.what());
     } else {
-      core::logError(logTag_ + " || " + shown(resolved) + " || " + e.what());
+      core::logError(logTag_ + " || " + shownName(resolved) + " || " + e.what());
     }
   } catch (...) {
     if (on_failure) {
       on_failure(resolved, "unknown failure");
     } else {
-      core::logError(logTag_ + " || " + shown(resolved) + " || unknown failure");
+      core::logError(logTag_ + " || " + shownName(resolved) + " || unknown failure");
     }
   }
   return true;

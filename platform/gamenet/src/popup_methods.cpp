@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "shown_name.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/routine.h"
 
@@ -12,12 +13,6 @@ namespace {
 core::Routine onNextFrame(std::function<void()> method) {
   co_await core::wait::nextFrame();
   method();
-}
-
-std::string shown(std::string_view name) {
-  constexpr std::size_t kMost = 80;
-  if (name.size() <= kMost) return std::string(name);
-  return std::string(name.substr(0, kMost)) + "...";
 }
 
 }  // namespace
@@ -31,7 +26,7 @@ bool PopupMethods::has(std::string_view name) const { return methods_.find(name)
 bool PopupMethods::call(std::string_view name) {
   auto it = methods_.find(name);
   if (it == methods_.end()) {
-    core::logError(logTag_ + " || " + shown(name) + " is not an operation a server popup may call; ignored");
+    core::logError(logTag_ + " || " + shownName(name) + " is not an operation a server popup may call; ignored");
     return false;
   }
   owner_.startRoutine(onNextFrame(it->second));

@@ -64,6 +64,8 @@ TEST(GamenetConnection, AManagerMayBeReplacedFromInsideItsOwnCallback) {
   ASSERT_TRUE(s.connectedTimes(2));
   testkit::runFor(s.engine, 0.2, 0.05);
   EXPECT_TRUE(s.link.connected());
+  // The peer's log reaches us on its own pipe: wait for its line, not for frames.
+  EXPECT_TRUE(runUntil(s.engine, [&] { return s.peer.count("CONNECTION") >= 2; }));
   EXPECT_EQ(s.peer.count("CONNECTION"), 2u);
 }
 

@@ -32,6 +32,10 @@ void appendFloating(std::string& out, F v, bool alwaysPoint) {
     out += "null";
     return;
   }
+  if (v == 0 && std::signbit(v)) {
+    out += "-0.0";  // "-0" would read back as the integer 0
+    return;
+  }
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
   (void)ec;

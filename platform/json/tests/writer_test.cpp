@@ -85,6 +85,31 @@ TEST(Writer, NumbersTextsAndRecordOptions) {
             R"({"en":null,"data":{"entryFee":0.0,"rake":0.0,"name":null}})");
 }
 
+// Minus zero, read as such or from an underflow, is written so that it reads back as minus zero:
+// "-0" would read back as the integer 0.
+TEST(Writer, MinusZeroReadsBackAsMinusZero) {
+  for (const char* literal : {"-0.0", "-0e1", "-0e806", "-1e-400", "-0.0e-5"}) {
+    SCOPED_TRACE(literal);
+    const std::string in = std::string(R"({"f":)") + literal + R"(,"d":)" + literal + "}";
+    auto every = read<Every>(in);
+    ASSERT_TRUE(every.ok()) << every.error();
+    ASSERT_TRUE(every->d == 0 && std::signbit(every->d));
+    const std::string text = write(*every);
+    EXPECT_NE(text.find(R"("f":-0.0,"d":-0.0)"), std::string::npos) << text;
+    auto back = read<Every>(text);
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_TRUE(back->d == 0 && std::signbit(back->d));
+    EXPECT_TRUE(back->f == 0 && std::signbit(back->f));
+
+    auto value = Value::parse(literal);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->dump(), "-0.0");
+    EXPECT_TRUE(std::signbit(Value::parse(value->dump())->toDouble(1)));
+  }
+  EXPECT_EQ(Value(-0.0f).dump(), "-0.0");
+  EXPECT_EQ(ObjectWriter().add("d", -0.0).add("f", -0.0f).finish(), R"({"d":-0.0,"f":-0.0})");
+}
+
 struct Twice {
   Text en, variant, variantAgain;
   static constexpr auto jsonFields() {

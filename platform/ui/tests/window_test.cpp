@@ -11,7 +11,15 @@
 #include <filesystem>
 #include <thread>
 
+// GCC names AddressSanitizer with a macro, clang with a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TOLVI_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOLVI_ASAN 1
+#endif
+#endif
+#if defined(TOLVI_ASAN)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -26,9 +34,12 @@ namespace {
 // The X11 and D-Bus libraries SDL loads keep (and, unloaded, cannot name) a few blocks for the
 // process; what SDL allocates while the window lives is not ours to check for leaks.
 struct LeakCheckOff {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TOLVI_ASAN)
   LeakCheckOff() { __lsan_disable(); }
   ~LeakCheckOff() { __lsan_enable(); }
+#else
+  LeakCheckOff() {}
+  ~LeakCheckOff() {}
 #endif
 };
 

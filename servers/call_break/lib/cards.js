@@ -5,6 +5,8 @@
 const SUITS = ['S', 'H', 'C', 'D'];
 const TRUMP = 'S';
 
+const { createRng } = require('../../common/random');
+
 function parse(code) {
   if (typeof code !== 'string') return null;
   const match = /^([SHCD])-(\d{1,2})$/.exec(code);
@@ -32,16 +34,6 @@ function fullDeck() {
 }
 
 // mulberry32: small, fast and the same on every machine, so a seed replays a game exactly.
-function createRng(seed) {
-  let state = (Number(seed) >>> 0) || 1;
-  return function next() {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 function shuffle(cards, rng) {
   const out = cards.slice();

@@ -1,18 +1,23 @@
 'use strict';
 // The server's side of one client: admission, the requests and their answers, the sign-up and
-// heartbeat modes, and the table the client sits at. Only one client is served at a time: the
-// newest connection is the client.
+// heartbeat modes (common/faults.js), and the table the client sits at. Only one client is served
+// at a time: the newest connection is the client.
+//
+// Messages go out as one Socket.IO event named after the message, whose argument is
+// {"data": message}, the message given as JSON text or as the object itself (setting "form");
+// acknowledgements take the same form without the envelope.
 
-const output = require('./output');
+const output = require('../../common/output');
+const { Faults } = require('../../common/faults');
+const { Link, framing } = require('../../common/link');
+const { hostileMessages } = require('../../common/hostile');
 const records = require('./records');
 const scenarios = require('./scenarios');
-const { Link } = require('./link');
 const { Table } = require('./table');
 const { readRequest } = require('./requests');
 const { rejoinSnapshot } = require('./snapshot');
 const { scoreBoard } = require('./board');
 
-const ANSWER_AT_ONCE = Object.freeze({ mode: 'answer', ms: 0, code: 500, count: -1, explicitSuccess: false });
 const NO_TABLE = Object.freeze({ code: 404, message: 'no table' });
 
 function text(value, fallback) {
@@ -28,13 +33,14 @@ class GameServer {
   constructor({ timers, settings }) {
     this.timers = timers;
     this.settings = settings;
-    this.link = new Link(settings);
+    const wrap = (message) => (settings.form === 'object' ? message : JSON.stringify(message));
+    this.link = new Link(framing({ argumentOf: (message) => ({ data: wrap(message) }), answerOf: wrap }));
+    this.faults = new Faults();
+    // Where the game's envelope carries a message; a handled name for the bodies of the wrong shape.
+    this.hostile = hostileMessages({ event: 'SHOW_MY_CARDS', knownName: 'SHOW_MY_CARDS', wrapInner: (inner) => ({ data: inner }) });
     this.wallets = new Map();
     this.table = null;
     this.tableCount = 0;
-    this.signUpMode = { ...ANSWER_AT_ONCE };
-    this.heartbeat = { mode: 'answer', ms: 0 };
-    this.rejection = { count: 0, message: 'not authorized', code: 401, content: 'The server refused the connection' };
     this.olderGameOffered = false;
     this.lastSignUp = null;
     this.handlers = {
@@ -52,24 +58,11 @@ class GameServer {
   }
 
   attach(io) {
-    io.use((socket, next) => this.admit(socket, next));
+    io.use((socket, next) => this.faults.admit(socket, next));
     io.on('connection', (socket) => this.onConnection(socket));
   }
 
   // ---- connections ----
-
-  admit(socket, next) {
-    const rejection = this.rejection;
-    if (rejection.count <= 0) {
-      next();
-      return;
-    }
-    rejection.count -= 1;
-    const error = new Error(rejection.message);
-    error.data = { code: rejection.code, content: rejection.content };
-    output.line({ event: 'rejected', auth: socket.handshake.auth, message: error.message, data: error.data, left: rejection.count });
-    next(error);
-  }
 
   onConnection(socket) {
     output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth: socket.handshake.auth });
@@ -105,7 +98,7 @@ class GameServer {
   onSignUp(request) {
     this.link.attach(request.socket);
     this.lastSignUp = request.data;
-    const mode = this.takeSignUpMode();
+    const mode = this.faults.takeSignUp();
     if (mode.mode === 'never') {
       output.line({ event: 'signup', action: 'unanswered' });
     } else if (mode.mode === 'refuse') {
@@ -118,15 +111,6 @@ class GameServer {
     } else {
       this.seat(request, mode);
     }
-  }
-
-  takeSignUpMode() {
-    const mode = { ...this.signUpMode };
-    if (this.signUpMode.count > 0) {
-      this.signUpMode.count -= 1;
-      if (this.signUpMode.count === 0) this.signUpMode = { ...ANSWER_AT_ONCE };
-    }
-    return mode;
   }
 
   seat(request, mode) {
@@ -239,11 +223,7 @@ class GameServer {
   // ---- the other requests ----
 
   onHeartBeat(request) {
-    const { mode, ms } = this.heartbeat;
-    if (mode === 'silent') return;
-    const answer = () => this.link.answer(request.ack, request.name, records.heartBeat());
-    if (mode === 'slow') setTimeout(answer, ms);
-    else answer();
+    this.faults.heartbeat(() => this.link.answer(request.ack, request.name, records.heartBeat()));
   }
 
   // `act(table, data)` returns null or the error the request is refused with.
@@ -290,21 +270,6 @@ class GameServer {
     this.settings.scenario = name;
     this.olderGameOffered = false;
     this.endTable(`scenario ${name} chosen`);
-  }
-
-  // Closes the transport without a Socket.IO DISCONNECT: the client sees "transport close" and
-  // reconnects by itself.
-  dropTransport() {
-    if (!this.link.socket) return false;
-    this.link.socket.conn.close();
-    return true;
-  }
-
-  // A server-side disconnect ("io server disconnect"): the client does not reconnect by itself.
-  disconnectClient() {
-    if (!this.link.socket) return false;
-    this.link.socket.disconnect();
-    return true;
   }
 
   pushRejoin() {

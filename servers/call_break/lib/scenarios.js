@@ -2,7 +2,10 @@
 // The scenarios a new table is made for. "main" and "two" start a fresh four- or two-seat game.
 // Each "rejoin-<state>" plays a four-seat game in virtual time, with bots for every seat, until
 // the table is in that state, and answers the sign-up with the table's rejoin snapshot; the game
-// then goes on live from there. "rejoin-popup" offers an older running game first.
+// then goes on live from there (common/rejoin.js). "rejoin-popup" offers an older running game
+// first.
+
+const rejoin = require('../../common/rejoin');
 
 const TWO_SEATS = 'two';
 const OLDER_GAME = 'rejoin-popup';
@@ -75,22 +78,14 @@ function virtualLength(kind, canned) {
 // Plays a new table unseen, in virtual time and with a stand-in for the client, until
 // `reached(table)` holds; false when the game ended first.
 function playUnseen(table, reached, canned = {}) {
-  table.muted = true;
-  table.standIn = true;
-  table.clock.startVirtual((kind) => virtualLength(kind, canned));
-  table.start();
-  const done = table.clock.runUntil(() => reached(table));
-  table.muted = false;
-  table.standIn = false;
-  return done;
+  return rejoin.playUnseen(table, reached, (kind) => virtualLength(kind, canned));
 }
 
 // Plays the table, unseen, to the scenario's state and makes it live. Returns {reached, notice}.
 function bringToState(table, name) {
   const canned = CANNED[name];
   const reached = playUnseen(table, canned.reached, canned);
-  table.clock.startReal((entry) => {
-    if (entry.kind === 'ownThink') return null;
+  rejoin.goLive(table, (entry) => {
     const ownTurn = entry.id === table.phaseTimer && table.turnSeat === table.owner.seat;
     return ownTurn && canned.ownLeft ? table.timers[canned.ownLeft] : undefined;
   });

@@ -1,7 +1,8 @@
 'use strict';
-// Every delay of the server, in milliseconds, and the table settings. The command line sets the
-// starting values, the stdin command "timers" and "set" change them; a change applies to what is
-// scheduled after it.
+// Every delay of the Call Break server, in milliseconds, and the table settings (the shared rules
+// of timers, settings, paces and the demo are in common/settings.js).
+
+const common = require('../../common/settings');
 
 // The human pace: what a person at the real window plays against.
 const HUMAN_TIMERS = {
@@ -28,20 +29,6 @@ const HUMAN_TIMERS = {
   pingTimeout: 20000, // Engine.IO ping timeout (command line only)
 };
 
-// Fast pace for tests: the server's own steps take a few ms, but the client's turns keep their
-// human length so that a test driving the own seat is never raced by a time-out.
-const FAST_TIMERS = Object.fromEntries(Object.entries(HUMAN_TIMERS).map(([name, ms]) => [name, ms === 0 ? 0 : 10]));
-Object.assign(FAST_TIMERS, {
-  bidTurn: HUMAN_TIMERS.bidTurn,
-  turn: HUMAN_TIMERS.turn,
-  rejoinTurnLong: HUMAN_TIMERS.rejoinTurnLong,
-  rejoinTurnShort: HUMAN_TIMERS.rejoinTurnShort,
-  pingInterval: HUMAN_TIMERS.pingInterval,
-  pingTimeout: HUMAN_TIMERS.pingTimeout,
-});
-
-const PACES = { human: HUMAN_TIMERS, fast: FAST_TIMERS };
-
 const DEFAULT_SETTINGS = {
   scenario: 'main', // the scenario of the next new table
   via: 'signup', // a rejoin snapshot rides in the sign-up answer, or comes as a REJOIN message ("message")
@@ -62,49 +49,39 @@ const DEFAULT_SETTINGS = {
   seed: 1, // the deal's seed
 };
 
-const CHOICES = {
-  via: ['signup', 'message'],
-  form: ['string', 'object'],
-  bidOrder: ['together', 'sequential'],
-  scoreOrder: ['seat', 'reverse'],
+// The tables of the server, as the shared options, settings and demo read them.
+const TABLES = {
+  humanTimers: HUMAN_TIMERS,
+  // Fast pace: the server's own steps take a few ms, but the client's turns keep their human
+  // length so that a test driving the own seat is never raced by a time-out.
+  keepHuman: ['bidTurn', 'turn', 'rejoinTurnLong', 'rejoinTurnShort', 'pingInterval', 'pingTimeout'],
+  defaultSettings: DEFAULT_SETTINGS,
+  hiddenSettings: ['scenario'],
+  choices: {
+    via: ['signup', 'message'],
+    form: ['string', 'object'],
+    bidOrder: ['together', 'sequential'],
+    scoreOrder: ['seat', 'reverse'],
+  },
+  minimum: { dealer: -1 },
+  // Bots that think about a second (varied), a lock-in before each game, never "away", forgiving.
+  demo: {
+    usage: 'human pace, forgiving, bots that vary their thinking time',
+    settings: { forgiving: true, jitter: true, awayAfter: 0 },
+    timers: { lockIn: 2000 },
+  },
+  shorthands: {
+    '--seed': 'seed', '--seat': 'seat', '--dealer': 'dealer', '--rounds': 'rounds',
+    '--form': 'form', '--via': 'via', '--bid-order': 'bidOrder',
+  },
 };
 
-// Applies `changes` to `target` with the types of `defaults`; returns a list of problems.
 function applyChanges(target, defaults, changes) {
-  const problems = [];
-  for (const [name, value] of Object.entries(changes)) {
-    if (!(name in defaults)) {
-      problems.push(`unknown name ${name}`);
-    } else if (typeof defaults[name] === 'number') {
-      const number = Number(value);
-      if (!Number.isFinite(number) || number < (name === 'dealer' ? -1 : 0)) {
-        problems.push(`${name} needs a number, got ${JSON.stringify(value)}`);
-      } else target[name] = Math.floor(number);
-    } else if (typeof defaults[name] === 'boolean') {
-      if (typeof value === 'boolean') target[name] = value;
-      else if (value === 'true' || value === 'false') target[name] = value === 'true';
-      else problems.push(`${name} needs true or false`);
-    } else if (CHOICES[name] && !CHOICES[name].includes(String(value))) {
-      problems.push(`${name} is one of ${CHOICES[name].join(', ')}`);
-    } else {
-      target[name] = String(value);
-    }
-  }
-  return problems;
+  return common.applyChanges(target, defaults, changes, TABLES);
 }
 
 function createConfig({ pace = 'human', demo = false } = {}) {
-  const timers = { ...(PACES[pace] || HUMAN_TIMERS) };
-  const settings = { ...DEFAULT_SETTINGS };
-  if (demo) {
-    Object.assign(settings, { forgiving: true, jitter: true, awayAfter: 0 });
-    timers.lockIn = 2000;
-  }
-  return { timers, settings };
+  return common.createConfig(TABLES, { pace, demo });
 }
 
-function seconds(ms) {
-  return Math.ceil(ms / 1000);
-}
-
-module.exports = { HUMAN_TIMERS, PACES, DEFAULT_SETTINGS, applyChanges, createConfig, seconds };
+module.exports = { HUMAN_TIMERS, DEFAULT_SETTINGS, TABLES, applyChanges, createConfig, seconds: common.seconds };

@@ -7,9 +7,11 @@ const cards = require('./cards');
 const rules = require('./rules');
 const bots = require('./bots');
 const records = require('./records');
-const output = require('./output');
+const output = require('../../common/output');
+const { Clock } = require('../../common/clock');
+const { seatPeople, Pace } = require('../../common/seat_bots');
+const { secondsLeft } = require('../../common/rejoin');
 const { seconds } = require('./settings');
-const { Clock } = require('./clock');
 const { scoreBoard } = require('./board');
 
 const BOT_NAMES = ['Aarav', 'Diya', 'Kabir'];
@@ -31,26 +33,20 @@ class Table {
     this.link = link;
     this.wallets = wallets;
     this.deckRng = cards.createRng(seed);
-    this.thinkRng = cards.createRng(seed * 7919 + 17);
+    this.pace = new Pace({ jitter: () => this.settings.jitter, seed: seed * 7919 + 17 });
     this.clock = new Clock((kind) => this.timers[kind]);
     this.muted = false;
     this.standIn = false; // the client's seat is played like a bot's, with "ownThink" timers
     this.closed = false;
-    this.players = [];
-    let botIndex = 0;
-    for (let seat = 0; seat < size; seat += 1) {
-      const isOwner = seat === ownSeat;
-      const person = isOwner
-        ? owner
-        : { userId: `bot-${botIndex + 1}`, username: BOT_NAMES[botIndex], profilePicture: '' };
-      if (!isOwner) botIndex += 1;
-      this.players.push({
+    this.players = seatPeople({ size, ownSeat, owner, names: BOT_NAMES }).map((person, seat) => {
+      if (!this.wallets.has(person.userId)) this.wallets.set(person.userId, settings.balance);
+      return {
         seat,
         userId: person.userId,
         username: person.username,
         profilePicture: person.profilePicture,
-        isBot: !isOwner,
-        seated: isOwner,
+        isBot: person.isBot,
+        seated: !person.isBot,
         hand: [],
         bid: 0,
         hasBid: false,
@@ -59,9 +55,8 @@ class Table {
         connected: true,
         away: false,
         timeouts: 0,
-      });
-      if (!this.wallets.has(person.userId)) this.wallets.set(person.userId, settings.balance);
-    }
+      };
+    });
     this.owner = this.players[ownSeat];
     this.phase = 'joining';
     this.round = 0;
@@ -116,7 +111,7 @@ class Table {
   }
 
   phaseSecondsLeft() {
-    return this.phaseTimer === null ? 0 : seconds(this.clock.remaining(this.phaseTimer));
+    return secondsLeft(this.clock, this.phaseTimer);
   }
 
   seatAfter(seat) {
@@ -158,7 +153,7 @@ class Table {
 
   // A bot's k-th move of a burst waits k thinking times, a little varied when jitter is on.
   thinkFactor(k) {
-    return k * (this.settings.jitter ? 0.75 + 0.5 * this.thinkRng() : 1);
+    return this.pace.factor(k);
   }
 
   // Seats whose moves the table makes itself, and the timer each waits before it moves.

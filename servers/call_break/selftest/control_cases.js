@@ -135,6 +135,25 @@ async function hostileRequests() {
   });
 }
 
+// The shared table of hostile messages goes out as it stands, in the game's envelope, and the
+// server goes on answering.
+async function hostileMessages() {
+  await withServer(QUICK, async (server, connect) => {
+    const client = await connected(connect);
+    assert.equal((await server.command({ cmd: 'hostile', name: 'nothing of the kind' })).ok, false);
+    const answer = await server.command({ cmd: 'hostile' });
+    assert.ok(answer.ok && answer.sent.length > 10);
+    await client.messages.waitFor(() => client.messages.items.length === answer.sent.length, { label: 'every hostile message' });
+    const items = client.messages.items;
+    assert.ok(items.every((m) => m.event === 'SHOW_MY_CARDS'));
+    assert.equal(items[answer.sent.indexOf('no argument')].args.length, 0);
+    assert.deepEqual(items[answer.sent.indexOf('text that is no JSON')].args, [{ data: '{not json' }]);
+    assert.equal(items[answer.sent.indexOf('unknown name')].message.en, 'NOT_A_MESSAGE_OF_THE_GAME');
+    assert.equal(server.jsonLines((l) => l.event === 'hostile').length, answer.sent.length);
+    assert.equal((await client.request('HEART_BEAT', {})).answer.en, 'HEART_BEAT');
+  });
+}
+
 // With "forgiving", a throw that is not playable is answered with a toast and the same turn again.
 async function forgivingThrows() {
   await withServer([...QUICK, '--set', 'forgiving=true', '--seed', '5'], async (server, connect) => {
@@ -165,5 +184,6 @@ module.exports = {
   'control: heartbeat answered, slow, silent': heartbeats,
   'control: pushed messages, popups, away, kick, bad commands, disconnect': pushedMessages,
   'control: requests that break the rules': hostileRequests,
+  'control: the hostile messages go out in the envelope': hostileMessages,
   'control: a forgiving table gives a refused turn back': forgivingThrows,
 };

@@ -2,7 +2,7 @@
 // Whole games against the server: four seats driven from the test, two seats left to time out.
 
 const assert = require('assert/strict');
-const output = require('../lib/output');
+const output = require('../../common/output');
 const scenarios = require('../lib/scenarios');
 const { Table } = require('../lib/table');
 const { createConfig } = require('../lib/settings');

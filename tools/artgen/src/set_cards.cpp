@@ -11,7 +11,7 @@ ArtSet cardsSet(Fonts& fonts) {
     }
   }
   set.add("CardBack", [=, &fonts] { return cardBack(fonts); });
-  set.add("CardHighlight", [=, &fonts] { return cardHighlight(); });
+  set.add("CardHighlight", [=] { return cardHighlight(); });
   return set;
 }
 

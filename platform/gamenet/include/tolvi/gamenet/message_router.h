@@ -18,7 +18,8 @@
 //   handler stops where it failed, keeping what it had written; `route` still counts it as
 //   routed. An unguarded handler's exception passes to the caller (the Socket.IO client logs it
 //   and the connection stays).
-// - A route added again replaces the earlier one.
+// - A route added again replaces the earlier one; a handler must not replace or remove its own
+//   route while it runs.
 
 #include <functional>
 #include <string>

@@ -13,7 +13,7 @@
 //   doubles from a number or a text holding a number.
 // - `asText()` is a string's content, or the compact JSON of any other value; `dump()` is always
 //   JSON. Numbers are written as the typed writer writes them (writer.h): shortest round-trip
-//   form, integral values without a point, non-finite numbers as null.
+//   form, integral values without a point (but minus zero as "-0.0"), non-finite numbers as null.
 // - A float given to a builder is stored as the double nearest to its shortest text (0.1f is
 //   written "0.1").
 

@@ -7,7 +7,8 @@
 //   absent or empty list as [], a nested record always as an object.
 // - Numbers: integers as digits; a float or double as the shortest text that reads back as the
 //   same value of its own type (float 0.1 is "0.1"), an integral value without a point ("90")
-//   unless the record asks for `alwaysPoint` ("90.0"); NaN and infinities as null.
+//   unless the record asks for `alwaysPoint` ("90.0"); minus zero always as "-0.0", since "-0"
+//   reads back as the integer 0; NaN and infinities as null.
 // - Strings are escaped as JSON needs ('"', '\\', control characters); other text is kept as
 //   UTF-8, and a byte that is no valid UTF-8 becomes U+FFFD.
 // - No white space anywhere.

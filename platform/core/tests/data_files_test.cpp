@@ -1,4 +1,4 @@
-#include "tolvi/device/data_files.h"
+#include "tolvi/core/data_files.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,13 +7,17 @@
 #include <thread>
 #include <vector>
 
-#include "temp_folder.h"
 #include "tolvi/testkit/log_capture.h"
+#include "tolvi/testkit/temp_folder.h"
 
-namespace tolvi::device {
+namespace tolvi::core {
 namespace {
 
-using DataFilesTest = testing::TempFolderTest;
+class DataFilesTest : public ::testing::Test {
+ protected:
+  testkit::TempFolder folder_{"data-files"};
+  std::filesystem::path dir_ = folder_.path();
+};
 
 TEST_F(DataFilesTest, CreateAppendDeleteInTheFolder) {
   DataFiles files(dir_ / "data");
@@ -65,4 +69,4 @@ TEST_F(DataFilesTest, FailuresAreLoggedWithoutTheText) {
 }
 
 }  // namespace
-}  // namespace tolvi::device
+}  // namespace tolvi::core

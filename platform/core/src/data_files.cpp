@@ -1,4 +1,4 @@
-#include "tolvi/device/data_files.h"
+#include "tolvi/core/data_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -13,7 +13,7 @@
 
 #include "tolvi/core/log.h"
 
-namespace tolvi::device {
+namespace tolvi::core {
 namespace {
 
 // One lock per file path, shared by every DataFiles object of the process.
@@ -27,7 +27,7 @@ std::mutex& lockOf(const std::filesystem::path& file) {
 }
 
 void logFailure(std::string_view what, const std::filesystem::path& file, int error) {
-  core::logError("DataFiles || " + std::string(what) + " " + file.string() + " failed: " +
+  logError("DataFiles || " + std::string(what) + " " + file.string() + " failed: " +
                  std::strerror(error));
 }
 
@@ -92,4 +92,4 @@ std::optional<std::string> DataFiles::read(std::string_view name) const {
   return text.str();
 }
 
-}  // namespace tolvi::device
+}  // namespace tolvi::core

@@ -1,39 +1,22 @@
 'use strict';
-// The control channel: one JSON command a line on stdin, {"cmd": NAME, ...}, each answered by one
-// stdout line {"ok": true|false, "cmd": NAME, ...}.
+// The stdin commands of the Call Break server: the shared fault commands (common/control.js:
+// heartbeat, signup, reject, drop, disconnect, emit, hostile, quit) and the game's own.
 
-const readline = require('readline');
-const output = require('./output');
+const control = require('../../common/control');
 const records = require('./records');
 const scenarios = require('./scenarios');
-const modes = require('./modes');
 const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
 
-function needsClient(game) {
-  return game.link.connected ? null : { error: 'no client connected' };
-}
-
-// A fault mode read by `reader` from the command's fields into the game's `property`.
-function modeCommand(reader, property) {
-  return (game, fields) => {
-    const { value, error } = reader(fields);
-    if (error) return { error };
-    game[property] = value;
-    return { mode: value };
-  };
-}
+const { needsClient } = control;
 
 // Each command returns an object to merge into the answer, or {error}.
 const COMMANDS = {
+  ...control.faultCommands(),
   push(game, { message, event }) {
     if (!message || typeof message !== 'object' || typeof (event || message.en) !== 'string') {
       return { error: 'push needs "message" {"en": NAME, ...} (and may name "event")' };
     }
     return needsClient(game) || (game.link.send(message, event || message.en), {});
-  },
-  emit(game, { event, args }) {
-    if (typeof event !== 'string' || !Array.isArray(args)) return { error: 'emit needs "event" and "args" [...]' };
-    return game.link.emitRaw(event, args) ? {} : { error: 'no client connected' };
   },
   scenario(game, { name, via }) {
     if (!scenarios.isScenario(name)) return { error: `scenario is one of ${scenarios.NAMES.join(', ')}` };
@@ -44,11 +27,6 @@ const COMMANDS = {
     game.chooseScenario(name);
     return { scenario: name, via: game.settings.via };
   },
-  heartbeat: modeCommand(modes.heartbeatMode, 'heartbeat'),
-  signup: modeCommand(modes.signUpMode, 'signUpMode'),
-  reject: modeCommand(modes.rejection, 'rejection'),
-  drop: (game) => (game.dropTransport() ? {} : { error: 'no client connected' }),
-  disconnect: (game) => (game.disconnectClient() ? {} : { error: 'no client connected' }),
   rejoinPopup(game, { userId, token }) {
     return needsClient(game) || (game.offerOlderGame({ userId, token }), {});
   },
@@ -79,41 +57,6 @@ const COMMANDS = {
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
-  quit() {
-    setImmediate(() => process.exit(0));
-    return {};
-  },
 };
 
-function run(game, textLine) {
-  let command;
-  try {
-    command = JSON.parse(textLine);
-  } catch (error) {
-    output.line({ ok: false, error: `not JSON: ${error.message}` });
-    return;
-  }
-  const { cmd, ...fields } = command && typeof command === 'object' ? command : {};
-  const handler = typeof cmd === 'string' && Object.prototype.hasOwnProperty.call(COMMANDS, cmd) ? COMMANDS[cmd] : null;
-  if (!handler) {
-    output.line({ ok: false, cmd: cmd === undefined ? null : cmd, error: `commands: ${Object.keys(COMMANDS).join(', ')}` });
-    return;
-  }
-  let result;
-  try {
-    result = handler(game, fields) || {};
-  } catch (failure) {
-    result = { error: failure.message };
-  }
-  const { error, ...answer } = result;
-  output.line(error ? { ok: false, cmd, error } : { ok: true, cmd, ...answer });
-}
-
-function listen(stream, game) {
-  const lines = readline.createInterface({ input: stream, terminal: false });
-  lines.on('line', (textLine) => {
-    if (textLine.trim() !== '') run(game, textLine);
-  });
-}
-
-module.exports = { run, listen, COMMANDS };
+module.exports = { COMMANDS };

@@ -3,6 +3,10 @@
 // comes from the settings when it is armed. A clock may run in virtual time: timers then fire in
 // due order at once, with lengths of the caller's choosing, which is how a table is brought to a
 // given state before a client sees it.
+//
+// In real time every timer armed in one turn of the event loop counts from the same instant, so
+// that a shorter timer armed just after a longer one is still due first however the process is
+// scheduled meanwhile (a bot's 1 ms move never loses to the 5 ms turn armed before it).
 
 class Clock {
   constructor(realLength) {
@@ -11,6 +15,7 @@ class Clock {
     this.virtualNow = 0;
     this.entries = new Map();
     this.nextId = 1;
+    this.instant = null; // the real instant of the current turn of the event loop
   }
 
   get virtual() {
@@ -18,7 +23,12 @@ class Clock {
   }
 
   now() {
-    return this.virtual ? this.virtualNow : Date.now();
+    if (this.virtual) return this.virtualNow;
+    if (this.instant === null) {
+      this.instant = Date.now();
+      queueMicrotask(() => { this.instant = null; });
+    }
+    return this.instant;
   }
 
   length(kind) {
@@ -107,7 +117,7 @@ class Clock {
         continue;
       }
       const length = given !== undefined ? given : this.realLength(entry.kind);
-      entry.due = Date.now() + length;
+      entry.due = this.now() + length;
       this.arm(entry, length);
     }
   }

@@ -1,0 +1,3 @@
+#pragma once
+#include "fx/core/clock.h"
+inline int alphaRule() { return clockTicks(); }

@@ -1,0 +1,2 @@
+#include "fx/core/clock.h"
+int clockTicks() { return 1; }

@@ -1,0 +1,1 @@
+#include "../../../games/alpha/src/alpha_rules.h"

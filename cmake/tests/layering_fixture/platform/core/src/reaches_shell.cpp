@@ -1,0 +1,1 @@
+#include "fx/shell/boot.h"

@@ -1,0 +1,2 @@
+#include <fx/shell/boot.h>
+#include <alpha/alpha.h>

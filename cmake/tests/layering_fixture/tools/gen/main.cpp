@@ -1,0 +1,2 @@
+#include "fx/core/clock.h"
+int main() { return clockTicks() - 1; }

@@ -1,0 +1,79 @@
+'use strict';
+// The link to the client: the socket of its newest connection, and the game's framing of what goes
+// out. Only one client is served at a time.
+//
+// A framing says, for a message object:
+//   eventOf(message)    the Socket.IO event it goes out on (default: its "en", or `channel` when
+//                       the game has a single channel such as "res")
+//   argumentOf(message) the event's one argument (default: the message as JSON text)
+//   answerOf(message)   an acknowledgement's one argument (default: the message as JSON text)
+// e.g. Call Break: { argumentOf: (m) => ({ data: JSON.stringify(m) }) }.
+//
+// Every send and answer prints one line: {"event":"sent","name","message"} (with
+// "delivered":false when no client is connected) and {"event":"ack","name","answer"}.
+
+const output = require('./output');
+
+function framing({ nameKey = 'en', channel = null, argumentOf, answerOf } = {}) {
+  const text = (message) => JSON.stringify(message);
+  return {
+    nameKey,
+    eventOf: (message) => channel || message[nameKey],
+    argumentOf: argumentOf || text,
+    answerOf: answerOf || text,
+  };
+}
+
+class Link {
+  constructor(frame = framing()) {
+    this.framing = frame;
+    this.socket = null;
+  }
+
+  attach(socket) {
+    this.socket = socket;
+  }
+
+  detach(socket) {
+    if (this.socket === socket) this.socket = null;
+  }
+
+  get connected() {
+    return this.socket !== null && this.socket.connected;
+  }
+
+  send(message, event = this.framing.eventOf(message)) {
+    const delivered = this.connected;
+    if (delivered) this.socket.emit(event, this.framing.argumentOf(message));
+    output.line({ event: 'sent', name: event, ...(delivered ? {} : { delivered }), message });
+  }
+
+  // Arguments exactly as given, for malformed input.
+  emitRaw(event, args) {
+    if (!this.connected) return false;
+    this.socket.emit(event, ...args);
+    return true;
+  }
+
+  answer(ack, name, message) {
+    if (ack) ack(this.framing.answerOf(message));
+    output.line({ event: 'ack', name, ...(ack ? {} : { delivered: false }), answer: message });
+  }
+
+  // Closes the transport without a Socket.IO DISCONNECT: the client sees "transport close" and
+  // reconnects by itself.
+  dropTransport() {
+    if (!this.socket) return false;
+    this.socket.conn.close();
+    return true;
+  }
+
+  // A server-side disconnect ("io server disconnect"): the client does not reconnect by itself.
+  disconnectClient() {
+    if (!this.socket) return false;
+    this.socket.disconnect();
+    return true;
+  }
+}
+
+module.exports = { Link, framing };
