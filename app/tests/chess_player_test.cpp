@@ -38,7 +38,7 @@ std::vector<std::string> playerArgs(const testkit::TempFolder& folder, const std
 }
 
 TEST(ChessPlayer, TheServersLeaveForTheOwnIdEndsInTheHostQuit) {
-  testkit::NodeServer server("chess/server.js", {"--pace", "fast", "--set", "leaveAfterSignUp=200,holdOpponent=true"});
+  testkit::NodeServer server("chess/server.js", {"--pace", "fast", "--set", "holdOpponent=true", "--timer", "leaveAfterSignUp=200"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   testing::PlayerChild player(TOLVI_PLAYER, playerArgs(folder, configuration(folder, server.port())), {"TOLVI_LOG_STDERR=error"});
@@ -46,8 +46,10 @@ TEST(ChessPlayer, TheServersLeaveForTheOwnIdEndsInTheHostQuit) {
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
   EXPECT_EQ(player.out(), kResult);
   EXPECT_EQ(player.wait(), 0);
-  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGN_UP")"), 1u);
-  EXPECT_EQ(server.countLines(R"("name":"LEAVE_TABLE","message")"), 1u);
+  // On the virtual clock the sign-up's guard may run out before the answer is read: every new
+  // connection signs up again, until one answer has come.
+  EXPECT_GE(server.countLines(R"("event":"request","name":"SIGN_UP")"), 1u);
+  EXPECT_GE(server.countLines(R"("name":"LEAVE_TABLE","message")"), 1u);
   EXPECT_EQ(player.err().find("sample-access-token-for-the-chess-demo"), std::string::npos);
 }
 

@@ -3,23 +3,14 @@
 // socket.io client that plays the client's side. `node chess/selftest.js`; exits 1 on a failure.
 
 const assert = require('assert');
-const { spawn } = require('child_process');
 const path = require('path');
 const { io } = require('socket.io-client');
+const harness = require('../common/selftest_harness');
 const { Board, WHITE, BLACK, KING, QUEEN } = require('./lib/rules');
 const positions = require('./lib/positions');
 const { readRequest } = require('./lib/requests');
 
-const failures = [];
-async function check(name, fn) {
-  try {
-    await fn();
-    process.stdout.write(`ok ${name}\n`);
-  } catch (error) {
-    failures.push(name);
-    process.stdout.write(`FAILED ${name}: ${error.stack}\n`);
-  }
-}
+const SCRIPT = path.join(__dirname, 'server.js');
 
 function rules() {
   const start = new Board();
@@ -64,76 +55,39 @@ function requests() {
   assert.ok(bad.problems.includes('data.position: missing'));
 }
 
-// The server at the fast pace; resolves with {port, lines, send, kill}.
-function startServer(args) {
-  return new Promise((resolve, reject) => {
-    const child = spawn(process.execPath, [path.join(__dirname, 'server.js'), '--port', '0', '--pace', 'fast', ...args]);
-    const lines = [];
-    let buffer = '';
-    child.stdout.on('data', (chunk) => {
-      buffer += chunk;
-      let at;
-      while ((at = buffer.indexOf('\n')) >= 0) {
-        const line = buffer.slice(0, at);
-        buffer = buffer.slice(at + 1);
-        const m = /^LISTENING (\d+)$/.exec(line);
-        if (m) resolve({ port: Number(m[1]), lines, send: (o) => child.stdin.write(JSON.stringify(o) + '\n'), kill: () => child.kill() });
-        else lines.push(JSON.parse(line));
-      }
-    });
-    child.on('error', reject);
-  });
-}
+// Every case, run side by side.
+const CASES = {
+  rules: async () => rules(),
+  requests: async () => requests(),
+  'a quick game of two moves each ends in WINNING': () => withServer(['--set', 'moves=2'], async (server) => {
+    const got = await playWithIdentity(server.port, {});
+    const names = got.map((m) => m.en);
+    assert.deepStrictEqual(names.slice(0, 5), ['SIGN_UP', 'SELECT_TABLE', 'SELECT_TABLE', 'COLLECT_ENTRYFEE', 'GAME_START']);
+    assert.strictEqual(got[2].data.board.length, 32);
+    assert.strictEqual(names.filter((n) => n === 'CHECK_MOVE').length, 4);
+    assert.strictEqual(names[names.length - 1], 'WINNING');
+    assert.deepStrictEqual(server.jsonLines((l) => l.problems && l.name !== 'SIGN_UP'), []);
+  }),
+  'promotion as the client': () => withServer(['--set', 'position=promotion,moves=3,botMoves=h7h6'], async (server) => {
+    const got = await playWithIdentity(server.port, { prefer: (p) => p.piecetype === 0 && p.y === 6 });
+    assert.ok(got.some((m) => m.en === 'EXCHANGE' && m.data.new_position.length === 4));
+    const exchanged = got.find((m) => m.en === 'TURN_INFO' && m.data.isExchange);
+    assert.ok(exchanged, 'a TURN_INFO carries the promotion');
+    assert.strictEqual(exchanged.data.exchangePostion.piecetype, QUEEN);
+    assert.strictEqual(exchanged.data.exchangePostion.PieceID, 1);
+  }),
+  'a sign-up during the game gets the snapshot': () => withServer(['--set', 'holdTurns=true,holdBot=true'], async (server) => {
+    await playWithIdentity(server.port, { until: 'TURN_INFO' });
+    const again = await playWithIdentity(server.port, { until: 'RE_JOIN' });
+    const snapshot = again[again.length - 1].data;
+    assert.strictEqual(snapshot.tablegamePlay.board.length, 32);
+    assert.strictEqual(snapshot.RemainingTime.currentUserColor, 'WHITE');
+    assert.strictEqual(snapshot.playerGamePlay.mode, 'quick');
+  }),
+};
 
-async function main() {
-  await check('rules', rules);
-  await check('requests', requests);
-  await check('a quick game of two moves each ends in WINNING', async () => {
-    const server = await startServer(['--set', 'moves=2']);
-    try {
-      const got = await playWithIdentity(server.port, {});
-      const names = got.map((m) => m.en);
-      assert.deepStrictEqual(names.slice(0, 5), ['SIGN_UP', 'SELECT_TABLE', 'SELECT_TABLE', 'COLLECT_ENTRYFEE', 'GAME_START']);
-      assert.strictEqual(got[2].data.board.length, 32);
-      assert.strictEqual(names.filter((n) => n === 'CHECK_MOVE').length, 4);
-      assert.strictEqual(names[names.length - 1], 'WINNING');
-      const flawed = server.lines.filter((l) => l.problems && l.name !== 'SIGN_UP');
-      assert.deepStrictEqual(flawed, []);
-    } finally {
-      server.kill();
-    }
-  });
-  await check('promotion as the client', async () => {
-    const server = await startServer(['--set', 'position=promotion,moves=3,botMoves=h7h6']);
-    try {
-      const got = await playWithIdentity(server.port, { prefer: (p) => p.piecetype === 0 && p.y === 6 });
-      assert.ok(got.some((m) => m.en === 'EXCHANGE' && m.data.new_position.length === 4));
-      const exchanged = got.find((m) => m.en === 'TURN_INFO' && m.data.isExchange);
-      assert.ok(exchanged, 'a TURN_INFO carries the promotion');
-      assert.strictEqual(exchanged.data.exchangePostion.piecetype, QUEEN);
-      assert.strictEqual(exchanged.data.exchangePostion.PieceID, 1);
-    } finally {
-      server.kill();
-    }
-  });
-  await check('a sign-up during the game gets the snapshot', async () => {
-    const server = await startServer(['--set', 'holdTurns=true,holdBot=true']);
-    try {
-      await playWithIdentity(server.port, { until: 'TURN_INFO' });
-      const again = await playWithIdentity(server.port, { until: 'RE_JOIN' });
-      const snapshot = again[again.length - 1].data;
-      assert.strictEqual(snapshot.tablegamePlay.board.length, 32);
-      assert.strictEqual(snapshot.RemainingTime.currentUserColor, 'WHITE');
-      assert.strictEqual(snapshot.playerGamePlay.mode, 'quick');
-    } finally {
-      server.kill();
-    }
-  });
-  if (failures.length) {
-    process.stdout.write(`${failures.length} failed: ${failures.join(', ')}\n`);
-    process.exit(1);
-  }
-  process.exit(0);
+function withServer(args, body) {
+  return harness.withServer(SCRIPT, ['--pace', 'fast', ...args], body, () => ({ close() {} }));
 }
 
 // A client that signs up and plays as the game client does: MOVE for its pieces in turn (those
@@ -199,4 +153,4 @@ function playWithIdentity(port, { prefer, until = 'WINNING' }) {
   });
 }
 
-main();
+harness.runSuites([CASES], process.argv[2]);

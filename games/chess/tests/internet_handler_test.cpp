@@ -41,7 +41,7 @@ TEST(ChessHeartbeat, AnAcknowledgementOrTheServerEventCountsAsAReplyWithoutGradi
   for (const char* mode : {"ack", "event"}) {
     SCOPED_TRACE(mode);
     ServerScene s;
-    s.command({{"cmd", "heartbeat"}, {"mode", mode}});
+    s.command({{"cmd", "set"}, {"hbReply", mode}});
     s.world.load();
     ASSERT_TRUE(s.signedUp());
     for (int ping = 0; ping < 3; ++ping) {
@@ -58,7 +58,7 @@ TEST(ChessHeartbeat, AnAcknowledgementOrTheServerEventCountsAsAReplyWithoutGradi
 
 TEST(ChessHeartbeat, HeldRepliesAreGradedByTheirDelay) {
   ServerScene s;
-  s.command({{"cmd", "heartbeat"}, {"mode", "hold"}});
+  s.command({{"cmd", "hbHold"}, {"hold", true}});
   s.world.load();
   ASSERT_TRUE(s.signedUp());
   struct Case {
@@ -75,7 +75,8 @@ TEST(ChessHeartbeat, HeldRepliesAreGradedByTheirDelay) {
     ASSERT_TRUE(nextPing(s.world));
     s.world.engine.stepFrame(c.delay);
     const std::int64_t before = s.world.monitor().pongTime;
-    s.command({{"cmd", "heartbeat"}, {"release", true}});
+    s.command({{"cmd", "hbHold"}, {"hold", false}});
+    s.command({{"cmd", "hbHold"}, {"hold", true}});
     ASSERT_TRUE(s.world.waitFor([&] { return s.world.monitor().pongTime != before; }));
     EXPECT_EQ(s.world.monitor().timeDelay, static_cast<std::int64_t>(c.delay * 1000 + 0.5));
     EXPECT_EQ(s.world.monitor().shownLook, c.look);

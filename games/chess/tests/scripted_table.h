@@ -51,7 +51,8 @@ class ScriptedServer {
 
  private:
   static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast", "--timer", "pingInterval=300", "--set", "startTimer=1"});
+    // The start countdown a real second, as the client counts it down on its own clock.
+    args.insert(args.end(), {"--pace", "fast", "--timer", "pingInterval=300,startCountdown=1000"});
     return args;
   }
   std::vector<json> answers() const {
@@ -77,6 +78,13 @@ class OwnSide {
     return n;
   }
   std::size_t moveReplies() const { return received("MOVE"); }
+  // Frames until the client has had `n` TURN_INFOs and the turn is its own (a turn that is still
+  // the own one just after a move is not taken for the next), then the opponent's slide played out.
+  bool ownTurnNumber(std::size_t n, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    if (!w_.waitFor([&] { return received("TURN_INFO") >= n && ownTurn(); }, limit, 1.0 / 60.0)) return false;
+    w_.run(0.6);
+    return true;
+  }
   bool ownTurn() {
     const ChessGameManager& gm = w_.gm();
     return !gm.selfUserId.empty() && gm.selfUserId == gm.rejoinCurrentTurn && gm.currentTeamColor == gm.selfUserColor;
@@ -126,6 +134,11 @@ class OwnSide {
       if (std::chrono::steady_clock::now() > until) return false;
       if (w_.shown("Chess/Panels/PromotionPanel")) {
         w_.driver.tap(w_.gm().promotionPanel->promotionPopUp->path() + "/Choice0");
+        w_.run(0.1);
+        continue;
+      }
+      // The board takes taps once the start countdown is over.
+      if (w_.gm().gameStartPanel->shown()) {
         w_.run(0.1);
         continue;
       }

@@ -67,7 +67,7 @@ TEST(ChessConnection, AnUnansweredSignUpResetsTheTableAndConnectsAgainUntilAnAns
 
 TEST(ChessConnection, AServerPopupAnswersTheSignUp) {
   ServerScene s;
-  s.command({{"cmd", "signup"}, {"mode", "popup"}, {"count", 1}});
+  s.command({{"cmd", "signupPopup"}, {"count", 1}});
   s.world.load();
   ASSERT_TRUE(s.signedUp());
   EXPECT_TRUE(s.world.table.has("ShowServer_CommonPopup(Notice)"));
@@ -238,7 +238,7 @@ TEST(ChessConnection, TheOwnLeaveEndsInTheHostQuit) {
 }
 
 TEST(ChessConnection, OnlyTheReplyToTheNewestMoveRequestMarksTargets) {
-  ServerScene s({"--set", "moveReplyDelay=100"});
+  ServerScene s({"--timer", "moveReply=100"});
   s.world.load();
   ASSERT_TRUE(s.signedUp());
   s.world.gm().MoveCall({0, 1}, kWhite, Pawn, 0);

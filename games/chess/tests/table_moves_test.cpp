@@ -165,7 +165,7 @@ TEST(ChessMoves, ACheckMarksTheKingInRedUntilTheNextSlide) {
   OwnSide own(w, server);
   toOwnTurn(w, own);
   own.move(4, 1, 4, 3);
-  ASSERT_TRUE(w.waitFor([&] { return own.ownTurn(); }, std::chrono::seconds(10), 1.0 / 60.0));
+  ASSERT_TRUE(own.ownTurnNumber(3));
   server.command({{"cmd", "set"}, {"holdBot", true}}, w);
   own.move(3, 0, 7, 4);  // the queen to h5: check
   ASSERT_TRUE(w.waitFor([&] { return !own.ownTurn() && own.received("TURN_INFO") >= 4; }, std::chrono::seconds(10), 1.0 / 60.0));
@@ -187,7 +187,7 @@ TEST(ChessMoves, ACaptureTakesThePieceOffTheBoardAndCountsIt) {
   OwnSide own(w, server);
   toOwnTurn(w, own);
   own.move(4, 1, 4, 3);
-  ASSERT_TRUE(w.waitFor([&] { return own.ownTurn(); }, std::chrono::seconds(10), 1.0 / 60.0));
+  ASSERT_TRUE(own.ownTurnNumber(3));
   ChessPlayerController* victim = w.pieceOn(3, 4);
   ASSERT_TRUE(victim != nullptr);
   own.move(4, 3, 3, 4);

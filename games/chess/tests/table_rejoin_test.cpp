@@ -50,7 +50,7 @@ TEST(ChessRejoin, ADroppedConnectionRejoinsTheRunningGame) {
   OwnSide own(w, server);
   toOwnTurn(w, own);
   own.move(4, 1, 4, 3);
-  ASSERT_TRUE(w.waitFor([&] { return own.ownTurn(); }, std::chrono::seconds(10), 1.0 / 60.0));
+  ASSERT_TRUE(own.ownTurnNumber(3));
   server.command({{"cmd", "set"}, {"holdBot", true}}, w);
   own.move(4, 3, 3, 4);  // takes the pawn on d5
   ASSERT_TRUE(w.waitFor([&] { return own.received("TURN_INFO") == 4; }, std::chrono::seconds(10), 1.0 / 60.0));
@@ -71,7 +71,7 @@ TEST(ChessRejoin, ADroppedConnectionRejoinsTheRunningGame) {
   EXPECT_FALSE(w.pieceOn(3, 7)->image()->touchTarget());
   // And the game goes on.
   server.command({{"cmd", "bot"}}, w);
-  ASSERT_TRUE(w.waitFor([&] { return own.ownTurn(); }, std::chrono::seconds(10), 1.0 / 60.0));
+  ASSERT_TRUE(own.ownTurnNumber(5));
   EXPECT_TRUE(own.playAnyMove());
 }
 
@@ -96,11 +96,12 @@ TEST(ChessRejoin, AsBlackTheBoardTurnsOnceHoweverManySnapshotsCome) {
   EXPECT_GT(corner->center().y, 1300);
   EXPECT_NEAR(std::fmod(w.pieceOn(0, 0)->transform().eulerAngles().z + 360.0f, 360.0f), 0, 0.01);
   EXPECT_TRUE(w.pieceOn(4, 6)->image()->touchTarget());
-  EXPECT_FALSE(w.pieceOn(4, 1)->image()->touchTarget());
+  // The white king has not moved yet, whatever the bot's first move was.
+  EXPECT_FALSE(w.pieceOn(4, 0)->image()->touchTarget());
 }
 
 TEST(ChessRejoin, ASnapshotDuringTheStartCountdownShowsTheRestOfIt) {
-  ScriptedServer server({"--set", "colour=white,startTimer=3,holdStart=true"});
+  ScriptedServer server({"--set", "colour=white,holdStart=true", "--timer", "startCountdown=3000"});
   TableWorld w(server.port());
   w.load();
   OwnSide own(w, server);

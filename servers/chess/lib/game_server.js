@@ -2,52 +2,31 @@
 // The server's side of one client: admission, the requests and their answers, the sign-up and
 // heartbeat modes, and the table the client sits at. The newest connection is the client.
 
-const output = require('./output');
+const output = require('../../common/output');
+const { Faults } = require('../../common/faults');
+const { Link, framing } = require('../../common/link');
+const { hostileMessages } = require('../../common/hostile');
 const records = require('./records');
 const { Table } = require('./table');
 const { readRequest } = require('./requests');
 const { WHITE, BLACK } = require('./rules');
 
-const ANSWER = Object.freeze({ mode: 'answer', ms: 0, count: -1 });
-
 function text(value, fallback) {
   return typeof value === 'string' && value !== '' ? value : fallback;
-}
-
-class Link {
-  constructor() {
-    this.socket = null;
-  }
-
-  get connected() {
-    return this.socket !== null && this.socket.connected;
-  }
-
-  // One event named after the message (or `event`), its argument the message as JSON text.
-  send(message, event = message.en) {
-    const delivered = this.connected;
-    if (delivered) this.socket.emit(event, JSON.stringify(message));
-    output.line({ event: 'sent', name: event, ...(delivered ? {} : { delivered }), message });
-  }
-
-  emitRaw(event, args) {
-    if (!this.connected) return false;
-    this.socket.emit(event, ...args);
-    return true;
-  }
 }
 
 class GameServer {
   constructor({ timers, settings }) {
     this.timers = timers;
     this.settings = settings;
-    this.link = new Link();
+    this.link = new Link(framing());
+    this.faults = new Faults();
+    this.hostile = hostileMessages({ event: 'CHECK_MOVE', nameKey: 'en', knownName: 'CHECK_MOVE' });
     this.table = null;
     this.tableCount = 0;
-    this.signUpMode = { ...ANSWER };
-    this.heartbeat = { mode: 'message', ms: 0 };
+    this.popupSignUps = 0;
+    this.holdHeartbeats = false;
     this.heldHeartbeats = [];
-    this.rejection = { count: 0, message: 'not authorized', code: 401, content: 'The server refused the connection' };
     this.user = null;
     this.handlers = {
       SIGN_UP: this.onSignUp,
@@ -67,31 +46,18 @@ class GameServer {
   }
 
   attach(io) {
-    io.use((socket, next) => this.admit(socket, next));
+    io.use((socket, next) => this.faults.admit(socket, next));
     io.on('connection', (socket) => this.onConnection(socket));
-  }
-
-  admit(socket, next) {
-    const rejection = this.rejection;
-    if (rejection.count <= 0) {
-      next();
-      return;
-    }
-    rejection.count -= 1;
-    const error = new Error(rejection.message);
-    error.data = { code: rejection.code, content: rejection.content };
-    output.line({ event: 'rejected', auth: socket.handshake.auth, message: error.message, data: error.data, left: rejection.count });
-    next(error);
   }
 
   onConnection(socket) {
     output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth: socket.handshake.auth });
-    this.link.socket = socket;
+    this.link.attach(socket);
     socket.onAny((name, ...args) => this.onRequest(socket, name, args));
     socket.on('disconnect', (reason) => {
       output.line({ event: 'disconnect', id: socket.id, reason });
       if (this.link.socket === socket) {
-        this.link.socket = null;
+        this.link.detach(socket);
         if (this.table) this.table.ownerConnected = false;
       }
     });
@@ -121,18 +87,9 @@ class GameServer {
 
   // ---- sign-up ----
 
-  takeSignUpMode() {
-    const mode = { ...this.signUpMode };
-    if (this.signUpMode.count > 0) {
-      this.signUpMode.count -= 1;
-      if (this.signUpMode.count === 0) this.signUpMode = { ...ANSWER };
-    }
-    return mode;
-  }
-
   onSignUp(request) {
     request.answer();
-    const mode = this.takeSignUpMode();
+    const mode = this.faults.takeSignUp();
     const data = request.data;
     this.user = {
       userId: text(data.userId, 'guest'), userName: text(data.userName, 'You'), userProfile: text(data.userProfile, ''),
@@ -144,7 +101,15 @@ class GameServer {
       output.line({ event: 'signup', action: 'unanswered' });
       return;
     }
-    if (mode.mode === 'popup') {
+    if (mode.mode === 'refuse') {
+      this.link.send(records.message('SHOW_POPUP', {
+        isPopup: true, popupType: 'commonPopup', title: 'Sign-up refused', message: `Error ${mode.code}`, buttonCounts: 1,
+        button_text: ['Exit'], button_color: ['red'], button_methods: ['ExitBtnClick'],
+      }));
+      return;
+    }
+    if (this.popupSignUps > 0) {
+      this.popupSignUps -= 1;
       this.link.send(records.message('SHOW_POPUP', {
         isPopup: true, popupType: 'commonPopup', title: 'Notice', message: 'The table is busy', buttonCounts: 1,
         button_text: ['OK'], button_color: ['green'], button_methods: ['HideServer_CommonPopup'],
@@ -167,9 +132,9 @@ class GameServer {
     const live = this.table && this.table.live() && this.table.owner.userId === user.userId;
     const table = live ? this.table : null;
     this.link.send(records.signUp(user, table, table ? table.mode : this.modeOf(user), user.token));
-    if (this.settings.leaveAfterSignUp > 0) {
+    if (this.timers.leaveAfterSignUp > 0) {
       setTimeout(() => this.link.send(records.message('LEAVE_TABLE', { userName: user.userName, userId: user.userId })),
-        this.settings.leaveAfterSignUp);
+        this.timers.leaveAfterSignUp);
     }
     if (table) {
       table.ownerConnected = true;
@@ -197,27 +162,28 @@ class GameServer {
 
   // ---- the other requests ----
 
+  // The answer's timing is the fault mode's (answer, slow, silent); its kind the "hbReply" setting.
   onHeartBeat(request) {
-    const { mode, ms } = this.heartbeat;
-    if (mode === 'silent') return;
-    if (mode === 'event') {
-      this.link.emitRaw('HEART_BEAT', [JSON.stringify({ en: 'HEART_BEAT' })]);
-      return;
-    }
+    const kind = this.settings.hbReply;
     const reply = () => {
+      if (kind === 'event') {
+        this.link.emitRaw('HEART_BEAT', [JSON.stringify({ en: 'HEART_BEAT' })]);
+        return;
+      }
       request.answer();
-      if (mode !== 'ack') this.link.socket && this.link.socket.emit('HB', JSON.stringify(records.message('HB', {})));
+      if (kind === 'message') this.link.emitRaw('HB', [JSON.stringify(records.message('HB', {}))]);
     };
-    if (mode === 'slow') setTimeout(reply, ms);
-    else if (mode === 'hold') this.heldHeartbeats.push(reply);
-    else reply();
+    this.faults.heartbeat(() => {
+      if (this.holdHeartbeats) this.heldHeartbeats.push(reply);
+      else reply();
+    });
   }
 
   onMove(request) {
     request.answer();
     const squares = this.table ? this.table.possibleSquares(request.data) : [];
     const send = () => this.link.send(records.message('MOVE', { possible_positions: squares }));
-    if (this.settings.moveReplyDelay > 0) setTimeout(send, this.settings.moveReplyDelay);
+    if (this.timers.moveReply > 0) setTimeout(send, this.timers.moveReply);
     else send();
   }
 
@@ -278,18 +244,6 @@ class GameServer {
     for (const reply of held) reply();
     return held.length;
   }
-
-  dropTransport() {
-    if (!this.link.socket) return false;
-    this.link.socket.conn.close();
-    return true;
-  }
-
-  disconnectClient() {
-    if (!this.link.socket) return false;
-    this.link.socket.disconnect();
-    return true;
-  }
 }
 
-module.exports = { GameServer, Link };
+module.exports = { GameServer };

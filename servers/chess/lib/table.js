@@ -2,21 +2,14 @@
 // One Chess table: the client and a bot, the board, the turns with their timers, the moves and
 // their commits, promotion, the scores and clocks of both modes, and the result.
 
-const output = require('./output');
+const output = require('../../common/output');
+const { createRng } = require('../../common/random');
+const { seconds } = require('./settings');
 const records = require('./records');
 const positions = require('./positions');
 const { Board, WHITE, BLACK, QUEEN, ROOK, BISHOP, KNIGHT, POINTS } = require('./rules');
 
 const PROMOTION_CHOICES = [QUEEN, ROOK, BISHOP, KNIGHT];
-
-// A small seeded generator, so a run replays exactly.
-function generator(seed) {
-  let state = (seed >>> 0) || 1;
-  return () => {
-    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
-    return state / 4294967296;
-  };
-}
 
 function parseMove(text) {
   const m = /^([a-h])([1-8])([a-h])([1-8])$/.exec(String(text).trim());
@@ -33,13 +26,14 @@ class Table {
     this.timers = timers;
     this.settings = settings;
     this.link = link;
-    this.random = generator(seed);
+    this.random = createRng(seed);
     this.board = new Board(positions.layout(settings.position));
     this.moves = settings.moves;
     this.globalSeconds = settings.globalTimer;
-    this.turnSeconds = this.mode === 'classic' ? settings.classicTurn : settings.quickTurn;
-    this.matchMakingSeconds = settings.matchMakingTimer;
-    this.startSeconds = settings.startTimer;
+    this.turnTimer = this.mode === 'classic' ? 'classicTurn' : 'quickTurn';
+    this.turnSeconds = seconds(timers[this.turnTimer]);
+    this.matchMakingSeconds = seconds(timers.noPlayer);
+    this.startSeconds = seconds(timers.startCountdown);
     this.botScript = String(settings.botMoves || '').split(/[\s/]+/).map(parseMove).filter(Boolean);
     const seat = (who, colour, seatIndex, isBot) => ({
       ...who, colour, seatIndex, isBot, movesLeft: this.moves, score: 0, clockMs: this.globalSeconds * 1000, misses: 0,
@@ -81,12 +75,12 @@ class Table {
 
   turnSecondsLeft() {
     if (this.phase !== 'playing') return 0;
-    return Math.max(0, this.turnSeconds - (Date.now() - this.turnStartedAt) / 1000);
+    return Math.max(0, (this.timers[this.turnTimer] - (Date.now() - this.turnStartedAt)) / 1000);
   }
 
   startSecondsLeft() {
     if (this.phase !== 'starting') return 0;
-    return Math.max(1, Math.ceil(this.startSeconds - (Date.now() - this.startedAt) / 1000));
+    return Math.max(1, seconds(this.timers.startCountdown - (Date.now() - this.startedAt)));
   }
 
   summary() {
@@ -140,7 +134,7 @@ class Table {
     if (this.settings.noOpponent) {
       this.after('noPlayer', () => this.send(records.message('NO_PLAYER', {
         userId: this.owner.userId, tableId: this.id, entryFee: Math.trunc(this.entryFee), message: 'No opponent found',
-      })), this.matchMakingSeconds * 1000 * this.timers.matchMakingFactor);
+      })));
       return;
     }
     if (this.settings.holdOpponent) return;
@@ -164,7 +158,7 @@ class Table {
     this.note('starting', { timer: this.startSeconds });
     this.send(records.message('GAME_START', { playerList: records.playerList(this), Message: 'Game starts', timer: this.startSeconds }));
     if (this.settings.holdStart) return;
-    this.after('startGap', () => this.beginTurn(WHITE, {}), this.startSeconds * 1000 * this.timers.startFactor);
+    this.after('startCountdown', () => this.beginTurn(WHITE, {}));
   }
 
   releaseStart() {
@@ -188,8 +182,8 @@ class Table {
       kingInCheck, checkKing: kingInCheck ? this.board.king(colour) : null, exchange, lastMove: this.lastMove,
     }));
     this.note('turn', { colour, userId: seat.userId, turnCount: this.turnCount, check: kingInCheck });
-    this.cancel(this.turnTimer);
-    if (!this.settings.holdTurns) this.turnTimer = this.after('turn', () => this.turnTimedOut(seat), this.turnSeconds * 1000 * this.timers.turnFactor);
+    this.cancel(this.turnTimeout);
+    if (!this.settings.holdTurns) this.turnTimeout = this.after(this.turnTimer, () => this.turnTimedOut(seat));
     if (seat.isBot && !this.settings.holdBot) this.after('botThink', () => this.botTurn(seat));
   }
 
@@ -217,7 +211,7 @@ class Table {
   }
 
   play(seat, piece, to) {
-    this.cancel(this.turnTimer);
+    this.cancel(this.turnTimeout);
     const moved = { ...piece };
     const result = this.board.apply(piece, to);
     const move = { piece: moved, from: result.from, to, captured: result.captured, castle: result.castle, promotes: result.promotes };
@@ -330,7 +324,7 @@ class Table {
   turnTimedOut(seat) {
     if (!this.live() || this.turnSeat() !== seat || this.pending) return;
     seat.misses += 1;
-    if (this.mode === 'classic') seat.clockMs = Math.max(0, seat.clockMs - this.turnSeconds * 1000);
+    if (this.mode === 'classic') seat.clockMs = Math.max(0, seat.clockMs - this.timers[this.turnTimer]);
     this.note('timeout', { colour: seat.colour, misses: seat.misses });
     if (!seat.isBot) this.send(records.message('MISS_TURN', { userId: seat.userId, missTurn: seat.misses }));
     if (!seat.isBot && this.settings.autoPlay) {
