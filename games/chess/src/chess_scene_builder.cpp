@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "chess/chess_scene.h"
+#include "chess_log_saver.h"
 #include "chess_network.h"
 #include "chess_scene_table.h"
 #include "chess_scene_views.h"
@@ -50,16 +51,19 @@ void buildSound(scene::ChessScene& s, const std::shared_ptr<tolvi::bundle::Bundl
 }  // namespace
 
 void buildChessScene(core::SceneContext& context) {
+  auto* logSaver = core::Object::create("Chess_Log_Saver")->addComponent<Chess_Log_Saver>();
   const ChessSceneSettings networkSettings = ChessSceneSettings::read(context.settings);
   auto bundle = tolvi::bundle::sceneBundleFor(context.name);
   scene::ChessScene s;
   s.art = std::make_shared<scene::SceneArt>(bundle, "Chess");
   s.settings = ChessTableSettings::read(context.settings);
+  logSaver->_fileName = s.settings.logFileName;
 
   ChessNetwork network = buildChessNetwork(networkSettings);
   static ChessSceneTable table;
   network.attachTable(table);
   s.gm = network.gameManager.get();
+  s.logSaver = logSaver;
 
   s.root = buildCanvas();
   scene::SceneArt& art = *s.art;

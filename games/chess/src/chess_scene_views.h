@@ -9,6 +9,10 @@
 #include "chess_table_settings.h"
 #include "tolvi/shell/scene_parts.h"
 
+namespace Quick_Classic {
+class Chess_Log_Saver;
+}
+
 namespace Quick_Classic::scene {
 
 using TolviSDK::Place;
@@ -38,6 +42,7 @@ struct ChessScene {
   tolvi::core::Object* tutorial = nullptr;  // the tutorial's layer
   tolvi::core::Object* musicOn = nullptr;   // the music switch's two icons
   tolvi::core::Object* musicOff = nullptr;
+  Chess_Log_Saver* logSaver = nullptr;
 };
 
 // A full-screen panel of the layer: a dimmed backdrop that takes the touches below it, hidden.

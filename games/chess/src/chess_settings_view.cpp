@@ -4,6 +4,7 @@
 
 #include "chess_common_popup_controller.h"
 #include "chess_ftue_handler.h"
+#include "chess_log_saver.h"
 #include "chess_how_to_play_one_panel.h"
 #include "chess_how_to_play_two_panel.h"
 #include "chess_scene_views.h"
@@ -89,6 +90,10 @@ void buildSettingsPopup(ChessScene& s) {
   SetShown(emojiOff, false);
   actionButton(s, "Info", popup, "ButtonBlue", {{0, -200}, {400, 88}}, "How to play", [settings] { settings->InfoButtonClick(); });
   actionButton(s, "Close", popup, "IconClose", {{360, 330}, {80, 80}}, "", [settings] { settings->SettingCloseButtonClick(); });
+  if (Chess_Log_Saver* saver = s.logSaver) {
+    saver->_button = actionButton(s, "ExportLog", popup, "ButtonBlue", {{0, -310}, {400, 80}}, "Export log",
+                                  [saver] { saver->ExportLogFile(); });
+  }
 }
 
 template <class Page>
