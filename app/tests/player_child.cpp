@@ -59,9 +59,9 @@ void PlayerChild::closeInput() {
   inFd_ = -1;
 }
 
-bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker) {
+bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker, std::size_t from) {
   char buffer[4096];
-  while (text.find(marker) == std::string::npos) {
+  while (text.find(marker, from) == std::string::npos) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n <= 0) return false;
     text.append(buffer, static_cast<std::size_t>(n));

@@ -190,6 +190,7 @@ TEST(ChessMoves, ACaptureTakesThePieceOffTheBoardAndCountsIt) {
   ASSERT_TRUE(own.ownTurnNumber(3));
   ChessPlayerController* victim = w.pieceOn(3, 4);
   ASSERT_TRUE(victim != nullptr);
+  server.command({{"cmd", "set"}, {"holdBot", true}}, w);  // the bot's next slide would clear the highlight
   own.move(4, 3, 3, 4);
   EXPECT_EQ(w.gm().killAllPlayer, std::vector<ChessPlayerController*>{victim});
   EXPECT_EQ(victim->object().parent(), w.gm().killPlayerParent.get());

@@ -132,9 +132,13 @@ class Table {
     this.note('created', { mode: this.mode, ownColour: this.owner.colour });
     this.send(records.selectTable(this));
     if (this.settings.noOpponent) {
-      this.after('noPlayer', () => this.send(records.message('NO_PLAYER', {
-        userId: this.owner.userId, tableId: this.id, entryFee: Math.trunc(this.entryFee), message: 'No opponent found',
-      })));
+      // Nobody came: the table is given up, so the retry's sign-up searches at a new one.
+      this.after('noPlayer', () => {
+        this.send(records.message('NO_PLAYER', {
+          userId: this.owner.userId, tableId: this.id, entryFee: Math.trunc(this.entryFee), message: 'No opponent found',
+        }));
+        this.close('no player');
+      });
       return;
     }
     if (this.settings.holdOpponent) return;
