@@ -105,18 +105,20 @@ TEST(ChessPlayer, TheTutorialsSkipStartsTheGameThatEndsInTheHostQuit) {
   for (int attempt = 0; attempt < 200 && !tapped; ++attempt) {
     std::size_t at = player.out().size();
     player.write("tap " + skip + "\n");
-    ASSERT_TRUE(player.readOutUntil("\n", at)) << player.err();
+    ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
     tapped = player.out().compare(at, 3, "ok ") == 0;
     if (tapped) break;
     at = player.out().size();
     player.write("step 24\n");
-    ASSERT_TRUE(player.readOutUntil("ok frame=", at)) << player.err();
+    ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
   }
   ASSERT_TRUE(tapped) << player.out();
   EXPECT_EQ(server.countLines(R"("event":"connection")"), 0u) << "nothing connected during the tutorial";
   const std::size_t at = player.out().size();
-  ASSERT_TRUE(player.readOutUntil("{\"resultCode\"", at)) << player.err();
-  ASSERT_TRUE(player.readOutUntil("\n", player.out().find("{\"resultCode\"", at)));
+  while (player.out().find("{\"resultCode\"", at) == std::string::npos) {
+    ASSERT_TRUE(player.readOutLineAfter(player.out().size())) << player.err();
+  }
+  ASSERT_TRUE(player.readOutLineAfter(player.out().find("{\"resultCode\"", at)));
   EXPECT_NE(player.out().find(kResult, at), std::string::npos) << player.out();
   EXPECT_EQ(player.wait(), 0);
   expectWholeGame(server, player);

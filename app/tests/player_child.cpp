@@ -59,12 +59,22 @@ void PlayerChild::closeInput() {
   inFd_ = -1;
 }
 
-bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker, std::size_t from) {
+bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker) {
   char buffer[4096];
-  while (text.find(marker, from) == std::string::npos) {
+  while (text.find(marker) == std::string::npos) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n <= 0) return false;
     text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+bool PlayerChild::readOutLineAfter(std::size_t from) {
+  char buffer[4096];
+  while (out_.find('\n', from) == std::string::npos) {
+    const ssize_t n = ::read(outFd_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    out_.append(buffer, static_cast<std::size_t>(n));
   }
   return true;
 }

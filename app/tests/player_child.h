@@ -21,17 +21,19 @@ class PlayerChild {
   bool started() const { return pid_ > 0; }
   void write(const std::string& text);
   void closeInput();
-  // Reads standard output (or error) until what was read holds `marker` (at `from` or after);
-  // false at the end of the stream. Everything read is kept in out() / err().
-  bool readOutUntil(const std::string& marker, std::size_t from = 0) { return readUntil(outFd_, out_, marker, from); }
-  bool readErrUntil(const std::string& marker, std::size_t from = 0) { return readUntil(errFd_, err_, marker, from); }
+  // Reads standard output (or error) until what was read holds `marker`; false at the end of the
+  // stream. Everything read is kept in out() / err().
+  bool readOutUntil(const std::string& marker) { return readUntil(outFd_, out_, marker); }
+  bool readErrUntil(const std::string& marker) { return readUntil(errFd_, err_, marker); }
+  // Reads standard output until it holds a line break at or after `from` (a line answered).
+  bool readOutLineAfter(std::size_t from);
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
   // Ends the child (SIGTERM when `stop`) and returns its exit code, -1 when a signal ended it.
   int wait(bool stop = false);
 
  private:
-  static bool readUntil(int fd, std::string& text, const std::string& marker, std::size_t from);
+  static bool readUntil(int fd, std::string& text, const std::string& marker);
   pid_t pid_ = -1;
   int inFd_ = -1, outFd_ = -1, errFd_ = -1;
   std::string out_, err_;
