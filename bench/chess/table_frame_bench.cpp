@@ -15,7 +15,10 @@
 
 namespace {
 
-using namespace Quick_Classic;
+using Quick_Classic::Chess_Log_Saver;
+using Quick_Classic::SoundController;
+using Quick_Classic::kBlack;
+using Quick_Classic::Pawn;
 using namespace Quick_Classic::testing;
 
 void MidSlideFrame(benchmark::State& state) {
