@@ -93,12 +93,18 @@ TEST(ChessLogFile, AWholeGameLeavesNoTokenInTheFile) {
   ScriptedServer server({"--set", "moves=2,colour=white"});
   ASSERT_TRUE(server.node.started());
   TableWorld w(server.port());
-  w.load();
+  // The connection opens once the log has started, so that the sign-up (with the token) and its
+  // answer (the server echoes it) are in the file.
+  w.load(false);
+  w.run(0.25);
+  ASSERT_TRUE(saver(w).logging());
+  w.connection().StartConnection();
   OwnSide own(w, server);
   ASSERT_TRUE(own.playUntil([&] { return !server.sent("WINNING").empty(); }));
   ASSERT_TRUE(w.waitFor([&] { return server.requestCount("WINRES") == 1; }));
   const std::string file = readFile(saver(w).filePath());
-  EXPECT_NE(file.find("SIGN_UP"), std::string::npos);
+  EXPECT_NE(file.find("SendToSocket || SIGN_UP"), std::string::npos);
+  EXPECT_NE(file.find("{\"en\":\"SIGN_UP\",\"data\""), std::string::npos);
   EXPECT_NE(file.find("WINNING"), std::string::npos);
   EXPECT_EQ(file.find(kAccessToken), std::string::npos);
   EXPECT_TRUE(w.log.clean(kAccessToken));
