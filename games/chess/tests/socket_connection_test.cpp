@@ -180,7 +180,7 @@ TEST(ChessConnection, AnAttemptWhileOpenDoesNothingAndWhileRunningReplacesTheCon
 }
 
 TEST(ChessConnection, AMessageIsDispatchedByItsEnWhateverEventCarriedIt) {
-  ServerScene s;
+  ServerScene s({"--set", "holdOpponent=true"});  // no game starts: no TURN_INFO comes of itself
   s.world.load();
   ASSERT_TRUE(s.signedUp());
   s.command({{"cmd", "push"},
