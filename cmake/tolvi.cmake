@@ -9,9 +9,15 @@ endfunction()
 
 # tolvi_library(<name> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 # Public headers live in <folder>/include, sources and private headers in <folder>/src.
+# With TOLVI_SHARED_LIBS every library is a shared one: the test build then holds the platform's
+# code once instead of once in every test executable.
 function(tolvi_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(TOLVI_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   add_library(tolvi::${name} ALIAS ${name})
   target_include_directories(${name}
     PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include

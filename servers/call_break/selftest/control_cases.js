@@ -24,7 +24,8 @@ async function signUpModes() {
     ];
     for (const [mode, check] of cases) {
       assert.equal((await server.command({ cmd: 'signup', ...mode })).ok, true);
-      const result = await client.request('SIGNUP', signUp(), 300);
+      // Only the unanswered sign-up is waited for briefly; an answer may take a loaded machine longer.
+      const result = await client.request('SIGNUP', signUp(), mode.mode === 'never' ? 300 : undefined);
       check(result && result.answer);
       // Each mode applied to one sign-up only.
       assert.equal((await client.request('SIGNUP', signUp())).answer.data.GAME_TABLE_INFO.seatIndex, 0);
