@@ -4,6 +4,9 @@
 
 #include "ludo_scene_builder.h"
 
+#include <functional>
+#include <string>
+
 #include "ftue_manager.h"
 #include "game_manager.h"
 #include "heart_beat_manager.h"
@@ -11,20 +14,42 @@
 #include "ludo_number_event_manager.h"
 #include "ludo_number_ui_manager.h"
 #include "ludo_numbers_acknowledgement_handler.h"
-#include "ludo_scene_kit.h"
 #include "ludo_scene_settings.h"
 #include "socket_connection.h"
 #include "socket_number_evnet_receiver.h"
 #include "tolvi/bundle/bundles.h"
+#include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
 
 namespace LudoClassic {
 
 namespace core = tolvi::core;
 namespace ui = tolvi::ui;
-using scene::Color;
+using tolvi::core::Color;
+using TolviSDK::SceneArt;
 
 namespace {
+
+// A panel over the whole canvas that stops touches, with a centred card.
+core::Object* popup(SceneArt& art, const std::string& name, core::Object* parent, bool active = false) {
+  core::Object* object = TolviSDK::filler(name, parent, active);
+  TolviSDK::picture(art, object, "", Color::black().withAlpha(0.6f), true);
+  TolviSDK::picture(art, "Card", object, "Popup", {{0, 0}, {900, 600}}, Color::rgb8(34, 40, 66));
+  return object;
+}
+
+ui::Text* text(SceneArt& art, const std::string& name, core::Object* parent, const std::string& shown,
+               const TolviSDK::Place& place, int size) {
+  return TolviSDK::label(art, name, parent, shown, place, {.size = size, .bold = true});
+}
+
+ui::Button* button(SceneArt& art, const std::string& name, core::Object* parent, const std::string& caption,
+                   ui::Vec2 position, std::function<void()> onClick) {
+  ui::Button* b =
+      TolviSDK::button(art, name, parent, "ButtonGreen", {position, {360, 120}}, caption, {.size = 44, .bold = true});
+  if (onClick) b->onClick().addSceneHandler(name, std::move(onClick));
+  return b;
+}
 
 struct Managers {
   GameManager* game = nullptr;
@@ -74,68 +99,68 @@ core::Object* buildCanvas() {
   return root;
 }
 
-void buildIndicator(const scene::Fonts& fonts, core::Object* display, const LudoSceneSettings& settings, HeartBeatManager& h) {
-  core::Object* indicator = scene::box("NetworkIndicator", display, {470, 880}, {60, 60});
-  h.networkIndicatorImage = scene::plate(indicator, Color::white());
-  h.networkLatency = scene::label(fonts, "NetworkLatency", display, "", {390, 880}, {120, 60}, 28);
-  h.popup = scene::box("SlowNetworkPopup", display, {0, 760}, {700, 100}, false);
-  scene::plate(h.popup, Color::rgb8(214, 69, 69).withAlpha(0.85f));
-  scene::label(fonts, "Text", h.popup, settings.texts.slowNetwork.str(), {0, 0}, {680, 90}, 36);
+void buildIndicator(SceneArt& art, core::Object* display, const LudoSceneSettings& settings, HeartBeatManager& h) {
+  core::Object* indicator = TolviSDK::node("NetworkIndicator", display, {{470, 880}, {60, 60}});
+  h.networkIndicatorImage = TolviSDK::picture(art, indicator, "", Color::white());
+  h.networkLatency = text(art, "NetworkLatency", display, "", {{390, 880}, {120, 60}}, 28);
+  h.popup = TolviSDK::node("SlowNetworkPopup", display, {{0, 760}, {700, 100}}, false);
+  TolviSDK::picture(art, h.popup, "", Color::rgb8(214, 69, 69).withAlpha(0.85f));
+  text(art, "Text", h.popup, settings.texts.slowNetwork.str(), {{0, 0}, {680, 90}}, 36);
 }
 
-void buildConnectionPanels(const scene::Fonts& fonts, core::Object* root, const LudoSceneSettings& settings, const Managers& m) {
+void buildConnectionPanels(SceneArt& art, core::Object* root, const LudoSceneSettings& settings, const Managers& m) {
   const auto& texts = settings.texts;
-  core::Object* loading = scene::box("LoadingText", root, {0, -700}, {700, 90});
+  core::Object* loading = TolviSDK::node("LoadingText", root, {{0, -700}, {700, 90}});
   m.connection->loadingText = loading;
-  m.connection->typeText = scene::label(fonts, "Text", loading, texts.loading.str(), {0, 0}, {700, 90}, 44);
+  m.connection->typeText = text(art, "Text", loading, texts.loading.str(), {{0, 0}, {700, 90}}, 44);
 
-  core::Object* reconnecting = scene::popup("ReconnectionPanel", root);
-  scene::label(fonts, "Text", reconnecting, texts.reconnecting.str(), {0, 0}, {860, 120}, 48);
+  core::Object* reconnecting = popup(art, "ReconnectionPanel", root);
+  text(art, "Text", reconnecting, texts.reconnecting.str(), {{0, 0}, {860, 120}}, 48);
   m.screens->reconnationPanel = reconnecting;
 
-  core::Object* noInternet = scene::popup("NoInternetPopUp", root);
-  scene::label(fonts, "Text", noInternet, texts.noInternet.str(), {0, 80}, {860, 120}, 48);
-  m.heartbeat->CloseBtn = scene::button(fonts, "CloseBtn", noInternet, texts.close.str(), {0, -150},
-                                        [noInternet] { noInternet->setActive(false); });
+  core::Object* noInternet = popup(art, "NoInternetPopUp", root);
+  text(art, "Text", noInternet, texts.noInternet.str(), {{0, 80}, {860, 120}}, 48);
+  m.heartbeat->CloseBtn = button(art, "CloseBtn", noInternet, texts.close.str(), {0, -150},
+                                 [noInternet] { noInternet->setActive(false); });
   m.connection->noInternetPopUp = noInternet;
 
-  core::Object* signUp = scene::popup("SignUpPopup", root, !settings.gameRunOnSdk && settings.showSignUpPopup);
+  core::Object* signUp = popup(art, "SignUpPopup", root, !settings.gameRunOnSdk && settings.showSignUpPopup);
   auto* screens = m.screens;
-  scene::button(fonts, "PlayButton", signUp, texts.signUp.str(), {0, 0}, [screens, signUp] {
+  button(art, "PlayButton", signUp, texts.signUp.str(), {0, 0}, [screens, signUp] {
     signUp->setActive(false);
     screens->SendSignUp();
   });
   m.screens->SignUpPopup = signUp;
 
-  core::Object* tutorial = scene::filler("FTUE_Panel", root, false);
-  scene::plate(tutorial, Color::rgb8(20, 24, 44), true);
+  core::Object* tutorial = TolviSDK::filler("FTUE_Panel", root, false);
+  TolviSDK::picture(art, tutorial, "", Color::rgb8(20, 24, 44), true);
   m.ftue->FTUE_Panel = tutorial;
-  core::Object* tutorialReconnecting = scene::popup("FTUEReconnationPanel", tutorial);
-  scene::label(fonts, "Text", tutorialReconnecting, texts.reconnecting.str(), {0, 0}, {860, 120}, 48);
+  core::Object* tutorialReconnecting = popup(art, "FTUEReconnationPanel", tutorial);
+  text(art, "Text", tutorialReconnecting, texts.reconnecting.str(), {{0, 0}, {860, 120}}, 48);
   m.ftue->FTUEReconnationPanel = tutorialReconnecting;
-  core::Object* tutorialNoInternet = scene::popup("FTUENoInterNetPopUp", tutorial);
-  scene::label(fonts, "Text", tutorialNoInternet, texts.noInternet.str(), {0, 0}, {860, 120}, 48);
+  core::Object* tutorialNoInternet = popup(art, "FTUENoInterNetPopUp", tutorial);
+  text(art, "Text", tutorialNoInternet, texts.noInternet.str(), {{0, 0}, {860, 120}}, 48);
   m.connection->FTUENoInterNetPopUp = tutorialNoInternet;
 
-  core::Object* startError = scene::popup("StartErrorPopup", root);
+  core::Object* startError = popup(art, "StartErrorPopup", root);
   m.screens->startErrorPopup = startError;
-  m.screens->startErrorText = scene::label(fonts, "Text", startError, texts.startError.str(), {0, 80}, {860, 160}, 40);
+  m.screens->startErrorText = text(art, "Text", startError, texts.startError.str(), {{0, 80}, {860, 160}}, 40);
   auto* game = m.game;
-  scene::button(fonts, "ExitButton", startError, texts.exit.str(), {0, -150}, [game] { game->OnClickExit(); });
+  button(art, "ExitButton", startError, texts.exit.str(), {0, -150}, [game] { game->OnClickExit(); });
 }
 
 }  // namespace
 
 void buildLudoScene(core::SceneContext& context) {
   const LudoSceneSettings settings = LudoSceneSettings::read(context.settings);
-  const scene::Fonts fonts(tolvi::bundle::sceneBundleFor(context.name));
+  SceneArt art(tolvi::bundle::sceneBundleFor(context.name), "LudoClassicMode");
   const Managers managers = buildManagers(settings);
   core::Object* root = buildCanvas();
-  core::Object* display = scene::filler("display", root);
-  scene::plate(display, Color::rgb8(24, 60, 110));
+  core::Object* display = TolviSDK::filler("display", root);
+  TolviSDK::picture(art, display, "", Color::rgb8(24, 60, 110));
   managers.ftue->display = display;
-  buildIndicator(fonts, display, settings, *managers.heartbeat);
-  buildConnectionPanels(fonts, root, settings, managers);
+  buildIndicator(art, display, settings, *managers.heartbeat);
+  buildConnectionPanels(art, root, settings, managers);
 }
 
 void registerLudoScene(core::SceneManager& scenes) { scenes.registerScene(std::string(kLudoScene), buildLudoScene); }
