@@ -17,6 +17,7 @@ class LudoNumberUiManager
 
   tolvi::core::Object* reconnationPanel = nullptr;
   tolvi::core::Object* SignUpPopup = nullptr;
+  tolvi::core::Object* leavePanel = nullptr;
   tolvi::core::Object* startErrorPopup = nullptr;
   tolvi::ui::Text* startErrorText = nullptr;
 

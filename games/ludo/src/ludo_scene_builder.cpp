@@ -12,9 +12,11 @@
 #include "heart_beat_manager.h"
 #include "ludo/ludo_scene.h"
 #include "ludo_number_event_manager.h"
+#include "ludo_number_gs_new.h"
 #include "ludo_number_ui_manager.h"
 #include "ludo_numbers_acknowledgement_handler.h"
 #include "ludo_scene_settings.h"
+#include "ludo_scene_table.h"
 #include "socket_connection.h"
 #include "socket_number_evnet_receiver.h"
 #include "tolvi/bundle/bundles.h"
@@ -57,6 +59,7 @@ struct Managers {
   HeartBeatManager* heartbeat = nullptr;
   LudoNumberUiManager* screens = nullptr;
   FTUEManager* ftue = nullptr;
+  SocketNumberEvnetReceiver* receiver = nullptr;
 };
 
 Managers buildManagers(const LudoSceneSettings& settings) {
@@ -65,7 +68,7 @@ Managers buildManagers(const LudoSceneSettings& settings) {
   m.game = object->addComponent<GameManager>();
   m.game->gameRunOnSdk = settings.gameRunOnSdk;
   object->addComponent<LudoNumberEventManager>()->lableText = settings.lableText;
-  object->addComponent<SocketNumberEvnetReceiver>();
+  m.receiver = object->addComponent<SocketNumberEvnetReceiver>();
   object->addComponent<LudoNumbersAcknowledgementHandler>();
   m.screens = object->addComponent<LudoNumberUiManager>();
   m.ftue = object->addComponent<FTUEManager>();
@@ -160,6 +163,7 @@ void buildLudoScene(core::SceneContext& context) {
   TolviSDK::picture(art, display, "", Color::rgb8(24, 60, 110));
   managers.ftue->display = display;
   buildIndicator(art, display, settings, *managers.heartbeat);
+  managers.receiver->table = buildLudoTable(art, display, root, settings, *managers.screens);
   buildConnectionPanels(art, root, settings, managers);
 }
 

@@ -23,6 +23,25 @@ struct LudoConnectionTexts {
   TOLVI_JSON_FIELDS(LudoConnectionTexts, loading, reconnecting, noInternet, slowNetwork, startError, signUp, exit, close)
 };
 
+// The table's look and timing: the board's square, a token step, the emoji animations and texts.
+struct LudoTableLook {
+  float cellSize = 64;
+  float jumpPower = 30;
+  int jumpnumber = 1;
+  double moveTime = 0.2;
+  double movedelay = 0.15;
+  int emojiCount = 12;
+  std::string startText = "LET'S PLAY!";
+  std::string waitingText = "Waiting for players...";
+  std::string waitingResultText = "Please wait...";
+  std::string leaveText = "Leave";
+  std::string stayText = "Stay";
+  std::string leaveQuestion = "Leave the table?";
+  std::string exitText = "Exit";
+  TOLVI_JSON_FIELDS(LudoTableLook, cellSize, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
+                    waitingResultText, leaveText, stayText, leaveQuestion, exitText)
+};
+
 struct LudoSceneSettings {
   bool gameRunOnSdk = true;
   int serverType = 0;
@@ -39,9 +58,10 @@ struct LudoSceneSettings {
   int firstTimeDelay = 4;
   int timeIntervalforHeartBeat = 1;
   LudoConnectionTexts texts;
+  LudoTableLook table;
   TOLVI_JSON_FIELDS(LudoSceneSettings, gameRunOnSdk, serverType, ALLServerURL, signupRetryStartInterval, showSignUpPopup,
                     lableText, NetworkPingTime, MaxPingCounter, PongTimer, NetworkIndicatorColors, isSlowNetPopupEnabled,
-                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts)
+                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts, table)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static LudoSceneSettings read(const std::optional<std::string>& document);

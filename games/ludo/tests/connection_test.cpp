@@ -161,19 +161,27 @@ TEST(LudoConnection, NoNetworkShowsThePopupsThenReconnects) {
 }
 
 TEST(LudoConnection, TheBackgroundWhileWaitingAndMidMatch) {
+  {
+    // Connected and not seated yet (the sign-up unanswered): the game state is idle.
+    ScriptedServer server(fastTable({"--signup", "never"}));
+    ASSERT_TRUE(server.node.started());
+    LudoWorld w(server.port());
+    w.load();
+    ASSERT_TRUE(w.waitFor([&] { return server.requestCount("SIGNUP") == 1; }));
+    ASSERT_EQ(w.gm().gameState, GameState::idel);
+    w.engine.background();
+    w.frame();
+    w.engine.foreground();
+    w.run(1);
+    EXPECT_EQ(server.count("disconnect"), 0u) << "waiting: nothing happens";
+    EXPECT_FALSE(w.connection().isDisconnected);
+  }
   ScriptedServer server(fastTable({"--timer", "joinGap=600000"}));
   ASSERT_TRUE(server.node.started());
   LudoWorld w(server.port());
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return w.answers().tableId.present(); }));
-  w.engine.background();
-  w.frame();
-  w.engine.foreground();
-  w.run(1);
-  EXPECT_EQ(server.count("disconnect"), 0u) << "waiting for players: nothing happens";
-  EXPECT_FALSE(w.connection().isDisconnected);
-
-  w.gm().gameState = GameState::run;
+  EXPECT_EQ(w.gm().gameState, GameState::run) << "a seat at the table runs the game";
   w.engine.background();
   w.frame();
   ASSERT_TRUE(settle(w, [&] { return server.count("disconnect") == 1; }));
@@ -206,7 +214,8 @@ TEST(LudoConnection, TheTutorialKeepsTheConnectionClosed) {
       EXPECT_EQ(server.count("connection"), 0u);
       EXPECT_FALSE(w.connection().socketManager.manager());
     } else {
-      ASSERT_TRUE(settle(w, [&] { return server.requestCount("SIGNUP") == 1; }));
+      // The clock runs on: the connection may open after the six seconds above on a loaded machine.
+      ASSERT_TRUE(w.waitFor([&] { return server.requestCount("SIGNUP") == 1; }));
     }
   }
 }

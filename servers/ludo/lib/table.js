@@ -141,7 +141,13 @@ class Table {
     this.sixCount = this.dice === 6 ? this.sixCount + 1 : 0;
     this.send(records.userTurnStart(this));
     if (player.isBot) {
-      this.clock.after('botMove', () => this.rollDice(), { factor: this.pace.factor(1) });
+      // NUMBER has no dice: a bot moves its number at once.
+      if (this.mode === 'NUMBER') {
+        this.rolled = true;
+        this.clock.after('botMove', () => this.botMove(), { factor: this.pace.factor(1) });
+      } else {
+        this.clock.after('botMove', () => this.rollDice(), { factor: this.pace.factor(1) });
+      }
     } else {
       if (this.mode === 'NUMBER') this.rolled = true;
       this.turnTimer = this.clock.after('turn', () => this.missTurn());
