@@ -19,7 +19,11 @@ void DiceAnimation::OnPress() {
 }
 
 void DiceAnimation::ShowFace(int face) {
-  if (dice == nullptr || face < 1 || face > static_cast<int>(diceList.size())) return;
+  if (face > static_cast<int>(diceList.size())) {
+    core::logError("DiceAnimation || face " + std::to_string(face) + " is no face of the dice");
+    return;
+  }
+  if (dice == nullptr || face < 1) return;
   dice->setSprite(diceList[static_cast<std::size_t>(face - 1)]);
   tolvi::ui::rectOf(&dice->object())->setSizeDelta({82, 82});
   if (faceText != nullptr) faceText->setText(std::to_string(face));

@@ -328,6 +328,9 @@ void LudoNumberGsNew::TokenMove() {
       }
     }
   }
+  if (ReturnPlayerFromSeatIndex(r->userStartIndex) == nullptr) {
+    core::logError(std::string(kTag) + "MOVE_TOKEN || the turn seat " + std::to_string(r->userStartIndex) + " is at no seat view");
+  }
   if (!moved && move.isCapturedToken) ApplyCapture(move);
 }
 

@@ -28,6 +28,7 @@ const DEFAULT_SETTINGS = {
   tableId: '', // the next table's id; empty makes a 24-digit hex id
   jitter: false, // bots' thinking times vary a little
   seed: 1, // the dice's seed; the n-th table of a run uses seed + n - 1
+  leaveAfterGame: false, // true: `resultGap` after BATTLE_FINISH the server sends LEAVE_TABLE for the client's seat
 };
 
 const TABLES = {

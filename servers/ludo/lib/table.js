@@ -131,7 +131,10 @@ class Table {
   startTurn() {
     if (this.turnCount >= this.settings.turns) {
       this.phase = 'finished';
-      this.clock.after('resultGap', () => this.send(records.battleFinish(this)));
+      this.clock.after('resultGap', () => {
+        this.send(records.battleFinish(this));
+        if (this.settings.leaveAfterGame) this.clock.after('resultGap', () => this.send(records.leaveTableMessage(this.ownSeat)));
+      });
       return;
     }
     this.turnCount += 1;
