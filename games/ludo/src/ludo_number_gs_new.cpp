@@ -10,6 +10,7 @@
 #include "ludo_board_rules.h"
 #include "ludo_host_config.h"
 #include "ludo_number_event_manager.h"
+#include "ludo_number_ui_manager.h"
 #include "ludo_numbers_acknowledgement_handler.h"
 #include "ludo_table_rules.h"
 #include "socket_connection.h"
@@ -134,6 +135,10 @@ void LudoNumberGsNew::UserTurnStart(const UserTimeStart& record) {
   const double turnTimer = r->signUpResponce.data.turnTimer;
   const bool own = turnSeat == ownSeat();
   if (numberMode()) {
+    if (auto* screens = LudoNumberUiManager::instance()) {
+      if (!own) screens->DisableMyBox();
+      if (own && !record.data.isExtraTurn) screens->HighlightCurrentMoveNumber();
+    }
     for (LudoNumberPlayerControl* view : ludoNumberPlayerControl) {
       if (view == nullptr) continue;
       LudoNumbersUserData& d = view->ludoNumbersUserData;
@@ -314,7 +319,13 @@ void LudoNumberGsNew::TokenMove() {
                        std::to_string(view->seat()));
       } else {
         token->CoockieManage();
-        const int steps = move.movementValue == 6 && token->myLastBoxIndex == kBaseIndex ? 1 : move.movementValue;
+        if (auto pending = landing_.find(token); pending != landing_.end()) {
+          const TokenMoveData before = pending->second;
+          landing_.erase(pending);
+          if (before.isCapturedToken) ApplyCapture(before);
+        }
+        landing_[token] = move;
+        const int steps = move.movementValue == 6 && token->destination() == kBaseIndex ? 1 : move.movementValue;
         token->CoockieMove(steps);
         moved = true;
         for (LudoNumberPlayerControl* each : ludoNumberPlayerControl) {
@@ -334,18 +345,24 @@ void LudoNumberGsNew::TokenMove() {
   if (!moved && move.isCapturedToken) ApplyCapture(move);
 }
 
-void LudoNumberGsNew::CoockieKill() {
+void LudoNumberGsNew::CoockieKill(CoockieMovement& landed) {
   auto* r = receiver();
   if (r == nullptr) return;
+  TokenMoveData move = r->moveToken.data;
+  if (auto carried = landing_.find(&landed); carried != landing_.end()) {
+    move = carried->second;
+    landing_.erase(carried);
+  }
   if (classicMode()) relayAllHomes();
   if (ownSeat() == r->userStartIndex) {
     if (numberMode() && !r->isExtraTurn) {
+      if (auto* screens = LudoNumberUiManager::instance()) screens->NumberAnimation();
       moveNumber = r->moveNumberAlltime - 1;
       if (moveText != nullptr) moveText->setText(std::to_string(moveNumber));
     }
     relayAllHomes();
   }
-  if (r->moveToken.data.isCapturedToken) ApplyCapture(r->moveToken.data);
+  if (move.isCapturedToken) ApplyCapture(move);
 }
 
 void LudoNumberGsNew::ApplyCapture(const TokenMoveData& move) {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,7 @@ class LudoNumberGsNew : public tolvi::core::SingleComponent<LudoNumberGsNew, tol
   tolvi::core::Object* waitingToast = nullptr;
   tolvi::core::Object* MoveLeftView = nullptr;
   tolvi::core::Object* timerView = nullptr;
+  tolvi::core::Object* numberViewScreen = nullptr;
   tolvi::core::Object* alertPanel = nullptr;
   tolvi::ui::Text* alertText = nullptr;
   tolvi::core::Object* serverCommonPopup = nullptr;
@@ -130,7 +132,8 @@ class LudoNumberGsNew : public tolvi::core::SingleComponent<LudoNumberGsNew, tol
   // ---- Own operations ----
   // The pick highlight once the turn seat's roll was shown.
   void DiceRollShown(int diceValue, int startTurnSeatIndex);
-  void CoockieKill();
+  // A moved token landed: the re-layout, the moves left and the capture of its move.
+  void CoockieKill(CoockieMovement& landed);
   void OffSixNumberShow();
   void CancleMainTimer();
   void CountDownStart(int seconds);
@@ -169,6 +172,9 @@ class LudoNumberGsNew : public tolvi::core::SingleComponent<LudoNumberGsNew, tol
   tolvi::core::Routine BattleFinishRoutine();
 
   tolvi::gamenet::PopupMethods popupMethods_;
+  // The move each walking token is carrying out: its capture shows when it lands, or at once when
+  // a next move of the same token replaces the walk.
+  std::map<const CoockieMovement*, TokenMoveData> landing_;
   tolvi::core::RoutineHandle clock_, countdown_, countdownEnd_, battle_, six_;
   int mySeatIndex_ = 0;
 };

@@ -152,6 +152,9 @@ void LudoNumberGsNew::TurnMiss(const LudoClassic::TurnMiss& record) {
     if (record.data.playerSeatIndex == ownSeat()) {
       moveNumber = r->moveNumberAlltime - 1;
       if (moveText != nullptr) moveText->setText(std::to_string(moveNumber));
+      if (!r->isExtraTurn) {
+        if (auto* screens = LudoNumberUiManager::instance()) screens->NumberAnimation();
+      }
     }
   } else {
     for (LudoNumberPlayerControl* view : ludoNumberPlayerControl) {

@@ -54,6 +54,7 @@ void showTokens(LudoNumberPlayerControl& view, bool classic) {
 void LudoNumberGsNew::SetModeView() {
   show(MoveLeftView, numberMode());
   show(timerView, diceMode());
+  show(numberViewScreen, numberMode());
 }
 
 void LudoNumberGsNew::SetHeaderGameMode() {
@@ -178,6 +179,11 @@ void LudoNumberGsNew::RestoreSnapshot(const SignUpResponce& answer) {
     } else {
       r->moveNumberAlltime = data.movesLeft;
       if (moveText != nullptr) moveText->setText(std::to_string(r->moveNumberAlltime));
+    }
+    if (auto* screens = LudoNumberUiManager::instance()) {
+      screens->ScrollStripTo(r->userTurnCount);
+      screens->NumberGeneration(data.playerMoves);
+      screens->DisablePreviousNumbersWhenReconnect();
     }
     boardRestore();
     UserTurnStartReJoin(answer);
@@ -351,6 +357,9 @@ void LudoNumberGsNew::UserTurnStartReJoin(const SignUpResponce& snapshot) {
     }
     if (!number) continue;
     show(d.numberView, true);
+    if (ownTurn && !turn.isExtraTurn) {
+      if (auto* screens = LudoNumberUiManager::instance()) screens->HighlightCurrentMoveNumber();
+    }
     if (!ownTurn) continue;
     const auto m = numberModeMove(snapshot.data.playerMoves, snapshot.data.movesLeft);
     for (CoockieMovement* token : d.playerCoockie) {

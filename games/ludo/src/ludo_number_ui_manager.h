@@ -5,7 +5,10 @@
 #include <string>
 
 #include "tolvi/core/object.h"
+#include <vector>
+
 #include "tolvi/core/single_component.h"
+#include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 
 namespace LudoClassic {
@@ -29,6 +32,29 @@ class LudoNumberUiManager
   void ShowStartError(const std::string& message);
   // The sign-up popup's button: SIGNUP only in `Connect`.
   void SendSignUp();
+
+  // ---- The move-number list of NUMBER mode (two lists of one entry per preset number) ----
+  struct MoveEntry {
+    tolvi::ui::Image* image = nullptr;
+    tolvi::ui::Text* text = nullptr;
+    bool highlighted = false;
+  };
+  tolvi::core::Object* perFabParent = nullptr;   // the first list's container
+  tolvi::core::Object* perFabParents = nullptr;  // the second list's
+  tolvi::core::Object* viewPort = nullptr;       // the scrolled strip
+  std::vector<MoveEntry> numberListObjects, viewMoreListObjects;
+  tolvi::core::Color normalEntry = tolvi::core::Color::rgb8(60, 70, 100);
+  tolvi::core::Color highlightEntry = tolvi::core::Color::rgb8(240, 196, 40);
+
+  // Rebuilds both lists; the entries below the turn count are greyed.
+  void NumberGeneration(const std::vector<int>& numbers);
+  void HighlightCurrentMoveNumber();
+  // The own move was played: the strip scrolls on and the entry is marked taken.
+  void NumberAnimation();
+  void DisablePreviousNumbersWhenReconnect();
+  void DisableMyBox();
+  // The strip to the turn count's place (a rejoin).
+  void ScrollStripTo(int turnCount);
 };
 
 }  // namespace LudoClassic

@@ -51,6 +51,7 @@ void LudoNumbersAcknowledgementHandler::SignUpAcknowledged(std::string_view data
   if (auto* store = tolvi::prefs::Store::current()) store->setString(kPlayerOwnIdKey, answer->userId);
   if (auto* r = receiver()) {
     r->signUpResponce = *answer;
+    if (auto* screens = LudoNumberUiManager::instance()) screens->NumberGeneration(answer->data.playerMoves);
     r->userStartIndex = answer->data.userTurnDetails.currentTurnSeatIndex;
   }
   ReconntionData(data);

@@ -222,7 +222,7 @@ LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Obje
         token->tokenAwayBGRight = TolviSDK::node("AwayRight", tokenObject, {{cell, 0}, {cell, cell * 0.6f}}, false);
         token->tokenAwayTextRight = text(art, "Text", token->tokenAwayBGRight, "", {{0, 0}, {cell, cell * 0.6f}}, 24);
         token->hooks.pressed = [gs](CoockieMovement& t) { gs->TokenPressed(t); };
-        token->hooks.landed = [gs](CoockieMovement&) { gs->CoockieKill(); };
+        token->hooks.landed = [gs](CoockieMovement& t) { gs->CoockieKill(t); };
         token->hooks.stepLanded = [](CoockieMovement&) {
           if (auto* s = SoundManager::instance()) {
             s->TimeSoundStop("timerAudio");
@@ -273,6 +273,13 @@ LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Obje
   gs->timerText = text(art, "Clock", gs->timerView, "", {{0, 0}, {300, 60}}, 44);
   gs->MoveLeftView = TolviSDK::node("MoveLeftView", display, {{0, 800}, {300, 60}}, false);
   gs->moveText = text(art, "MovesLeft", gs->MoveLeftView, "", {{0, 0}, {300, 60}}, 44);
+  // The move-number strip of NUMBER mode: the current numbers in view, scrolled a turn at a time.
+  gs->numberViewScreen = TolviSDK::node("NumberViewScreen", display, {{0, -860}, {880, 120}}, false);
+  core::Object* strip = TolviSDK::node("ViewPort", gs->numberViewScreen, {{0, 0}, {880, 120}}, true);
+  ui::rectOf(strip)->setGeometry({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24 * 115, 120});
+  screens.viewPort = strip;
+  screens.perFabParent = TolviSDK::node("Numbers", strip, {{0, 0}, {24 * 115, 120}});
+  screens.perFabParents = TolviSDK::node("AllNumbers", gs->numberViewScreen, {{0, 240}, {880, 340}}, false);
   gs->firstSix = &text(art, "Six1", display, "6", {{-60, 520}, {50, 50}}, 36)->object();
   gs->secondSix = &text(art, "Six2", display, "6", {{0, 520}, {50, 50}}, 36)->object();
   gs->lastSix = &text(art, "Six3", display, "6", {{60, 520}, {50, 50}}, 36)->object();

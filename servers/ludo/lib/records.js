@@ -91,13 +91,14 @@ function diceAnimation(table) {
   };
 }
 
-function moveToken(table, token, value) {
+function moveToken(table, token, value, capture) {
   return {
     en: 'MOVE_TOKEN',
     data: {
-      tokenMove: token, movementValue: value, isCapturedToken: false, capturedTokenIndex: 0, capturedSeatIndex: 0,
+      tokenMove: token, movementValue: value, isCapturedToken: Boolean(capture), capturedTokenIndex: capture ? capture.token : 0,
+      capturedSeatIndex: capture ? capture.seat : 0,
       updatedScore: table.seats.map((p) => ({ seatIndex: p.seat, score: p.score })), isExtraScore: false, extraScorePlayerIndex: 0,
-      extraScore: 0, captureTokenDecScore: 0, killedTokenHomePosition: 0,
+      extraScore: 0, captureTokenDecScore: capture ? capture.lost : 0, killedTokenHomePosition: 0,
       playerFurthestTokenIndex: table.seats.map((p) => ({ seatIndex: p.seat, highestToken: Math.max(...p.tokens) })),
     },
   };

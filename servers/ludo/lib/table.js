@@ -11,6 +11,8 @@
 //   a token passes. A move adds the value to the player's score.
 // - The client's turn waits `turn` ms for its DICE_ANIMATION_STARTED (not in NUMBER) and then its
 //   MOVE_TOKEN; then TURN_MISSED and the next turn. Bots roll and move after `botMove` each.
+// - A move that ends on an opponent's token off the star squares (every seat's start and the
+//   square eight past it) captures it: back to 0 (CLASSIC: base), its squares off its score.
 // - After `turns` turns BATTLE_FINISH lists the players: the highest score wins, several tie.
 
 const { Clock } = require('../../common/clock');
@@ -21,6 +23,7 @@ const { seconds } = require('./settings');
 
 const BOT_NAMES = ['Kabir', 'Meera', 'Rohan', 'Diya'];
 const HOME = 56;
+const TRACK_END = 51; // path indices 0..50 are on the common track
 
 let tablesMade = 0;
 
@@ -201,8 +204,32 @@ class Table {
     player.tokens[token] = from === -1 ? 0 : from + this.dice;
     player.score += steps;
     if (this.mode === 'NUMBER') player.movesLeft = Math.max(0, player.movesLeft - 1);
-    this.send(records.moveToken(this, token, this.dice));
+    const capture = this.captureAt(player, player.tokens[token]);
+    this.send(records.moveToken(this, token, this.dice, capture));
     this.clock.after('moveGap', () => this.endTurn());
+  }
+
+  // The common track square of a path index (-1 off the track: base, the home column, home).
+  static trackSquare(seat, index) {
+    return index >= 0 && index < TRACK_END ? (13 * seat + index) % 52 : -1;
+  }
+
+  // An opponent's lone token on the square a move ended on, off the star squares, goes back to
+  // its start (CLASSIC: to base); the mover's score takes the captured token's squares.
+  captureAt(player, index) {
+    const square = Table.trackSquare(player.seat, index);
+    if (square < 0 || square % 13 === 0 || square % 13 === 8) return null;
+    for (const other of this.seats) {
+      if (other === player || other.left) continue;
+      const hit = other.tokens.findIndex((at) => Table.trackSquare(other.seat, at) === square);
+      if (hit < 0) continue;
+      const lost = Math.max(other.tokens[hit], 0);
+      other.tokens[hit] = this.mode === 'CLASSIC' ? -1 : 0;
+      other.score = Math.max(0, other.score - lost);
+      this.line({ event: 'capture', seat: other.seat, token: hit, by: player.seat });
+      return { seat: other.seat, token: hit, lost };
+    }
+    return null;
   }
 
   missTurn() {
