@@ -11,6 +11,7 @@
 #include "game_manager.h"
 #include "heart_beat_manager.h"
 #include "ludo/ludo_scene.h"
+#include "ludo_classic_log_saver.h"
 #include "ludo_number_event_manager.h"
 #include "ludo_number_gs_new.h"
 #include "ludo_number_ui_manager.h"
@@ -156,6 +157,7 @@ void buildConnectionPanels(SceneArt& art, core::Object* root, const LudoSceneSet
 
 void buildLudoScene(core::SceneContext& context) {
   const LudoSceneSettings settings = LudoSceneSettings::read(context.settings);
+  core::Object::create("LudoClassic_Log_Saver")->addComponent<LudoClassic_Log_Saver>()->_fileName = settings.logFileName;
   SceneArt art(tolvi::bundle::sceneBundleFor(context.name), "LudoClassicMode");
   const Managers managers = buildManagers(settings);
   core::Object* root = buildCanvas();

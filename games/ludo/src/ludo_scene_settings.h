@@ -38,8 +38,9 @@ struct LudoTableLook {
   std::string stayText = "Stay";
   std::string leaveQuestion = "Leave the table?";
   std::string exitText = "Exit";
+  std::string playText = "Play";
   TOLVI_JSON_FIELDS(LudoTableLook, cellSize, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
-                    waitingResultText, leaveText, stayText, leaveQuestion, exitText)
+                    waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText)
 };
 
 struct LudoSceneSettings {
@@ -48,6 +49,7 @@ struct LudoSceneSettings {
   std::vector<std::string> ALLServerURL;
   double signupRetryStartInterval = 2;
   bool showSignUpPopup = false;
+  bool showDashboard = false;
   std::string lableText = "2";
   int NetworkPingTime = 2;
   int MaxPingCounter = 2;
@@ -59,9 +61,10 @@ struct LudoSceneSettings {
   int timeIntervalforHeartBeat = 1;
   LudoConnectionTexts texts;
   LudoTableLook table;
-  TOLVI_JSON_FIELDS(LudoSceneSettings, gameRunOnSdk, serverType, ALLServerURL, signupRetryStartInterval, showSignUpPopup,
+  std::string logFileName = "LudoClassicLog.txt";
+  TOLVI_JSON_FIELDS(LudoSceneSettings, gameRunOnSdk, serverType, ALLServerURL, signupRetryStartInterval, showSignUpPopup, showDashboard,
                     lableText, NetworkPingTime, MaxPingCounter, PongTimer, NetworkIndicatorColors, isSlowNetPopupEnabled,
-                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts, table)
+                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts, table, logFileName)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static LudoSceneSettings read(const std::optional<std::string>& document);

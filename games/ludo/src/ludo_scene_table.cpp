@@ -4,11 +4,13 @@
 #include <string>
 
 #include "board_manager.h"
+#include "dash_board_manager.h"
 #include "game_manager.h"
 #include "ludo_board_geometry.h"
 #include "ludo_board_rules.h"
 #include "ludo_number_gs_new.h"
 #include "ludo_number_ui_manager.h"
+#include "on_and_off_toggles.h"
 #include "socket_number_evnet_receiver.h"
 #include "sound_manager.h"
 #include "tolvi/audio/source.h"
@@ -314,6 +316,32 @@ LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Obje
   });
   button(art, "LeaveNo", leave, look.stayText, {180, -150}, [leave] { leave->setActive(false); });
   screens.leavePanel = leave;
+  // The settings toggles on the same panel: an on and an off icon each.
+  auto toggle = [&](OnAndOffToggle* t, const std::string& name, float y, std::function<void()> onPressed,
+                    std::function<void()> offPressed) {
+    t->onImage = &button(art, name + "On", leave, name + " ON", {0, y}, std::move(onPressed), {300, 70})->object();
+    t->offImage = &button(art, name + "Off", leave, name + " OFF", {0, y}, std::move(offPressed), {300, 70})->object();
+    t->offImage->setActive(false);
+  };
+  auto* music = managers->addComponent<MusicOnAndOff>();
+  auto* effects = managers->addComponent<SoundOnAndOff>();
+  auto* vibrate = managers->addComponent<VibrateOnAndOff>();
+  toggle(music, "Music", 250, [music] { music->MusicOnBtn(); }, [music] { music->MusicOffBtn(); });
+  toggle(effects, "Sound", 170, [effects] { effects->SoundOnBtn(); }, [effects] { effects->SoundOffBtn(); });
+  toggle(vibrate, "Vibrate", 90, [vibrate] { vibrate->VibrateOnBtn(); }, [vibrate] { vibrate->VibrateOffBtn(); });
+
+  // The developer dashboard (developer mode, when the scene shows it): the mode, then Play.
+  auto* dashboard = managers->addComponent<DashBoardManager>();
+  dashboard->dashBordPanal = panel(art, "DashBoard", root, {900, 700});
+  dashboard->dashBordPanal->setActive(!settings.gameRunOnSdk && settings.showDashboard);
+  dashboard->classicButton = button(art, "Classic", dashboard->dashBordPanal, "CLASSIC", {0, 200}, [dashboard] { dashboard->ClickOnClassicButton(); })
+                                 ->object().getComponent<ui::Image>();
+  dashboard->numberButton = button(art, "Number", dashboard->dashBordPanal, "NUMBER", {0, 60}, [dashboard] { dashboard->ClickOnNumberButton(); })
+                                ->object().getComponent<ui::Image>();
+  dashboard->diceButton = button(art, "Dice", dashboard->dashBordPanal, "DICE", {0, -80}, [dashboard] { dashboard->ClickOnDiceButton(); })
+                              ->object().getComponent<ui::Image>();
+  dashboard->ResetButton();
+  button(art, "Play", dashboard->dashBordPanal, look.playText, {0, -240}, [dashboard] { dashboard->ClickOnPLayButton(); });
   gs->settingBtn->onClick().addSceneHandler("OpenLeave", [leave] { leave->setActive(true); });
   gs->alertPanel = panel(art, "AlertPanel", root);
   gs->alertText = text(art, "Text", gs->alertPanel, "", {{0, 80}, {860, 200}}, 40);
