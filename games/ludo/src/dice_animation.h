@@ -4,7 +4,8 @@
 // announced, and 0.1 s later the hand-over to the game state, which highlights the picks.
 //
 // Rules:
-// - A new start during a roll starts the frames again.
+// - A new start during a roll starts the frames again; a new turn ends a roll still running, so
+//   an old roll never hands its value over into the next turn.
 // - A face below 1 or above the faces given shows nothing and hands nothing over (logged when
 //   above).
 
@@ -42,6 +43,8 @@ class DiceAnimation : public tolvi::core::Component {
   void DiceAnimationStart(int value, int seat);
   void ShowFace(int face);
   bool rolling() const { return isRunning(roll_); }
+  // Ends a running roll without its face or hand-over (a new turn has started).
+  void StopRoll() { stopRoutine(roll_); }
 
  private:
   tolvi::core::Routine DiceRoll(int value, int seat);

@@ -121,6 +121,9 @@ void LudoNumberGsNew::UserTurnStart(const UserTimeStart& record) {
   relayAllHomes();
   StopDecreaseCounter();
   for (LudoNumberPlayerControl* view : ludoNumberPlayerControl) {
+    if (view != nullptr && view->ludoNumbersUserData.diceAnimation != nullptr) view->ludoNumbersUserData.diceAnimation->StopRoll();
+  }
+  for (LudoNumberPlayerControl* view : ludoNumberPlayerControl) {
     if (view != nullptr && view->ludoNumbersUserData.infoBtn != nullptr) {
       core::Ref<core::Object> info(view->ludoNumbersUserData.infoBtn);
       waitForTime(*this, 2.0, [info] {
