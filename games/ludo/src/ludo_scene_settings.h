@@ -1,0 +1,73 @@
+#pragma once
+// The values set in the Ludo scene, from its settings document (the bundle's
+// settings/LudoClassicMode.json): the host-mode switch, the developer servers, the sign-up delay,
+// the heartbeat and watchdog values and the texts of the connection's screens.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tolvi/json/json.h"
+
+namespace LudoClassic {
+
+struct LudoConnectionTexts {
+  tolvi::json::Text loading = "PLEASE WAIT";
+  tolvi::json::Text reconnecting = "Reconnecting...";
+  tolvi::json::Text noInternet = "No internet connection";
+  tolvi::json::Text slowNetwork = "Your network is slow";
+  tolvi::json::Text startError = "Something went wrong. Please try again.";
+  tolvi::json::Text signUp = "Play";
+  tolvi::json::Text exit = "Exit";
+  tolvi::json::Text close = "Close";
+  TOLVI_JSON_FIELDS(LudoConnectionTexts, loading, reconnecting, noInternet, slowNetwork, startError, signUp, exit, close)
+};
+
+// The table's look and timing: the board's square, a token step, the emoji animations and texts.
+struct LudoTableLook {
+  float cellSize = 64;
+  float jumpPower = 30;
+  int jumpnumber = 1;
+  double moveTime = 0.2;
+  double movedelay = 0.15;
+  int emojiCount = 12;
+  std::string startText = "LET'S PLAY!";
+  std::string waitingText = "Waiting for players...";
+  std::string waitingResultText = "Please wait...";
+  std::string leaveText = "Leave";
+  std::string stayText = "Stay";
+  std::string leaveQuestion = "Leave the table?";
+  std::string exitText = "Exit";
+  std::string playText = "Play";
+  TOLVI_JSON_FIELDS(LudoTableLook, cellSize, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
+                    waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText)
+};
+
+struct LudoSceneSettings {
+  bool gameRunOnSdk = true;
+  int serverType = 0;
+  std::vector<std::string> ALLServerURL;
+  double signupRetryStartInterval = 2;
+  bool showSignUpPopup = false;
+  bool showDashboard = false;
+  std::string lableText = "2";
+  int NetworkPingTime = 2;
+  int MaxPingCounter = 2;
+  std::vector<int> PongTimer{0, 100, 200, 400, 800};
+  std::vector<std::string> NetworkIndicatorColors{"#3FD16B", "#F2D43A", "#F28C28", "#E5484D"};
+  bool isSlowNetPopupEnabled = true;
+  bool internetPopupFlowEnabled = true;
+  int firstTimeDelay = 4;
+  int timeIntervalforHeartBeat = 1;
+  LudoConnectionTexts texts;
+  LudoTableLook table;
+  std::string logFileName = "LudoClassicLog.txt";
+  TOLVI_JSON_FIELDS(LudoSceneSettings, gameRunOnSdk, serverType, ALLServerURL, signupRetryStartInterval, showSignUpPopup, showDashboard,
+                    lableText, NetworkPingTime, MaxPingCounter, PongTimer, NetworkIndicatorColors, isSlowNetPopupEnabled,
+                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts, table, logFileName)
+
+  // A document that is missing or does not read is logged; the defaults apply then.
+  static LudoSceneSettings read(const std::optional<std::string>& document);
+};
+
+}  // namespace LudoClassic

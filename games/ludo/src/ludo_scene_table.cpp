@@ -1,0 +1,393 @@
+#include "ludo_scene_table.h"
+
+#include <array>
+#include <string>
+
+#include "board_manager.h"
+#include "dash_board_manager.h"
+#include "game_manager.h"
+#include "ludo_board_geometry.h"
+#include "ludo_board_rules.h"
+#include "ludo_number_gs_new.h"
+#include "ludo_number_ui_manager.h"
+#include "on_and_off_toggles.h"
+#include "socket_number_evnet_receiver.h"
+#include "sound_manager.h"
+#include "tolvi/audio/source.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/tween/transform_tweens.h"
+#include "tolvi/ui/effects.h"
+#include "tolvi/ui/pointer_events.h"
+#include "tolvi/ui/rect_transform.h"
+
+namespace LudoClassic {
+
+namespace core = tolvi::core;
+namespace ui = tolvi::ui;
+using core::Color;
+using TolviSDK::Place;
+using TolviSDK::SceneArt;
+
+namespace {
+
+ui::Image* plain(SceneArt& art, const std::string& name, core::Object* parent, const Place& place, Color colour,
+                 bool active = true) {
+  ui::Image* image = TolviSDK::picture(art, name, parent, "", place, colour);
+  image->object().setActive(active);
+  return image;
+}
+
+ui::Text* text(SceneArt& art, const std::string& name, core::Object* parent, const std::string& shown, const Place& place,
+               int size) {
+  return TolviSDK::label(art, name, parent, shown, place, {.size = size, .bold = true});
+}
+
+ui::Button* button(SceneArt& art, const std::string& name, core::Object* parent, const std::string& caption, ui::Vec2 at,
+                   std::function<void()> onClick, ui::Vec2 size = {300, 110}) {
+  ui::Button* b = TolviSDK::button(art, name, parent, "ButtonGreen", {at, size}, caption, {.size = 40, .bold = true});
+  if (onClick) b->onClick().addSceneHandler(name, std::move(onClick));
+  return b;
+}
+
+// A panel over the whole canvas that stops touches, with a card.
+core::Object* panel(SceneArt& art, const std::string& name, core::Object* parent, ui::Vec2 card = {900, 600}) {
+  core::Object* object = TolviSDK::filler(name, parent, false);
+  TolviSDK::picture(art, object, "", Color::black().withAlpha(0.6f), true);
+  TolviSDK::picture(art, "Card", object, "Popup", {{0, 0}, card}, Color::rgb8(34, 40, 66));
+  return object;
+}
+
+struct Squares {
+  std::array<LudoNumbersBoxProperty*, kTrackSquares> track{};
+  std::array<std::array<LudoNumbersBoxProperty*, 6>, kHomes> column{};
+};
+
+LudoNumbersBoxProperty* square(SceneArt& art, core::Object* board, const std::string& name, Cell cell, float size,
+                               Color colour) {
+  ui::Image* image = plain(art, name, board, {{cell.x * size, cell.y * size}, {size - 2, size - 2}}, colour);
+  core::Object* object = &image->object();
+  core::Object* anchor = TolviSDK::node("Anchor", object, {{0, 0}, {size, size}});
+  TolviSDK::node("Holder", object, {{0, 0}, {size, size}});
+  auto* box = object->addComponent<LudoNumbersBoxProperty>();
+  // Under the anchor, so the trail is drawn below the tokens standing on the square.
+  box->trail = plain(art, "Trail", anchor, {{0, 0}, {size - 2, size - 2}}, Color::white().withAlpha(0));
+  box->trail->setTouchTarget(false);
+  return box;
+}
+
+}  // namespace
+
+LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Object* root, const LudoSceneSettings& settings,
+                                LudoNumberUiManager& screens) {
+  const LudoTableLook& look = settings.table;
+  const float cell = look.cellSize;
+  core::Object* managers = core::Object::create("LudoTable");
+  auto* gs = managers->addComponent<LudoNumberGsNew>();
+  auto* boardColours = managers->addComponent<BoardManager>();
+  auto* sound = managers->addComponent<SoundManager>();
+  const char* sources[5] = {"Music", "Sound", "Time", "TokenKill", "Emoji"};
+  tolvi::audio::AudioSource** slots[5] = {&sound->musicAudioSource, &sound->soundAudioSource, &sound->timeAudioSource,
+                                          &sound->tokenKillAudioSource, &sound->emojiSoundAudio};
+  for (int i = 0; i < 5; ++i) *slots[i] = core::Object::create(sources[i], managers)->addComponent<tolvi::audio::AudioSource>();
+
+  // ---- Board ----
+  core::Object* board = TolviSDK::node("Board", display, {{0, 0}, {15 * cell, 15 * cell}});
+  TolviSDK::picture(art, board, "", Color::rgb8(236, 236, 240));
+  gs->board = board;
+  Squares squares;
+  for (int t = 0; t < kTrackSquares; ++t) {
+    squares.track[static_cast<std::size_t>(t)] =
+        square(art, board, "Track" + std::to_string(t), trackCell(t), cell, isStarSquare(t) ? Color::rgb8(200, 200, 210) : Color::white());
+    squares.track[static_cast<std::size_t>(t)]->boxType = isStarSquare(t) ? BoxType::Star : BoxType::None;
+    squares.track[static_cast<std::size_t>(t)]->index = t;
+  }
+  std::array<LudoNumbersPlayerHome*, kHomes> homes{};
+  for (int h = 0; h < kHomes; ++h) {
+    core::Object* homeObject = TolviSDK::node(std::to_string(h + 1), board, {{0, 0}, {15 * cell, 15 * cell}});
+    auto* home = homeObject->addComponent<LudoNumbersPlayerHome>();
+    home->playerIndex = h;
+    homes[static_cast<std::size_t>(h)] = home;
+    for (int i = 0; i <= kHomeIndex; ++i) {
+      const int track = trackIndexOf(h, i);
+      if (track >= 0) {
+        home->way_Point.push_back(squares.track[static_cast<std::size_t>(track)]);
+        continue;
+      }
+      const int c = i - kTrackBeforeHomeColumn;
+      LudoNumbersBoxProperty* box = square(art, board, "Home" + std::to_string(h) + "_" + std::to_string(c), pathCell(h, i), cell, Color::white());
+      squares.column[static_cast<std::size_t>(h)][static_cast<std::size_t>(c)] = box;
+      if (i == kHomeIndex) {
+        box->isHome = true;
+        (h % 2 == 0 ? box->red : box->green) = true;
+      }
+      home->way_Point.push_back(box);
+    }
+    ui::LineRenderer* line = homeObject->addComponent<ui::LineRenderer>();
+    line->useWorldSpace = false;
+    line->startWidth = line->endWidth = 6;
+    gs->homeLines.push_back(line);
+    std::vector<core::Vec3> points;
+    for (int i = 0; i <= kHomeIndex; ++i) {
+      const Cell c = pathCell(h, i);
+      points.push_back({c.x * cell, c.y * cell, 0});
+    }
+    gs->linePoints.push_back(std::move(points));
+  }
+
+  // ---- Seat views ----
+  const std::array<ui::Vec2, 4> seatPlaces{{{-270, -640}, {-270, 640}, {270, 640}, {270, -640}}};
+  for (int v = 0; v < kHomes; ++v) {
+    const std::size_t vi = static_cast<std::size_t>(v);
+    core::Object* seatObject = TolviSDK::node("Seat" + std::to_string(v), display, {seatPlaces[vi], {500, 260}}, false);
+    ui::Image* seatBack = TolviSDK::picture(art, seatObject, "Panel", Color::rgb8(34, 40, 66));
+    boardColours->homeImages[vi].push_back(seatBack);
+    auto* view = seatObject->addComponent<LudoNumberPlayerControl>();
+    view->homeName = std::to_string(v + 1);
+    LudoNumbersUserData& d = view->ludoNumbersUserData;
+    d.ludoNumbersPlayerHome = homes[vi];
+    d.userNameText = text(art, "Name", seatObject, "", {{-60, 70}, {320, 60}}, 34);
+    d.Logo = TolviSDK::node("Logo", seatObject, {{-200, 70}, {60, 60}});
+    d.scoreBox = TolviSDK::node("ScoreBox", seatObject, {{-60, 10}, {320, 50}}, false);
+    d.scoreText = text(art, "Score", d.scoreBox, "0", {{0, 0}, {320, 50}}, 30);
+    d.smallRoundImage = &plain(art, "SmallRound", seatObject, {{-200, 10}, {30, 30}}, Color::white(), false)->object();
+    d.leaveTableImage = &text(art, "Left", seatObject, "LEFT", {{0, -80}, {200, 50}}, 30)->object();
+    d.leaveTableImage->setActive(false);
+    d.turnProfileBlink = &plain(art, "TurnBlink", seatObject, {{0, 0}, {500, 260}}, Color::white().withAlpha(0.15f), false)->object();
+    d.animatorOnTurn = TolviSDK::node("OnTurn", seatObject, {{0, 0}, {10, 10}}, false);
+    d.extraTimerImage = &plain(art, "ExtraTime", seatObject, {{200, 100}, {30, 30}}, Color::rgb8(214, 69, 69), false)->object();
+    d.turnTimeShowArrow = &text(art, "YourTurn", seatObject, "YOUR TURN", {{0, 150}, {300, 40}}, 28)->object();
+    d.turnTimeShowArrow->setActive(false);
+    d.infoBtn = TolviSDK::node("Info", seatObject, {{220, -100}, {40, 40}});
+    d.emojiTransform = TolviSDK::node("EmojiPlace", seatObject, {{0, 0}, {100, 100}});
+    d.numberView = TolviSDK::node("NumberView", seatObject, {{0, 0}, {10, 10}}, false);
+    for (int k = 0; k < 3; ++k) {
+      ui::Image* mark = plain(art, "Life" + std::to_string(k), seatObject, {{-200.0f + 40 * k, -100}, {30, 30}}, Color::white().withAlpha(0.3f));
+      plain(art, "Filled", &mark->object(), {{0, 0}, {30, 30}}, Color::rgb8(214, 69, 69), false);
+      d.lives.push_back(&mark->object());
+    }
+    // The dice, with its turn ring.
+    core::Object* diceHolder = TolviSDK::node("Dice", seatObject, {{170, 10}, {120, 120}}, false);
+    d.dice = diceHolder;
+    ui::Image* ring = plain(art, "TimerRing", diceHolder, {{0, 0}, {120, 120}}, Color(0, 1, 0, 1), false);
+    ring->setType(ui::Image::Type::Filled);
+    ring->setFillMethod(ui::Image::FillMethod::Radial360);
+    d.timeImage = ring;
+    view->timer = ring->object().addComponent<UserTimer>();
+    view->timer->AllPlayerTimerImage = ring;
+    ui::Image* diceImage = plain(art, "DiceImage", diceHolder, {{0, 0}, {82, 82}}, Color::white());
+    diceImage->setTouchTarget(false);
+    auto* dice = diceHolder->addComponent<DiceAnimation>();
+    dice->dice = diceImage;
+    dice->faceText = TolviSDK::label(art, "Face", &diceImage->object(), "", {{0, 0}, {82, 82}}, {.size = 48, .colour = Color::black(), .bold = true});
+    dice->diceList.resize(6);
+    dice->diceAnimtion.resize(DiceAnimation::kFrames);
+    dice->pressed = [gs] { gs->DicePressed(); };
+    dice->announcedValue = [] {
+      auto* receiver = SocketNumberEvnetReceiver::instance();
+      return receiver != nullptr ? receiver->diceValue : 0;
+    };
+    dice->handOver = [gs](int value, int seat) { gs->DiceRollShown(value, seat); };
+    auto* dicePress = diceImage->object().addComponent<ui::PointerEvents>();
+    dicePress->click = [dice](ui::PointerEvent&) { dice->OnPress(); };
+    d.diceAnimation = dice;
+    d.diceNumber = TolviSDK::node("MoveNumber", seatObject, {{170, 10}, {82, 82}}, false);
+    plain(art, "Back", d.diceNumber, {{0, 0}, {82, 82}}, Color::white());
+    d.diceNumberText = text(art, "Text", d.diceNumber, "", {{0, 0}, {82, 82}}, 44);
+    d.diceNumberText->setColor(Color::black());
+
+    // Both token sets: the plain one (DICE, NUMBER) and the classic one, each in its yard place.
+    const auto yard = baseCells(v);
+    for (bool classic : {false, true}) {
+      std::vector<CoockieMovement*> set;
+      for (int k = 0; k < 4; ++k) {
+        const std::string suffix = std::to_string(v) + "_" + std::to_string(k);
+        core::Object* spot = TolviSDK::node((classic ? "ClassicBase" : "Base") + suffix, board,
+                                            {{yard[static_cast<std::size_t>(k)].x * cell, yard[static_cast<std::size_t>(k)].y * cell}, {cell, cell}});
+        ui::Image* tokenImage = plain(art, (classic ? "ClassicToken" : "Token") + suffix, spot, {{0, -20}, {cell * 0.7f, cell * 0.7f}}, Color::white(), false);
+        tokenImage->setTouchTarget(false);
+        core::Object* tokenObject = &tokenImage->object();
+        ui::Image* ringImage = plain(art, "Ring", tokenObject, {{0, 0}, {cell * 0.95f, cell * 0.95f}}, Color::white().withAlpha(0.5f), false);
+        ringImage->setTouchTarget(false);
+        plain(art, "Marker", &ringImage->object(), {{0, cell * 0.55f}, {16, 16}}, Color::black(), true)->setTouchTarget(false);
+        auto* token = tokenObject->addComponent<CoockieMovement>();
+        token->cookieStaticIndex = k;
+        token->tokenIndex = k;
+        token->ludoNumbersPlayerHome = homes[vi];
+        token->tokenParent = spot;
+        token->myLastBoxIndex = classic ? kBaseIndex : 0;
+        token->jumpPower = look.jumpPower;
+        token->jumpnumber = look.jumpnumber;
+        token->moveTime = look.moveTime;
+        token->movedelay = look.movedelay;
+        token->tokenAwayBG = TolviSDK::node("AwayLeft", tokenObject, {{-cell, 0}, {cell, cell * 0.6f}}, false);
+        token->tokenAwayText = text(art, "Text", token->tokenAwayBG, "", {{0, 0}, {cell, cell * 0.6f}}, 24);
+        token->tokenAwayBGRight = TolviSDK::node("AwayRight", tokenObject, {{cell, 0}, {cell, cell * 0.6f}}, false);
+        token->tokenAwayTextRight = text(art, "Text", token->tokenAwayBGRight, "", {{0, 0}, {cell, cell * 0.6f}}, 24);
+        token->hooks.pressed = [gs](CoockieMovement& t) { gs->TokenPressed(t); };
+        token->hooks.landed = [gs](CoockieMovement& t) { gs->CoockieKill(t); };
+        token->hooks.stepLanded = [](CoockieMovement&) {
+          if (auto* s = SoundManager::instance()) {
+            s->TimeSoundStop("timerAudio");
+            s->SoundPlay("tokenMoveAudio");
+          }
+        };
+        token->hooks.enteredSafeZone = [](CoockieMovement&) {
+          if (auto* s = SoundManager::instance()) s->SoundPlay("tokenEnterSafeZoneAudio");
+        };
+        token->hooks.reachedHome = [gs](CoockieMovement&) {
+          if (auto* s = SoundManager::instance()) s->SoundPlay("tokenEnterHomeAudio");
+          if (gs->homePartical != nullptr) gs->homePartical->play();
+          if (!LudoNumberGsNew::classicMode() && gs->pointPanel != nullptr) {
+            core::Ref<core::Object> points(gs->pointPanel);
+            gs->pointPanel->setActive(true);
+            tolvi::tween::scale(gs->pointPanel->transform(), 1.0f, 0.5).onComplete([points] {
+              if (core::Object* p = points.get()) tolvi::tween::scale(p->transform(), 0.0f, 0.5);
+            });
+          }
+        };
+        token->hooks.classic = [] { return LudoNumberGsNew::classicMode(); };
+        auto* press = tokenObject->addComponent<ui::PointerEvents>();
+        press->down = [token](ui::PointerEvent&) { token->OnPress(); };
+        set.push_back(token);
+        boardColours->homeTokens[vi].push_back(token);
+        d.ring.push_back(&ringImage->object());
+      }
+      for (CoockieMovement* token : set) token->playerCoockie = set;
+      (classic ? d.playerCoockieForClassicMode : d.playerCoockie) = set;
+    }
+    d.tokenParent = board;
+    d.tokenParentForClassicMode = board;
+    gs->ludoNumberPlayerControl[vi] = view;
+  }
+  for (int h = 0; h < kHomes; ++h) {
+    for (LudoNumbersBoxProperty* box : squares.column[static_cast<std::size_t>(h)]) {
+      if (box != nullptr) boardColours->homeImages[static_cast<std::size_t>(h)].push_back(box->object().getComponent<ui::Image>());
+    }
+    boardColours->homeImages[static_cast<std::size_t>(h)].push_back(squares.track[static_cast<std::size_t>(13 * h)]->object().getComponent<ui::Image>());
+  }
+  gs->tokenKill = TolviSDK::node("TokenKill", display, {{0, 0}, {10, 10}}, false);
+  boardColours->ColourFromPreference();
+
+  // ---- Header, clocks and banners ----
+  gs->headerText = text(art, "Header", display, "", {{0, 880}, {600, 70}}, 48);
+  gs->winAmt = text(art, "Prize", display, "", {{-380, 880}, {260, 60}}, 40);
+  gs->timerView = TolviSDK::node("TimerView", display, {{0, 800}, {300, 60}}, false);
+  gs->timerText = text(art, "Clock", gs->timerView, "", {{0, 0}, {300, 60}}, 44);
+  gs->MoveLeftView = TolviSDK::node("MoveLeftView", display, {{0, 800}, {300, 60}}, false);
+  gs->moveText = text(art, "MovesLeft", gs->MoveLeftView, "", {{0, 0}, {300, 60}}, 44);
+  // The move-number strip of NUMBER mode: the current numbers in view, scrolled a turn at a time.
+  gs->numberViewScreen = TolviSDK::node("NumberViewScreen", display, {{0, -860}, {880, 120}}, false);
+  core::Object* strip = TolviSDK::node("ViewPort", gs->numberViewScreen, {{0, 0}, {880, 120}}, true);
+  ui::rectOf(strip)->setGeometry({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {24 * 115, 120});
+  screens.viewPort = strip;
+  screens.perFabParent = TolviSDK::node("Numbers", strip, {{0, 0}, {24 * 115, 120}});
+  screens.perFabParents = TolviSDK::node("AllNumbers", gs->numberViewScreen, {{0, 240}, {880, 340}}, false);
+  gs->firstSix = &text(art, "Six1", display, "6", {{-60, 520}, {50, 50}}, 36)->object();
+  gs->secondSix = &text(art, "Six2", display, "6", {{0, 520}, {50, 50}}, 36)->object();
+  gs->lastSix = &text(art, "Six3", display, "6", {{60, 520}, {50, 50}}, 36)->object();
+  gs->OffSixNumberShow();
+  gs->plusPoint = TolviSDK::node("PlusPoint", display, {{0, 0}, {10, 10}}, false);
+  gs->lastMove = &text(art, "LastMove", display, "LAST MOVE", {{0, 0}, {500, 90}}, 60)->object();
+  gs->lastMove->transform().setLocalScale({0, 0, 0});
+  gs->pointPanel = &text(art, "Points", display, "+56", {{0, 0}, {300, 90}}, 60)->object();
+  gs->pointPanel->setActive(false);
+  gs->startPanel = &text(art, "StartBanner", display, look.startText, {{0, 0}, {700, 100}}, 64)->object();
+  gs->startPanel->setActive(false);
+  gs->waitingToast = TolviSDK::node("WaitingToast", display, {{0, -820}, {800, 80}}, false);
+  plain(art, "Back", gs->waitingToast, {{0, 0}, {800, 80}}, Color::black().withAlpha(0.6f));
+  text(art, "Text", gs->waitingToast, look.waitingText, {{0, 0}, {800, 80}}, 36);
+  gs->extraScore = TolviSDK::node("ExtraScore", display, {{0, 300}, {900, 90}}, false);
+  gs->extraScoreText = text(art, "Text", gs->extraScore, "", {{0, 0}, {900, 90}}, 48);
+  gs->tokenHome = &plain(art, "TokenHome", display, {{0, 200}, {600, 90}}, Color::rgb8(240, 196, 40), false)->object();
+  gs->tieBreakerBackground = &plain(art, "TieBreaker", display, {{0, 0}, {15 * cell, 15 * cell}}, Color::black().withAlpha(0.3f), false)->object();
+  gs->tieBreakerBackground->getComponent<ui::Image>()->setTouchTarget(false);
+  gs->emojiShown = TolviSDK::node("Emoji", display, {{0, 0}, {100, 100}}, false);
+  gs->emojiShownText = text(art, "Text", gs->emojiShown, "", {{0, 0}, {100, 100}}, 48);
+  gs->emojiCount = look.emojiCount;
+  gs->settingBtn = button(art, "SettingButton", display, look.leaveText, {420, 880}, {}, {200, 80});
+
+  // ---- Panels ----
+  gs->timerCountScreen = panel(art, "TimerCountScreen", root);
+  gs->timerMessageText = text(art, "Text", gs->timerCountScreen, "", {{0, 0}, {860, 120}}, 48);
+  core::Object* leave = panel(art, "LeavePanel", root);
+  text(art, "Text", leave, look.leaveQuestion, {{0, 100}, {860, 120}}, 44);
+  button(art, "LeaveYes", leave, look.leaveText, {-180, -150}, [] {
+    if (auto* manager = GameManager::instace()) manager->LeaveTable();
+  });
+  button(art, "LeaveNo", leave, look.stayText, {180, -150}, [leave] { leave->setActive(false); });
+  screens.leavePanel = leave;
+  // The settings toggles on the same panel: an on and an off icon each.
+  auto toggle = [&](OnAndOffToggle* t, const std::string& name, float y, std::function<void()> onPressed,
+                    std::function<void()> offPressed) {
+    t->onImage = &button(art, name + "On", leave, name + " ON", {0, y}, std::move(onPressed), {300, 70})->object();
+    t->offImage = &button(art, name + "Off", leave, name + " OFF", {0, y}, std::move(offPressed), {300, 70})->object();
+    t->offImage->setActive(false);
+  };
+  auto* music = managers->addComponent<MusicOnAndOff>();
+  auto* effects = managers->addComponent<SoundOnAndOff>();
+  auto* vibrate = managers->addComponent<VibrateOnAndOff>();
+  toggle(music, "Music", 250, [music] { music->MusicOnBtn(); }, [music] { music->MusicOffBtn(); });
+  toggle(effects, "Sound", 170, [effects] { effects->SoundOnBtn(); }, [effects] { effects->SoundOffBtn(); });
+  toggle(vibrate, "Vibrate", 90, [vibrate] { vibrate->VibrateOnBtn(); }, [vibrate] { vibrate->VibrateOffBtn(); });
+
+  // The developer dashboard (developer mode, when the scene shows it): the mode, then Play.
+  auto* dashboard = managers->addComponent<DashBoardManager>();
+  dashboard->dashBordPanal = panel(art, "DashBoard", root, {900, 700});
+  dashboard->dashBordPanal->setActive(!settings.gameRunOnSdk && settings.showDashboard);
+  dashboard->classicButton = button(art, "Classic", dashboard->dashBordPanal, "CLASSIC", {0, 200}, [dashboard] { dashboard->ClickOnClassicButton(); })
+                                 ->object().getComponent<ui::Image>();
+  dashboard->numberButton = button(art, "Number", dashboard->dashBordPanal, "NUMBER", {0, 60}, [dashboard] { dashboard->ClickOnNumberButton(); })
+                                ->object().getComponent<ui::Image>();
+  dashboard->diceButton = button(art, "Dice", dashboard->dashBordPanal, "DICE", {0, -80}, [dashboard] { dashboard->ClickOnDiceButton(); })
+                              ->object().getComponent<ui::Image>();
+  dashboard->ResetButton();
+  button(art, "Play", dashboard->dashBordPanal, look.playText, {0, -240}, [dashboard] { dashboard->ClickOnPLayButton(); });
+  gs->settingBtn->onClick().addSceneHandler("OpenLeave", [leave] { leave->setActive(true); });
+  gs->alertPanel = panel(art, "AlertPanel", root);
+  gs->alertText = text(art, "Text", gs->alertPanel, "", {{0, 80}, {860, 200}}, 40);
+  button(art, "AlertExit", gs->alertPanel, look.exitText, {0, -160}, [gs] {
+    if (gs->alertPanel != nullptr) gs->alertPanel->setActive(false);
+    if (auto* manager = GameManager::instace()) manager->OnClickExit();
+  });
+  gs->serverCommonPopup = panel(art, "ServerCommonPopup", root);
+  gs->serverCommonPopupTitle = text(art, "Title", gs->serverCommonPopup, "", {{0, 200}, {860, 80}}, 48);
+  gs->serverCommonPopupMessage = text(art, "Message", gs->serverCommonPopup, "", {{0, 40}, {860, 200}}, 36);
+  gs->serverCommonPopupLoader = TolviSDK::node("Loader", gs->serverCommonPopup, {{0, -60}, {60, 60}}, false);
+  for (int b = 0; b < 3; ++b) {
+    ui::Button* popupButton = button(art, "Button" + std::to_string(b), gs->serverCommonPopup, "", {150.0f * b, -163.6f}, {}, {260, 100});
+    popupButton->object().setActive(false);
+    gs->serverCommonPopupButtons.push_back(popupButton);
+    gs->serverCommonPopupButtonsText.push_back(popupButton->object().findChild("Label") != nullptr
+                                                    ? popupButton->object().findChild("Label")->getComponent<ui::Text>()
+                                                    : nullptr);
+  }
+  gs->waitPanel = &text(art, "WaitPanel", root, look.waitingResultText, {{0, 0}, {800, 100}}, 48)->object();
+  gs->waitPanel->setActive(false);
+  gs->winPanel = panel(art, "WinPanel", root, {900, 1100});
+  gs->winPanalHeader = text(art, "Header", gs->winPanel, "", {{0, 440}, {800, 100}}, 64);
+  gs->youWin = TolviSDK::node("YouWin", gs->winPanel, {{0, 0}, {10, 10}}, false);
+  gs->youLose = TolviSDK::node("YouLose", gs->winPanel, {{0, 0}, {10, 10}}, false);
+  gs->gameTie = TolviSDK::node("GameTie", gs->winPanel, {{0, 0}, {10, 10}}, false);
+  for (bool four : {false, true}) {
+    core::Object* layout = TolviSDK::node(four ? "FourPlayer" : "TwoPlayer", gs->winPanel, {{0, 60}, {860, 640}}, false);
+    (four ? gs->fourPlayer : gs->twoPlayer) = layout;
+    for (int i = 0; i < (four ? 4 : 2); ++i) {
+      LudoNumberResultPlayerData row;
+      row.boxImage = plain(art, "Row" + std::to_string(i), layout, {{0, 240.0f - 150 * i}, {840, 130}}, Color::rgb8(60, 70, 100));
+      row.row = &row.boxImage->object();
+      row.row->setActive(false);
+      row.userName = text(art, "Name", row.row, "", {{-220, 0}, {340, 60}}, 36);
+      row.score = text(art, "Score", row.row, "", {{80, 0}, {160, 60}}, 36);
+      row.winAmount = text(art, "Prize", row.row, "", {{280, 0}, {220, 60}}, 36);
+      row.crown = TolviSDK::node("Crown", row.row, {{-400, 0}, {50, 50}}, false);
+      TolviSDK::picture(art, row.crown, "Crown");
+      (four ? gs->fourPlayerDataList : gs->twoPlayerDataList).push_back(row);
+    }
+  }
+  button(art, "QuitButton", gs->winPanel, look.exitText, {0, -440}, [] {
+    if (auto* manager = GameManager::instace()) manager->OnClickExit();
+  });
+  return gs;
+}
+
+}  // namespace LudoClassic

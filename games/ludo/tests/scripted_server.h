@@ -1,0 +1,85 @@
+#pragma once
+// The scripted Ludo server for the scene's tests: its stdout lines by kind, the requests it read,
+// the messages it sent, and its stdin commands.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ludo_world.h"
+#include "tolvi/testkit/node_server.h"
+
+namespace LudoClassic::testing {
+
+// The client's manual clock runs ahead of the wall clock: the server pings often and waits long
+// for the pong, so the client's ping timeout (counted on its own clock) never runs out.
+inline std::vector<std::string> withQuickPings(std::vector<std::string> args) {
+  args.insert(args.end(), {"--timer", "pingInterval=1000,pingTimeout=60000"});
+  return args;
+}
+
+// The fast pace with the client's turn held long.
+inline std::vector<std::string> fastTable(std::vector<std::string> more = {}) {
+  std::vector<std::string> args = {"--pace", "fast", "--timer", "turn=600000"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+class ScriptedServer {
+ public:
+  explicit ScriptedServer(std::vector<std::string> args) : node("ludo/server.js", withQuickPings(std::move(args))) {}
+
+  int port() const { return node.port(); }
+  std::vector<nlohmann::json> lines(const std::string& event) const {
+    std::vector<nlohmann::json> out;
+    for (const std::string& line : node.lines()) {
+      auto j = nlohmann::json::parse(line, nullptr, false);
+      if (j.is_object() && j.value("event", "") == event) out.push_back(std::move(j));
+    }
+    return out;
+  }
+  std::vector<nlohmann::json> requests(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    for (auto& line : lines("request")) {
+      if (line.value("name", "") == name) out.push_back(std::move(line));
+    }
+    return out;
+  }
+  std::size_t requestCount(const std::string& name) const { return node.countLines(R"("event":"request","name":")" + name + "\""); }
+  std::size_t sentCount(const std::string& en) const { return node.countLines(R"("event":"sent","name":")" + en + "\""); }
+  std::size_t count(const std::string& event) const { return node.countLines(R"({"event":")" + event + "\""); }
+  nlohmann::json command(nlohmann::json cmd) {
+    const std::string name = cmd.value("cmd", "");
+    const std::size_t before = node.lines().size();
+    node.send(cmd.dump());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      const auto all = node.lines();
+      for (std::size_t i = before; i < all.size(); ++i) {
+        auto j = nlohmann::json::parse(all[i], nullptr, false);
+        if (j.is_object() && j.contains("ok") && j.value("cmd", "") == name) return j;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "no answer to " << cmd.dump();
+    return {};
+  }
+  nlohmann::json state() { return command({{"cmd", "state"}}).value("state", nlohmann::json()); }
+  // The request lines that differ from the client's protocol.
+  std::vector<nlohmann::json> problems() const {
+    std::vector<nlohmann::json> out;
+    for (auto& line : lines("request")) {
+      if (line.contains("problems")) out.push_back(line);
+    }
+    return out;
+  }
+
+  tolvi::testkit::NodeServer node;
+};
+
+}  // namespace LudoClassic::testing
