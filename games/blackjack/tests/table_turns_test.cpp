@@ -93,7 +93,7 @@ TEST(BlackjackTurns, TheNextRoundsCardsShowNothingOfTheLastRound) {
   GameMaster::ResetGame();
   w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
   w.receive(deal({0, 1, 2}, 0, {"H-9", "S-3"}, 12));
-  w.run(1.6);
+  w.run(2.5);  // the deal and the own cards' flip
   int reused = 0;
   for (int slot = 0; slot < 3; ++slot) {
     SCOPED_TRACE(slot);
