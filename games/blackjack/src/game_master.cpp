@@ -355,9 +355,7 @@ void GameMaster::ResetGameMasterPlayerData() {
   SetCardAreaShown(false);
   setShown(mainBootObj, false);
   StopArrowAnimation();
-  for (const auto& card : cardList) {
-    if (card) core::destroy(card.get());
-  }
+  for (const auto& card : cardList) RecycleCard(card.get());
   cardList.clear();
   if (auto* u = uiMaster()) {
     u->FeatureBtnActive(false);
@@ -373,9 +371,7 @@ void GameMaster::ResetGameMasterPlayerData() {
   isHistorySet = false;
   for (const auto& seat : allPlayerDetailsOrigin) {
     if (!seat) continue;
-    for (const auto& card : seat->playerCards) {
-      if (card) core::destroy(card.get());
-    }
+    for (const auto& card : seat->playerCards) RecycleCard(card.get());
     for (const auto& effect : seat->allAnimationsObj) setShown(effect, false);
     setShown(seat->chipsIconForAnimation, false);
     seat->pictureDownload.cancel();

@@ -78,6 +78,9 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   std::vector<tolvi::core::Ref<PlayerDetail>> allPlayerDetails;
   std::vector<int> updateIndexList;
   std::vector<tolvi::core::Ref<tolvi::core::Object>> cardList;
+  // Card views of earlier rounds, hidden under the spawn point's parent for the next deal or hit.
+  std::vector<tolvi::core::Ref<tolvi::core::Object>> spareCards;
+  std::shared_ptr<tolvi::ui::Sprite> cardBackSprite;
   tolvi::core::RoutineHandle cardSpawnRoutine;
   int playerCounter = 0;
   bool isHistorySet = false;
@@ -149,7 +152,10 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   void FillHistoryRow(PreviousHistoryPlayerDetail& row, const std::vector<Text>& cards, const Text& name,
                       const Text& picture, int seatIndex);
   void RejoinCardSpawn(const std::vector<PlayerGamePlay>& players, const std::string& state);
+  // A card view as the template makes it, at the spawn point: a spare one when there is one.
   tolvi::core::Object* NewCardView();
+  // Hides a card view off the table and keeps it for NewCardView.
+  void RecycleCard(tolvi::core::Object* card);
   void PlaceCard(PlayerDetail& seat, tolvi::core::Object* card, double duration, bool turnFirst);
   void SwapOwnCards(PlayerDetail& seat);
   void ShowArrow(PlayerDetail& seat);

@@ -10,6 +10,7 @@
 #include "socket_event_manager.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
+#include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
 #include "ui_master.h"
 
@@ -35,11 +36,44 @@ core::Object* GameMaster::NewCardView() {
     core::logError(std::string(kPrefix) + "the scene gives no card template or spawn point");
     return nullptr;
   }
-  core::Object* card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
-  if (card == nullptr) return nullptr;
+  // A hit would otherwise build the card's five objects with their images while the message is
+  // handled; a spare is put back as the template makes it.
+  core::Object* card = nullptr;
+  while (card == nullptr && !spareCards.empty()) {
+    card = spareCards.back().get();
+    spareCards.pop_back();
+    if (card != nullptr && (card->destroying() || card->parent() != cardSpawnPoint->parent())) card = nullptr;
+  }
+  if (card != nullptr) {
+    card->setName("Card");
+    CardView::setFace(card, cardBackSprite);
+    for (CardView::Overlay overlay : {CardView::LeftArrow, CardView::Highlight, CardView::RightArrow}) {
+      CardView::setOverlay(card, overlay, false);
+    }
+    card->transform().setLocalEulerAngles({0, 0, 0});
+    card->setActive(true);
+  } else {
+    card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
+    if (card == nullptr) return nullptr;
+    if (auto* image = CardView::face(card); image != nullptr && !cardBackSprite) cardBackSprite = image->sprite();
+  }
   card->transform().setPosition(cardSpawnPoint->transform().position());
   card->transform().setLocalScale({kCardScale, kCardScale, kCardScale});
   return card;
+}
+
+void GameMaster::RecycleCard(core::Object* card) {
+  if (card == nullptr || card->destroying()) return;
+  if (!cardSpawnPoint || cardSpawnPoint->parent() == nullptr) {
+    core::destroy(card);
+    return;
+  }
+  // A flip or move still running would go on changing the card once it is dealt again.
+  tween::killTarget(card->transform());
+  if (auto* image = CardView::face(card)) tween::killTarget(*image);
+  card->setActive(false);
+  card->setParent(cardSpawnPoint->parent(), true);
+  spareCards.emplace_back(card);
 }
 
 void GameMaster::PlaceCard(PlayerDetail& seat, core::Object* card, double duration, bool forDeal) {
@@ -82,7 +116,7 @@ core::Routine GameMaster::CardSpawn(PlayerCardData data) {
       if (!seat->MarkerPosition(seat->cardCounter)) {
         core::logError(std::string(kPrefix) + "CardSpawn || seat " + std::to_string(entry->seatIndex) +
                        " has no slot for card " + std::to_string(seat->cardCounter + 1) + ": skipped");
-        core::destroy(card.get());
+        RecycleCard(card.get());
         continue;
       }
       PlaceCard(*seat, card.get(), kDealStep, true);

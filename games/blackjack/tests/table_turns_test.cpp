@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "card_view.h"
 #include "table_messages.h"
 #include "tolvi/core/format.h"
@@ -67,6 +70,49 @@ TEST(BlackjackTurns, EveryTurnOffersTheActionsUntilThePlayerIsBust) {
   EXPECT_TRUE(w.shown(BlackjackWorld::slotPath(0) + "/Detail/Status")) << "the bust badge stays over the turn";
   w.run(3.1);
   EXPECT_FALSE(w.shown("Blackjack/Hud/PlayerTimer"));
+}
+
+// The reset keeps the round's card views for the next one, which must get them as the template
+// makes them: face down, named "Card", upright, no overlay, and nothing of the last round still
+// running on them (the hit card's flip is half done at the reset).
+TEST(BlackjackTurns, TheNextRoundsCardsShowNothingOfTheLastRound) {
+  BlackjackWorld w;
+  dealtTable(w);
+  const auto back = CardView::face(w.slot(1).playerCards[0].get())->sprite();
+  ASSERT_TRUE(back);
+  w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "C-5"}, {"sumOfCard", 0}, {"opponentSum", 15}}));
+  w.run(0.1);
+  std::vector<tolvi::core::Object*> lastRound;
+  for (int slot = 0; slot < 3; ++slot) {
+    for (const auto& card : w.slot(slot).playerCards) {
+      CardView::setOverlay(card.get(), CardView::Highlight, true);
+      CardView::setOverlay(card.get(), CardView::LeftArrow, true);
+      lastRound.push_back(card.get());
+    }
+  }
+  GameMaster::ResetGame();
+  w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
+  w.receive(deal({0, 1, 2}, 0, {"H-9", "S-3"}, 12));
+  w.run(2.5);  // the deal and the own cards' flip
+  int reused = 0;
+  for (int slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    ASSERT_EQ(w.slot(slot).playerCards.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      tolvi::core::Object* card = w.slot(slot).playerCards[i].get();
+      reused += std::count(lastRound.begin(), lastRound.end(), card) > 0 ? 1 : 0;
+      EXPECT_TRUE(card->activeInHierarchy());
+      EXPECT_FALSE(CardView::overlayShown(card, CardView::Highlight));
+      EXPECT_FALSE(CardView::overlayShown(card, CardView::LeftArrow));
+      EXPECT_NEAR(std::fmod(card->transform().localEulerAngles().y + 360.0f, 360.0f), 0, 0.5f);
+      if (slot == 0) continue;
+      EXPECT_EQ(card->name(), "Card");
+      EXPECT_EQ(CardView::face(card)->sprite(), back) << "another seat's card is dealt face down";
+    }
+  }
+  EXPECT_EQ(w.slot(0).playerCards[0]->name(), "H-9");
+  EXPECT_EQ(w.slot(0).playerCards[1]->name(), "S-3");
+  EXPECT_EQ(reused, 6) << "the last round's seven views deal the six cards";
 }
 
 TEST(BlackjackTurns, AWatchingPlayerSeesTheCountdownsButNoChoiceNorActions) {

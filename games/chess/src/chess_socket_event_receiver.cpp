@@ -109,7 +109,13 @@ void SocketEventReceiver::routes() {
   for (const char* quiet : {"PLAYER_INFO", "WINRES", "GAME_SETTING_MENU_HELP", "RETRY"}) router_.ignore(quiet);
   router_.on_route = [](std::string_view name, std::string_view message) {
     if (name == "HB") return;
-    core::logInfo(std::string(kPrefix) + core::formatTime24Millis(core::localNow()) + " || " + std::string(message));
+    // One buffer for the line: a message is a few hundred bytes, and every one but "HB" is logged.
+    const std::string time = core::formatTime24Millis(core::localNow());
+    const std::string_view prefix = kPrefix;
+    std::string line;
+    line.reserve(prefix.size() + time.size() + 4 + message.size());
+    line.append(prefix).append(time).append(" || ").append(message);
+    core::logInfo(line);
   };
 }
 

@@ -58,8 +58,14 @@ SocketEventReceiver::SocketEventReceiver() : envelope_(envelopeSettings()) {
   };
   router_.on_route = [](std::string_view name, std::string_view text) {
     if (name == eventName(CustomEvents::HB)) return;
-    core::logInfo(std::string(kTag) + "SocketResponseData || " + std::string(name) + " || " + std::string(text) + " || " +
-                  core::formatTime24Millis(core::localNow()));
+    // One buffer for the line: a message is a few hundred bytes, and every one but "HB" is logged.
+    const std::string time = core::formatTime24Millis(core::localNow());
+    const std::string_view tag = kTag;
+    constexpr std::string_view kWhere = "SocketResponseData || ";
+    std::string line;
+    line.reserve(tag.size() + kWhere.size() + name.size() + text.size() + time.size() + 8);
+    line.append(tag).append(kWhere).append(name).append(" || ").append(text).append(" || ").append(time);
+    core::logInfo(line);
   };
   auto add = [this](CustomEvents event, auto handler) {
     router_.add(std::string(eventName(event)), [handler](std::string_view text) { handler(text); });

@@ -244,7 +244,28 @@ DateTime localDateTime(std::chrono::system_clock::time_point when) {
 
 DateTime localNow() { return localDateTime(std::chrono::system_clock::now()); }
 
+namespace {
+
+// "hh:mm:ss" (and ".mmm") written in place: every received message's log line carries one. Only
+// for fields within their clock's range; others go through padInt.
+bool clockFields(const DateTime& t) {
+  return t.hour >= 0 && t.hour <= 99 && t.minute >= 0 && t.minute <= 99 && t.second >= 0 && t.second <= 99 &&
+         t.millisecond >= 0 && t.millisecond <= 999;
+}
+
+std::string clockText(int hour, int minute, int second, int millisecond, bool withMillis) {
+  char buf[12] = {static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10), ':',
+                  static_cast<char>('0' + minute / 10), static_cast<char>('0' + minute % 10), ':',
+                  static_cast<char>('0' + second / 10), static_cast<char>('0' + second % 10), '.',
+                  static_cast<char>('0' + millisecond / 100), static_cast<char>('0' + millisecond / 10 % 10),
+                  static_cast<char>('0' + millisecond % 10)};
+  return std::string(buf, withMillis ? 12 : 8);
+}
+
+}  // namespace
+
 std::string formatTime24(const DateTime& t) {
+  if (clockFields(t)) return clockText(t.hour, t.minute, t.second, 0, false);
   return twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
 }
 
@@ -254,7 +275,10 @@ std::string formatTime12(const DateTime& t) {
 }
 
 std::string formatTime12Millis(const DateTime& t) { return formatTime12(t) + " " + padInt(t.millisecond, 3); }
-std::string formatTime24Millis(const DateTime& t) { return formatTime24(t) + "." + padInt(t.millisecond, 3); }
+std::string formatTime24Millis(const DateTime& t) {
+  if (clockFields(t)) return clockText(t.hour, t.minute, t.second, t.millisecond, true);
+  return formatTime24(t) + "." + padInt(t.millisecond, 3);
+}
 
 std::string formatDateTime(const DateTime& t) {
   return twoDigits(t.month) + "/" + twoDigits(t.day) + "/" + padInt(t.year, 4) + " " + formatTime24(t);

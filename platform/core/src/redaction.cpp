@@ -153,7 +153,44 @@ std::size_t nextKeyStart(std::string_view text, std::size_t from) {
   return size;
 }
 
+// Every key ends in "token": a text without it, in any letter case, has no key to redact. Most log
+// lines have none, and a "k" is rare, so the search looks for that letter sixteen places at a time.
+static_assert([] {
+  for (auto key : kSecretKeys) {
+    if (!key.ends_with("token")) return false;
+  }
+  return true;
+}(), "mayHoldKey looks for the \"token\" every key ends in");
+
+bool mayHoldKey(std::string_view text) {
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  const auto tokenAround = [&](std::size_t k) {  // text[k] is a "k"
+    return k >= 2 && k + 2 < size && lowerAscii(data[k - 2]) == 't' && lowerAscii(data[k - 1]) == 'o' &&
+           lowerAscii(data[k + 1]) == 'e' && lowerAscii(data[k + 2]) == 'n';
+  };
+  std::size_t p = 0;
+#if defined(__SSE2__)
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const __m128i k = _mm_set1_epi8('k');
+  while (p + 16 <= size) {
+    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p)), caseBit);
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, k)));
+    while (mask != 0) {
+      if (tokenAround(p + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
+      mask &= mask - 1;
+    }
+    p += 16;
+  }
+#endif
+  for (; p < size; ++p) {
+    if (lowerAscii(data[p]) == 'k' && tokenAround(p)) return true;
+  }
+  return false;
+}
+
 std::string redactKeys(std::string_view text) {
+  if (!mayHoldKey(text)) return std::string(text);
   std::string out;
   out.reserve(text.size());
   std::size_t copied = 0;

@@ -123,6 +123,10 @@ TEST(Format, DatesAndTimes) {
   EXPECT_EQ(formatTime12(pm), "01:45:00");
   EXPECT_EQ(formatTime12Millis(pm), "01:45:00 007");
   EXPECT_EQ(formatTime24Millis(pm), "13:45:00.007");
+  EXPECT_EQ(formatTime24Millis({2024, 1, 1, 23, 59, 59, 999}), "23:59:59.999");
+  EXPECT_EQ(formatTime24Millis({2024, 1, 1, 0, 0, 0, 0}), "00:00:00.000");
+  EXPECT_EQ(formatTime24Millis({2024, 1, 1, 100, -1, 5, 1000}), "100:-01:05.1000") << "out of a clock's range: written whole";
+  EXPECT_EQ(formatTime24({2024, 1, 1, 7, 8, 123, 0}), "07:08:123");
   EXPECT_EQ(formatDateTime(t), "03/07/2024 00:05:09");
   const DateTime now = localNow();
   EXPECT_GE(now.year, 2024);

@@ -45,6 +45,16 @@ TEST(Redaction, TokenValuesBecomeStarsWhereverTheyAppear) {
     EXPECT_EQ(redactSecrets(before + "?a=1&token=v3"), before + "?a=1&token=***");
     EXPECT_EQ(redactSecrets(before + "xtoken=v4 atoken=v5"), before + "xtoken=v4 atoken=v5");
   }
+  // Lines without a key at all, and a key at every place of a line long enough for the letter
+  // search: the search for "token" must find every one it may start at (its "k" at every offset,
+  // the word split across the stretches the search takes at a time, any letter case).
+  for (std::size_t pad = 0; pad < 40; ++pad) {
+    SCOPED_TRACE(pad);
+    const std::string before(pad, 'k');
+    const std::string after(40 - pad, 'o');
+    EXPECT_EQ(redactSecrets(before + R"({"tOKeN":"v"})" + after), before + R"({"tOKeN":"***"})" + after);
+    EXPECT_EQ(redactSecrets(before + "tokk ken toke oken" + after), before + "tokk ken toke oken" + after);
+  }
   EXPECT_EQ(redactSecrets("token=v6"), "token=***");
   EXPECT_EQ(redactSecrets(R"({"token":"a"}{"token":"b"})"), R"({"token":"***"}{"token":"***"})");
 }

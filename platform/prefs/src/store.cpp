@@ -7,6 +7,7 @@
 
 #include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 #include "tolvi/core/log.h"
 
@@ -56,6 +57,20 @@ ValueType rowType(sqlite3_stmt* row) {
   }
 }
 
+// A key's row as the getters read it: its type (None for no row, or a value not stored as its
+// type says) and the value.
+struct Row {
+  ValueType type = ValueType::None;
+  sqlite3_int64 integer = 0;
+  double real = 0;
+  std::string text;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 }  // namespace
 
 struct Store::Impl {
@@ -65,6 +80,10 @@ struct Store::Impl {
   sqlite3_stmt* del = nullptr;
   bool persistent = false;
   std::mutex mutex;
+  // Every key read or written so far, as the file holds it. This store is the file's only
+  // writer, so only its own writes change a row: each one that commits puts its value here, each
+  // one that fails forgets the key (read again from the file next time).
+  std::unordered_map<std::string, Row, KeyHash, std::equal_to<>> rows;
 
   ~Impl() { close(); }
 
@@ -75,6 +94,7 @@ struct Store::Impl {
     sqlite3_close(db);
     get = set = del = nullptr;
     db = nullptr;
+    rows.clear();
   }
 
   bool open(const std::string& name) {
@@ -97,29 +117,65 @@ struct Store::Impl {
            sqlite3_exec(db, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr) == SQLITE_OK;
   }
 
-  // Runs `get` for `key`; calls `read` with the row when there is one.
+  // Calls `read` with the key's row, read from the file the first time (under the lock).
   template <class F>
   void lookup(std::string_view key, F&& read) {
     std::lock_guard lock(mutex);
-    if (!get) return;
+    if (auto it = rows.find(key); it != rows.end()) {
+      read(it->second);
+      return;
+    }
+    if (!get) {
+      read(Row{});
+      return;
+    }
+    Row row;
     sqlite3_bind_text(get, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) read(get);
-    else if (rc != SQLITE_DONE) logFailure("read of", key, db);
+    if (rc == SQLITE_ROW) {
+      row.type = rowType(get);
+      row.integer = sqlite3_column_int64(get, 1);
+      row.real = sqlite3_column_double(get, 1);
+      if (row.type == ValueType::Text) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get, 1));
+        row.text.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(get, 1)));
+      }
+    } else if (rc != SQLITE_DONE) {
+      logFailure("read of", key, db);
+    }
     sqlite3_reset(get);
     sqlite3_clear_bindings(get);
+    read(row);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE) rows.emplace(key, std::move(row));
+  }
+
+  // Runs `statement` for `key` (bound as ?1 by this, the rest by `bind`); `row` is what the file
+  // then holds for the key.
+  template <class Bind>
+  void change(sqlite3_stmt* statement, std::string_view what, std::string_view key, Row row, Bind&& bind) {
+    std::lock_guard lock(mutex);
+    if (!statement) return;
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    bind(statement);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    if (!done) logFailure(what, key, db);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (!done) {
+      if (auto it = rows.find(key); it != rows.end()) rows.erase(it);
+      return;
+    }
+    if (auto it = rows.find(key); it != rows.end()) it->second = std::move(row);
+    else rows.emplace(key, std::move(row));
   }
 
   template <class Bind>
-  void write(std::string_view key, ValueType type, Bind&& bindValue) {
-    std::lock_guard lock(mutex);
-    if (!set) return;
-    sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(set, 2, static_cast<int>(type));
-    bindValue(set);
-    if (sqlite3_step(set) != SQLITE_DONE) logFailure("write of", key, db);
-    sqlite3_reset(set);
-    sqlite3_clear_bindings(set);
+  void write(std::string_view key, Row row, Bind&& bindValue) {
+    const ValueType type = row.type;
+    change(set, "write of", key, std::move(row), [&](sqlite3_stmt* s) {
+      sqlite3_bind_int(s, 2, static_cast<int>(type));
+      bindValue(s);
+    });
   }
 };
 
@@ -161,7 +217,7 @@ bool Store::persistent() const { return impl_->persistent; }
 
 ValueType Store::typeOf(std::string_view key) const {
   ValueType type = ValueType::None;
-  impl_->lookup(key, [&](sqlite3_stmt* row) { type = rowType(row); });
+  impl_->lookup(key, [&](const Row& row) { type = row.type; });
   return type;
 }
 
@@ -169,56 +225,46 @@ bool Store::has(std::string_view key) const { return typeOf(key) != ValueType::N
 
 int Store::getInt(std::string_view key, int def) const {
   int value = def;
-  impl_->lookup(key, [&](sqlite3_stmt* row) {
-    if (rowType(row) != ValueType::Int) return;
-    sqlite3_int64 v = sqlite3_column_int64(row, 1);
-    if (v >= INT32_MIN && v <= INT32_MAX) value = static_cast<int>(v);
+  impl_->lookup(key, [&](const Row& row) {
+    if (row.type == ValueType::Int && row.integer >= INT32_MIN && row.integer <= INT32_MAX) {
+      value = static_cast<int>(row.integer);
+    }
   });
   return value;
 }
 
 float Store::getFloat(std::string_view key, float def) const {
   float value = def;
-  impl_->lookup(key, [&](sqlite3_stmt* row) {
-    if (rowType(row) == ValueType::Float) value = static_cast<float>(sqlite3_column_double(row, 1));
+  impl_->lookup(key, [&](const Row& row) {
+    if (row.type == ValueType::Float) value = static_cast<float>(row.real);
   });
   return value;
 }
 
 std::string Store::getString(std::string_view key, std::string_view def) const {
   std::string value(def);
-  impl_->lookup(key, [&](sqlite3_stmt* row) {
-    if (rowType(row) == ValueType::Text) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-      value.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
-    }
+  impl_->lookup(key, [&](const Row& row) {
+    if (row.type == ValueType::Text) value = row.text;
   });
   return value;
 }
 
 void Store::setInt(std::string_view key, int value) {
-  impl_->write(key, ValueType::Int, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
+  impl_->write(key, Row{ValueType::Int, value, 0, {}}, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value); });
 }
 
 void Store::setFloat(std::string_view key, float value) {
-  impl_->write(key, ValueType::Float,
+  impl_->write(key, Row{ValueType::Float, 0, static_cast<double>(value), {}},
                [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, static_cast<double>(value)); });
 }
 
 void Store::setString(std::string_view key, std::string_view value) {
-  impl_->write(key, ValueType::Text, [&](sqlite3_stmt* s) {
+  impl_->write(key, Row{ValueType::Text, 0, 0, std::string(value)}, [&](sqlite3_stmt* s) {
     sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   });
 }
 
-void Store::remove(std::string_view key) {
-  std::lock_guard lock(impl_->mutex);
-  if (!impl_->del) return;
-  sqlite3_bind_text(impl_->del, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(impl_->del) != SQLITE_DONE) logFailure("remove of", key, impl_->db);
-  sqlite3_reset(impl_->del);
-  sqlite3_clear_bindings(impl_->del);
-}
+void Store::remove(std::string_view key) { impl_->change(impl_->del, "remove of", key, Row{}, [](sqlite3_stmt*) {}); }
 
 void Store::save() {}
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sqlite3.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +78,74 @@ TEST_F(PrefsTest, WritesReplaceTypeAndSurviveReopening) {
   struct stat st {};
   ASSERT_EQ(::stat(file().c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+// Reads come from memory after the first: each case reads the key (so it is held), changes it,
+// and every getter must then see the change, as a store opened afresh on the file does.
+TEST_F(PrefsTest, AReadAfterAWriteOrRemoveSeesItAndSoDoesTheFile) {
+  const struct {
+    const char* name;
+    void (*before)(Store&);
+    void (*change)(Store&);
+    ValueType type;
+    int asInt;
+    float asFloat;
+    const char* asText;
+  } cases[] = {
+      {"missing, then an int", [](Store&) {}, [](Store& s) { s.setInt("k", 4); }, ValueType::Int, 4, -1, "def"},
+      {"an int, then another", [](Store& s) { s.setInt("k", 1); }, [](Store& s) { s.setInt("k", 2); }, ValueType::Int, 2, -1, "def"},
+      {"an int, then a text", [](Store& s) { s.setInt("k", 1); }, [](Store& s) { s.setString("k", "ON"); }, ValueType::Text, -1, -1, "ON"},
+      {"a text, then a float", [](Store& s) { s.setString("k", "ON"); }, [](Store& s) { s.setFloat("k", 0.25f); }, ValueType::Float, -1, 0.25f, "def"},
+      {"a text, then removed", [](Store& s) { s.setString("k", "ON"); }, [](Store& s) { s.remove("k"); }, ValueType::None, -1, -1, "def"},
+      {"removed, then a text", [](Store& s) { s.remove("k"); }, [](Store& s) { s.setString("k", ""); }, ValueType::Text, -1, -1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file());
+    fs::remove(file().string() + "-wal");
+    fs::remove(file().string() + "-shm");
+    {
+      Store store(file());
+      c.before(store);
+      (void)store.getInt("k", -1);
+      (void)store.getFloat("k", -1);
+      (void)store.getString("k", "def");
+      c.change(store);
+      EXPECT_EQ(store.typeOf("k"), c.type);
+      EXPECT_EQ(store.getInt("k", -1), c.asInt);
+      EXPECT_EQ(store.getFloat("k", -1), c.asFloat);
+      EXPECT_EQ(store.getString("k", "def"), c.asText);
+    }
+    Store again(file());
+    EXPECT_EQ(again.typeOf("k"), c.type);
+    EXPECT_EQ(again.getInt("k", -1), c.asInt);
+    EXPECT_EQ(again.getString("k", "def"), c.asText);
+  }
+}
+
+// A write the file refuses (another connection holds the write lock past the busy wait) has no
+// effect: the store keeps giving what the file holds.
+TEST_F(PrefsTest, AWriteThatFailsIsNotSeenByLaterReads) {
+  Store store(file());
+  store.setInt("k", 1);
+  store.setString("t", "ON");
+  ASSERT_EQ(store.getInt("k"), 1);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    testkit::LogCapture log;
+    store.setInt("k", 2);
+    store.remove("t");
+    EXPECT_TRUE(log.contains("write of \"k\" failed"));
+    EXPECT_TRUE(log.contains("remove of \"t\" failed"));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(store.getInt("k"), 1);
+  EXPECT_EQ(store.getString("t"), "ON");
+  store.setInt("k", 3);
+  EXPECT_EQ(store.getInt("k"), 3);
 }
 
 TEST_F(PrefsTest, AProcessKilledDuringABurstOfWritesLeavesTheLastCommittedValue) {

@@ -11,6 +11,10 @@
 //   sync): a crash of the process, or of the machine, at any moment leaves the store readable with
 //   every write that returned. `save()` is therefore a no-op kept for the callers' explicit saves.
 // - Keys and values only ever reach SQLite as bound parameters.
+// - A key is read from the file once; later reads come from memory, which every write and remove
+//   that commits updates (one that fails forgets the key, so the next read asks the file again).
+//   The store is therefore its file's only writer: another process or another Store writing the
+//   same file meanwhile is not seen until the file is opened again.
 // - Failures never reach the caller: an error is logged (key names only, never values) and the
 //   operation has no effect. A file that is no readable store is set aside as "<file>.corrupt"
 //   and a fresh store is started; where no file can be used at all, the store lives in memory
