@@ -111,6 +111,9 @@ class SolitaireWorld {
 
   tolvi::core::Engine engine;
   tolvi::testkit::WorldScope scope;
+  tolvi::device::Device& device = scope.device;
+  tolvi::prefs::Store& store = scope.store;
+  tolvi::host::HostBridge& activity = scope.activity();
   tolvi::testkit::LogCapture log;
   RecordingTable table;
   SolitaireNetwork network;
