@@ -166,8 +166,13 @@ void SolitaireSocketConnection::OnEvent(const tolvi::socketio::Event& event) {
 void SolitaireSocketConnection::GetSocketResponse(std::string_view packet) {
   socketState = SocketState::Running;
   if (packet.find("HEART_BEATS") == std::string_view::npos) {
-    core::logInfo("SolitaireSocketConnection || GetSocketResponse || " + core::formatDateTime(core::localNow()) +
-                  " || " + core::formatGeneral(engine().realTime()) + " s || " + std::string(packet));
+    const std::string when = core::formatDateTime(core::localNow());
+    const std::string since = core::formatGeneral(engine().realTime());
+    std::string line;
+    line.reserve(64 + when.size() + since.size() + packet.size());
+    line.append("SolitaireSocketConnection || GetSocketResponse || ").append(when).append(" || ").append(since);
+    line.append(" s || ").append(packet);
+    core::logInfo(line);
   }
   if (auto* receiver = SolitaireSocketEventHandler::instance()) receiver->EndOfSocketReceiver(packet);
 }

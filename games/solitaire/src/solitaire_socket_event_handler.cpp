@@ -1,5 +1,6 @@
 #include "solitaire_socket_event_handler.h"
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
@@ -209,8 +210,15 @@ void SolitaireSocketEventHandler::routes() {
   router_.on_route = [](std::string_view name, std::string_view message) {
     if (message.find("HEART_BEATS") != std::string_view::npos) return;
     const std::string head = timeHead();
-    core::logInfo(head + "<color=blue><b>RECEIVE EVENT :- </b></color>" + std::string(name));
-    core::logInfo(head + "<color=blue><b>RECEIVE EVENT DATA :- </b></color>" + std::string(message));
+    constexpr std::string_view kEvent = "<color=blue><b>RECEIVE EVENT :- </b></color>";
+    constexpr std::string_view kData = "<color=blue><b>RECEIVE EVENT DATA :- </b></color>";
+    std::string line;
+    line.reserve(head.size() + kData.size() + std::max(name.size(), message.size()));
+    line.append(head).append(kEvent).append(name);
+    core::logInfo(line);
+    line.resize(head.size());
+    line.append(kData).append(message);
+    core::logInfo(line);
   };
 }
 
