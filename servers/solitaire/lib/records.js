@@ -31,18 +31,23 @@ function joinTable(table, seats) {
   return message('JOIN_TABLE', { tableId: table.id, userJoinData: seats.map(joinEntry) });
 }
 
+// A pile of {name, up} as the wire's card list.
+function cards(pile) {
+  return pile.map((c) => card(c.name, c.up));
+}
+
 function foundations(board) {
   const out = {};
-  for (const suit of ['Spade', 'Heart', 'Diamond', 'Club']) out[suit] = board.foundations[suit].map((c) => card(c.name, true));
+  for (const suit of ['Spade', 'Heart', 'Diamond', 'Club']) out[suit] = cards(board.foundations[suit]);
   return out;
 }
 
 function piles(board) {
   return {
-    stock: board.stock.map((c) => card(c.name, false)),
-    waste: board.waste.map((c) => card(c.name, true)),
+    stock: cards(board.stock),
+    waste: cards(board.waste),
     foundationCards: foundations(board),
-    tab: board.tab.map((column) => column.map((c) => card(c.name, c.up))),
+    tab: board.tab.map(cards),
   };
 }
 
@@ -88,4 +93,4 @@ function popup(EVENT, fields = {}) {
   });
 }
 
-module.exports = { SUITS, message, card, signUp, joinTable, providedCards, scoreBoard, rejoin, popup, piles };
+module.exports = { SUITS, message, card, cards, signUp, joinTable, providedCards, scoreBoard, rejoin, popup, piles };

@@ -15,6 +15,7 @@ const HUMAN_TIMERS = {
   bonusGap: 1000, // GAME_TIME_FINISHED → TIME_BONUS_POPUP_START_TIMER and the popup
   bonusPopup: 5000, // the time-bonus popup's "timer" → SCORE_BOARD_DISPLAY
   playAgain: 10000, // SCORE_BOARD_DISPLAY's "playAgainTimer"
+  botMove: 6000, // the opponent's score grows by `botStep` this often while the clock runs
   signUpAnswer: 0, // a sign-up → its answer
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
@@ -23,9 +24,10 @@ const HUMAN_TIMERS = {
 const DEFAULT_SETTINGS = {
   holdOpponent: false, // the opponent joins only on the command "seat"
   holdClock: false, // the match clock never ends by itself; the command "finish" ends it
-  validMoves: true, // every PLAYING_CARD and AUTO_MOVE_CARD is answered as valid
-  moveScore: 5, // the score a valid move adds
-  opponentScore: 40, // the opponent's score at the end
+  validMoves: true, // moves are judged by the rules; false refuses every one
+  position: 'deal', // the board: dealt from the seed, or "nearlyDone" (every card face up, the finish offered)
+  botStep: 5, // the opponent's score step (0: it never scores)
+  opponentScore: -1, // the opponent's score at the end (-1: what it scored)
   tableId: '', // the next table's id; empty makes a 24-character id
   seed: 1, // the deal's seed
   balance: 500, // the sign-up answer's balance
@@ -36,9 +38,10 @@ const TABLES = {
   humanTimers: HUMAN_TIMERS,
   // Fast pace: the server's own steps take a few ms; the match clock and the time-bonus popup
   // keep their human length so that a test driving the board is never raced by the clock.
-  keepHuman: ['match', 'bonusPopup', 'playAgain', 'waitingForOpponent', 'pingInterval', 'pingTimeout'],
+  keepHuman: ['match', 'bonusPopup', 'playAgain', 'waitingForOpponent', 'botMove', 'pingInterval', 'pingTimeout'],
   defaultSettings: DEFAULT_SETTINGS,
-  choices: {},
+  choices: { position: ['deal', 'nearlyDone'] },
+  minimum: { opponentScore: -1 },
   demo: {
     usage: 'human pace, a two-minute match against a scoring opponent',
     settings: {},

@@ -7,6 +7,7 @@ const output = require('../../common/output');
 const { Clock } = require('../../common/clock');
 const { createRng } = require('../../common/random');
 const records = require('./records');
+const { Klondike } = require('./klondike');
 const { seconds } = require('./settings');
 
 const RANKS = 13;
@@ -32,6 +33,18 @@ function deal(seed) {
   return { tab, stock: cards.slice(next), waste: [], foundations: { Spade: [], Heart: [], Diamond: [], Club: [] } };
 }
 
+// A board one step from the end: every suit's ace to ten on its foundation, the jacks, queens
+// and kings face up in four alternating columns, stock and waste empty.
+function nearlyDone() {
+  const foundations = {};
+  for (const suit of records.SUITS) foundations[suit] = Array.from({ length: 10 }, (_, i) => ({ name: `${suit}-${i + 1}`, up: true }));
+  const column = (a, b) => [13, 12, 11].map((rank, i) => ({ name: `${i % 2 === 0 ? a : b}-${rank}`, up: true }));
+  const tab = [column('Spade', 'Heart'), column('Heart', 'Spade'), column('Club', 'Diamond'), column('Diamond', 'Club'), [], [], []];
+  return { tab, stock: [], waste: [], foundations };
+}
+
+const POSITIONS = { deal, nearlyDone: () => nearlyDone() };
+
 class Table {
   constructor({ id, owner, timers, settings, link, seed }) {
     this.id = id;
@@ -40,8 +53,8 @@ class Table {
     this.link = link;
     this.clock = new Clock((kind) => timers[kind]);
     this.phase = 'waiting';
-    this.board = deal(seed);
-    this.undoAllowed = false;
+    this.board = new Klondike(settings.position === 'nearlyDone' ? nearlyDone() : deal(seed));
+    this.autoPlayOffered = false;
     this.matchEndsAt = 0;
     this.seats = [
       { seatIndex: 0, userId: owner.userId, username: owner.username, profilePic: owner.profilePic, score: 0, moves: 0, quit: false },
@@ -97,6 +110,8 @@ class Table {
       this.matchEndsAt = Date.now() + this.timers.match;
       this.send(records.message('GAME_PLAYING_START_TIMER', { timer: seconds(this.timers.match) }));
       if (!this.settings.holdClock) this.clock.after('match', () => this.timeUp());
+      if (this.settings.botStep > 0) this.clock.after('botMove', () => this.botTurn());
+      this.offerAutoPlay();
     });
   }
 
@@ -112,25 +127,90 @@ class Table {
     return 'GameFinish';
   }
 
-  // A move of the client: answered valid (with the move's score) or not, then the scores.
+  get undoAllowed() {
+    return this.board.lastMove !== null;
+  }
+
+  // A move of the client, dragged (PLAYING_CARD) or tapped (AUTO_MOVE_CARD, the server picks the
+  // target): judged by the rules, answered, and followed by the scores.
   clientMove(kind, data) {
     if (this.phase !== 'playing') return 'the match is not running';
-    const valid = Boolean(this.settings.validMoves);
     const owner = this.owner;
-    const value = valid ? this.settings.moveScore : 0;
-    if (valid) {
-      owner.score += value;
+    const tapped = kind === 'AUTO_MOVE_CARD';
+    const selectedCard = typeof data.selectedCard === 'string' ? data.selectedCard : '';
+    const move = !this.settings.validMoves ? { valid: false, reason: 'every move refused' }
+      : tapped ? this.board.pick(data.cardPosition, selectedCard) : this.board.judge({ from: data.from, to: data.to, selectedCard });
+    if (move.valid) {
+      owner.score = Math.max(0, owner.score + (move.penalty ? -move.scoreValue : move.scoreValue));
       owner.moves += 1;
-      this.undoAllowed = true;
+    } else {
+      output.line({ event: 'move', valid: false, reason: move.reason });
     }
-    const from = kind === 'AUTO_MOVE_CARD' ? data.cardPosition : data.from;
+    const from = tapped ? move.from || data.cardPosition || '' : data.from || '';
+    const to = tapped ? move.to || '' : data.to || '';
     this.send(records.message('PLAYING_CARD_VALIDATION', {
-      userId: owner.userId, tableId: this.id, message: valid ? '' : 'Invalid move', validCard: valid, from: from || '',
-      selectedCard: data.selectedCard || '', isMultiple: Boolean(data.isMultiple), previousCard: Boolean(data.previousCard),
-      fromArray: [], to: kind === 'AUTO_MOVE_CARD' ? '' : data.to || '', toArray: [], Score: owner.score, scoreValue: value,
+      userId: owner.userId, tableId: this.id, message: move.valid ? '' : 'Invalid move', validCard: Boolean(move.valid), from,
+      selectedCard, isMultiple: move.valid ? move.isMultiple : Boolean(data.isMultiple),
+      previousCard: move.valid ? move.previousCard : Boolean(data.previousCard),
+      fromArray: move.valid ? records.cards(move.fromArray) : [], to, toArray: move.valid ? records.cards(move.toArray) : [],
+      Score: owner.score, scoreValue: move.valid ? move.scoreValue : 0,
+    }));
+    this.send(this.scores());
+    if (move.valid) this.offerAutoPlay();
+    return null;
+  }
+
+  // The finishing offer, once, when every card is face up.
+  offerAutoPlay() {
+    if (this.autoPlayOffered || !this.board.allFaceUp() || this.board.done()) return;
+    this.autoPlayOffered = true;
+    this.send(records.message('SHOW_AUTO_PLAY_BUTTON', { userId: this.owner.userId, tableId: this.id, allCardOpen: true, autoPlayButton: true }));
+  }
+
+  clientUndo() {
+    if (this.phase !== 'playing') return 'the match is not running';
+    const undo = this.board.undo();
+    if (!undo) return 'nothing to undo';
+    const owner = this.owner;
+    owner.score = Math.max(0, owner.score - undo.scoreValue);
+    this.send(records.message('UNDO_CARD', {
+      multipleCardOpen: undo.multipleCardOpen, previousCard: false, selectedCard: undo.selectedCard, from: undo.from,
+      fromArray: records.cards(undo.fromArray), to: undo.to, toArray: records.cards(undo.toArray), Score: owner.score,
+      scoreValue: undo.scoreValue, tableId: this.id, userId: owner.userId,
     }));
     this.send(this.scores());
     return null;
+  }
+
+  clientAutoPlay() {
+    if (this.phase !== 'playing') return 'the match is not running';
+    if (!this.autoPlayOffered) return 'the finish was not offered';
+    const owner = this.owner;
+    const entries = this.board.finish().map((move) => {
+      owner.score += move.scoreValue;
+      return {
+        userId: owner.userId, tableId: this.id, selectedCard: move.selectedCard, previousCard: move.previousCard, message: '',
+        validCard: true, from: move.from, fromArray: records.cards(move.fromArray), to: move.to, toArray: records.cards(move.toArray),
+        Score: owner.score, scoreValue: move.scoreValue,
+      };
+    });
+    this.send(records.message('AUTO_PLAY', entries));
+    this.send(this.scores());
+    if (this.board.done()) {
+      this.send(records.message('ALL_CARD_SET_IN_FOUNDATION', { userId: owner.userId, tableId: this.id, message: 'All cards set' }));
+      this.clock.after('bonusGap', () => this.timeUp('Game Over'));
+    }
+    return null;
+  }
+
+  // The opponent's score grows while the clock runs.
+  botTurn() {
+    if (this.phase !== 'playing') return;
+    this.opponent.score += this.settings.botStep;
+    this.send(records.message('SCORE_EVENT', {
+      playerScoreData: [{ tableId: this.id, userId: this.opponent.userId, Score: this.opponent.score }],
+    }));
+    this.clock.after('botMove', () => this.botTurn());
   }
 
   scores() {
@@ -140,14 +220,15 @@ class Table {
   }
 
   // The clock's end: the time-up, the time bonus and the score board.
-  timeUp() {
+  timeUp(message = "Time's Up") {
     if (this.phase !== 'playing') return false;
+    const secondsLeft = this.secondsLeft();
     this.setPhase('finished');
-    this.opponent.score = this.settings.opponentScore;
-    this.send(records.message('GAME_TIME_FINISHED', { tableId: this.id, message: 'Time Up' }));
+    if (this.settings.opponentScore >= 0) this.opponent.score = this.settings.opponentScore;
+    this.send(records.message('GAME_TIME_FINISHED', { tableId: this.id, message }));
     this.clock.after('bonusGap', () => {
       const base = this.owner.score;
-      const bonus = 10;
+      const bonus = this.board.done() ? secondsLeft : 0;
       this.send(records.message('TIME_BONUS_POPUP_START_TIMER', { userId: this.owner.userId, tableId: this.id, timer: seconds(this.timers.bonusPopup) }));
       this.send(records.message('TIME_BONUS_POPUP_SOCKET_EVENT', {
         isPopup: true, popupType: 'timeBonus', title: 'Time Bonus', baseScore: base, timeBonusScore: bonus, bonusTime: 0,
@@ -176,4 +257,4 @@ class Table {
   }
 }
 
-module.exports = { Table, deal };
+module.exports = { Table, deal, nearlyDone, POSITIONS };
