@@ -341,3 +341,51 @@ TEST(SolitaireDispatchOverTheWire, TheHostileTableLeavesTheLinkUpAndTheTableAnsw
 
 }  // namespace
 }  // namespace Solitaire::testing
+
+namespace Solitaire::testing {
+namespace {
+
+TEST(SolitaireRejoinOverTheWire, TheServersSnapshotsRebuildByTheirState) {
+  ServerScene s({"--set", "holdClock=true"});
+  s.world.load();
+  ASSERT_TRUE(s.signedUp());
+  ASSERT_TRUE(s.waitForCall("SetGamePlayTimer(120)"));
+  struct Case {
+    json command;
+    std::string present, absent;
+    TableState state;
+  };
+  const Case cases[] = {
+      {{{"cmd", "rejoin"}}, "SetupRejoinGameCard(ROUND_STARTED)", "SetCountDownAnimation", TableState::RoundStart},
+      {{{"cmd", "rejoin"}, {"tableState", "ROUND_TIMER_STARTED"}, {"remainingTimer", 2}}, "SetCountDownAnimation(2)",
+       "SetGamePlayTimer", TableState::RoundStart},
+      {{{"cmd", "rejoin"}, {"tableState", "SAVE_USER_POPUP_OPEN"}}, "SetTableIdText(#", "SetupRejoinGameCard",
+       TableState::RoundStart},
+      {{{"cmd", "rejoin"}, {"tableState", "GameFinish"}, {"timeBonusPopUp", true}, {"finalScore", 60}},
+       "SetTimeBonusPopup(true)", "SetGamePlayTimer", TableState::GameFinish},
+      {{{"cmd", "rejoin"}, {"opponentQuit", true}, {"autoPlayButton", true}}, "SetAutoPlayButton(true)",
+       "SetOpponentNameText", TableState::RoundStart},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command.dump());
+    s.world.table.calls.clear();
+    const std::size_t before = s.world.log.count("USER_GAME_REJOINED || reconnectionScreen || TRUE");
+    s.command(c.command);
+    ASSERT_TRUE(s.world.waitFor([&] {
+      return s.world.log.count("USER_GAME_REJOINED || reconnectionScreen || TRUE") > before &&
+             s.world.table.has("SettingPanelOff()");
+    }));
+    bool present = false, absent = true;
+    for (const std::string& call : s.world.table.calls) {
+      present = present || call.rfind(c.present, 0) == 0;
+      absent = absent && call.rfind(c.absent, 0) != 0;
+    }
+    EXPECT_TRUE(present) << c.present;
+    EXPECT_TRUE(absent) << c.absent;
+    EXPECT_EQ(s.world.gm().tableState, c.state);
+  }
+  EXPECT_TRUE(s.world.gm().isAutoPlay);
+}
+
+}  // namespace
+}  // namespace Solitaire::testing
