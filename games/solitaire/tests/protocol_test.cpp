@@ -2,6 +2,7 @@
 // types, the sign-up from the configuration in both modes, and answers read by member name.
 #include <gtest/gtest.h>
 
+#include "solitaire_events.h"
 #include "solitaire_world.h"
 
 namespace Solitaire::testing {
@@ -116,6 +117,26 @@ TEST(SolitaireProtocol, AnswersAreReadByMemberNameWithTheirOwnShapes) {
                                              kMessageReadOptions);
   ASSERT_FALSE(wrong);
   EXPECT_NE(wrong.error().find("data.timer"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Solitaire::testing
+
+namespace Solitaire::testing {
+namespace {
+
+TEST(SolitaireProtocol, TheConnectionListensUnderEveryEventNameInValueOrder) {
+  SolitaireWorld w;
+  w.load(false);
+  const std::vector<std::string>& names = w.connection().socketManager.framing().names;
+  ASSERT_EQ(names.size(), 34u);
+  for (const SolitaireEventName& entry : kSolitaireEventNames) {
+    EXPECT_EQ(names[static_cast<std::size_t>(entry.value)], entry.name);
+  }
+  EXPECT_EQ(names.front(), "SIGNUP");
+  EXPECT_EQ(names.back(), "THEME");
+  EXPECT_EQ(w.connection().socketManager.settings().connectTimeoutMs, 20000);
+  EXPECT_FALSE(w.connection().socketManager.rules().others.ack);
 }
 
 }  // namespace
