@@ -27,6 +27,13 @@ function requests() {
   assert.ok(typed.problems.includes('data.entryFee: number where int belongs'));
 }
 
+function hostileBoardCases() {
+  const all = require('./lib/hostile_board').cases(null);
+  assert.ok(Object.keys(all).length >= 8);
+  assert.strictEqual(all['eight columns'][0].data.tab.length, 8);
+  for (const list of Object.values(all)) for (const m of list) assert.strictEqual(typeof m.EVENT, 'string');
+}
+
 function dealt() {
   const board = deal(7);
   assert.deepStrictEqual(board.tab.map((c) => c.length), [1, 2, 3, 4, 5, 6, 7]);
@@ -121,6 +128,7 @@ function play(port, { until = 'SCORE_BOARD_DISPLAY', userId = 'u-1', move = true
 const CASES = {
   requests: async () => requests(),
   rules: async () => rules(),
+  'hostile board': async () => hostileBoardCases(),
   deal: async () => dealt(),
   'the main road from the sign-up to the score board': () => withServer(['--timer', 'match=300', '--set', 'botStep=0'], async (server) => {
     const got = await play(server.port);

@@ -389,3 +389,31 @@ TEST(SolitaireRejoinOverTheWire, TheServersSnapshotsRebuildByTheirState) {
 
 }  // namespace
 }  // namespace Solitaire::testing
+
+namespace Solitaire::testing {
+namespace {
+
+TEST(SolitaireDispatchOverTheWire, BoardMessagesThatNameNothingReachTheTableAndWrongTypesAreDropped) {
+  ServerScene s({"--set", "holdOpponent=true"});
+  s.world.load();
+  ASSERT_TRUE(s.signedUp());
+  s.world.log.clear();
+  s.command({{"cmd", "hostileBoard"}});
+  ASSERT_TRUE(s.waitForCall("SetWinnersDataA(4)"));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.count(tolvi::core::LogLevel::Error) >= 4; }));
+  // The board's own checks take these (they log and skip what names nothing).
+  for (const char* call : {"CardValidationResponseMoveCard(Ghost-3 1>Spade true)", "SetupGameCard(tab 8 stock 0)",
+                           "SetCountDownAnimation(99)", "UndoCards(Ghost-3)", "AllCardSetToFoundation(1)"}) {
+    EXPECT_TRUE(s.world.table.has(call)) << call;
+  }
+  for (const char* dropped : {"PROVIDED_CARDS || the message is dropped", "SCORE_EVENT || the message is dropped",
+                              "GAME_PLAYING_START_TIMER || the message is dropped",
+                              "USER_GAME_REJOINED || the message is dropped"}) {
+    EXPECT_TRUE(s.world.log.contains(dropped)) << dropped;
+  }
+  EXPECT_EQ(s.count("connection"), 1u);
+  EXPECT_EQ(s.world.connection().socketState, SocketState::Running);
+}
+
+}  // namespace
+}  // namespace Solitaire::testing

@@ -4,6 +4,7 @@
 
 const control = require('../../common/control');
 const records = require('./records');
+const hostileBoard = require('./hostile_board');
 const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
 
 const { needsClient } = control;
@@ -66,6 +67,17 @@ const COMMANDS = {
     if (hold) game.table.clock.hold(kind);
     else game.table.clock.release(kind);
     return { kind, hold: Boolean(hold) };
+  },
+  // Board messages that name nothing, overflow the board or hold the wrong types (hostile_board.js):
+  // the case named, or every one in order.
+  hostileBoard(game, { name }) {
+    const all = hostileBoard.cases(game.table);
+    const chosen = name === undefined ? Object.keys(all) : [name];
+    if (chosen.some((n) => !all[n])) return { error: `name is one of ${Object.keys(all).join(', ')}` };
+    const missing = needsClient(game);
+    if (missing) return missing;
+    for (const n of chosen) for (const m of all[n]) game.link.send(m);
+    return { sent: chosen };
   },
   timers(game, changes) {
     const problems = applyChanges(game.timers, HUMAN_TIMERS, changes);
