@@ -99,6 +99,7 @@ const CASES = {
     await new Promise((resolve) => setTimeout(resolve, 300));
     socket.close();
     assert.ok(seen.has('SIGN_UP') && seen.has('RE_DEAL_BUTTON') && seen.has('None'), [...seen].join(','));
+    assert.ok(!seen.has('FORCE_EXIT'));
   }),
 };
 

@@ -139,6 +139,8 @@ void TCP_SocketConnection::SocketConnected() {
 void TCP_SocketConnection::SocketDisconnected(const std::string& reason) {
   core::logInfo(std::string(kPrefix) + "SocketDisconnected || " + reason);
   socketState = Enum_SocketState::Disconnect;
+  // The table's own close leaves the watchdog as the closer set it (a lost link stops it).
+  if (closing_) return;
   if (auto* watchdog = TCP_SocketHandler::instance()) watchdog->SocketInitiated();
 }
 
@@ -238,7 +240,9 @@ tolvi::core::Routine TCP_SocketConnection::resendAfter(double seconds, std::stri
 void TCP_SocketConnection::ForcefullyCloseSocket() {
   closedBySelf = true;
   socketState = Enum_SocketState::Disconnect;
+  closing_ = true;
   link.disconnect();
+  closing_ = false;
   link.close();
   socketState = Enum_SocketState::Disconnect;
 }

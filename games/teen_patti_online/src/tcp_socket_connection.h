@@ -125,6 +125,7 @@ class TCP_SocketConnection
   void armSignUpGuard();
   tolvi::core::Routine resendAfter(double seconds, std::string eventName);
   void sendSignUp();
+  bool closing_ = false;
 };
 
 }  // namespace TeenPatti

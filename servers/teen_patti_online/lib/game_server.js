@@ -38,14 +38,14 @@ function text(value, fallback) {
 }
 
 // The bad texts sent on every message name: no JSON, JSON of another shape, an empty record, and
-// members of the wrong type; the same event names wrapped in double quotes carry an empty record.
+// members of the wrong type. FORCE_EXIT is left out: the client obeys it whatever its text.
 function hostileForEveryName() {
   const wrongTypes = JSON.stringify({
     seatIndex: 'zero', playerId: 7, playerList: 'nobody', data: 'text', timer: 'soon', errorMsg: [], cards: 'S-1',
     time: {}, allowedActions: [], winners: {}, message: 9, error: 'yes', infoMsg: false, exitTimer: 'x',
   });
   const entries = [];
-  for (const name of EVENT_NAMES) {
+  for (const name of EVENT_NAMES.filter((n) => n !== 'FORCE_EXIT')) {
     entries.push({ name: `${name}: no JSON`, event: name, args: ['{not json'] });
     entries.push({ name: `${name}: an array`, event: name, args: ['[1,2,3]'] });
     entries.push({ name: `${name}: empty`, event: name, args: ['{}'] });
