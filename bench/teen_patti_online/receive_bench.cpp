@@ -34,12 +34,14 @@ class TurnTable : public TCP_Table {
 };
 
 struct Scene {
-  Scene() {
+  explicit Scene(bool writeLog) {
     tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
     auto* bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     bridge->sdkConfig.data.socketDetails.portNumber = "none";  // no connection is opened
-    engine.scenes().registerScene("Trivella", [this](tolvi::core::SceneContext&) {
-      network = buildTrivellaNetwork(TrivellaSceneSettings{});
+    engine.scenes().registerScene("Trivella", [this, writeLog](tolvi::core::SceneContext&) {
+      TrivellaSceneSettings settings = TrivellaSceneSettings::read(std::nullopt);
+      settings.writeLogToFile = writeLog;
+      network = buildTrivellaNetwork(settings);
       network.attachTable(table);
     });
     engine.scenes().load("Trivella");
@@ -59,8 +61,9 @@ const char* kTurn =
     R"("sliderValue":[20,40,80,160,320,480,640]},"allowedActionMatch":{"allowed":true,"amount":10},)"
     R"("allInRequired":false,"allowedActionAllin":true,"allowedActionSideShow":true,"sideShowButtonMessage":"SIDE SHOW"}})";
 
+// state.range(0): the line log writes every message to its file (1) or is off (0).
 void BM_ReceiveUserTurnStarted(benchmark::State& state) {
-  Scene scene;
+  Scene scene(state.range(0) != 0);
   const tolvi::socketio::Event event("USER_TURN_STARTED", nlohmann::json::array({std::string(kTurn)}));
   auto& listener = scene.network.connection->link.on_message;
   for (auto _ : state) {
@@ -69,6 +72,7 @@ void BM_ReceiveUserTurnStarted(benchmark::State& state) {
   }
   if (scene.table.steps != 7 * static_cast<std::size_t>(state.iterations())) state.SkipWithError("the turn was not read");
 }
-BENCHMARK(BM_ReceiveUserTurnStarted);
+BENCHMARK(BM_ReceiveUserTurnStarted)->Arg(0)->Arg(1);
 
 }  // namespace
+BENCHMARK_MAIN();

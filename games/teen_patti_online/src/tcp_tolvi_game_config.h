@@ -3,8 +3,9 @@
 // (assets/teenpattionline/settings/Trivella.json): the network settings of `TCP_TolviGameConfig`,
 // the connection's switches, the probe's URL, the log file and the HUD's texts and timings.
 //
-// Rules: keys as the fields are named; a missing key keeps the default below; a settings document
-// that is missing or does not read is logged and the defaults apply.
+// Rules: keys as the fields are named; a missing key keeps the default below (an empty list of
+// bounds or hand names takes the default list); a settings document that is missing or does not
+// read is logged and the defaults apply.
 
 #include <optional>
 #include <string>
@@ -14,12 +15,15 @@
 
 namespace TeenPatti {
 
+inline const std::vector<int> kDefaultPongTimer{0, 150, 300, 600, 1200};
+inline const std::vector<std::string> kDefaultWinnerRule{"High Card", "Pair", "Color", "Sequence", "Pure Sequence", "Trail"};
+
 struct TCP_TolviGameConfig {
   bool Network = true;
   int PingPongCallingTime = 1;
   int NetworkPingTime = 3;
   int MaxPingCounter = 2;
-  std::vector<int> PongTimer{0, 150, 300, 600, 1200};
+  std::vector<int> PongTimer;  // empty: kDefaultPongTimer
   int SocketErrorTimeout = 3;
   bool isSignUpRetry = true;
   int RequestRetryCount = 3;
@@ -39,7 +43,7 @@ struct TrivellaSceneSettings {
   std::string logFileName = "TrivellaLog";
   bool writeLogToFile = true;
   std::string versionName = "1.0.0";
-  std::vector<std::string> winnerRule{"High Card", "Pair", "Color", "Sequence", "Pure Sequence", "Trail"};
+  std::vector<std::string> winnerRule;  // empty: kDefaultWinnerRule
   float popupFadeDuration = 0.25f;
   std::string noInternetPopupMSG = "No internet connection. Please check your network.";
   std::string tolviServerTimeoutPopupMSG = "The server is not answering. Please reconnect.";
