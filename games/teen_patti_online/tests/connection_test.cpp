@@ -10,7 +10,7 @@ namespace {
 
 TEST(TrivellaConnection, TheRoadFromTheHandshakeToTheSeat) {
   ServerScene s;
-  ASSERT_TRUE(s.server.started());
+  ASSERT_TRUE(s.server.node.started());
   s.world.load();
   ASSERT_TRUE(s.waitForCount("connection", {}, 1));
   const json connection = s.events("connection")[0];

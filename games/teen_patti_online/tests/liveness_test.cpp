@@ -40,6 +40,21 @@ TEST(TrivellaLiveness, ASilentServerIsLostAtTheSixthHeartbeat) {
   EXPECT_TRUE(s.world.network.rejoin->isPlayerMinMax || s.world.table.count("SelectChipsSlider") >= 1);
 }
 
+TEST(TrivellaLiveness, AConnectWhileThePopupMarksTheLinkDownOnlyEnablesItsButton) {
+  ServerScene s({"--heartbeat", "silent"});
+  s.world.load();
+  ASSERT_TRUE(s.seated());
+  s.world.signal().setReconetPopUp("test");
+  ASSERT_TRUE(s.world.internet().isInternetDisconnected);
+  EXPECT_FALSE(s.world.internet().reconnectInteractable);
+  s.world.connection().Connect();
+  ASSERT_TRUE(s.waitForCount("connection", {}, 2));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.connection().socketState == Enum_SocketState::Connected; }));
+  EXPECT_TRUE(s.world.internet().reconnectInteractable);
+  s.world.run(0.3);
+  EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
+}
+
 TEST(TrivellaLiveness, AReplyClearsTheCountsAndGradesTheBars) {
   ServerScene s;
   s.world.load();

@@ -1,6 +1,6 @@
 #pragma once
 // The scripted online Teen Patti server at the fast pace and a network-side scene whose
-// configuration names it, with helpers that read the server's JSON lines and send it commands.
+// configuration names it, with the server's lines read by event and request name.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 #include "trivella_world.h"
 
 namespace TeenPatti::testing {
@@ -21,47 +21,34 @@ class ServerScene {
   explicit ServerScene(std::vector<std::string> args = {})
       : server("teen_patti_online/server.js", withPace(std::move(args))), world(server.port()) {}
 
-  std::vector<json> events(std::string_view event, std::string_view name = {}) const {
+  std::vector<json> events(const std::string& event, const std::string& name = {}) const {
     std::vector<json> out;
-    for (const std::string& line : server.lines()) {
-      auto value = json::parse(line, nullptr, false);
-      if (!value.is_object() || value.value("event", "") != event) continue;
-      if (!name.empty() && value.value("name", "") != name) continue;
-      out.push_back(std::move(value));
+    for (json& line : server.lines(event)) {
+      if (name.empty() || line.value("name", "") == name) out.push_back(std::move(line));
     }
     return out;
   }
-  std::size_t count(std::string_view event, std::string_view name = {}) const { return events(event, name).size(); }
-  bool waitForCount(std::string_view event, std::string_view name, std::size_t n,
+  std::size_t count(const std::string& event, const std::string& name = {}) const { return events(event, name).size(); }
+  bool waitForCount(const std::string& event, const std::string& name, std::size_t n,
                     std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     return world.waitFor([&] { return count(event, name) >= n; }, limit);
   }
-  // A stdin command, once the server has taken it.
-  void command(const json& cmd) {
-    const std::size_t before = answers(cmd["cmd"]);
-    server.send(cmd.dump());
-    ASSERT_TRUE(world.waitFor([&] { return answers(cmd["cmd"]) > before; })) << cmd.dump();
-  }
-  // Loads the scene and waits for the seat: the buy-in's snapshot and the join.
+  // A stdin command, once the server has answered it.
+  void command(const json& cmd) { EXPECT_TRUE(server.command(cmd).value("ok", false)) << cmd.dump(); }
+  // Waits for the seat: the buy-in's snapshot and the join.
   bool seated() {
-    return world.waitFor([&] { return world.table.has("SelectChipsSlider") && world.table.has("SetJoinTableDataForPlayer(p-user-asha,false)"); });
+    return world.waitFor([&] {
+      return world.table.has("SelectChipsSlider") && world.table.has("SetJoinTableDataForPlayer(p-user-asha,false)");
+    });
   }
 
-  tolvi::testkit::NodeServer server;
+  tolvi::testkit::ScriptedGameServer server;
   TrivellaWorld world;
 
  private:
   static std::vector<std::string> withPace(std::vector<std::string> args) {
     args.insert(args.end(), {"--pace", "fast"});
     return args;
-  }
-  std::size_t answers(const std::string& name) const {
-    std::size_t n = 0;
-    for (const std::string& line : server.lines()) {
-      auto value = json::parse(line, nullptr, false);
-      n += value.is_object() && value.contains("ok") && value.value("cmd", "") == name;
-    }
-    return n;
   }
 };
 
