@@ -14,7 +14,9 @@
 // Rules:
 // - A bad option prints its problem and the usage on stderr and exits 2; --help prints the usage.
 // - `options.heartbeat` and `options.signup` (when given) become the game's starting fault modes.
-// - The HTTP server answers 404 to anything that is not Socket.IO; a listening error prints
+// - The HTTP server answers 404 to anything that is not Socket.IO, unless the game has
+//   `httpRequest(req, res)` and it returns true (it answered: a game's own endpoint, such as the
+//   reachability probe's ping URL); a listening error prints
 //   {"event":"error","message"} and exits 1.
 // - The end of stdin does not stop the server: it runs until it is killed or told "quit".
 
@@ -40,6 +42,7 @@ function runGameServer({ argv, parse, usage, createGame, commands, path = '/sock
   if (options.signup) game.faults.signUpMode = options.signup;
 
   const httpServer = http.createServer((req, res) => {
+    if (typeof game.httpRequest === 'function' && game.httpRequest(req, res)) return;
     res.writeHead(404);
     res.end();
   });

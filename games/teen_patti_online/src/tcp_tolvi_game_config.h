@@ -1,0 +1,57 @@
+#pragma once
+// The table's values set in the scene, read from the bundle's settings document
+// (assets/teenpattionline/settings/Trivella.json): the network settings of `TCP_TolviGameConfig`,
+// the connection's switches, the probe's URL, the log file and the HUD's texts and timings.
+//
+// Rules: keys as the fields are named; a missing key keeps the default below (an empty list of
+// bounds or hand names takes the default list); a settings document that is missing or does not
+// read is logged and the defaults apply.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tolvi/json/json.h"
+
+namespace TeenPatti {
+
+inline const std::vector<int> kDefaultPongTimer{0, 150, 300, 600, 1200};
+inline const std::vector<std::string> kDefaultWinnerRule{"High Card", "Pair", "Color", "Sequence", "Pure Sequence", "Trail"};
+
+struct TCP_TolviGameConfig {
+  bool Network = true;
+  int PingPongCallingTime = 1;
+  int NetworkPingTime = 3;
+  int MaxPingCounter = 2;
+  std::vector<int> PongTimer;  // empty: kDefaultPongTimer
+  int SocketErrorTimeout = 3;
+  bool isSignUpRetry = true;
+  int RequestRetryCount = 3;
+  int RequestRetryDelay = 1;
+  TOLVI_JSON_FIELDS(TCP_TolviGameConfig, Network, PingPongCallingTime, NetworkPingTime, MaxPingCounter, PongTimer,
+                    SocketErrorTimeout, isSignUpRetry, RequestRetryCount, RequestRetryDelay)
+};
+
+struct TrivellaSceneSettings {
+  TCP_TolviGameConfig gameConfig;
+  bool isGameRunningOnSDK = true;
+  std::vector<std::string> serverURL;
+  int urlIndexOfDropdown = 0;
+  bool canRunInBG = false;
+  int lobbyId = 0;  // developer-mode sign-up
+  std::string pingUrl = "https://clients3.google.com/generate_204";
+  std::string logFileName = "TrivellaLog";
+  bool writeLogToFile = true;
+  std::string versionName = "1.0.0";
+  std::vector<std::string> winnerRule;  // empty: kDefaultWinnerRule
+  float popupFadeDuration = 0.25f;
+  std::string noInternetPopupMSG = "No internet connection. Please check your network.";
+  std::string tolviServerTimeoutPopupMSG = "The server is not answering. Please reconnect.";
+  TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
+                    lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
+                    noInternetPopupMSG, tolviServerTimeoutPopupMSG)
+
+  static TrivellaSceneSettings read(const std::optional<std::string>& document);
+};
+
+}  // namespace TeenPatti

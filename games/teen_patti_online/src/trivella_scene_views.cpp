@@ -1,0 +1,177 @@
+#include "trivella_scene_views.h"
+
+#include <memory>
+
+#include "tolvi/bundle/bundles.h"
+#include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/canvas.h"
+#include "tolvi/ui/canvas_group.h"
+#include "tolvi/ui/rect_transform.h"
+
+namespace TeenPatti {
+
+namespace core = tolvi::core;
+namespace ui = tolvi::ui;
+using TolviSDK::Place;
+
+namespace {
+
+constexpr int kPopupLayer = 10;
+constexpr int kLoaderLayer = 20;
+const core::Color kPanel{0.08f, 0.12f, 0.22f, 0.95f};
+const core::Color kFelt{0.05f, 0.35f, 0.22f, 1};
+const core::Color kButton{0.85f, 0.65f, 0.2f, 1};
+
+core::Object* buildCanvas() {
+  core::Object* root = core::Object::create("Trivella");
+  root->addComponent<ui::Canvas>();
+  auto* scaler = root->addComponent<ui::CanvasScaler>();
+  scaler->setReferenceResolution({1080, 1920});
+  scaler->setMatchWidthOrHeight(0.41f);
+  root->addComponent<ui::TouchReceiver>();
+  return root;
+}
+
+void onClick(ui::Button* button, std::function<void()> fn) { button->onClick().addListener(std::move(fn)); }
+
+// A popup's look: a group for its fade, a panel, its message and the buttons the caller adds.
+core::Object* dress(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, ui::Vec2 size) {
+  core::Object* o = &popup->object();
+  o->addComponent<ui::RectTransform>()->setGeometry({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0});
+  ui::rectOf(o)->setSizeDelta(size);
+  popup->canvasgroup = o->addComponent<ui::CanvasGroup>();
+  TolviSDK::picture(art, "Panel", o, "PopupPanel", {{0, 0}, size}, kPanel, true);
+  popup->PopUpMessage = TolviSDK::label(art, "Message", o, "", {{0, size.y / 2 - 150}, {size.x - 80, 200}}, {.size = 40});
+  return o;
+}
+
+}  // namespace
+
+TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaSceneSettings& settings) {
+  TrivellaScene s;
+  auto art = std::make_shared<TolviSDK::SceneArt>(tolvi::bundle::sceneBundleFor(context.name), "Trivella");
+  s.root = buildCanvas();
+  ui::Image* background = TolviSDK::picture(*art, "Background", s.root, "TableBackground", {{0, 0}, {1080, 1920}}, kFelt);
+  ui::rectOf(&background->object())->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+
+  // Header.
+  core::Object* header = TolviSDK::node("Header", s.root, {{0, -70}, {1080, 140}, {0.5f, 1}, {0.5f, 0.5f}});
+  const float y = 0;
+  ui::Button* exit = TolviSDK::button(*art, "ExitButton", header, "HeaderButton", {{-460, y}, {120, 100}}, "Exit", {.size = 28});
+  ui::Button* sitOut = TolviSDK::button(*art, "SitOutButton", header, "HeaderButton", {{-320, y}, {140, 100}}, "Sit out", {.size = 28});
+  ui::Button* switchTable = TolviSDK::button(*art, "SwitchTableButton", header, "HeaderButton", {{-160, y}, {150, 100}}, "Switch", {.size = 28});
+  ui::Button* rebuy = TolviSDK::button(*art, "RebuyButton", header, "HeaderButton", {{0, y}, {130, 100}}, "Rebuy", {.size = 28});
+  ui::Button* info = TolviSDK::button(*art, "TableInfoButton", header, "HeaderButton", {{150, y}, {110, 100}}, "Info", {.size = 28});
+  ui::Button* handRank = TolviSDK::button(*art, "HandRankButton", header, "HeaderButton", {{290, y}, {130, 100}}, "Ranks", {.size = 28});
+  ui::Button* music = TolviSDK::button(*art, "MusicButton", header, "MusicOn", {{420, y}, {100, 100}});
+  for (ui::Button* b : {exit, sitOut, switchTable, rebuy, info, handRank, music}) {
+    b->object().getComponent<ui::Image>()->setColor(kButton);
+  }
+
+  // Signal bars and latency, top right under the header.
+  core::Object* signal = TolviSDK::node("Signal", s.root, {{-120, -200}, {200, 80}, {1, 1}, {0.5f, 0.5f}});
+  std::vector<core::Ref<ui::Image>> bars;
+  for (int i = 0; i < 4; ++i) {
+    bars.emplace_back(TolviSDK::picture(*art, "Bar" + std::to_string(i), signal, "SignalBar",
+                                        {{-60.0f + 24 * i, -20.0f + 8 * i}, {18, 20.0f + 16 * i}}));
+  }
+  ui::Text* latency = TolviSDK::label(*art, "Latency", signal, "", {{50, 0}, {100, 40}}, {.size = 24});
+
+  // Pot, hand id, version, winner rule, countdown.
+  core::Object* pot = TolviSDK::node("Pot", s.root, {{0, 120}, {400, 90}});
+  TolviSDK::picture(*art, "PotBack", pot, "PotBack", {{0, 0}, {400, 90}}, {0, 0, 0, 0.5f});
+  ui::Text* potText = TolviSDK::label(*art, "PotAmount", pot, "", {{0, 0}, {380, 80}}, {.size = 44, .bold = true});
+  ui::Text* handId = TolviSDK::label(*art, "HandId", s.root, "", {{20, 40}, {500, 40}, {0, 0}, {0, 0}}, {.size = 22, .alignment = ui::Alignment::MiddleLeft});
+  ui::Text* version = TolviSDK::label(*art, "Version", s.root, "", {{-20, 40}, {300, 40}, {1, 0}, {1, 0}}, {.size = 22, .alignment = ui::Alignment::MiddleRight});
+  ui::Text* winnerRule = TolviSDK::label(*art, "WinnerRule", s.root, "", {{0, 20}, {900, 60}}, {.size = 36});
+  ui::Text* countdown = TolviSDK::label(*art, "RoundStartTimer", s.root, "", {{0, -120}, {900, 80}}, {.size = 40});
+
+  ui::Canvas* popups = TolviSDK::layer("Popups", s.root, kPopupLayer, true);
+  ui::Canvas* loaderLayer = TolviSDK::layer("Loading", s.root, kLoaderLayer, true);
+  core::Object* loader = TolviSDK::node("Loader", &loaderLayer->object(), {{0, 0}, {1080, 1920}}, false);
+  TolviSDK::picture(*art, "Shade", loader, "Shade", {{0, 0}, {1080, 1920}}, {0, 0, 0, 0.6f}, true);
+  TolviSDK::label(*art, "LoadingText", loader, "Loading...", {{0, 0}, {600, 80}}, {.size = 44});
+
+  s.network = buildTrivellaNetwork(settings, &popups->object());
+  TrivellaNetwork& n = s.network;
+  TCP_GamePlayUI& hud = *n.hud;
+  hud.text_VersionNo = version;
+  hud.animation_Loader = loader;
+  hud.text_RoundStartTimer = countdown;
+  hud.text_WinnerRuleMSG = winnerRule;
+  hud.text_HandId = handId;
+  hud.headerPanelBtnParent = header;
+  auto* potRef = potText->object().addComponent<TCP_UpdateUI_Text>();
+  potRef->text_Score = potText;
+  hud.mainPotRef = potRef;
+  n.signal->image_InternetIcon = bars;
+  n.signal->networkLatency = latency;
+  n.signal->signalIcon = signal;
+  n.leave->button_Exit = exit;
+  n.sitInOrOut->button_SitOut = sitOut;
+  n.sitInOrOut->reBuyBtnObj = rebuy;
+  n.switchTable->button_TableChange = switchTable;
+  n.audio->Image_Music.emplace_back(music->object().getComponent<ui::Image>());
+  n.audio->M_Sprite_On = art->sprite("MusicOn");
+  n.audio->M_Sprite_Off = art->sprite("MusicOff");
+
+  onClick(exit, [l = n.leave] { if (l) l->OnClick_ExitButton(); });
+  onClick(info, [h = n.hud] { if (h) h->OnClick_TableInfoButton(); });
+  onClick(handRank, [h = n.hud] { if (h) h->OnClick_HandRankButton(); });
+  onClick(music, [a = n.audio] { if (a) a->OnMusicButtonPressed(); });
+
+  const ui::Vec2 small{820, 520};
+  // The no-internet popup: reconnect and exit.
+  core::Object* internet = dress(*art, n.internet->popupAnim_InternetPanel.get(), small);
+  ui::Button* reconnect = TolviSDK::button(*art, "ReconnectButton", internet, "PopupButton", {{-170, -170}, {300, 100}}, "Reconnect", {.size = 32});
+  ui::Button* internetExit = TolviSDK::button(*art, "ExitButton", internet, "PopupButton", {{170, -170}, {300, 100}}, "Exit", {.size = 32});
+  n.internet->btn_reconnect = reconnect;
+  onClick(reconnect, [i = n.internet] { if (i) i->OnClick_Reconnect(); });
+  onClick(internetExit, [l = n.leave] { if (l) l->OnClick_ExitButtonFromNoInternetPanel(); });
+  // The exit confirmation and the no-internet exit confirmation: yes and no.
+  for (auto [popup, fromNoInternet] : {std::pair{n.leave->popup_ExitPopupAnim.get(), false},
+                                       std::pair{n.leave->popup_ExitPopupFromNoInternetAnim.get(), true}}) {
+    core::Object* o = dress(*art, popup, small);
+    ui::Button* yes = TolviSDK::button(*art, "YesButton", o, "PopupButton", {{-170, -170}, {300, 100}}, "Yes", {.size = 32});
+    ui::Button* no = TolviSDK::button(*art, "NoButton", o, "PopupButton", {{170, -170}, {300, 100}}, "No", {.size = 32});
+    if (fromNoInternet) {
+      onClick(yes, [l = n.leave] { if (l) l->OnClick_NoInternetExitYesButton(); });
+      onClick(no, [l = n.leave] { if (l) l->OnClick_NoInternetExitNoButton(); });
+    } else {
+      n.leave->button_ExitPanelYes = yes;
+      onClick(yes, [l = n.leave] { if (l) l->OnClick_LeavedButton(); });
+      onClick(no, [l = n.leave] { if (l) l->OnClick_NoButton(); });
+    }
+  }
+  // The popups with one close button.
+  core::Object* error = dress(*art, n.hud->popupAnim_ErrorPanel.get(), small);
+  onClick(TolviSDK::button(*art, "CloseButton", error, "PopupButton", {{0, -170}, {300, 100}}, "OK", {.size = 32}),
+          [h = n.hud] { if (h) h->OnClick_ExitErrorPanel(); });
+  core::Object* alert = dress(*art, n.alert->alert_Timer_Popup.get(), small);
+  n.alert->text_Header = TolviSDK::label(*art, "Header", alert, "", {{0, 200}, {700, 60}}, {.size = 36, .bold = true});
+  onClick(TolviSDK::button(*art, "OkButton", alert, "PopupButton", {{0, -170}, {300, 100}}, "OK", {.size = 32}),
+          [a = n.alert] { if (a) a->OnClick_OkAlertPopupBtn(); });
+  core::Object* ranks = dress(*art, n.hud->popAnim_CardPair.get(), {900, 1100});
+  for (std::size_t i = 0; i < settings.winnerRule.size(); ++i) {
+    const std::size_t rank = settings.winnerRule.size() - i;
+    TolviSDK::label(*art, "Rank" + std::to_string(rank), ranks, std::to_string(rank) + ". " + settings.winnerRule[rank - 1],
+                    {{0, 250 - 90.0f * i}, {700, 70}}, {.size = 36});
+  }
+  onClick(TolviSDK::button(*art, "CloseButton", ranks, "PopupButton", {{0, -450}, {300, 100}}, "Close", {.size = 32}),
+          [h = n.hud] { if (h) h->OnClick_HandRankCloseButton(); });
+  core::Object* tableInfo = dress(*art, n.hud->popAnim_TableInfo.get(), small);
+  n.tableInfo->m_TableLimits = TolviSDK::label(*art, "TableLimits", tableInfo, "", {{0, 60}, {700, 50}}, {.size = 32});
+  n.tableInfo->m_RakePercentage = TolviSDK::label(*art, "Rake", tableInfo, "", {{0, 0}, {700, 50}}, {.size = 32});
+  n.tableInfo->m_PlayersValue = TolviSDK::label(*art, "Players", tableInfo, "", {{0, -60}, {700, 50}}, {.size = 32});
+  onClick(TolviSDK::button(*art, "CloseButton", tableInfo, "PopupButton", {{0, -190}, {300, 80}}, "Close", {.size = 30}),
+          [h = n.hud] { if (h) h->TableInfoClose(); });
+  for (TCP_PopUpAnim* p : {n.commonError->commonPopupError.get(), n.hud->bootCollectionPopUp.get(),
+                           n.hud->winnerMessagePopUp.get(), n.hud->sitOutMessagePopUp.get(),
+                           n.hud->nextRoundMessagePopUp.get(), n.toolTip->toolTipPopUp.get(),
+                           n.sitInOrOut->script_SitOutPopupAnim.get(), n.switchTable->switchTableMessagePopUp.get()}) {
+    dress(*art, p, {820, 300});
+  }
+  return s;
+}
+
+}  // namespace TeenPatti

@@ -1,0 +1,106 @@
+'use strict';
+// The self-test of the scripted online Teen Patti server: the road from the handshake to the seat,
+// the sign-up's fault and answer forms, the probe endpoint and the hostile table, against a
+// socket.io client that plays the client's side. `node teen_patti_online/selftest.js`; exits 1 on
+// a failure.
+
+const assert = require('assert');
+const http = require('http');
+const path = require('path');
+const { io } = require('socket.io-client');
+const harness = require('../common/selftest_harness');
+
+const SCRIPT = path.join(__dirname, 'server.js');
+
+function withServer(args, body) {
+  return harness.withServer(SCRIPT, ['--pace', 'fast', ...args], body, () => ({ close() {} }));
+}
+
+// A client with an empty auth object that signs up, buys in with the answer's entry fee and
+// collects every message until `until` arrives.
+function play(port, { until = 'START_GAME_TIMER_INFO', buyIn = true } = {}) {
+  return new Promise((resolve, reject) => {
+    const socket = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+    const got = { acks: {}, messages: [] };
+    const done = () => {
+      socket.close();
+      resolve(got);
+    };
+    socket.on('connect', () => {
+      socket.emit('SIGN_UP', JSON.stringify({ userName: 'Asha', userId: 'u-1', accessToken: 't' }), (answer) => {
+        got.acks.SIGN_UP = JSON.parse(answer);
+        if (until === 'SIGN_UP') return done();
+        if (!buyIn) return undefined;
+        socket.emit('SELECT_AVAILABLE_CHIP', JSON.stringify({ amount: got.acks.SIGN_UP.data.entryFee.toFixed(2) }), (a) => {
+          got.acks.SELECT_AVAILABLE_CHIP = JSON.parse(a);
+        });
+        return undefined;
+      });
+    });
+    socket.onAny((name, arg) => {
+      got.messages.push({ name, body: JSON.parse(arg) });
+      if (name === until) done();
+    });
+    setTimeout(() => reject(new Error(`no ${until} in time`)), 10000);
+  });
+}
+
+function get(port, query = '') {
+  return new Promise((resolve) => {
+    http.get(`http://127.0.0.1:${port}/ping${query}`, (res) => {
+      res.resume();
+      resolve(res.statusCode);
+    }).on('error', () => resolve(0));
+  });
+}
+
+const CASES = {
+  'the sign-up and the buy-in seat the client': () => withServer([], async (server) => {
+    const got = await play(server.port);
+    const signUp = got.acks.SIGN_UP;
+    assert.strictEqual(signUp.error, false);
+    assert.strictEqual(signUp.data.reconnection, false);
+    assert.strictEqual(signUp.data.entryFee, 100);
+    assert.ok(signUp.data.configMessages.leaveConfirmation);
+    assert.strictEqual(got.acks.SELECT_AVAILABLE_CHIP.data.playerGamePlay.availableChips, 100);
+    assert.deepStrictEqual(got.messages.map((m) => m.name), ['JOIN_LOBBY', 'START_GAME_TIMER_INFO']);
+    assert.strictEqual(got.messages[0].body.seatIndex, 0);
+    assert.deepStrictEqual(server.jsonLines((l) => l.event === 'connection')[0].auth, {});
+    const buyIn = server.jsonLines((l) => l.event === 'request' && l.name === 'SELECT_AVAILABLE_CHIP')[0];
+    assert.deepStrictEqual(buyIn.data, { amount: '100.00' });
+  }),
+  'a refused sign-up is a failure answer, with the popup blocked on demand': () =>
+    withServer(['--signup', 'refuse:503', '--set', 'blockPopup=true'], async (server) => {
+      const got = await play(server.port, { until: 'SIGN_UP' });
+      assert.deepStrictEqual(got.acks.SIGN_UP, { error: true, blockPopup: true, message: 'Sign-up refused (503)', errrCode: '503' });
+    }),
+  'the tutorial and the reconnection answers': () => withServer(['--set', 'answer=ftue'], async (server) => {
+    const ftue = await play(server.port, { until: 'SIGN_UP' });
+    assert.ok(ftue.acks.SIGN_UP.data.FTUEDATA.data.tableGamePlay);
+    await server.command({ cmd: 'set', answer: 'reconnection' });
+    const again = await play(server.port, { until: 'SIGN_UP' });
+    assert.strictEqual(again.acks.SIGN_UP.data.reconnection, true);
+    assert.strictEqual(again.acks.SIGN_UP.data.playerGamePlay.seatIndex, 0);
+  }),
+  'the probe endpoint answers as set': () => withServer([], async (server) => {
+    assert.strictEqual(await get(server.port), 200);
+    for (const status of [298, 299, 500]) {
+      await server.command({ cmd: 'set', probeStatus: status });
+      assert.strictEqual(await get(server.port), status);
+    }
+  }),
+  'the hostile table covers every message name': () => withServer([], async (server) => {
+    const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+    await new Promise((resolve) => socket.on('connect', resolve));
+    const seen = new Set();
+    socket.onAny((name) => seen.add(name));
+    const answer = await server.command({ cmd: 'hostile', skip: ['long text', 'long name', 'deep nesting'] });
+    assert.ok(answer.ok, JSON.stringify(answer));
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    socket.close();
+    assert.ok(seen.has('SIGN_UP') && seen.has('RE_DEAL_BUTTON') && seen.has('None'), [...seen].join(','));
+    assert.ok(!seen.has('FORCE_EXIT'));
+  }),
+};
+
+harness.runSuites([CASES], process.argv[2]);
