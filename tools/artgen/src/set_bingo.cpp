@@ -1,0 +1,66 @@
+#include "buttons.h"
+#include "icons.h"
+#include "panels.h"
+#include "sets.h"
+#include "table.h"
+
+namespace tolvi::artgen {
+namespace {
+
+// A big round badge with a word or digit, as the start countdown shows them.
+Canvas badge(Fonts& fonts, std::string_view text, int size, Color fill, int textSize) {
+  Canvas c(size, size);
+  const float r = static_cast<float>(size) / 2;
+  c.fill(circle(r, r, r - 2), palette::goldDark);
+  c.fill(circle(r, r, r - 8), vertical(8, fill.lighter(0.25f), static_cast<float>(size) - 8, fill));
+  fonts.drawCentred(c, text, {textSize, palette::white, Weight::Bold}, r, r);
+  return c;
+}
+
+// A wide ribbon with a caption ("NEW GAME", "GO!").
+Canvas ribbon(Fonts& fonts, std::string_view text, int width, int height, Color fill) {
+  Canvas c(width, height);
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  c.fill(roundedRect(0, 0, w, h, h / 2), palette::goldDark);
+  c.fill(roundedRect(6, 6, w - 12, h - 12, h / 2 - 6), vertical(6, fill.lighter(0.2f), h - 6, fill));
+  fonts.drawCentred(c, text, {static_cast<int>(h * 0.5f), palette::white, Weight::Bold}, w / 2, h / 2);
+  return c;
+}
+
+}  // namespace
+
+// Named after the fields of the Bingo scene that show them.
+ArtSet bingoSet(Fonts& fonts) {
+  ArtSet set("bingo");
+  set.add("Background", [=, &fonts] { return tableBackground(fonts, 1080, 1920, palette::navy, "BINGO"); });
+
+  // Popups and buttons
+  set.addSliced("PopupBG", [=] { return panel(860, 560, {palette::navyLight, palette::night, palette::gold, 28, 3, true}); });
+  set.addSliced("GreenBtn", [=] { return button(260, 88, palette::green); });
+  set.addSliced("RedBtn", [=] { return button(260, 88, palette::red); });
+  set.addSliced("BlueBtn", [=] { return button(260, 88, palette::blue); });
+  set.addSliced("BingoBtn", [=] { return button(360, 120, palette::orange); });
+  set.addSliced("Backdrop", [=] { return backdrop(255); });
+
+  // Loader and network indicator
+  set.add("Loader", [=] { return spinner(140, palette::gold); });
+  set.add("goodSprite", [=] { return signalBars(4, palette::timerGreen); });
+  set.add("normal1Sprite", [=] { return signalBars(3, palette::timerGreen); });
+  set.add("normal2Sprite", [=] { return signalBars(2, palette::orange); });
+  set.add("lowSprite", [=] { return signalBars(1, palette::orange); });
+  set.add("badSprite", [=] { return signalBars(1, palette::timerRed); });
+  set.add("noInternetSprite", [=] { return signalBars(0, palette::timerRed, true); });
+
+  // Start countdown
+  set.add("NewGameBegin", [=, &fonts] { return ribbon(fonts, "NEW GAME", 640, 150, palette::purple); });
+  set.add("Go", [=, &fonts] { return ribbon(fonts, "GO!", 420, 180, palette::green); });
+  for (int digit = 1; digit <= 9; ++digit) {
+    const std::string name = "Timer" + std::to_string(digit);
+    set.add(name, [=, &fonts] { return badge(fonts, std::to_string(digit), 260, palette::blue, 150); });
+  }
+  return set;
+}
+
+const SetRegistration kRegistration{"bingo", bingoSet};
+
+}  // namespace tolvi::artgen
