@@ -1,0 +1,54 @@
+// tolvi-player playing Bingo against the scripted server: the sign-up is answered by a server
+// popup whose one button names ExitBtnClick; the button is tapped through the control channel and
+// the module ends in the host quit, whose result the player reports.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "player_child.h"
+#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
+
+namespace tolvi::player {
+namespace {
+
+TEST(BingoPlayer, AServerPopupsExitButtonEndsInTheHostQuitAndItsResult) {
+  testkit::NodeServer server("bingo/server.js", {"--pace", "fast", "--signup", "refuse", "--timer",
+                                                 "pingInterval=300,pingTimeout=120000"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/bingo.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
+                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
+                               folder.file("data"), "--seconds", "900"},
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  // Taps the popup's button through the control channel until the run ends: a tap before the
+  // popup has come (or grown in) finds nothing to press. Each round ends with an answer of its own.
+  for (int round = 0; round < 300 && player.out().find("resultCode") == std::string::npos; ++round) {
+    const std::string marker = "no object Round" + std::to_string(round) + "\n";
+    player.write("step 30\ntap Bingo/ServerPopup/Content/Button0\nfind Round" + std::to_string(round) + "\n");
+    if (!player.readOutUntil(marker)) break;
+  }
+  ASSERT_TRUE(player.readOutUntil("}}\n")) << player.out().substr(0, 2000);
+  const std::string out = player.out();
+  const std::string result = out.substr(out.find("{\"resultCode\""));
+  EXPECT_EQ(result,
+            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
+            "\n");
+  EXPECT_EQ(player.wait(), 0);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"SHOW_POPUP")"), 1u);
+  EXPECT_EQ(player.err().find("sample-bingo-token-for-the-local-demo"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvi::player
