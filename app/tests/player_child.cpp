@@ -69,6 +69,16 @@ bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker
   return true;
 }
 
+bool PlayerChild::readOutLineAfter(std::size_t from) {
+  char buffer[4096];
+  while (out_.find('\n', from) == std::string::npos) {
+    const ssize_t n = ::read(outFd_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    out_.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 int PlayerChild::wait(bool stop) {
   if (waited_ || pid_ <= 0) return exitCode_;
   if (stop) ::kill(pid_, SIGTERM);

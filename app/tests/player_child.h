@@ -25,6 +25,8 @@ class PlayerChild {
   // stream. Everything read is kept in out() / err().
   bool readOutUntil(const std::string& marker) { return readUntil(outFd_, out_, marker); }
   bool readErrUntil(const std::string& marker) { return readUntil(errFd_, err_, marker); }
+  // Reads standard output until it holds a line break at or after `from` (a line answered).
+  bool readOutLineAfter(std::size_t from);
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
   // Ends the child (SIGTERM when `stop`) and returns its exit code, -1 when a signal ended it.

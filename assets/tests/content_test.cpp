@@ -103,6 +103,15 @@ std::vector<Expected> expectedBundles() {
     callBreak.assets.emplace_back(name, "audio");
   }
   rows.push_back(callBreak);
+  Expected snakes{"snakes_ladders.bundle", "scene", {"DUZ"}, {{"DUZ", "settings"}, {"Main", "font"}, {"MainBold", "font"}}};
+  for (const char* name : {"BoardClassic", "BoardJungle", "PawnYellow", "PawnGreen", "PawnRed", "PawnBlue", "LifeRed", "LifeGrey",
+                           "Avatar", "ToggleOn", "ToggleOff", "SparkleTex"}) {
+    snakes.assets.emplace_back(name, "sprite");
+  }
+  for (const char* name : {"tokenMovement", "snakeBite", "ladderClimb", "tokenKill", "timeOutTick", "backgroundMusic"}) {
+    snakes.assets.emplace_back(name, "audio");
+  }
+  rows.push_back(snakes);
   rows.push_back({"shell.bundle", "resource", {}, {{"Boot", "settings"}, {"Splash", "sprite"}, {"Main", "font"}}});
   return rows;
 }

@@ -7,11 +7,8 @@
 #include "callbreak_event_manager.h"
 #include "callbreak_gs.h"
 #include "callbreak_host_config.h"
-#include "callbreak_requests.h"
-#include "callbreak_scoreboard.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_connection.h"
-#include "callbreak_socket_event_manager.h"
 #include "callbreak_table_sounds.h"
 #include "callbreak_ui_manager.h"
 #include "callbreak_wait_extension.h"
@@ -27,11 +24,7 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
 namespace ui = tolvi::ui;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
 using CallBreak_Socketmanager::CallBreak_Server_Popup;
-using CallBreak_Socketmanager::CallBreak_SocketConnection;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
-using CallBreak_Socketmanager::SocketState;
 using Self = CallBreak_AllPopupHandler;
 
 namespace {
@@ -62,10 +55,6 @@ void setActive(const core::Ref<core::Object>& element, bool active) {
 template <class T>
 void setActive(const core::Ref<T>& element, bool active) {
   if (element) element->object().setActive(active);
-}
-
-void startConnection() {
-  if (auto* connection = CallBreak_SocketConnection::intance()) connection->StartConnection();
 }
 
 void hostQuit() {
@@ -219,7 +208,7 @@ void CallBreak_AllPopupHandler::SetLook(ui::Button& button, std::string_view col
 void CallBreak_AllPopupHandler::ShowServer_CommonPopup(const CallBreak_Server_Popup& popup) {
   const auto& data = popup.data;
   try {
-    if (auto* connection = CallBreak_SocketConnection::intance()) connection->isSignupRecived = true;
+    requests().SignUpAnswered();
     setText(serverCommonPopupTitle, data.title.str());
     setText(serverCommonPopupMessage, data.message.str());
     for (const auto& button : serverCommonPopupButtons) {
@@ -366,7 +355,7 @@ void CallBreak_AllPopupHandler::OpenOfflineCommonPopup(const std::string& name, 
 void CallBreak_AllPopupHandler::CloseOfflineCommomPopup() { setActive(offlineCommomPopup, false); }
 
 void CallBreak_AllPopupHandler::OpenNoInternetPopUp() {
-  if (auto* board = CallBreak_Scoreboard::Inst()) board->Close_Score_Board(0);
+  board->Close_Score_Board(0);
   if (titleText) titleText->setText("Alert");
   if (MsgText) MsgText->setText("Please check your internet connectivity and try again!");
   if (auto* table = CallBreak_UIManager::Inst(); table != nullptr && table->BidSelectPopup) table->BidSelectPopup->setEnabled(false);
@@ -376,8 +365,7 @@ void CallBreak_AllPopupHandler::OpenNoInternetPopUp() {
 // ---- rejoin popup ----
 
 void CallBreak_AllPopupHandler::ShowRejoinToOldGamePopup(const CallBreak_Socketmanager::RejoinResponseHandler& popup) {
-  auto* connection = CallBreak_SocketConnection::intance();
-  rejoinOfferConnection_ = connection != nullptr ? connection->connectCount : -1;
+  rejoinOfferConnection_ = requests().ConnectCount();
   setActive(rejoinCommonPopup, true);
   if (core::Object* content = rejoinCommonPopupContent.get()) popIn(*content, 0.4).setEase(tween::Ease::OutBounce);
   setText(rejoinCommonPopupMsgText, popup.data.message.str());
@@ -400,10 +388,8 @@ void CallBreak_AllPopupHandler::CloseRejoinToOldGamePopup() {
 }
 
 bool CallBreak_AllPopupHandler::RejoinOfferIsCurrent() const {
-  auto* connection = CallBreak_SocketConnection::intance();
-  if (connection == nullptr || rejoinOfferConnection_ < 0) return false;
-  const bool open = connection->socketState == SocketState::Open || connection->socketState == SocketState::Running;
-  return open && connection->connectCount == rejoinOfferConnection_;
+  if (rejoinOfferConnection_ < 0) return false;
+  return requests().IsConnectionOpen() && requests().ConnectCount() == rejoinOfferConnection_;
 }
 
 // ---- exit popup ----
@@ -515,20 +501,18 @@ void CallBreak_AllPopupHandler::CloseScocketErrorPopup() {
 
 void CallBreak_AllPopupHandler::RetryClick() {
   CloseOfflineCommomPopup();
-  startConnection();
+  requests().StartConnection();
 }
 
 void CallBreak_AllPopupHandler::Reconnect() {
   core::logInfo("Going for Socket Connection from Reconnect");
-  startConnection();
+  requests().StartConnection();
 }
 
 void CallBreak_AllPopupHandler::BackToPlaying() {
-  sendRequest(CallBreak_SocketEventManager::BACK_IN_GAME_PLAYING(),
-              [ref = core::Ref<Self>(this)](const std::string& ack) {
-                if (auto* self = ref.get()) self->BackInGamePlayingAcknowledgement(ack);
-              },
-              CallBreak_CustomEvents::BACK_IN_GAME_PLAYING);
+  requests().BACK_IN_GAME_PLAYING([ref = core::Ref<Self>(this)](const std::string& ack) {
+    if (auto* self = ref.get()) self->BackInGamePlayingAcknowledgement(ack);
+  });
 }
 
 void CallBreak_AllPopupHandler::BackInGamePlayingAcknowledgement(const std::string& ackData) {
@@ -541,7 +525,7 @@ void CallBreak_AllPopupHandler::GameButton() {
     gs->fromBack = false;
   }
   hostConfig().gameData.isPlay = true;
-  startConnection();
+  requests().StartConnection();
 }
 
 }  // namespace MarloGamesCallBreak

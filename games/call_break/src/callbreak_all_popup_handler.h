@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "callbreak_message_records.h"
+#include "callbreak_table_score_board.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/gamenet/popup_methods.h"
 #include "tolvi/core/object.h"
@@ -70,6 +71,9 @@ class CallBreak_AllPopupHandler
   tolvi::core::Ref<tolvi::ui::Button> ExitPopupYesButton;
   // ---- message toasts ----
   tolvi::core::Ref<tolvi::core::Object> TopMsgBG, CenterMsgBG, TopMsgBGBig;
+
+  // The score board, which sits above the popups (the scene builder attaches the scene's table).
+  CallBreak_TableScoreBoard* board = &CallBreak_TableScoreBoard::none();
 
   // ---- state ----
   std::string rtsTimerString;

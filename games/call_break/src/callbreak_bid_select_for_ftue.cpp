@@ -2,16 +2,12 @@
 
 #include "callbreak_event_manager.h"
 #include "callbreak_gs.h"
-#include "callbreak_requests.h"
-#include "callbreak_socket_event_manager.h"
-#include "callbreak_scene_table.h"
+#include "callbreak_request_sender.h"
 #include "tolvi/ui/image.h"
 
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
 void CallBreak_BidSelectForFTUE::onWake() {
   for (std::size_t i = 0; i < bidButtons.size(); ++i) SetLook(i, i == kGreenButton ? GreenBidButton : NormalBidButton);
 }
@@ -31,11 +27,10 @@ void CallBreak_BidSelectForFTUE::SetLook(std::size_t index, const std::shared_pt
 
 void CallBreak_BidSelectForFTUE::SelectBid(int Value) {
   // The table's own bid popup closes as the table closes it.
-  CallBreak_SceneTable().CloseBidPopup();
+  table->CloseBidPopup();
   auto* gs = CallBreak_GS::Inst();
   const int seat = gs != nullptr ? gs->userinfo.Player_Seat : -1;
-  sendRequest(CallBreak_SocketEventManager::USER_BID(seat, Value), logAcknowledgement("CallBreak_BidSelectHandle->UserBid"),
-              CallBreak_CustomEvents::USER_BID);
+  requests().USER_BID(seat, Value, logAcknowledgement("CallBreak_BidSelectHandle->UserBid"));
 }
 
 }  // namespace MarloGamesCallBreak

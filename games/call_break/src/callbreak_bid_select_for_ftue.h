@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "callbreak_table_hand.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/sprite.h"
@@ -25,6 +26,8 @@ class CallBreak_BidSelectForFTUE
 
   std::vector<tolvi::core::Ref<tolvi::ui::Button>> bidButtons;
   std::shared_ptr<tolvi::ui::Sprite> GreenBidButton, NormalBidButton;
+  // The table whose bid popup `SelectBid` closes (the scene builder attaches the scene's).
+  CallBreak_TableHand* table = &CallBreak_TableHand::none();
 
   void SelectBid(int Value);
   void ResetAllAfterNewGame();

@@ -2,14 +2,11 @@
 
 #include "callbreak_event_manager.h"
 #include "callbreak_gs.h"
-#include "callbreak_requests.h"
-#include "callbreak_socket_event_manager.h"
+#include "callbreak_request_sender.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 
 namespace core = tolvi::core;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
 void CallBreak_BidSelectHandle::onEnable() {
   CallBreak_EventManager::ResetAll.join(this, [this] { ResetAllAfterNewGame(); });
 }
@@ -31,11 +28,9 @@ void CallBreak_BidSelectHandle::SelectBid(int Value) {
   Bid_Button_Update(kBids, true);
   auto* gs = MarloGamesCallBreak::CallBreak_GS::Inst();
   const int seat = gs != nullptr ? gs->userinfo.Player_Seat : -1;
-  MarloGamesCallBreak::sendRequest(CallBreak_SocketEventManager::USER_BID(seat, Value),
-                                   [ref = core::Ref<CallBreak_BidSelectHandle>(this)](const std::string& ack) {
-                                     if (auto* self = ref.get()) self->UserBidAcknowledgement(ack);
-                                   },
-                                   CallBreak_CustomEvents::USER_BID);
+  MarloGamesCallBreak::requests().USER_BID(seat, Value, [ref = core::Ref<CallBreak_BidSelectHandle>(this)](const std::string& ack) {
+    if (auto* self = ref.get()) self->UserBidAcknowledgement(ack);
+  });
 }
 
 void CallBreak_BidSelectHandle::UserBidAcknowledgement(const std::string& ackData) {

@@ -1,7 +1,6 @@
 // The score board: the players' column heads, the round rows, the totals, the winning amounts,
 // the winner's highlight, the status line and the close and leave buttons.
 
-#include "callbreak_image_pre_loader.h"
 #include "callbreak_round_data_handle.h"
 #include "callbreak_round_handler.h"
 #include "callbreak_scene_views.h"
@@ -76,13 +75,7 @@ void buildScoreBoard(TableScene& s) {
   for (int c = 0; c < CallBreak_Scoreboard::kColumns; ++c) {
     core::Object* head = node("Head" + std::to_string(c), heads, {{0, 0}, {200, 150}});
     core::Object* face = node("Picture", head, {{0, 22}, {90, 90}});
-    picture(art, face, "DefaultAvatar");
-    core::Object* spin = node("ImagePreloader", face, {{0, 0}, {40, 40}}, false);
-    auto* spinner = picture(art, spin, "ImagePreloader");
-    spin->addComponent<CallBreak_ImagePreLoader>();
-    auto* loader = face->addComponent<CallBreak_IMGLoader>();
-    loader->preloader = spinner;
-    loader->emptyProfileImage = table->emptyProfileImage;
+    CallBreak_IMGLoader* loader = profilePicture(s, face, 40);
     core::Object* mark = node("WinnerMark", head, {{52, 50}, {72, 56}});
     picture(art, mark, "WinnerMark");
     setScaled(mark, false);

@@ -5,12 +5,13 @@
 #include "callbreak_assets_references.h"
 #include "callbreak_card_code.h"
 #include "callbreak_event_manager.h"
-#include "callbreak_game_manager.h"
 #include "callbreak_gs.h"
 #include "callbreak_hand_layout.h"
+#include "callbreak_my_card.h"
 #include "callbreak_player_controller.h"
+#include "callbreak_received_records.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_event_receiver.h"
 #include "callbreak_table_sounds.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/engine.h"
@@ -27,7 +28,7 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
 namespace ui = tolvi::ui;
-using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
+using CallBreak_Socketmanager::CallBreak_ReceivedRecords;
 namespace {
 
 constexpr int kWonCardOrder = 3;
@@ -99,8 +100,8 @@ void setPicture(core::Object* card, const std::string& code) {
 }  // namespace
 
 int CurrentCardOrder() {
-  auto* receiver = CallBreak_SocketEventReceiver::Inst();
-  return receiver != nullptr ? receiver->CardOrder : 0;
+  auto* received = CallBreak_ReceivedRecords::Inst();
+  return received != nullptr ? received->CardOrder : 0;
 }
 
 void SetCardOrder(core::Object* card, int order) {
@@ -148,7 +149,7 @@ core::Routine CallBreak_CardDeal::StartCardDeal(int) {
     card->setActive(false);
     tempGeneratedCardList.emplace_back(card);
   }
-  if (auto* receiver = CallBreak_SocketEventReceiver::Inst()) receiver->SetUserHandCards();
+  requests().SetUserHandCards();
   co_await core::wait::seconds(0.5);
 
   core::logInfo(" Card Animation start ----" + std::to_string(hand->object().childCount()) + "  TEMP card List Count " +
@@ -196,8 +197,7 @@ void CallBreak_CardDeal::KillCardDealAnimation() {
 
 void CallBreak_CardDeal::UserCardThrow(const std::string& cardName, int seatIndex, bool isRejoinThrow) {
   if (discardedCardContainer) setWidthScale(&discardedCardContainer->object(), 1);
-  auto* manager = CallBreak_GameManager::Inst();
-  CallBreak_Users* panel = manager != nullptr ? manager->GetPlayerSeatIndex(seatIndex) : nullptr;
+  CallBreak_Users* panel = CallBreak_Users::ShowingSeat(seatIndex);
   if (panel == nullptr) {
     core::logError("CallBreak_CardDeal || UserCardThrow || no panel shows seat " + std::to_string(seatIndex));
     return;
@@ -346,8 +346,7 @@ core::Task CallBreak_CardDeal::CollectTrick(core::Ref<CallBreak_Users> target, i
 }
 
 void CallBreak_CardDeal::MoveCardToWinner(int seatIndex, core::Object* cardWon) {
-  auto* manager = CallBreak_GameManager::Inst();
-  CallBreak_Users* panel = manager != nullptr ? manager->GetPlayerSeatIndex(seatIndex) : nullptr;
+  CallBreak_Users* panel = CallBreak_Users::ShowingSeat(seatIndex);
   if (cardWon == nullptr || panel == nullptr) {
     core::logError("CallBreak_CardDeal || MoveCardToWinner || no card or no panel for seat " + std::to_string(seatIndex));
     cardCollectAnimation = false;

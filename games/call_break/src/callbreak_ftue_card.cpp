@@ -4,7 +4,6 @@
 #include <exception>
 #include <string>
 
-#include "callbreak_ftue_manager.h"
 #include "callbreak_my_card.h"
 #include "tolvi/core/log.h"
 
@@ -26,10 +25,9 @@ CallBreak_FTUECard::DraggedDirection CallBreak_FTUECard::GetDragDirection(tolvi:
 void CallBreak_FTUECard::onDrag(tolvi::ui::PointerEvent& event) {
   if (cardThrown || GetDragDirection(event.position - event.pressPosition) != DraggedDirection::Up) return;
   cardThrown = true;
-  auto* manager = CallBreak_FTUEManager::instance();
-  if (manager == nullptr) return;
+  if (!onThrow) return;
   try {
-    manager->ThrowFTUECard(&object());
+    onThrow(&object());
   } catch (const std::exception& e) {
     tolvi::core::logError(std::string("CallBreak_FTUECard || ThrowFTUECard || ") + e.what());
   }

@@ -8,9 +8,13 @@
 //   when |x| > |y|; otherwise Up when 0.98 < y and y != 1 (so a drag straight up is Down), else
 //   Down.
 // - The card is thrown on the first drag event that classifies Up; every drag event is judged.
+// - The throw is the tutorial's (`onThrow`, set by the tutorial when it makes the card); a failing
+//   throw is logged.
 
+#include <functional>
 #include <string>
 
+#include "tolvi/core/object.h"
 #include "tolvi/ui/geometry.h"
 #include "tolvi/ui/pointer_events.h"
 #include "tolvi/ui/ui_component.h"
@@ -23,6 +27,7 @@ class CallBreak_FTUECard : public tolvi::ui::UiComponent, public tolvi::ui::Drag
 
 
   bool cardThrown = false;
+  std::function<void(tolvi::core::Object* card)> onThrow;
 
   static DraggedDirection GetDragDirection(tolvi::ui::Vec2 dragVector);
   void onDrag(tolvi::ui::PointerEvent& event) override;

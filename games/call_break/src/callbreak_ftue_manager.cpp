@@ -10,8 +10,8 @@
 #include "callbreak_ftue_card.h"
 #include "callbreak_game_config.h"
 #include "callbreak_hand_layout.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_connection.h"
 #include "callbreak_table_sounds.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/engine.h"
@@ -405,7 +405,9 @@ void CallBreak_FTUEManager::GenerateAnimForThrowCard() {
     }
   }
   if (toThrow == nullptr) throw std::runtime_error(std::string("no dealt card ") + kThrowCard);
-  toThrow->addComponent<CallBreak_FTUECard>();
+  toThrow->addComponent<CallBreak_FTUECard>()->onThrow = [ref = core::Ref<CallBreak_FTUEManager>(this)](core::Object* card) {
+    if (auto* tutorial = ref.get()) tutorial->ThrowFTUECard(card);
+  };
   if (handForCardThrow) SetCardOrder(core::instantiate(handForCardThrow, toThrow), kHandOrder);
   if (ftueHighLightCard) core::instantiate(ftueHighLightCard, toThrow);
 }
@@ -610,11 +612,7 @@ void CallBreak_FTUEManager::FinishTutorial() {
   if (t != nullptr && t->headerMainParent) t->headerMainParent->setActive(true);
   if (profileHighLight) profileHighLight->setActive(false);
   if (auto* config = CallBreak_GameConfig::Inst()) config->isFTUEFinished = true;
-  if (auto* connection = CallBreak_Socketmanager::CallBreak_SocketConnection::intance()) {
-    connection->StartConnection();
-  } else {
-    core::logError("CallBreak_FTUEManager || the scene has no connection to start");
-  }
+  if (!requests().StartConnection()) core::logError("CallBreak_FTUEManager || the scene has no connection to start");
 }
 
 }  // namespace MarloGamesCallBreak

@@ -6,8 +6,8 @@
 #include "callbreak_all_popup_handler.h"
 #include "callbreak_gs.h"
 #include "callbreak_player_controller.h"
+#include "callbreak_received_records.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_event_receiver.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
@@ -15,7 +15,7 @@
 namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
-using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
+using CallBreak_Socketmanager::CallBreak_ReceivedRecords;
 void CallBreak_GameManager::onWake() {
   registerOperation("SetFpsText", [this] { SetFpsText(); });
   callRepeating("SetFpsText", 0.1, 0.5);
@@ -30,21 +30,13 @@ void CallBreak_GameManager::SetFpsText() {
   if (fpsText) fpsText->setText(std::to_string(static_cast<long>(std::ceil(fps))));
 }
 
-CallBreak_Users* CallBreak_GameManager::GetPlayerSeatIndex(int id) const {
-  CallBreak_Users* found = nullptr;
-  if (auto* controller = CallBreak_PlayerController::Inst()) {
-    for (CallBreak_Users* panel : controller->Panels()) {
-      if (panel->SeatIndex == id) found = panel;
-    }
-  }
-  return found;
-}
+CallBreak_Users* CallBreak_GameManager::GetPlayerSeatIndex(int id) const { return CallBreak_Users::ShowingSeat(id); }
 
 void CallBreak_GameManager::SetMySeatIndex() {
   auto* gs = CallBreak_GS::Inst();
-  auto* receiver = CallBreak_SocketEventReceiver::Inst();
-  if (gs == nullptr || receiver == nullptr) return;
-  for (const auto& seat : receiver->signUpResponseHandler.data.GAME_TABLE_INFO.seats) {
+  auto* received = CallBreak_ReceivedRecords::Inst();
+  if (gs == nullptr || received == nullptr) return;
+  for (const auto& seat : received->signUpResponseHandler.data.GAME_TABLE_INFO.seats) {
     if (seat.userId.empty()) continue;
     if (seat.userId.str() == gs->userinfo.ID) gs->userinfo.UserSeatIndex = seat.seatIndex;
   }
@@ -52,9 +44,9 @@ void CallBreak_GameManager::SetMySeatIndex() {
 
 void CallBreak_GameManager::SetMyRejoinSeatIndex() {
   auto* gs = CallBreak_GS::Inst();
-  auto* receiver = CallBreak_SocketEventReceiver::Inst();
-  if (gs == nullptr || receiver == nullptr) return;
-  for (const auto& entry : receiver->getRejoinData.playarDetail) {
+  auto* received = CallBreak_ReceivedRecords::Inst();
+  if (gs == nullptr || received == nullptr) return;
+  for (const auto& entry : received->getRejoinData.playarDetail) {
     if (entry.userId.empty()) continue;
     if (entry.userId.str() == gs->userinfo.ID) gs->userinfo.UserSeatIndex = entry.seatIndex;
   }

@@ -49,10 +49,10 @@ void CallBreak_GS::onStart() {
 
 void CallBreak_GS::onDisable() { CallBreak_EventManager::ResetAll.leave(this); }
 
-void CallBreak_GS::DisableAllMyCardTrigger() { table->SetAllMyCardThrowd(true); }
+void CallBreak_GS::DisableAllMyCardTrigger() { hand->SetAllMyCardThrowd(true); }
 
 void CallBreak_GS::EnableAllMyCardTrigger() {
-  if (isMyTurn && !throwSentThisTurn) table->SetAllMyCardThrowd(false);
+  if (isMyTurn && !throwSentThisTurn) hand->SetAllMyCardThrowd(false);
 }
 
 void CallBreak_GS::ResetAllAfterNewGame() {
@@ -75,7 +75,7 @@ void CallBreak_GS::ResetAllAfterNewGame() {
   RoundNo = 0;
   MaxPlayer = 0;
   ActivePlayer = 0;
-  table->ResetRtsTimer();
+  popups->ResetRtsTimer();
   CurrentRound = 0;
   roundTableId.clear();
 }

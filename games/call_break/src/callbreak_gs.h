@@ -16,7 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "callbreak_table.h"
+#include "callbreak_table_hand.h"
+#include "callbreak_table_popups.h"
 #include "tolvi/core/single_component.h"
 
 namespace tolvi::ui {
@@ -86,8 +87,10 @@ class CallBreak_GS
   std::vector<std::shared_ptr<tolvi::ui::Sprite>> downloadedSpriteList;
   int HandCollectCountFTUE = 0;
 
-  // The table the card locks and the countdown reset reach; never null.
-  CallBreak_Table* table = &CallBreak_Table::none();
+  // The parts of the table the card locks and the countdown reset reach; never null (the
+  // network attaches the scene's table).
+  CallBreak_TableHand* hand = &CallBreak_TableHand::none();
+  CallBreak_TablePopups* popups = &CallBreak_TablePopups::none();
 
   // Every own card takes no tap or drag.
   void DisableAllMyCardTrigger();

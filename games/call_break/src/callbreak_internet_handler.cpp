@@ -1,8 +1,6 @@
 #include "callbreak_internet_handler.h"
 
 #include "callbreak_host_config.h"
-#include "callbreak_socket_connection.h"
-#include "callbreak_socket_event_manager.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 #include "tolvi/device/device.h"
@@ -12,8 +10,6 @@ namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
 namespace gamenet = tolvi::gamenet;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketConnection;
 namespace {
 
 constexpr const char* kNoNeed = " NO Need to Check Connection || needToCheckInternet => False";
@@ -41,23 +37,15 @@ CallBreak_InternetHandler::CallBreak_InternetHandler() {
   heartbeat.settings.holdGradingTo = 4;
   heartbeat.settings.keptDelays = 2;
 
-  heartbeat.sendPing = [](int) {
-    if (auto* connection = CallBreak_SocketConnection::intance()) {
-      connection->SendData(
-          CallBreak_Socketmanager::CallBreak_SocketEventManager::HEART_BEAT(),
-          [connection](const std::string& ack) { connection->HeartBeatAcknowledgement(ack); },
-          CallBreak_CustomEvents::HEART_BEAT);
-    }
-  };
+  heartbeat.sendPing = [this](int) { connection->SendPing(); };
   heartbeat.networkAvailable = [this] { return IsInternetConnection(); };
   heartbeat.onNoNetwork = [this] { Show_Nointernetpopup(); };
   heartbeat.onHalted = [] { core::logError(kNoNeed); };
   heartbeat.onMiss = [this](int missed) {
     if (!heartbeat.settings.probe) {
-      auto* connection = CallBreak_SocketConnection::intance();
       core::logInfo("<Color=red>Ping server call missing:: </Color>" + std::to_string(missed) + "SocketState:: " +
-                    std::string(connection != nullptr ? socketStateName(connection->socketState) : "") +
-                    " IsInternet Available: " + std::string(core::boolText(IsInternetConnection())));
+                    connection->SocketStateName() + " IsInternet Available: " +
+                    std::string(core::boolText(IsInternetConnection())));
     }
     SetNetWorkIndiCatorOnError(missed);
   };
@@ -113,7 +101,7 @@ void CallBreak_InternetHandler::reconnectPastLimits() {
   core::logInfo(" Auto Reconnect badDelayCounter || " + std::to_string(badDelayCounter) + "|| errorCounter  " +
                 std::to_string(errorCounter));
   StopCheckInternet();
-  if (auto* connection = CallBreak_SocketConnection::intance()) connection->ReconnectOnSlowInternet();
+  connection->ReconnectOnSlowInternet();
 }
 
 void CallBreak_InternetHandler::logProbe(gamenet::ProbeVerdict verdict, const tolvi::http::Request& request) {
@@ -172,16 +160,13 @@ void CallBreak_InternetHandler::Show_Nointernetpopup() {
   errorCounter = 0;
   show(NetworkIndicator::NoInternet);
   StopCheckInternet();
-  auto* connection = CallBreak_SocketConnection::intance();
-  if (connection != nullptr) connection->ForcefullyCloseSocket();
+  connection->ForcefullyCloseSocket();
   isInternetPopupOpened = true;
   isInternetDisconnected = true;
-  table->Close_Score_Board(0);
-  table->OpenOfflineCommonPopup("NoInternet", tolvi::json::Value::absentValue());
-  if (connection != nullptr) {
-    connection->ResetAllGameDataCloseSocket();
-    connection->CheckSocketConnectedAlltime();
-  }
+  board->Close_Score_Board(0);
+  popups->OpenOfflineCommonPopup("NoInternet", tolvi::json::Value::absentValue());
+  connection->ResetAllGameDataCloseSocket();
+  connection->CheckSocketConnectedAlltime();
 }
 
 void CallBreak_InternetHandler::Close_Nointernetpopup() {
@@ -189,7 +174,7 @@ void CallBreak_InternetHandler::Close_Nointernetpopup() {
   core::logInfo("Close No Internet Popup");
   isInternetPopupOpened = false;
   isInternetDisconnected = false;
-  table->CloseOfflineCommomPopup();
+  popups->CloseOfflineCommomPopup();
 }
 
 }  // namespace MarloGamesCallBreak

@@ -30,7 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "callbreak_table.h"
+#include "callbreak_table_popups.h"
+#include "callbreak_table_score_board.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
@@ -77,7 +78,24 @@ class CallBreak_InternetHandler
   // The picture last given to the indicator.
   NetworkIndicator shownIndicator = NetworkIndicator::None;
 
-  CallBreak_Table* table = &CallBreak_Table::none();
+  // The parts of the table the monitor reaches; never null (the network attaches the scene's).
+  CallBreak_TableScoreBoard* board = &CallBreak_TableScoreBoard::none();
+  CallBreak_TablePopups* popups = &CallBreak_TablePopups::none();
+
+  // What the monitor asks of the game connection: the scene's, which the network attaches (until
+  // then a ping or a reconnect does nothing and the state reads "").
+  class Connection {
+   public:
+    virtual ~Connection() = default;
+    // HEART_BEAT, acknowledged by the connection's `HeartBeatAcknowledgement`.
+    virtual void SendPing() {}
+    virtual std::string SocketStateName() { return {}; }
+    virtual void ReconnectOnSlowInternet() {}
+    virtual void ForcefullyCloseSocket() {}
+    virtual void ResetAllGameDataCloseSocket() {}
+    virtual void CheckSocketConnectedAlltime() {}
+  };
+  Connection* connection = &noConnection;
 
   void CheckInternetWithPINGPONG();
   void StopCheckInternet();
@@ -99,6 +117,8 @@ class CallBreak_InternetHandler
   void reconnectPastLimits();
   void logProbe(tolvi::gamenet::ProbeVerdict verdict, const tolvi::http::Request& request);
   void show(NetworkIndicator indicator);
+
+  static inline Connection noConnection;
 };
 
 }  // namespace MarloGamesCallBreak

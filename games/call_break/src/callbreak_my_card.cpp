@@ -1,8 +1,7 @@
 #include "callbreak_my_card.h"
 
 #include "callbreak_gs.h"
-#include "callbreak_requests.h"
-#include "callbreak_socket_event_manager.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
@@ -15,8 +14,6 @@ namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
 
 namespace {
 
@@ -98,8 +95,7 @@ void CallBreak_MyCard::Throw() {
   tolvi::ui::Image* image = picture();
   const std::string code = image != nullptr && image->sprite() ? image->sprite()->name() : cardName;
   // The card may be gone by the answer (thrown and destroyed); the line is logged all the same.
-  sendRequest(CallBreak_SocketEventManager::ThrowCard(code), logAcknowledgement("CallBreak_MyCard->ThrowCard"),
-              CallBreak_CustomEvents::USER_THROW_CARD);
+  requests().USER_THROW_CARD(code, logAcknowledgement("CallBreak_MyCard->ThrowCard"));
 }
 
 void CallBreak_MyCard::ThrowCardAcknowledgement(const std::string& ackData) {

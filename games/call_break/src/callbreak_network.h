@@ -1,8 +1,10 @@
 #pragma once
 // The network side of the Call Break scene: the game state, the event receiver, the heartbeat
 // monitor and the connection, each on its own object, made by the scene builder in that order
-// (so they wake in that order). The table, built beside them, attaches itself to the four
-// that are still there.
+// (so they wake in that order). The pieces below the connection reach it, and the connection
+// reaches the receiver above it, through links the network attaches here (each finds the scene's
+// live component at every call). The table, built beside them, attaches itself to the four that
+// are still there.
 
 #include "callbreak_gs.h"
 #include "callbreak_internet_handler.h"
@@ -19,7 +21,7 @@ struct CallBreakNetwork {
   tolvi::core::Ref<CallBreak_InternetHandler> monitor;
   tolvi::core::Ref<CallBreak_Socketmanager::CallBreak_SocketConnection> connection;
 
-  // Every holder gets `table` (CallBreak_Table::none() detaches).
+  // Every holder gets the parts of `table` it reaches (CallBreak_Table::none() detaches).
   void attachTable(CallBreak_Table& table) const;
 };
 

@@ -6,8 +6,10 @@
 #include <exception>
 
 #include "callbreak_gs.h"
+#include "callbreak_my_card.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/log.h"
+#include "tolvi/ui/image.h"
 
 namespace MarloGamesCallBreak {
 
@@ -41,6 +43,10 @@ CallBreak_UIManager::CardList cardsOfSuit(const std::string& suit) {
 }
 
 }  // namespace
+
+void CallBreak_UIManager::SetCardColor(CallBreak_MyCard& card, core::Color color) {
+  if (tolvi::ui::Image* image = card.picture()) image->setColor(color);
+}
 
 void CallBreak_UIManager::HighlightCurrentSuitGroup(const std::string& Suit, int CardPower) {
   core::logInfo("<color=yellow>HighlightCurrentSuitGroup Suit " + Suit + " Power " + std::to_string(CardPower) + "</color>");

@@ -9,15 +9,22 @@
 //   list. An own seat outside the list is logged and leaves the panels without seats.
 // - A seat is seated once: a record for a seat whose panel is already `Allowed` changes nothing.
 // - The controller joins the reset hub while it is enabled.
+//
+// The lists are here, below the panels and cards they hold; the seating, which reaches the game
+// manager and the dealer, is in callbreak_seating.cpp.
 
 #include <string>
 #include <vector>
 
 #include "callbreak_message_records.h"
-#include "callbreak_my_card.h"
-#include "callbreak_users.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/core/ref.h"
+
+class CallBreak_Users;
+
+namespace MarloGamesCallBreak {
+class CallBreak_MyCard;
+}
 
 class CallBreak_PlayerController
     : public tolvi::core::SingleComponent<CallBreak_PlayerController, tolvi::core::InstancePolicy::LastWins> {

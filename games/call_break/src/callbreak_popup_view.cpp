@@ -7,6 +7,7 @@
 #include "callbreak_loading_screen_animation.h"
 #include "callbreak_scene_views.h"
 #include "callbreak_show.h"
+#include "callbreak_table.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/ui/rect_transform.h"
 
@@ -31,8 +32,16 @@ core::Object* toast(SceneArt& art, const std::string& name, core::Object* parent
   return bar;
 }
 
-core::Object* popupBody(SceneArt& art, core::Object* parent, Vec2 size) {
-  core::Object* body = node("Content", parent, {{0, 0}, size});
+// A popup's own touchable layer, hidden, with a backdrop over the table.
+ui::Canvas* popupLayer(TableScene& s, const std::string& name, int order) {
+  ui::Canvas* canvas = layer(name, s.root, order, true);
+  canvas->object().setActive(false);
+  backdrop(*s.art, &canvas->object());
+  return canvas;
+}
+
+core::Object* popupBody(SceneArt& art, ui::Canvas* popup, Vec2 size) {
+  core::Object* body = node("Content", &popup->object(), {{0, 0}, size});
   picture(art, body, "PopupBG", core::Color::white(), true);
   return body;
 }
@@ -54,10 +63,8 @@ void buildServerPopups(TableScene& s, CallBreak_AllPopupHandler* popups) {
   popups->scoreBoardPopUpText = label(art, "Text", boardPopup, "", {{0, 0}, {660, 200}}, kMessage);
   popups->serverScoreBoardPopUp = boardPopup;
 
-  ui::Canvas* common = layer("ServerCommonPopup", s.root, kServerPopupLayer, true);
-  common->object().setActive(false);
-  backdrop(art, &common->object());
-  core::Object* body = popupBody(art, &common->object(), {760, 480});
+  ui::Canvas* common = popupLayer(s, "ServerCommonPopup", kServerPopupLayer);
+  core::Object* body = popupBody(art, common, {760, 480});
   setScaled(body, false);
   popups->serverCommonPopup = &common->object();
   popups->serverCommonPopupContent = body;
@@ -80,10 +87,8 @@ void buildServerPopups(TableScene& s, CallBreak_AllPopupHandler* popups) {
 
 void buildOfflinePopup(TableScene& s, CallBreak_AllPopupHandler* popups) {
   SceneArt& art = *s.art;
-  ui::Canvas* offline = layer("OfflineCommonPopup", s.root, kOfflineLayer, true);
-  offline->object().setActive(false);
-  backdrop(art, &offline->object());
-  core::Object* body = popupBody(art, &offline->object(), {760, 500});
+  ui::Canvas* offline = popupLayer(s, "OfflineCommonPopup", kOfflineLayer);
+  core::Object* body = popupBody(art, offline, {760, 500});
   popups->offlineCommomPopup = offline;
   popups->titleText = label(art, "Title", body, "", {{0, 190}, {680, 56}}, kTitle);
   popups->MsgText = label(art, "Message", body, "", {{0, 60}, {680, 170}}, kMessage);
@@ -104,10 +109,8 @@ void buildOfflinePopup(TableScene& s, CallBreak_AllPopupHandler* popups) {
 void buildRejoinPopup(TableScene& s, CallBreak_AllPopupHandler* popups) {
   SceneArt& art = *s.art;
   CallBreak_UIManager* table = s.table;
-  ui::Canvas* rejoin = layer("RejoinPopup", s.root, kRejoinLayer, true);
-  rejoin->object().setActive(false);
-  backdrop(art, &rejoin->object());
-  core::Object* body = popupBody(art, &rejoin->object(), {800, 480});
+  ui::Canvas* rejoin = popupLayer(s, "RejoinPopup", kRejoinLayer);
+  core::Object* body = popupBody(art, rejoin, {800, 480});
   setScaled(body, false);
   popups->rejoinCommonPopup = &rejoin->object();
   popups->rejoinCommonPopupContent = body;
@@ -128,10 +131,8 @@ void buildRejoinPopup(TableScene& s, CallBreak_AllPopupHandler* popups) {
 void buildExitPopup(TableScene& s, CallBreak_AllPopupHandler* popups) {
   SceneArt& art = *s.art;
   CallBreak_UIManager* table = s.table;
-  ui::Canvas* exit = layer("ExitPopupPanelBg", s.root, kExitLayer, true);
-  exit->object().setActive(false);
-  backdrop(art, &exit->object());
-  core::Object* body = popupBody(art, &exit->object(), {720, 400});
+  ui::Canvas* exit = popupLayer(s, "ExitPopupPanelBg", kExitLayer);
+  core::Object* body = popupBody(art, exit, {720, 400});
   body->setName("ExitPopup");
   label(art, "Title", body, "Leave table", {{0, 140}, {600, 56}}, kTitle);
   label(art, "Message", body, "Do you really want to leave the table?", {{0, 30}, {640, 120}}, kMessage);
@@ -176,6 +177,7 @@ void buildReconnection(TableScene& s) {
 void buildPopups(TableScene& s) {
   core::Object* holder = core::Object::create("CallBreak_AllPopupHandler", s.root);
   auto* popups = holder->addComponent<CallBreak_AllPopupHandler>();
+  if (s.sceneTable != nullptr) popups->board = s.sceneTable;
   buildServerPopups(s, popups);
   buildOfflinePopup(s, popups);
   buildRejoinPopup(s, popups);

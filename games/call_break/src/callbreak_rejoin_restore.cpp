@@ -18,13 +18,13 @@
 #include "callbreak_gs.h"
 #include "callbreak_hand_layout.h"
 #include "callbreak_host_config.h"
+#include "callbreak_my_card.h"
 #include "callbreak_player_controller.h"
-#include "callbreak_requests.h"
+#include "callbreak_received_records.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_connection.h"
-#include "callbreak_socket_event_manager.h"
-#include "callbreak_socket_event_receiver.h"
 #include "callbreak_ui_manager.h"
+#include "callbreak_users.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 #include "tolvi/tween/manager.h"
@@ -34,10 +34,7 @@ namespace MarloGamesCallBreak {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketConnection;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
-using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
+using CallBreak_Socketmanager::CallBreak_ReceivedRecords;
 using CallBreak_Socketmanager::REJOIN;
 
 namespace {
@@ -52,8 +49,8 @@ bool isOneOf(const std::string& state, std::initializer_list<const char*> states
   return false;
 }
 
-CallBreak_SocketEventReceiver& receiver() {
-  auto* r = CallBreak_SocketEventReceiver::Inst();
+CallBreak_ReceivedRecords& received() {
+  auto* r = CallBreak_ReceivedRecords::Inst();
   if (r == nullptr) throw std::runtime_error("no CallBreak_SocketEventReceiver in the scene");
   return *r;
 }
@@ -67,11 +64,7 @@ CallBreak_Users* panelOfSeat(int seat) {
 
 // The sign-up to the chosen game, over the current connection.
 void sendChoice() {
-  sendRequest(CallBreak_SocketEventManager::SignUp_New(),
-              [](const std::string& ack) {
-                if (auto* connection = CallBreak_SocketConnection::intance()) connection->SignUpAcknowledgement(ack);
-              },
-              CallBreak_CustomEvents::REJOIN_OR_NEW_GAME);
+  requests().REJOIN_OR_NEW_GAME();
   if (auto* popups = CallBreak_AllPopupHandler::Instance()) popups->CloseRejoinToOldGamePopup();
 }
 
@@ -79,7 +72,7 @@ void sendChoice() {
 
 void CallBreak_UIManager::SetPlayerDataAfterAppKillRejoin() {
   core::logInfo("<color=Blue>Set App Kill Rejoin Player Data</color>");
-  const REJOIN& rejoin = receiver().getRejoinData;
+  const REJOIN& rejoin = received().getRejoinData;
   CallBreak_GS& gs = CallBreak_GS::Required();
   gs.gameinfo.tabelId = rejoin.tableId.str();
   core::logInfo("Table Id::" + gs.gameinfo.tabelId);
@@ -122,7 +115,7 @@ void CallBreak_UIManager::ReJoinGameReset() {
       core::logError(std::string("Rejoin:") + e.what());
     }
   }
-  auto* r = CallBreak_SocketEventReceiver::Inst();
+  auto* r = CallBreak_ReceivedRecords::Inst();
   const std::string state = r != nullptr ? r->getRejoinData.tableState.str() : std::string();
   if (isOneOf(state, {"BID_ROUND_TIMER_STARTED", "BID_ROUND_STARTED", "ROUND_STARTED", "START_DEALING_CARD"})) {
     core::logInfo("<color=Blue>Display User Hand Cards:</color>" + std::string(core::boolText(handRestored)));
@@ -132,7 +125,7 @@ void CallBreak_UIManager::ReJoinGameReset() {
 }
 
 bool CallBreak_UIManager::RejoinHeaderAndSeats() {
-  const REJOIN& rejoin = receiver().getRejoinData;
+  const REJOIN& rejoin = received().getRejoinData;
   CallBreak_GS& gs = CallBreak_GS::Required();
   auto* popups = CallBreak_AllPopupHandler::Instance();
   const std::string state = rejoin.tableState.str();
@@ -173,7 +166,7 @@ bool CallBreak_UIManager::RejoinHeaderAndSeats() {
 }
 
 bool CallBreak_UIManager::RejoinCardsBidsAndSeats() {
-  CallBreak_SocketEventReceiver& r = receiver();
+  CallBreak_ReceivedRecords& r = received();
   const REJOIN& rejoin = r.getRejoinData;
   CallBreak_GS& gs = CallBreak_GS::Required();
   auto* dealer = CallBreak_CardDeal::Inst();
@@ -284,7 +277,7 @@ void CallBreak_UIManager::RebuildOwnHand(const std::vector<std::string>& codes) 
 }
 
 void CallBreak_UIManager::RejoinRunningTurn() {
-  CallBreak_SocketEventReceiver& r = receiver();
+  CallBreak_ReceivedRecords& r = received();
   const REJOIN& rejoin = r.getRejoinData;
   CallBreak_GS& gs = CallBreak_GS::Required();
   if (rejoin.currentTurn == -1) return;
@@ -355,7 +348,7 @@ void CallBreak_UIManager::RejoinRunningTurn() {
       }
       EnableAllSuit();
       HighlightCurrentSuitGroup(led, power);
-      if (MyCardsParent && MyCardsParent->object().childCount() == 1) r.callLater("AutoThrowCard", 0.1);
+      if (MyCardsParent && MyCardsParent->object().childCount() == 1) requests().AutoThrowCardLater(0.1);
     } else {
       gs.isMyTurn = false;
       HighlightCurrentSuitGroup("N", power);
@@ -373,7 +366,7 @@ void CallBreak_UIManager::RejoinRunningTurn() {
 
 void CallBreak_UIManager::SendRejoinToOldGame() {
   core::logInfo(" Singup Old game data send ");
-  auto* r = CallBreak_SocketEventReceiver::Inst();
+  auto* r = CallBreak_ReceivedRecords::Inst();
   auto* popups = CallBreak_AllPopupHandler::Instance();
   auto* gs = CallBreak_GS::Inst();
   if (r == nullptr || gs == nullptr) return;

@@ -10,6 +10,7 @@
 #include "callbreak_game_manager.h"
 #include "callbreak_network.h"
 #include "callbreak_player_controller.h"
+#include "callbreak_scene_requests.h"
 #include "callbreak_scene_table.h"
 #include "callbreak_scene_views.h"
 #include "callbreak_sound_manager.h"
@@ -96,15 +97,18 @@ void buildCallBreakScene(core::SceneContext& context) {
   const CallBreakTableSettings tableSettings = CallBreakTableSettings::read(context.settings);
   auto art = std::make_shared<scene::SceneArt>(tolvi::bundle::sceneBundleFor(context.name));
 
+  // The two sides meet here: the network gets the table, the table the request sender.
   CallBreakNetwork network = buildCallBreakNetwork(networkSettings);
   static CallBreak_SceneTable table;
+  static CallBreak_SceneRequests requests;
   network.attachTable(table);
+  attachRequests(requests);
   buildLogSavers(tableSettings);
   buildManagers(*art);
 
   core::Object* root = buildCanvas();
   auto* controller = root->addComponent<CallBreak_UIManager>();
-  scene::TableScene parts{art, tableSettings, root, controller};
+  scene::TableScene parts{art, tableSettings, root, controller, &table};
   scene::buildTableView(parts);
   scene::buildMenus(parts);
   scene::buildScoreBoard(parts);

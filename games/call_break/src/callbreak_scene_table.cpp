@@ -8,10 +8,11 @@
 #include "callbreak_game_config.h"
 #include "callbreak_game_manager.h"
 #include "callbreak_hand_layout.h"
+#include "callbreak_my_card.h"
 #include "callbreak_player_controller.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_scoreboard.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_connection.h"
 #include "callbreak_table_sounds.h"
 #include "callbreak_ui_manager.h"
 #include "tolvi/core/log.h"
@@ -68,9 +69,7 @@ void CallBreak_SceneTable::StartFUTE() {
   // A scene without the tutorial counts it as done and connects.
   core::logWarning("CallBreak table || the scene has no tutorial; connecting instead");
   setFTUEFinished(true);
-  if (auto* connection = CallBreak_Socketmanager::CallBreak_SocketConnection::intance()) {
-    connection->callLater("StartConnection", 0);
-  }
+  requests().StartConnectionLater();
 }
 
 // ---- table controller ----

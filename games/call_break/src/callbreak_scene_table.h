@@ -1,9 +1,11 @@
 #pragma once
-// The table of the scene: the one implementation of `CallBreak_Table`, forwarding each operation
-// to the component that owns it (table controller, player controller and panels, game manager,
-// dealer, bid panel, score board, popup manager, sound manager, game configuration). A component
-// the scene lacks makes its operations do nothing and its questions answer as the empty table
-// does; a seat no panel shows is logged and skipped.
+// The table of the scene: the one implementation of `CallBreak_Table` (all seven of its narrow
+// interfaces), forwarding each operation to the component that owns it (table controller, player
+// controller and panels, game manager, dealer, bid panel, score board, popup manager, sound
+// manager, game configuration, tutorial). The network holds it, and so do the table's parts that
+// reach a part above their own (the popup manager the score board, the tutorial's bid row the bid
+// popup). A component the scene lacks makes its operations do nothing and its questions answer
+// as the empty table does; a seat no panel shows is logged and skipped.
 
 #include "callbreak_table.h"
 

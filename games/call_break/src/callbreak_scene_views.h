@@ -12,6 +12,8 @@
 class CallBreak_Users;
 
 namespace MarloGamesCallBreak {
+class CallBreak_IMGLoader;
+class CallBreak_Table;
 class CallBreak_UIManager;
 }
 
@@ -39,11 +41,16 @@ struct TableScene {
   const CallBreakTableSettings& settings;
   tolvi::core::Object* root = nullptr;  // the table's canvas
   CallBreak_UIManager* table = nullptr;
+  // The scene's table, for the parts that reach a part above their own through it.
+  CallBreak_Table* sceneTable = nullptr;
 };
 
 // The button calls the table controller's `OnClickBtn` with `name`.
 void onClick(tolvi::ui::Button* button, CallBreak_UIManager* table, const std::string& name);
 
+// A profile picture on `face`: the default avatar until the loader's picture comes, with the
+// loader's spinner (`spinnerSize` square, hidden) in the middle.
+CallBreak_IMGLoader* profilePicture(TableScene& scene, tolvi::core::Object* face, float spinnerSize);
 // One player panel, hidden: the picture in its frame, the turn ring with its dot and seconds,
 // the name, bid and hands, score, the dealer mark, the bid badge and the away badge.
 CallBreak_Users* makePanel(TableScene& scene, tolvi::core::Object* parent, const std::string& name, Vec2 position);

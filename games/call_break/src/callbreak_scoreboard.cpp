@@ -10,12 +10,10 @@
 #include "callbreak_gs.h"
 #include "callbreak_host_config.h"
 #include "callbreak_player_controller.h"
-#include "callbreak_requests.h"
+#include "callbreak_received_records.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_round_handler.h"
 #include "callbreak_show.h"
-#include "callbreak_socket_connection.h"
-#include "callbreak_socket_event_manager.h"
-#include "callbreak_socket_event_receiver.h"
 #include "callbreak_ui_manager.h"
 #include "callbreak_wait_extension.h"
 #include "tolvi/core/format.h"
@@ -29,10 +27,7 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
 namespace ui = tolvi::ui;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketConnection;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
-using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
+using CallBreak_Socketmanager::CallBreak_ReceivedRecords;
 namespace {
 
 constexpr const char* kStatusTick = "StatusTick";
@@ -147,11 +142,11 @@ void CallBreak_Scoreboard::ResetScoreboard() {
 }
 
 void CallBreak_Scoreboard::SetRoundData(const std::string& reason, int timer) {
-  auto* receiver = CallBreak_SocketEventReceiver::Inst();
+  auto* received = CallBreak_ReceivedRecords::Inst();
   auto* gs = CallBreak_GS::Inst();
   auto* table = CallBreak_UIManager::Inst();
-  if (receiver == nullptr || gs == nullptr || table == nullptr) return;
-  const auto& record = receiver->getRoundWinnerData.data;
+  if (received == nullptr || gs == nullptr || table == nullptr) return;
+  const auto& record = received->getRoundWinnerData.data;
   const auto& history = record.roundScoreHistory;
 
   const std::string& roundTable = record.roundTableId.str();
@@ -318,7 +313,7 @@ void CallBreak_Scoreboard::ScorebaordNewGame() {
   ResetAllGame();
   if (auto* table = CallBreak_UIManager::Inst(); table != nullptr && table->FTUEPanel) table->FTUEPanel->setEnabled(false);
   hostConfig().gameData.isPlay = true;
-  if (auto* connection = CallBreak_SocketConnection::intance()) connection->ConnectionSignUp();
+  requests().ConnectionSignUp();
 }
 
 void CallBreak_Scoreboard::ResetAllGame() {
@@ -371,12 +366,10 @@ void CallBreak_Scoreboard::ScorebaordExitGame() {
     *quit = true;
     if (auto* bridge = TolviSDK::TolviGameManager::instance()) bridge->OnClickQuite(false);
   };
-  sendRequest(CallBreak_SocketEventManager::LEAVE_TABLE(WinnerFound),
-              [quitAfter, hostQuit](const std::string& ack) {
-                core::logInfo("CallBreak_ScoreBoard || LeaveTable Acknowledged || ackData : " + ack);
-                if (quitAfter) hostQuit();
-              },
-              CallBreak_CustomEvents::LEAVE_TABLE);
+  requests().LEAVE_TABLE(WinnerFound, [quitAfter, hostQuit](const std::string& ack) {
+    core::logInfo("CallBreak_ScoreBoard || LeaveTable Acknowledged || ackData : " + ack);
+    if (quitAfter) hostQuit();
+  });
   if (quitAfter) CallBreak_WaitExtension::WaitforTime(*this, static_cast<float>(kLeaveFlushSeconds), hostQuit);
 }
 

@@ -9,7 +9,6 @@
 #include "callbreak_internet_handler.h"
 #include "callbreak_message_records.h"
 #include "callbreak_socket_event_manager.h"
-#include "callbreak_socket_event_receiver.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
@@ -27,10 +26,6 @@ namespace {
 
 constexpr const char* kSignUpGuard = "CheckSignupAckRecivedOrNot";
 constexpr const char* kStartConnection = "StartConnection";
-
-void withReceiver(const std::string& text) {
-  if (auto* receiver = CallBreak_SocketEventReceiver::Inst()) receiver->ReceiveDataFromServerEnd(text);
-}
 
 }  // namespace
 
@@ -152,7 +147,7 @@ void CallBreak_SocketConnection::OnProtocolEvent(const socketio::Event& event) {
   socketState = SocketState::Running;
   table->SetReconnectionPanel(false);
   core::logInfo("<color=yellow> Data Recived From Server  </color>" + message.text);
-  withReceiver(message.text);
+  receiver->ReceiveDataFromServerEnd(message.text);
 }
 
 void CallBreak_SocketConnection::onHeartBeatEvent() {
@@ -219,7 +214,7 @@ void CallBreak_SocketConnection::SignUpAcknowledgement(const std::string& ackDat
   const tolvi::json::Value success = data["success"];
   if (!success.exists() || success.toBool(false)) {
     core::logInfo("SignUpAcknowledgement success");
-    withReceiver(ackData);
+    receiver->ReceiveDataFromServerEnd(ackData);
     return;
   }
   core::logError("SignUpAcknowledgement success false");
@@ -233,7 +228,7 @@ void CallBreak_SocketConnection::HelpAcknowledgement(const std::string& ackData)
   auto answer = tolvi::json::Value::parse(ackData);
   if (answer && answer->has("data")) {
     core::logInfo(" Data recived From Help " + ackData);
-    withReceiver(ackData);
+    receiver->ReceiveDataFromServerEnd(ackData);
   }
 }
 

@@ -78,6 +78,15 @@ class CallBreak_SocketConnection
 
   MarloGamesCallBreak::CallBreak_Table* table = &MarloGamesCallBreak::CallBreak_Table::none();
 
+  // Where every message text goes: the scene's event receiver, which the network attaches (until
+  // then a message is dropped).
+  class Receiver {
+   public:
+    virtual ~Receiver() = default;
+    virtual void ReceiveDataFromServerEnd(std::string_view) {}
+  };
+  Receiver* receiver = &noReceiver;
+
   // The URL rule above, without the "/socket.io/" path.
   static std::string connectionUrl(const TolviSDK::SocketDetails& socket);
 
@@ -116,6 +125,7 @@ class CallBreak_SocketConnection
 
   // Reads the message out of a protocol event's argument.
   tolvi::gamenet::Envelope envelope_;
+  static inline Receiver noReceiver;
 };
 
 }  // namespace CallBreak_Socketmanager

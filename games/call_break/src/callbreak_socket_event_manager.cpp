@@ -3,7 +3,7 @@
 #include "callbreak_decimal_text.h"
 #include "callbreak_gs.h"
 #include "callbreak_host_config.h"
-#include "callbreak_socket_event_receiver.h"
+#include "callbreak_received_records.h"
 #include "tolvi/device/device.h"
 #include "tolvi/json/json.h"
 
@@ -81,8 +81,8 @@ int ownSeat() {
 }
 
 std::string signedUpTableId() {
-  auto* receiver = CallBreak_SocketEventReceiver::Inst();
-  return receiver != nullptr ? receiver->signUpResponseHandler.tableId.str() : std::string();
+  auto* received = CallBreak_ReceivedRecords::Inst();
+  return received != nullptr ? received->signUpResponseHandler.tableId.str() : std::string();
 }
 
 }  // namespace

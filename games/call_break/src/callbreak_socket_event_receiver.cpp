@@ -141,6 +141,7 @@ CallBreak_SocketEventReceiver::CallBreak_SocketEventReceiver()
 }
 
 void CallBreak_SocketEventReceiver::onWake() {
+  claimRecords(watch());
   if (auto* gs = CallBreak_GS::Inst()) gs->CurrentTableState = CurrentTableState::none;
   registerOperation("AutoThrowCard", [this] { AutoThrowCard(); });
   registerOperation("SetUserHandCards", [this] { SetUserHandCards(); });

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "callbreak_message_records.h"
+#include "callbreak_received_records.h"
 #include "callbreak_table.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/gamenet/envelope.h"
@@ -32,8 +33,11 @@ class CallBreak_GS;
 
 namespace CallBreak_Socketmanager {
 
+// The records it keeps (`signUpResponseHandler` ... `CardOrder`) are the fields of its base
+// CallBreak_ReceivedRecords, which the table and the request builder read without the receiver.
 class CallBreak_SocketEventReceiver
-    : public tolvi::core::SingleComponent<CallBreak_SocketEventReceiver, tolvi::core::InstancePolicy::FirstWinsDestroyObject> {
+    : public tolvi::core::SingleComponent<CallBreak_SocketEventReceiver, tolvi::core::InstancePolicy::FirstWinsDestroyObject>,
+      public CallBreak_ReceivedRecords {
  public:
   CallBreak_SocketEventReceiver();
 
@@ -41,19 +45,6 @@ class CallBreak_SocketEventReceiver
 
   static constexpr int kMaxSeats = 4;
   static constexpr std::string_view trim_char_arry = "\"";
-
-  // The last record of each kind, replaced by every message of that kind.
-  SignUpResponseHandler signUpResponseHandler;
-  COLLECT_BOOT_VALUE getCollectBootvalue;
-  USER_BID_TURN_STARTED getUserBidTurnStarted;
-  SHOW_MY_CARDS getShowMyCards;
-  REJOIN getRejoinData;
-  WINNER_DECLARE getRoundWinnerData;
-  TABLE_INFO GetTABLE_INFO;
-  CallBreak_Server_Popup getShowPopupData;
-  RejoinResponseHandler rejoinResponseHandler;
-  // Cards shown on the table in the current trick.
-  int CardOrder = 0;
 
   MarloGamesCallBreak::CallBreak_Table* table = &MarloGamesCallBreak::CallBreak_Table::none();
 

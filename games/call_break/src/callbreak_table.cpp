@@ -105,4 +105,12 @@ CallBreak_Table& CallBreak_Table::none() {
   return table;
 }
 
+CallBreak_TableTutorial& CallBreak_TableTutorial::none() { return CallBreak_Table::none(); }
+CallBreak_TableController& CallBreak_TableController::none() { return CallBreak_Table::none(); }
+CallBreak_TableHand& CallBreak_TableHand::none() { return CallBreak_Table::none(); }
+CallBreak_TableSeats& CallBreak_TableSeats::none() { return CallBreak_Table::none(); }
+CallBreak_TableDealer& CallBreak_TableDealer::none() { return CallBreak_Table::none(); }
+CallBreak_TableScoreBoard& CallBreak_TableScoreBoard::none() { return CallBreak_Table::none(); }
+CallBreak_TablePopups& CallBreak_TablePopups::none() { return CallBreak_Table::none(); }
+
 }  // namespace MarloGamesCallBreak

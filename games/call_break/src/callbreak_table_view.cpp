@@ -5,6 +5,7 @@
 #include "callbreak_card_deal.h"
 #include "callbreak_hand_layout.h"
 #include "callbreak_image_pre_loader.h"
+#include "callbreak_my_card.h"
 #include "callbreak_scene_views.h"
 #include "callbreak_show.h"
 #include "callbreak_ui_manager.h"
@@ -27,6 +28,18 @@ void onClick(ui::Button* button, CallBreak_UIManager* table, const std::string& 
   button->onClick().addSceneHandler("OnClickBtn", [table, name] { table->OnClickBtn(name); });
 }
 
+CallBreak_IMGLoader* profilePicture(TableScene& s, core::Object* face, float spinnerSize) {
+  SceneArt& art = *s.art;
+  picture(art, face, "DefaultAvatar");
+  core::Object* spin = node("ImagePreloader", face, {{0, 0}, {spinnerSize, spinnerSize}}, false);
+  auto* spinner = picture(art, spin, "ImagePreloader");
+  spin->addComponent<CallBreak_ImagePreLoader>();
+  auto* loader = face->addComponent<CallBreak_IMGLoader>();
+  loader->preloader = spinner;
+  loader->emptyProfileImage = s.table->emptyProfileImage;
+  return loader;
+}
+
 CallBreak_Users* makePanel(TableScene& s, core::Object* parent, const std::string& name, Vec2 position) {
   SceneArt& art = *s.art;
   core::Object* root = node(name, parent, {position, {200, 230}});
@@ -34,14 +47,7 @@ CallBreak_Users* makePanel(TableScene& s, core::Object* parent, const std::strin
   const Vec2 ring{0, 25};
   panel->ProfileGlow = picture(art, "ProfileGlow", root, "ProfileGlow", {ring, {136, 136}});
   core::Object* face = node("Profile", &panel->ProfileGlow->object(), {{0, 0}, {120, 120}});
-  picture(art, face, "DefaultAvatar");
-  core::Object* spin = node("ImagePreloader", face, {{0, 0}, {48, 48}}, false);
-  auto* spinner = picture(art, spin, "ImagePreloader");
-  spin->addComponent<CallBreak_ImagePreLoader>();
-  auto* loader = face->addComponent<CallBreak_IMGLoader>();
-  loader->preloader = spinner;
-  loader->emptyProfileImage = s.table->emptyProfileImage;
-  panel->PlayerProfile = loader;
+  panel->PlayerProfile = profilePicture(s, face, 48);
 
   panel->darkImageForBetterView = picture(art, "darkImageForBetterView", root, "darkImageForBetterView", {ring, {120, 120}});
   panel->darkImageForBetterView->object().setActive(false);

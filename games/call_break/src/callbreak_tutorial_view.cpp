@@ -7,6 +7,7 @@
 #include "callbreak_ftue_manager.h"
 #include "callbreak_ftue_settings.h"
 #include "callbreak_show.h"
+#include "callbreak_table.h"
 #include "callbreak_ui_manager.h"
 #include "callbreak_users.h"
 #include "tolvi/core/log.h"
@@ -64,6 +65,7 @@ void buildBidPopup(TableScene& s, core::Object* holder, CallBreak_FTUEManager* f
   label(art, "Title", content, "Call your bid", {{0, 160}, {600, 50}}, {34, kGold, ui::Alignment::MiddleCenter, true});
   core::Object* grid = bidGrid(content, -40);
   auto* row = grid->addComponent<CallBreak_BidSelectForFTUE>();
+  if (s.sceneTable != nullptr) row->table = s.sceneTable;
   row->GreenBidButton = art.sprite("GreenBidButton");
   row->NormalBidButton = art.sprite("NormalBidButton");
   for (int bid = 1; bid <= kBids; ++bid) {

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
-#include "callbreak_all_popup_handler.h"
 #include "callbreak_event_manager.h"
-#include "callbreak_game_manager.h"
 #include "callbreak_gs.h"
 #include "callbreak_player_controller.h"
-#include "callbreak_requests.h"
-#include "callbreak_scoreboard.h"
-#include "callbreak_show.h"
-#include "callbreak_socket_connection.h"
-#include "callbreak_socket_event_manager.h"
-#include "callbreak_socket_event_receiver.h"
+#include "callbreak_received_records.h"
+#include "callbreak_request_sender.h"
 #include "callbreak_sound_manager.h"
-#include "callbreak_table_sounds.h"
-#include "callbreak_users.h"
-#include "callbreak_wait_extension.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 #include "tolvi/device/device.h"
@@ -30,10 +21,7 @@ namespace MarloGamesCallBreak {
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
 namespace ui = tolvi::ui;
-using CallBreak_Socketmanager::CallBreak_CustomEvents;
-using CallBreak_Socketmanager::CallBreak_SocketConnection;
-using CallBreak_Socketmanager::CallBreak_SocketEventManager;
-using CallBreak_Socketmanager::CallBreak_SocketEventReceiver;
+using CallBreak_Socketmanager::CallBreak_ReceivedRecords;
 namespace {
 
 constexpr double kPanelMove = 0.3;
@@ -46,11 +34,6 @@ constexpr std::size_t kHeaderIdCharacters = 8;
 
 void setText(const core::Ref<ui::Text>& text, const std::string& value, bool escape = false) {
   if (text) text->setText(value, escape);
-}
-
-std::vector<CallBreak_Users*> panels() {
-  auto* controller = CallBreak_PlayerController::Inst();
-  return controller != nullptr ? controller->Panels() : std::vector<CallBreak_Users*>{};
 }
 
 // The sliding panel of the side menu: its second child.
@@ -84,10 +67,6 @@ CallBreak_UIManager::CardList CallBreak_UIManager::MyCards() {
   return cards;
 }
 
-void CallBreak_UIManager::SetCardColor(CallBreak_MyCard& card, core::Color color) {
-  if (ui::Image* image = card.picture()) image->setColor(color);
-}
-
 // ---- header ----
 
 void CallBreak_UIManager::SetPlayingHeader(int currentRound) {
@@ -111,55 +90,6 @@ void CallBreak_UIManager::SetPlayingHeader(int currentRound) {
     setText(Rounds, " Tie Breaker ");
     core::logInfo(" Its a Tie Breaker Round from set playing header || Current round : " + std::to_string(currentRound) +
                   " Max Round : " + std::to_string(gs->MaxRound));
-  }
-}
-
-// ---- buttons ----
-
-void CallBreak_UIManager::OnClickBtn(const std::string& btnName) {
-  if (soundValueChangeOnAwake) {
-    soundValueChangeOnAwake = false;
-    return;
-  }
-  PlayTableSound("ButtonClick");
-  auto* popups = CallBreak_AllPopupHandler::Instance();
-  if (btnName == "SideMenu") {
-    OpenSideMenu();
-  } else if (btnName == "CloseSideMenu") {
-    CloseSideMenu();
-  } else if (btnName == "Exit") {
-    CloseSideMenu();
-    if (popups != nullptr) popups->OpenExitPopup();
-  } else if (btnName == "ExitYes") {
-    ExitYesClick();
-  } else if (btnName == "ExitNo") {
-    if (popups != nullptr) popups->CloseExitPopup();
-  } else if (btnName == "OpenInfo") {
-    OpenInfo();
-  } else if (btnName == "CloseInfo") {
-    CloseInfo();
-  } else if (btnName == "OpenHelp") {
-    SendHelpInfo();
-  } else if (btnName == "CloseHelp") {
-    CloseHelpInfo();
-  } else if (btnName == "ScoreBoard") {
-    OpenScoreBoardInPlaying();
-  } else if (btnName == "CloseScoreBoard") {
-    if (auto* board = CallBreak_Scoreboard::Inst()) board->Close_Score_Board(0.5f);
-  } else if (btnName == "SoundToggle") {
-    UpdateSoundToggle();
-  } else if (btnName == "MusicToggle") {
-    UpdateMusicToggle();
-  } else if (btnName == "VibrateToggle") {
-    UpdateVibrateToggle();
-  } else if (btnName == "NewGame") {
-    if (popups != nullptr) popups->GameButton();
-  } else if (btnName == "RejoinToOldGame") {
-    SendRejoinToOldGame();
-  } else if (btnName == "StartWithNewGame") {
-    SendNewGameDataFromRejoinPopup();
-  } else {
-    core::logError(" This type Of Button Click Not Define " + btnName);
   }
 }
 
@@ -226,16 +156,14 @@ void CallBreak_UIManager::MovePanel(const core::Ref<core::Object>& panel, core::
 }
 
 void CallBreak_UIManager::OpenInfo() {
-  sendRequest(CallBreak_SocketEventManager::TABLE_INFO(),
-              [ref = core::Ref<CallBreak_UIManager>(this)](const std::string& ack) {
-                if (auto* self = ref.get()) self->ShowTable_InfoAcknowledgement(ack);
-              },
-              CallBreak_CustomEvents::GTI_INFO);
+  requests().GTI_INFO([ref = core::Ref<CallBreak_UIManager>(this)](const std::string& ack) {
+    if (auto* self = ref.get()) self->ShowTable_InfoAcknowledgement(ack);
+  });
 }
 
 void CallBreak_UIManager::Show_TableInfoData() {
-  if (auto* receiver = CallBreak_SocketEventReceiver::Inst()) {
-    const auto& info = receiver->GetTABLE_INFO.data.data;
+  if (auto* received = CallBreak_ReceivedRecords::Inst()) {
+    const auto& info = received->GetTABLE_INFO.data.data;
     setText(entryFee, info.entryFee.str(), true);
     setText(Rake, info.rake.str(), true);
     setText(no_Of_Rounds, std::to_string(info.nmberOfRounds));
@@ -248,13 +176,7 @@ void CallBreak_UIManager::Show_TableInfoData() {
 
 void CallBreak_UIManager::CloseInfo() { MovePanel(infoPanel, kOffScreen, true); }
 
-void CallBreak_UIManager::SendHelpInfo() {
-  sendRequest(CallBreak_SocketEventManager::HELP(),
-              [](const std::string& ack) {
-                if (auto* connection = CallBreak_SocketConnection::intance()) connection->HelpAcknowledgement(ack);
-              },
-              CallBreak_CustomEvents::HELP);
-}
+void CallBreak_UIManager::SendHelpInfo() { requests().HELP(); }
 
 void CallBreak_UIManager::ShowHelpInfoData() {
   MovePanel(helpInfoPanel, kOnScreen, false);
@@ -281,19 +203,15 @@ void CallBreak_UIManager::OpenScoreBoardInPlaying() {
   } else {
     core::logInfo(" Sent data to server for scoreboard ");
   }
-  sendRequest(CallBreak_SocketEventManager::SHOW_SCORE_BOARD(),
-              [ref = core::Ref<CallBreak_UIManager>(this)](const std::string& ack) {
-                if (auto* self = ref.get()) self->ShowScoreboardAcknowledgement(ack);
-              },
-              CallBreak_CustomEvents::SHOW_SCORE_BOARD);
+  requests().SHOW_SCORE_BOARD([ref = core::Ref<CallBreak_UIManager>(this)](const std::string& ack) {
+    if (auto* self = ref.get()) self->ShowScoreboardAcknowledgement(ack);
+  });
 }
 
 void CallBreak_UIManager::ExitYesClick() {
-  sendRequest(CallBreak_SocketEventManager::LEAVE_TABLE(false),
-              [ref = core::Ref<CallBreak_UIManager>(this)](const std::string& ack) {
-                if (auto* self = ref.get()) self->LeaveTableAcknowledgement(ack);
-              },
-              CallBreak_CustomEvents::LEAVE_TABLE);
+  requests().LEAVE_TABLE(false, [ref = core::Ref<CallBreak_UIManager>(this)](const std::string& ack) {
+    if (auto* self = ref.get()) self->LeaveTableAcknowledgement(ack);
+  });
   core::logInfo(" Game Exite Called Application Kill completed ");
 }
 
@@ -307,7 +225,7 @@ void CallBreak_UIManager::LeaveTableAcknowledgement(const std::string& ackData) 
 
 void CallBreak_UIManager::ShowTable_InfoAcknowledgement(const std::string& ackData) {
   core::logInfo("CallBreak_UIManager->Table_INFO Acknowledged || ackData : " + ackData);
-  if (auto* receiver = CallBreak_SocketEventReceiver::Inst()) receiver->ReceiveDataFromServerEnd(ackData);
+  requests().ReceiveDataFromServerEnd(ackData);
 }
 
 // ---- switches ----
@@ -341,80 +259,5 @@ void CallBreak_UIManager::UpdateMusicToggle() {
 }
 
 void CallBreak_UIManager::UpdateVibrateToggle() { ApplySwitch("Vibrate", vibrateToggle, vibrationSelectImage, vibrateActive); }
-
-// ---- table-wide resets ----
-
-void CallBreak_UIManager::StopTurnTimer() {
-  core::logInfo("<color=red> stop timer </color> ");
-  for (CallBreak_Users* panel : panels()) {
-    panel->SetGoldBorder(true);
-    panel->HideTimerAndOverlay();
-    panel->StopTurnTimer();
-  }
-  if (BidSelectPopup) BidSelectPopup->setEnabled(false);
-}
-
-void CallBreak_UIManager::Activate_Gold_Border() {
-  for (CallBreak_Users* panel : panels()) panel->SetGoldBorder(true);
-}
-
-void CallBreak_UIManager::CloseAllUserTurnTimer() {
-  auto* manager = CallBreak_GameManager::Inst();
-  if (manager == nullptr) return;
-  const auto active = manager->ActivePlayerList;
-  for (const auto& ref : active) {
-    CallBreak_Users* panel = ref.get();
-    if (panel == nullptr) continue;
-    panel->StopTurnTimer();
-    core::logInfo(" Stop user" + panel->object().name() + " Turn Timer  Active Player list Count " +
-                  std::to_string(active.size()));
-  }
-}
-
-void CallBreak_UIManager::HideAllPlayerBidToolTip() {
-  core::logInfo("  HideAllPlayerBidToolTip  OUT ");
-  CallBreak_WaitExtension::WaitforTime(*this, 0.5f, [] {
-    core::logInfo("  HideAllPlayerBidToolTip  In  ");
-    for (CallBreak_Users* panel : panels()) panel->HideBidBadge();
-  });
-}
-
-void CallBreak_UIManager::GamePlayReset(bool canHideDealerIcon) {
-  if (auto* gs = CallBreak_GS::Inst()) {
-    gs->isMyTurn = false;
-    gs->NotAnyCardWithSuit = false;
-    gs->StopBidTurnTimer = false;
-  }
-  for (CallBreak_Users* panel : panels()) {
-    panel->MyHandCollect = 0;
-    panel->MyBidValue = 0;
-    setText(panel->BidAndHandValue, "0/0");
-    if (canHideDealerIcon) panel->SetDealerIcon(false);
-  }
-  for (CallBreak_Users* panel : panels()) panel->HideTimerAndOverlay();
-}
-
-void CallBreak_UIManager::ResetAllCardPosition() { CallBreak_MyCard::SettleOwnCards(0, nullptr, true); }
-
-void CallBreak_UIManager::CloseScoreBoardForWinner() {
-  core::logInfo("CloseScoreBoardForWinner");
-  isScoreBoardOpen = false;
-  callLater("SetDataForWinner", 0.4);
-}
-
-void CallBreak_UIManager::SetDataForWinner() {
-  if (auto* gs = CallBreak_GS::Inst()) gs->canDisplayRoundTimerinScoreBoard = true;
-  auto* receiver = CallBreak_SocketEventReceiver::Inst();
-  auto* board = CallBreak_Scoreboard::Inst();
-  if (receiver != nullptr && board != nullptr) board->SetRoundData("WinnerData", receiver->getRoundWinnerData.data.timer);
-}
-
-void CallBreak_UIManager::ResetAllAfterNewGame() {
-  isTieBreakerRound = false;
-  if (auto* board = CallBreak_Scoreboard::Inst()) {
-    if (board->winAmountHolderObj) board->winAmountHolderObj->object().setActive(false);
-    if (board->gameStausHolder) board->gameStausHolder->setActive(false);
-  }
-}
 
 }  // namespace MarloGamesCallBreak

@@ -2,8 +2,11 @@
 // The table controller: holds the scene references the table draws on, shows the header, runs the
 // side menu with its sound, music and vibration switches, the table information and help panels,
 // the in-play score board button and the exit, offers the table-wide resets between turns and
-// rounds, marks which own cards may be played (callbreak_playable_rule.cpp) and restores a table
-// from a rejoin snapshot (callbreak_rejoin_restore.cpp).
+// rounds, marks which own cards may be played and restores a table from a rejoin snapshot. The
+// other table parts draw on its references; the duties that reach those parts are in files of
+// their own, above them: the buttons (callbreak_table_buttons.cpp), the table-wide resets
+// (callbreak_table_resets.cpp), the playable-card rule (callbreak_playable_rule.cpp) and the
+// rejoin restore (callbreak_rejoin_restore.cpp).
 //
 // Rules:
 // - The header's table id is "#" + the last min(8, length) characters of the table id; the
@@ -27,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "callbreak_my_card.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
@@ -41,6 +43,8 @@
 class CallBreak_Users;
 
 namespace MarloGamesCallBreak {
+
+class CallBreak_MyCard;
 
 class CallBreak_UIManager
     : public tolvi::core::SingleComponent<CallBreak_UIManager, tolvi::core::InstancePolicy::LastWins> {

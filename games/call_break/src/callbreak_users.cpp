@@ -65,6 +65,16 @@ void CallBreak_Users::PlayerLeft() {
   if (PlayerProfile) PlayerProfile->UnLoadIMG();
 }
 
+CallBreak_Users* CallBreak_Users::ShowingSeat(int seat) {
+  CallBreak_Users* found = nullptr;
+  if (auto* controller = CallBreak_PlayerController::Inst()) {
+    for (CallBreak_Users* panel : controller->Panels()) {
+      if (panel->SeatIndex == seat) found = panel;
+    }
+  }
+  return found;
+}
+
 void CallBreak_Users::MakeSeatEmpty(int seat) {
   auto* controller = CallBreak_PlayerController::Inst();
   if (controller == nullptr) return;

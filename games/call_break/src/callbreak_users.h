@@ -57,6 +57,9 @@ class CallBreak_Users : public tolvi::core::Component {
   tolvi::core::RoutineHandle timerCo;
   tolvi::core::RoutineHandle timerCountTextCo;
 
+  // The last panel of the player controller's list showing the seat, or none.
+  static CallBreak_Users* ShowingSeat(int seat);
+
   void MakeActive();
   void MakeInActive(const std::string& msg);
   void PlayerLeft();

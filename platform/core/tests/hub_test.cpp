@@ -41,6 +41,29 @@ TEST(Hub, SnapshotInJoinOrderSkipsLeaversAndSurvivesFailures) {
   EXPECT_TRUE(calls.empty()) << "members of a destroyed owner are skipped";
 }
 
+TEST(Hub, MembersMayLeaveJoinAndCallAgainFromTheirOwnCall) {
+  Engine engine;
+  Hub<int> hub;
+  std::vector<std::string> calls;
+  auto* a = Object::create("A")->addComponent<Member>();
+  auto* b = Object::create("B")->addComponent<Member>();
+  hub.join(a, [&](int v) {
+    calls.push_back("a" + std::to_string(v));
+    hub.leave(a);  // leaves from inside its own call: it finishes and never runs again
+    if (v > 0) hub(v - 1);
+    for (int i = 0; i < 64; ++i) hub.join(b, [&](int) { calls.push_back("late"); });
+    calls.push_back("a done");
+  });
+  hub.join(b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
+  hub(1);
+  EXPECT_THAT(calls, ElementsAre("a1", "b0", "a done", "b1"));
+  EXPECT_FALSE(hub.has(a));
+  EXPECT_EQ(hub.size(), 1u + 64u);
+  hub.leaveAll();
+  EXPECT_EQ(hub.size(), 0u);
+  EXPECT_FALSE(hub.has(b));
+}
+
 TEST(Hub, NothingRunsOnceTheRunEnds) {
   Engine engine;
   Hub<> hub;

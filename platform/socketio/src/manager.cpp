@@ -37,6 +37,7 @@ bool Socket::emitVolatile(std::string_view name, std::string_view text, AckHandl
   return session_.emit(name, text, std::move(ack), true);
 }
 bool Socket::connected() const { return session_.connected(); }
+bool Socket::active() const { return session_.active(); }
 const std::string& Socket::id() const { return session_.id(); }
 void Socket::disconnect() { session_.disconnect(); }
 void Socket::connect() { session_.connect(); }

@@ -47,6 +47,7 @@ class Session {
 
   bool emit(std::string_view name, std::string_view text, Socket::AckHandler ack, bool isVolatile);
   bool connected() const { return state_ == State::Connected; }
+  bool active() const { return state_ == State::Opening || state_ == State::Connected || state_ == State::Waiting; }
   const std::string& id() const { return id_; }
   void disconnect();
   void connect();

@@ -22,6 +22,7 @@ TEST(SocketIoReconnection, ServerDisconnectDoesNotReconnect) {
   testkit::runFor(f.engine, 60.0, 0.5);
   EXPECT_EQ(f.probe->count("attempt"), 0u);
   EXPECT_FALSE(f.manager->socket().connected());
+  EXPECT_FALSE(f.manager->socket().active()) << "nothing is pending: connect() may open it again";
 }
 
 TEST(SocketIoReconnection, KilledTransportReconnectsWithGrowingCappedDelays) {
@@ -30,6 +31,7 @@ TEST(SocketIoReconnection, KilledTransportReconnectsWithGrowingCappedDelays) {
   f.server->kill();
   ASSERT_TRUE(f.waitCount("disconnect", 1));
   EXPECT_EQ(f.probe->texts("disconnect"), std::vector<std::string>{"disconnect transport close"});
+  EXPECT_TRUE(f.manager->socket().active()) << "waiting to reconnect";
   // Each failed attempt (connection refused) arms the next delay: 1, 2, 4, 5, 5 seconds.
   double since = f.probe->last("disconnect")->at;
   for (int n = 1; n <= 5; ++n) {

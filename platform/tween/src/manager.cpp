@@ -49,22 +49,32 @@ void TweenManager::update(const core::FrameTime& time) {
     if (node->goTo(node->position, true)) node->finish();
   }
   updating_ = false;
-  std::erase_if(roots_, [](const auto& n) { return !n->liveRoot(); });
+  if (ending_ == 0) dropEnded();
 }
 
 template <class Pick>
 void TweenManager::endRoots(bool complete, Pick&& pick) {
   // Tweens made by the callbacks of these ends are left alone.
+  ++ending_;
+  bool ended = false;
   const std::size_t count = roots_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    std::shared_ptr<detail::Node> node = roots_[i];
-    if (!node->liveRoot() || !pick(*node)) continue;
+    if (!roots_[i]->liveRoot() || !pick(*roots_[i])) continue;
+    std::shared_ptr<detail::Node> node = roots_[i];  // its callbacks may add roots
+    ended = true;
     if (complete) {
       node->completeNow();
     } else {
       node->killNow(!node->target.alive());
     }
   }
+  // Outside a frame's pass the ended roots go at once, so that many kills between two frames
+  // (a message restarting a walk, say) never leave a longer list for the next kill to scan.
+  if (--ending_ == 0 && ended && !updating_) dropEnded();
+}
+
+void TweenManager::dropEnded() {
+  std::erase_if(roots_, [](const auto& n) { return !n->liveRoot(); });
 }
 
 void TweenManager::killTarget(const TweenTarget& target, bool complete) {

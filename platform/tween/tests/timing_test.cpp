@@ -220,6 +220,28 @@ TEST_F(TweenTest, KillTargetTakesStandaloneTweensAndSequencesButNotPlacedTweens)
   EXPECT_FALSE(mine.isActive());
 }
 
+TEST_F(TweenTest, KillsBetweenFramesMayKillAgainAndMakeTweensFromTheirCallbacks) {
+  auto* card = core::Object::create("Card");
+  auto* other = core::Object::create("Other");
+  Journal j;
+  Value x;
+  Tween made;
+  move(other->transform(), {10, 0, 0}, 1).onKill(j.note("other"));
+  move(card->transform(), {10, 0, 0}, 1).onKill([&] {
+    j.push_back("card");
+    killTarget(other);
+    made = to<float>(x.get(), x.set(), 8, 1).onComplete(j.note("made"));
+  });
+  Tween last = scale(card->transform(), 2, 1).onKill(j.note("last"));
+  for (int i = 0; i < 3; ++i) killTarget(card);
+  EXPECT_THAT(j, ElementsAre("card", "other", "last"));
+  EXPECT_FALSE(last.isActive());
+  EXPECT_EQ(tweens.liveCount(), 1u);
+  run(1);
+  EXPECT_THAT(j, ElementsAre("card", "other", "last", "made"));
+  EXPECT_FLOAT_EQ(x.v, 8);
+}
+
 TEST_F(TweenTest, ADestroyedTargetKillsItsTweensWithoutCallbacks) {
   auto* card = core::Object::create("Card");
   Journal j;

@@ -67,6 +67,9 @@ class Socket {
   bool emitVolatile(std::string_view name, std::string_view text, AckHandler ack);
 
   bool connected() const;
+  // Connected, connecting or waiting to reconnect (the reference client's `active`): `connect()`
+  // would do nothing now.
+  bool active() const;
   // The Socket.IO id of the current connection; empty while not connected.
   const std::string& id() const;
 

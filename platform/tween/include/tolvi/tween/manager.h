@@ -49,11 +49,13 @@ class TweenManager {
   // Completes or kills the live roots `pick` chooses, in creation order.
   template <class Pick>
   void endRoots(bool complete, Pick&& pick);
+  void dropEnded();
 
   core::Engine& engine_;
   core::Engine::HookId hook_ = 0;
   std::vector<std::shared_ptr<detail::Node>> roots_;
   bool updating_ = false;
+  int ending_ = 0;  // kills under way (a kill's callback may kill again)
 };
 
 void killTarget(const TweenTarget& target, bool complete = false);

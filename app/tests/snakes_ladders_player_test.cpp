@@ -1,0 +1,114 @@
+// tolvi-player playing Snakes and Ladders against the scripted server, from the sign-up to the host
+// quit: the server plays the own seat's turns when they run out; once with the server sending the
+// player away after the result, once with the tutorial skipped and the result screen left through
+// the test driver's channel.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "player_child.h"
+#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
+
+namespace tolvi::player {
+namespace {
+
+constexpr const char* kResult =
+    R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})";
+constexpr const char* kToken = "sample-access-token-for-the-local-demo";
+
+std::string configuration(const testkit::TempFolder& folder, int port, bool tutorial) {
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/snakesladders.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(port);
+  config["data"]["lobbyData"]["IsFTUE"] = tutorial;
+  const std::string file = folder.file("config.json");
+  std::ofstream(file) << config.dump();
+  return file;
+}
+
+std::vector<std::string> serverArgs(std::vector<std::string> more) {
+  std::vector<std::string> args = {"--pace", "fast", "--moves", "3", "--players", "2", "--set", "autoPlay=true",
+                                   "--timer", "turn=300,stepTime=40,pingInterval=300,newGame=200"};
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
+std::vector<std::string> playerArgs(const testkit::TempFolder& folder, const std::string& config, bool control) {
+  std::vector<std::string> args = {"--headless", "--virtual-clock", "--data-file", config, "--content-dir",
+                                   std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"), "--seconds", "300"};
+  if (control) args.insert(args.end(), {"--control", "-"});
+  return args;
+}
+
+TEST(SnakesLaddersPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
+  testkit::NodeServer server("snakes_ladders/server.js", serverArgs({"--set", "leaveAfterGame=true"}));
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  testing::PlayerChild player(TOLVI_PLAYER, playerArgs(folder, configuration(folder, server.port(), false), false),
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
+  EXPECT_EQ(player.out(), std::string(kResult) + "\n");
+  EXPECT_EQ(player.wait(), 0);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("phase":"ended")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"WIN_CONFIRMATION")"), 1u);
+  EXPECT_EQ(server.countLines(R"("problems")"), 0u);
+  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+  std::ifstream file(folder.file("data") + "/SnakesAndLaddersLog.txt");
+  std::stringstream text;
+  text << file.rdbuf();
+  EXPECT_NE(text.str().find("ReceiveData || WINNER_DECLARE"), std::string::npos);
+  EXPECT_EQ(text.str().find(kToken), std::string::npos);
+}
+
+// Sends one driver command and returns its answer line.
+std::string command(testing::PlayerChild& player, const std::string& line) {
+  const std::size_t from = player.out().size();
+  player.write(line + "\n");
+  player.readOutLineAfter(from);
+  const std::size_t end = player.out().find('\n', from);
+  return end == std::string::npos ? std::string() : player.out().substr(from, end - from);
+}
+
+// Asks until `check` holds of the answer, or gives up after `tries`.
+bool until(testing::PlayerChild& player, const std::string& line, const std::function<bool(const std::string&)>& check,
+           int tries = 3000) {
+  for (int i = 0; i < tries; ++i) {
+    if (check(command(player, line))) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
+
+TEST(SnakesLaddersPlayer, TheTutorialSkippedThroughTheDriverThenTheGameToItsResult) {
+  testkit::NodeServer server("snakes_ladders/server.js", serverArgs({}));
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  testing::PlayerChild player(TOLVI_PLAYER, playerArgs(folder, configuration(folder, server.port(), true), true),
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  const std::string skip = "DUZ/FTUEScreen/Pages/SkipButton";
+  ASSERT_TRUE(until(player, "find " + skip, [](const std::string& a) { return a.rfind("ok", 0) == 0; })) << player.err();
+  ASSERT_TRUE(server.waitForLine(R"("event":"connection")")) << "the connection opens during the tutorial";
+  EXPECT_EQ(server.countLines(R"("name":"SIGNUP")"), 0u);
+  EXPECT_EQ(command(player, "tap " + skip).rfind("ok", 0), 0u);
+  ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"SIGNUP")"));
+  ASSERT_TRUE(until(player, "state DUZ/WinnerScreen", [](const std::string& a) { return a.find(R"("activeSelf":true)") != std::string::npos; }))
+      << player.err();
+  EXPECT_EQ(command(player, "tap DUZ/WinnerScreen/ExitButton").rfind("ok", 0), 0u);
+  ASSERT_TRUE(player.readOutUntil("resultCode")) << player.err();
+  EXPECT_NE(player.out().find(std::string(kResult) + "\n"), std::string::npos);
+  EXPECT_EQ(player.wait(), 0);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"LEAVE_TABLE")"), 1u);
+}
+
+}  // namespace
+}  // namespace tolvi::player
