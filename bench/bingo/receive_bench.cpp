@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bingo_null_table.h"
 #include "bingo_scene_builder.h"
 #include "bingo_socket_connection.h"
 #include "counted.h"
@@ -27,7 +28,7 @@ const char* kMessage =
     R"({"en":"SELECT_BALL","data":{"seatIndex":0,"selectedBall":42,"addScore":30,"removeScore":0,"daubType":"PERFECT",)"
     R"("isSuperPower":false,"isFillBarFull":false,"typeOfSuperPower":"","superPowerFillBar":40,"isBingo":true}})";
 
-class CountingTable final : public BingoTable {
+class CountingTable final : public NullBingoTable {
  public:
   int daubs = 0;
   int lastBall = 0;
@@ -35,39 +36,6 @@ class CountingTable final : public BingoTable {
     ++daubs;
     lastBall = d.selectedBall;
   }
-  void ResetGame() override {}
-  void JoinTableHandler(const JoinTableResoClass::JoinTableResponsedData&) override {}
-  void NewUserHandler(const NewUserDataClass::NewUserData&) override {}
-  void GameStartHandler(const GameStartRespoClass::GameStartRespoData&) override {}
-  void SendBallHandler(const SendBallReponseClass::SendBallResponseData&) override {}
-  void UserScoreUpdateHandler(const UserScoreResponseClass::UserScoreResponseData&) override {}
-  void BingoHandler(const BingoDataClass::BingoResponseData&) override {}
-  void TimeOverReceive(const TimeOverResponseClass::TimeOverResponseData&) override {}
-  void ScoreBoardFirstHandler(const ScoreBoardDataClass::ScoreBoardData&) override {}
-  void WinnerWaitPreloader() override {}
-  void LeaveTableHandling(const LeaveTableClass::LeaveTableResponseData&) override {}
-  void AlertPopUp(const AlertResponseClass::AlertresponseData&) override {}
-  void NoPlayerFoundPopUp(const NoPlayerFoundDataClass::NoPlayerData&) override {}
-  void RejoinDataSet(const RejoinDataClass::RejoinData&) override {}
-  void MainTimer(double) override {}
-  void CancelMainTimer() override {}
-  void DoubleScoreHandler(const DoubleScoreClass::DoubleScoreResponseData&) override {}
-  void ExtraTimeHandler(const ExtraTimerSuperPowerClass::ExtraTimerResponseData&) override {}
-  void SelectFreeDaubClickHandler(const SelectedFreeDaubPowerClass::SelectedFreeDaubPowerResponseData&) override {}
-  void SelectDoubleScoreNumber(const DoubleScoreClass::SelectDoubleScoreNumberResponseData&) override {}
-  void GoldenBallPowerFirstResponse(const GoldenBallPowerClass::GoldenBallResponseData&) override {}
-  void GoldenBallFromFourResponse(const GoldenBallPowerClass::GoldenBallFromFourResponseData&) override {}
-  void SelectNumberOfGoldenBall(const GoldenBallPowerClass::SelectGoldenBallFromBaordResponseData&) override {}
-  void FreeDaubHandling(const FreeDaubSuperPowerClass::FreeDaubResponseData&) override {}
-  void HideWinnerScreen() override {}
-  void HideFirstScoreBoard() override {}
-  bool WinnerOrScoreBoardShowing() const override { return false; }
-  void ClearTimeUpClip() override {}
-  void StopTimeUp() override {}
-  void StopBackgroundAndEffects() override {}
-  void PlayEffect(const std::string&) override {}
-  void ClearEffectsClip() override {}
-  void BGAudioPlay() override {}
 };
 
 struct Scene {

@@ -198,7 +198,7 @@ void SocketConnection::SignUpCheck() {
     return;
   }
   const std::string text = builder->SignUpRequestDataFun();
-  SendDataToSocket(eventName(AllListners::SIGNUP), text, "SIGNUP (the request above, acessToken left out)");
+  SendDataToSocket(eventName(AllListners::SIGNUP), text, builder->SignUpRequestShown());
   isSignRequested = true;
   cancel(kGuard);
   callLater(kGuard, kSignUpGuard);

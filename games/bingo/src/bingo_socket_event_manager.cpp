@@ -82,16 +82,28 @@ SignUpDataClass::SignUpRequestData SocketEventManager::SignUpBody(bool hostMode,
   return body;
 }
 
-std::string SocketEventManager::SignUpRequestDataFun() const {
+namespace {
+
+SignUpDataClass::SignUpRequestData currentSignUp() {
   auto* connection = SocketConnection::Instance();
   const bool hostMode = connection == nullptr || connection->isGameRunOnSDK;
-  SignUpDataClass::SignUpRequestData body = SignUpBody(hostMode, connection != nullptr && connection->isFirstPlay);
-  if (hostMode) {
-    SignUpDataClass::SignUpRequestData shown = body;
-    shown.acessToken = "";
-    core::logInfo("SocketEventManager || SignUpRequestDataFun || " + written(eventName(AllListners::SIGNUP), shown));
+  return SocketEventManager::SignUpBody(hostMode, connection != nullptr && connection->isFirstPlay);
+}
+
+}  // namespace
+
+std::string SocketEventManager::SignUpRequestShown() const {
+  SignUpDataClass::SignUpRequestData shown = currentSignUp();
+  shown.acessToken = "";
+  return written(eventName(AllListners::SIGNUP), std::move(shown));
+}
+
+std::string SocketEventManager::SignUpRequestDataFun() const {
+  auto* connection = SocketConnection::Instance();
+  if (connection == nullptr || connection->isGameRunOnSDK) {
+    core::logInfo("SocketEventManager || SignUpRequestDataFun || " + SignUpRequestShown());
   }
-  return written(eventName(AllListners::SIGNUP), std::move(body));
+  return written(eventName(AllListners::SIGNUP), currentSignUp());
 }
 
 std::string SocketEventManager::tableRequest(std::string_view name) const {

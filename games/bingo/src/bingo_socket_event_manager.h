@@ -31,6 +31,8 @@ class SocketEventManager : public tolvi::core::SingleComponent<SocketEventManage
   // The sign-up's body for the mode (`isGameRunOnSDK`), before it is written.
   static SignUpDataClass::SignUpRequestData SignUpBody(bool hostMode, bool isFirstPlay);
   std::string SignUpRequestDataFun() const;
+  // The sign-up as its log lines show it: the "acessToken" value left out.
+  std::string SignUpRequestShown() const;
   std::string SelectBallRequestFun(int sendBallNunmber) const;
   std::string SelectFreeDaubRequestFun(int selectBall) const;
   std::string SelectGoldenBallFromBoardRequestFun(int goldenBallOfBoard) const;

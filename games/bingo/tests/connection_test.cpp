@@ -60,6 +60,8 @@ TEST(BingoConnection, HostModeSendsTheTokenInTheHandshakeAndOneSignUpPerConnect)
   EXPECT_EQ(s.server.count("request", "SIGNUP"), 1u);
   EXPECT_EQ(s.world.connection().socketState, SocketConnectionState::RUNNING);
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
+  // The sign-up is logged without its token (the log layer masks the value besides).
+  EXPECT_GE(s.world.log.count(R"("profilePic":"http://127.0.0.1/meera.png","acessToken":"***","entryFee":12)"), 2u);
   const std::string file = Bingo_Log_Saver::current()->_filePath();
   ASSERT_FALSE(file.empty());
   std::ifstream in(file);

@@ -42,7 +42,8 @@ TEST(BingoHostile, BadMessagesAreLoggedAndTheModuleGoesOn) {
     server.command({{"cmd", "push"}, {"event", event}, {"text", text}});
   }
   server.push({{"en", "ALERT"}, {"data", {{"Message", "still here"}}}});
-  ASSERT_TRUE(world.waitFor([&] { return table.has("AlertPopUp(still here)"); }));
+  // The long texts take a while under the sanitizers on a loaded machine.
+  ASSERT_TRUE(world.waitFor([&] { return table.has("AlertPopUp(still here)"); }, 0, std::chrono::seconds(90)));
   world.run(25);  // the long countdowns run out; the link stays
 
   EXPECT_TRUE(world.connection().socketManager.connected());

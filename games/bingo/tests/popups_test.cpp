@@ -160,6 +160,20 @@ TEST(BingoPopups, TheSceneButtonsEndTheModuleOrLeaveTheTable) {
   }
 }
 
+TEST(BingoPopups, EveryExitIsTheHostQuitInHostModeAndTheApplicationQuitInDeveloperMode) {
+  for (const bool host : {true, false}) {
+    BingoWorld world;
+    RecordingTable table;
+    world.loadOffline(&table, [host](json& settings) { settings["isGameRunOnSDK"] = host; });
+    world.manager().ShowAlertPopup(true);
+    world.driver.tap("Bingo/Alert/Content/Okay");
+    EXPECT_EQ(world.scope.activity().ending(), host ? tolvi::host::Ending::Finished : tolvi::host::Ending::QuitApplication);
+    if (host) {
+      EXPECT_EQ(world.scope.activity().result().code, -1);
+    }
+  }
+}
+
 TEST(BingoPopups, TheLoaderTurnsOnlyWhileItShows) {
   PopupScene s;
   s.world.manager().ShowLoader(true);
