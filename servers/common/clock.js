@@ -7,6 +7,11 @@
 // In real time every timer armed in one turn of the event loop counts from the same instant, so
 // that a shorter timer armed just after a longer one is still due first however the process is
 // scheduled meanwhile (a bot's 1 ms move never loses to the 5 ms turn armed before it).
+//
+// A test that must see a state before a timer fires holds the timer's kind (`hold`): its timers
+// then wait, whatever their length, until `fire` runs the earliest of them or `release` runs them
+// all (in due order) and lets the kind run again. `remaining` of a held timer counts its length
+// as armed, so a snapshot taken meanwhile still tells its time left.
 
 class Clock {
   constructor(realLength) {
@@ -16,6 +21,7 @@ class Clock {
     this.entries = new Map();
     this.nextId = 1;
     this.instant = null; // the real instant of the current turn of the event loop
+    this.held = new Set();
   }
 
   get virtual() {
@@ -42,8 +48,44 @@ class Clock {
     const length = ms !== undefined ? ms : this.length(kind) * factor;
     const entry = { id, kind, fn, due: this.now() + length, handle: null };
     this.entries.set(id, entry);
-    if (!this.virtual) this.arm(entry, length);
+    if (this.held.has(kind)) entry.heldLeft = length;
+    else if (!this.virtual) this.arm(entry, length);
     return id;
+  }
+
+  hold(kind) {
+    this.held.add(kind);
+    for (const entry of this.pendingOf(kind)) {
+      if (entry.handle) clearTimeout(entry.handle);
+      entry.handle = null;
+      if (entry.heldLeft === undefined) entry.heldLeft = Math.max(0, entry.due - this.now());
+    }
+  }
+
+  // The held timers of the kind run now, earliest first; the kind runs by itself again.
+  release(kind) {
+    this.held.delete(kind);
+    for (const entry of this.pendingOf(kind)) this.runNow(entry.id);
+  }
+
+  // The earliest pending timer of the kind runs now; false when none is pending.
+  fire(kind) {
+    const [first] = this.pendingOf(kind);
+    if (!first) return false;
+    this.runNow(first.id);
+    return true;
+  }
+
+  pendingOf(kind) {
+    return [...this.entries.values()].filter((entry) => entry.kind === kind).sort((a, b) => a.due - b.due || a.id - b.id);
+  }
+
+  runNow(id) {
+    const entry = this.entries.get(id);
+    if (!entry) return;
+    if (entry.handle) clearTimeout(entry.handle);
+    this.entries.delete(id);
+    entry.fn();
   }
 
   // Node drains its timer lists one duration at a time, so two overdue timers of different
@@ -81,7 +123,9 @@ class Clock {
 
   remaining(id) {
     const entry = this.entries.get(id);
-    return entry ? Math.max(0, entry.due - this.now()) : 0;
+    if (!entry) return 0;
+    if (entry.heldLeft !== undefined) return entry.heldLeft;
+    return Math.max(0, entry.due - this.now());
   }
 
   startVirtual(virtualLength) {
@@ -118,7 +162,8 @@ class Clock {
       }
       const length = given !== undefined ? given : this.realLength(entry.kind);
       entry.due = this.now() + length;
-      this.arm(entry, length);
+      if (this.held.has(entry.kind)) entry.heldLeft = length;
+      else this.arm(entry, length);
     }
   }
 }

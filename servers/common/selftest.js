@@ -82,6 +82,28 @@ async function clockOrder() {
   assert.equal(secondsLeft(clock, null), 0);
 }
 
+async function clockHold() {
+  // A held kind waits whatever its length; the others go on. The other timer is due after both
+  // held ones, so when it has fired they would have fired too had they not been held.
+  const clock = new Clock((kind) => ({ ball: 5, other: 5 })[kind]);
+  const fired = [];
+  const firedOf = (name) => new Promise((resolve) => clock.after(name === 'other' ? 'other' : 'ball', () => resolve(fired.push(name)), name === 'other' ? { ms: 20 } : {}));
+  clock.hold('ball');
+  const first = clock.after('ball', () => fired.push('ball 1'));
+  clock.after('ball', () => fired.push('ball 2'), { ms: 8 });
+  await firedOf('other');
+  assert.deepEqual(fired, ['other']);
+  assert.equal(clock.remaining(first), 5, 'a held timer keeps its time left');
+  assert.equal(clock.fire('ball'), true);
+  assert.deepEqual(fired, ['other', 'ball 1']);
+  clock.release('ball');
+  assert.deepEqual(fired, ['other', 'ball 1', 'ball 2']);
+  assert.equal(clock.fire('ball'), false);
+  // Released, the kind runs by itself again.
+  await firedOf('ball 3');
+  assert.deepEqual(fired.slice(-1), ['ball 3']);
+}
+
 async function settingsAndOptions() {
   const target = { seat: 0, dealer: -1, form: 'string', jitter: false };
   assert.deepEqual(applyChanges(target, TABLES.defaultSettings, { seat: '2.7', dealer: -1, jitter: 'true' }, TABLES), []);
@@ -252,6 +274,7 @@ async function framingsAndHostileTable() {
 
 runSuites([{
   'common: the clock fires in due order, in real and virtual time': clockOrder,
+  'common: a held timer kind waits until it is fired or released': clockHold,
   'common: settings, paces, the demo and the command line': settingsAndOptions,
   'common: the control loop and the fault modes': controlLoop,
   'common: seat bots, their pace and a table played unseen': seatBotsAndRejoin,

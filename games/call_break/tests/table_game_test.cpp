@@ -55,6 +55,8 @@ TEST(CallBreakGame, FourSeatsFromSignUpToTheHostQuit) {
 
   // Round 2 and the final board, then the own countdown's new game.
   ASSERT_TRUE(seat.playUntil([&] { return boardOpen() && CallBreak_Scoreboard::Inst()->WinnerFound; }, std::chrono::seconds(40)));
+  // The server's log of the last throw may come after the board it answered with.
+  w.waitFor([&] { return server.requests("USER_THROW_CARD").size() >= 26u; });
   EXPECT_EQ(server.requests("USER_BID").size(), 2u) << "one bid per bid turn";
   EXPECT_EQ(server.requests("USER_THROW_CARD").size(), 26u);
   EXPECT_TRUE(w.text("CallBreak/ScoreBoard/Status/Caption").find("New game start in") != std::string::npos);
@@ -95,6 +97,7 @@ TEST(CallBreakGame, TwoSeatsPlayedByDragsAndLeftFromTheFinalBoard) {
   EXPECT_FALSE(w.shown("CallBreak/Players/Player4"));
 
   ASSERT_TRUE(seat.playUntil([&] { return boardOpen() && CallBreak_Scoreboard::Inst()->WinnerFound; }));
+  w.waitFor([&] { return server.requests("USER_THROW_CARD").size() >= 13u; });
   ASSERT_EQ(server.requests("USER_BID").size(), 1u);
   EXPECT_EQ(server.requests("USER_BID").front()["data"], (json{{"seatIndex", 1}, {"bid", 5}}));
   EXPECT_EQ(server.requests("USER_THROW_CARD").size(), 13u);

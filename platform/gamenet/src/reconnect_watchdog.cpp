@@ -16,14 +16,21 @@ void ReconnectWatchdog::stop() { timer_.end(); }
 
 void ReconnectWatchdog::tick(std::uint64_t run) {
   using Network = ReconnectWatchdogSettings::Network;
-  if (settings.network == Network::EveryTick && !online()) {
+  const bool everyTick = settings.network == Network::EveryTick;
+  if (everyTick && !online()) {
     if (onNoNetwork) onNoNetwork();
-  } else if (needsReconnect && needsReconnect()) {
-    if (settings.network == Network::WhenReconnectDue && !online()) {
-      if (onNoNetwork) onNoNetwork();
-    } else {
-      if (settings.stopWhenReconnecting) stop();
-      if (reconnect) reconnect();
+  } else {
+    if (everyTick && onNetwork) {
+      onNetwork();
+      if (!timer_.current(run)) return;  // the game stopped or restarted the watchdog
+    }
+    if (needsReconnect && needsReconnect()) {
+      if (settings.network == Network::WhenReconnectDue && !online()) {
+        if (onNoNetwork) onNoNetwork();
+      } else {
+        if (settings.stopWhenReconnecting) stop();
+        if (reconnect) reconnect();
+      }
     }
   }
   if (!timer_.current(run)) return;

@@ -182,6 +182,13 @@ inline ReconnectWatchdogSettings bingoWatchdog() {
   s.stopWhenReconnecting = true;
   return s;
 }
+inline ReconnectWatchdogSettings tambolaWatchdog() {
+  ReconnectWatchdogSettings s;
+  s.firstDelay = 0;
+  s.period = 2;
+  s.stopInBackground = true;
+  return s;
+}
 inline ReconnectWatchdogSettings blackjackWatchdog() {
   ReconnectWatchdogSettings s;
   s.firstDelay = 0;

@@ -4,6 +4,7 @@
 // reconnection. A later game starts from its row here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "recipe_peer.h"
@@ -137,8 +138,11 @@ class RecipeRun {
 
  private:
   // Plain requests sent before the connect are kept, so that a volatile one shows by its absence.
+  // The row's own timeout is checked on its settings; the run itself allows the client's default,
+  // since a loaded machine can take more than a short game timeout to connect and some rows never retry.
   static ConnectionSettings withKeptSends(ConnectionSettings s) {
     s.keepPlainSends = true;
+    s.connectTimeoutMs = std::max(s.connectTimeoutMs, 20000);
     return s;
   }
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game_liveness.h"
@@ -92,6 +93,30 @@ TEST(ReconnectWatchdog, WithoutNetworkItSaysSoInsteadOfReconnecting) {
     rig.world.run(2);
     EXPECT_EQ(rig.reconnects.size(), 1u);
   }
+}
+
+TEST(ReconnectWatchdog, EachTickWithANetworkIsToldBeforeTheReconnect) {
+  // Tambola takes its no-internet popup down on every tick that finds a network.
+  Rig rig(tambolaWatchdog());
+  std::vector<std::string> order;
+  rig.watchdog.onNetwork = [&] { order.push_back("network"); };
+  rig.watchdog.reconnect = [&] { order.push_back("reconnect"); };
+  rig.watchdog.onNoNetwork = [&] { order.push_back("none"); };
+  rig.watchdog.start();
+  rig.world.run(0.1);
+  rig.down = false;
+  rig.online = false;
+  rig.world.run(2);
+  rig.online = true;
+  rig.world.run(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"network", "reconnect", "none", "network"}));
+
+  // A callback that stops the watchdog ends the tick there.
+  rig.down = true;
+  rig.watchdog.onNetwork = [&] { rig.watchdog.stop(); };
+  rig.world.run(2);
+  EXPECT_EQ(order.size(), 4u);
+  EXPECT_FALSE(rig.watchdog.running());
 }
 
 TEST(ReconnectWatchdog, TheErrorLimitGivesUpAsTheGameSays) {

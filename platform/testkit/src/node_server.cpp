@@ -112,6 +112,12 @@ std::vector<std::string> NodeServer::lines() const {
   return lines_;
 }
 
+std::vector<std::string> NodeServer::linesFrom(std::size_t from) const {
+  std::lock_guard lock(mutex_);
+  if (from >= lines_.size()) return {};
+  return {lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.end()};
+}
+
 std::optional<std::string> NodeServer::waitForLine(
     const std::function<bool(const std::string&)>& match, std::chrono::milliseconds limit) {
   return waitForLineFrom(0, match, limit);

@@ -5,8 +5,9 @@
 // asks.
 //
 // Rules:
-// - A tick: with `network` EveryTick, no network -> `onNoNetwork` and nothing else; otherwise,
-//   when `needsReconnect` says yes: with WhenReconnectDue and no network -> `onNoNetwork`, else
+// - A tick: with `network` EveryTick, no network -> `onNoNetwork` and nothing else; a network ->
+//   `onNetwork` (a game that takes down its no-network popup there), then the reconnect check.
+//   Otherwise, when `needsReconnect` says yes: with WhenReconnectDue and no network -> `onNoNetwork`, else
 //   `reconnect` (after the watchdog stopped itself, when `stopWhenReconnecting`). `reconnect` may
 //   restart the watchdog (a new connection attempt usually does); the old schedule then ends.
 // - `start` (re)starts: the first tick `firstDelay` after it (0: the next timer phase), then one
@@ -56,6 +57,7 @@ class ReconnectWatchdog {
   std::function<void()> reconnect;
   std::function<bool()> networkAvailable;  // unset: always
   std::function<void()> onNoNetwork;
+  std::function<void()> onNetwork;  // EveryTick: each tick that finds a network
   std::function<void(int errors)> onGiveUp;
   std::function<bool()> keepOpenInBackground;  // unset: never
   std::function<void()> closeForBackground;

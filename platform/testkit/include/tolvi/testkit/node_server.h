@@ -31,6 +31,8 @@ class NodeServer {
 
   void send(std::string_view line);
   std::vector<std::string> lines() const;
+  // The lines from index `from` on (a reader that keeps its place copies only what is new).
+  std::vector<std::string> linesFrom(std::size_t from) const;
   // Waits (for server I/O, bounded by `limit`) until a line satisfies `match`; returns it.
   std::optional<std::string> waitForLine(const std::function<bool(const std::string&)>& match,
                                          std::chrono::milliseconds limit = std::chrono::seconds(10));

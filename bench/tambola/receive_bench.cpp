@@ -1,0 +1,78 @@
+// One Tambola message from the Socket.IO event as the client hands it to the main loop (its one
+// JSON text argument) to the end of its handler: the text read, logged, dispatched on "en", its
+// record read, the state written and the play screen called. stderr printing is off, as in the
+// player (the log stream still redacts). Target for each: under 5 us.
+//   ReceiveJoinTable:  the waiting screen refreshed (nine labels, the fill and the count restarted).
+//   ReceiveRandomBall: a ball made at the centre, named, numbered, called out and scaled in;
+//                      between two balls (outside the timing) the scene runs the ball's 5 s, so
+//                      the strip holds four balls and the centre one, as mid-game.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "counted.h"
+#include "play_scene.h"
+#include "tolvi/core/log.h"
+#include "tolvi/socketio/args.h"
+
+namespace {
+
+using namespace Tambola;
+using namespace Tambola::testing;
+using json = nlohmann::json;
+
+std::string message(const std::string& en, const json& data) { return json{{"en", en}, {"data", data}, {"message", ""}}.dump(); }
+
+void quiet() { tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1); }
+
+void ReceiveJoinTable(benchmark::State& state) {
+  quiet();
+  PlayScene scene;
+  scene.send("JOIN_TABLE", json::object());
+  const tolvi::socketio::Event event(
+      "JOIN_TABLE", json::array({message("JOIN_TABLE", {{"remaining_Time", 27.5}, {"total_Time", 60}, {"total_Player", 4},
+                                                        {"tickets_Cost", 10}, {"total_Tickets", 11}, {"full_House", 40.5},
+                                                        {"top_Line", 12}, {"middle_line", 12}, {"bottom_Line", 12},
+                                                        {"early_Five", 8}, {"corners", 9.25}})}));
+  auto& receiver = scene.world.receiver();
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    receiver.ReceiveEvent(event);
+  }
+  if (GameManager::state() != GameState::WAITING || receiver.joinTableResponse.data.total_Tickets != 11) {
+    state.SkipWithError("the message was not dispatched");
+  }
+}
+BENCHMARK(ReceiveJoinTable);
+
+void ReceiveRandomBall(benchmark::State& state) {
+  quiet();
+  PlayScene scene;
+  scene.selectTable();
+  scene.send("GAME_START", {{"timer", 0}});
+  const tolvi::socketio::Event event(
+      "RANDOM_BALL", json::array({message("RANDOM_BALL", {{"timer", 5}, {"ballNumber", 43}, {"color", "blue"}})}));
+  auto& receiver = scene.world.receiver();
+  for (auto _ : state) {
+    {
+      tolvi::bench::Counted counted;
+      receiver.ReceiveEvent(event);
+    }
+    // The ball's 5 s on screen, as in a game: its ring empties, it goes into the strip, the
+    // call-out ends and the older balls' centre animations run out.
+    state.PauseTiming();
+    scene.world.run(5.0, 0.25);
+    state.ResumeTiming();
+  }
+  if (GameManager::state() != GameState::RUN || receiver.randomBallResponse.data.ballNumber != 43) {
+    state.SkipWithError("the message was not dispatched");
+  }
+}
+BENCHMARK(ReceiveRandomBall);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,184 @@
+#include "tambola_ball_generate.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tambola_res_hendler.h"
+#include "tambola_sound_master.h"
+#include "tolvi/core/log.h"
+#include "tolvi/tween/manager.h"
+#include "tolvi/tween/transform_tweens.h"
+#include "tolvi/ui/tweens.h"
+
+namespace Tambola {
+
+namespace core = tolvi::core;
+namespace tween = tolvi::tween;
+namespace ui = tolvi::ui;
+
+namespace {
+
+constexpr float kStripScale = 0.7f;
+constexpr double kMove = 0.4;
+
+bool onBoard(int number) { return number >= 1 && number <= 90; }
+
+std::vector<BallPrefab*> ballsUnder(const core::Ref<core::Object>& holder) {
+  std::vector<BallPrefab*> out;
+  if (!holder) return out;
+  for (core::Object* child : holder->children()) {
+    if (child->destroying()) continue;
+    if (auto* ball = child->getComponent<BallPrefab>()) out.push_back(ball);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<BallPrefab*> BallGenerate::stripBalls() const { return ballsUnder(ballParent); }
+std::vector<BallPrefab*> BallGenerate::centreBalls() const { return ballsUnder(ballInstantiateParent); }
+
+BallPrefab* BallGenerate::makeBall(int number, const std::string& colour) {
+  if (!ballPrefab || !ballInstantiateParent) {
+    core::logError("BallGenerate || the scene has no ball template or centre holder");
+    return nullptr;
+  }
+  core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
+  auto* ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
+  if (ball == nullptr) {
+    core::logError("BallGenerate || the ball template makes no ball");
+    return nullptr;
+  }
+  auto picture = std::find_if(ballSprites.begin(), ballSprites.end(), [&](const auto& s) { return s && s->name() == colour; });
+  if (picture != ballSprites.end() && ball->ballPicture) {
+    ball->ballPicture->setSprite(*picture);
+  } else if (picture == ballSprites.end()) {
+    core::logWarning("BallGenerate || no ball picture for the colour \"" + colour.substr(0, 40) + "\"; the template's stays");
+  }
+  made->setName(colour);
+  ball->BallData(number);
+  return ball;
+}
+
+void BallGenerate::BallGenerated(const RandomBallResponseData& data) {
+  BallPrefab* ball = makeBall(data.ballNumber, data.color.str());
+  if (ball == nullptr) return;
+  CenterBallAnimation(true);
+  const int number = data.ballNumber;
+  if (!onBoard(number)) core::logError("BallGenerate || BallGenerated || the ball " + std::to_string(number) + " is not on the board");
+  if (auto* sound = SoundMaster::instance()) {
+    if (onBoard(number)) sound->PlayBall(number);
+  }
+  const float timer = std::isfinite(data.timer) ? std::max(0.0f, data.timer) : 0.0f;
+  ball->transform().setLocalScale({0, 0, 1});
+  core::Ref<BallPrefab> self = ball;
+  tween::scale(ball->transform(), 1.0f, 0.03).setEase(tween::Ease::OutSine).onComplete([self, timer, number] {
+    if (!self) return;
+    self->StartFillAmountAnimation(timer, timer);
+    if (!onBoard(number)) return;
+    if (auto* screen = TambolaResHendler::instance()) {
+      screen->SetDigitsOnBoard(number);
+      screen->SetDigitHighLight(number, static_cast<int>(std::floor(std::min(timer, 1000.0f))));
+    }
+  });
+}
+
+void BallGenerate::BallMovement(BallPrefab& ball) {
+  if (!ballParent) return;
+  ball.EmptyRing();
+  core::Ref<BallPrefab> moving = &ball;
+  const core::Vec3 stripAt = ballParent->transform().position();
+  tween::move(ball.transform(), stripAt, kMove).setEase(tween::Ease::Linear).onStart([this, moving] {
+    BallsDestroy();
+    for (const auto& other : ballInEmptyObjList) {
+      if (!other || other.get() == moving.get()) continue;
+      ui::RectTransform* rect = ui::rectOf(&other->object());
+      const float step = other->transform().localScale().x < 0.75f ? 118.0f : 140.0f;
+      ui::tweenAnchoredPosition(*rect, {rect->anchoredPosition().x + step, 0}, kMove);
+    }
+  });
+  ballInEmptyObjList.push_back(moving);
+  ball.object().setParent(ballParent.get(), true);
+  tween::scale(ball.transform(), kStripScale, kMove).onComplete([moving] {
+    if (moving && moving->ballFillImage) moving->ballFillImage->object().setActive(false);
+  });
+}
+
+void BallGenerate::BallsDestroy() {
+  if (ballInEmptyObjList.size() != kFullStrip) return;
+  core::Ref<BallPrefab> oldest = ballInEmptyObjList.front();
+  ballInEmptyObjList.erase(ballInEmptyObjList.begin());
+  if (!oldest) return;
+  tween::scale(oldest->transform(), 0.0f, 0.3).onComplete([oldest] {
+    if (oldest) core::destroy(&oldest->object());
+  });
+}
+
+core::Routine BallGenerate::centerBallRoutine(bool isDelay) {
+  co_await core::wait::seconds(isDelay ? kCenterBallDelay : 0);
+  for (const auto& picture : centerBallSprites) {
+    if (centerBall) centerBall->setSprite(picture);
+    co_await core::wait::seconds(kCenterBallFrame);
+  }
+}
+
+void BallGenerate::CenterBallAnimation(bool isDelay) { startRoutine(centerBallRoutine(isDelay)); }
+
+void BallGenerate::ShowFirstCenterBallPicture() {
+  if (centerBall && !centerBallSprites.empty()) centerBall->setSprite(centerBallSprites.front());
+}
+
+void BallGenerate::DestroyAllBalls() {
+  for (const core::Ref<core::Object>& holder : {ballParent, ballInstantiateParent}) {
+    for (BallPrefab* ball : ballsUnder(holder)) {
+      ball->StopAnimations();
+      core::destroy(&ball->object());
+    }
+  }
+  rejoinCurrentBall.reset();
+}
+
+void BallGenerate::OnRejoinGeneratedBall(const std::vector<RandomNumber>& randomNumbers) {
+  if (randomNumbers.empty()) return;
+  const std::size_t positions = rejoinBallPositions.size();
+  std::size_t earlier = randomNumbers.size() - 1;
+  if (earlier > positions) {
+    core::logError("BallGenerate || OnRejoinGeneratedBall || " + std::to_string(earlier) + " earlier balls for " +
+                   std::to_string(positions) + " strip positions; the oldest are left out");
+    earlier = positions;
+  }
+  std::vector<BallPrefab*> placed(earlier + 1, nullptr);  // by entry
+  for (std::size_t entry = earlier + 1; entry-- > 0;) {
+    const RandomNumber& n = randomNumbers[entry];
+    BallPrefab* ball = makeBall(n.ballNumber, n.color.str());
+    if (ball == nullptr) return;
+    ball->transform().setLocalScale({1, 1, 1});
+    if (entry == 0) {
+      rejoinCurrentBall = ball;
+      const float timer = std::isfinite(n.timer) ? n.timer : 0.0f;
+      if (timer <= kStraightIntoTheStrip) {
+        ball->EmptyRing();
+        BallMovement(*ball);
+      } else {
+        ball->StartFillAmountAnimation(kRejoinRingSeconds, timer);
+      }
+      break;
+    }
+    ball->EmptyRing();
+    ballInEmptyObjList.emplace_back(ball);
+    placed[entry] = ball;
+  }
+  for (std::size_t k = 1; k <= earlier; ++k) {
+    BallPrefab* ball = placed[k];
+    if (ball == nullptr || !ballParent) continue;
+    ball->object().setParent(ballParent.get(), false);
+    ui::rectOf(&ball->object())->setAnchoredPosition({rejoinBallPositions[k - 1], 0});
+    ball->transform().setLocalScale({kStripScale, kStripScale, 1});
+  }
+  // Oldest first among the strip's children.
+  for (std::size_t k = earlier; k >= 1; --k) {
+    if (placed[k] != nullptr) placed[k]->object().setAsLastSibling();
+  }
+}
+
+}  // namespace Tambola

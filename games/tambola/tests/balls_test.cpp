@@ -1,0 +1,173 @@
+// Drawn balls: the centre ball, its call-out, ring and frame, the strip of four, the centre-ball
+// animation, and the balls of a rejoin snapshot.
+#include <gtest/gtest.h>
+
+#include "play_scene.h"
+#include "tambola_game_manager.h"
+
+namespace Tambola::testing {
+namespace {
+
+using json = nlohmann::json;
+
+std::vector<std::string> effects(PlayScene& s) {
+  std::vector<std::string> clips;
+  for (const auto& call : s.world.audio.recorder().callsOf("TambolaSound/Effects")) {
+    if (call.kind == tolvi::audio::SoundCallKind::PlayOneShot) clips.push_back(call.clip);
+  }
+  return clips;
+}
+
+std::vector<float> stripX(PlayScene& s, const BallPrefab* except = nullptr) {
+  std::vector<float> xs;
+  for (BallPrefab* ball : s.balls().stripBalls()) {
+    if (ball != except) xs.push_back(tolvi::ui::rectOf(&ball->object())->anchoredPosition().x);
+  }
+  std::sort(xs.begin(), xs.end());
+  return xs;
+}
+
+TEST(TambolaBalls, ANewBallIsCalledRingsAndGoesIntoTheStrip) {
+  PlayScene s;
+  s.selectTable();
+  s.send("GAME_START", {{"timer", 3}});
+  s.world.audio.recorder().clear();
+  s.ball(43, 4, "purple");
+  EXPECT_EQ(s.world.state(), GameState::RUN);
+  ASSERT_EQ(s.balls().centreBalls().size(), 1u);
+  BallPrefab& ball = *s.balls().centreBalls()[0];
+  EXPECT_EQ(ball.object().name(), "purple");
+  EXPECT_EQ(ball.ballPicture->sprite()->name(), "purple");
+  EXPECT_EQ(ball.ballNumText->text(), "43");
+  EXPECT_EQ(effects(s), std::vector<std::string>{"Ball43"});
+  EXPECT_FLOAT_EQ(ball.transform().localScale().x, 0);
+  s.world.run(0.04, 0.01);
+  EXPECT_FLOAT_EQ(ball.transform().localScale().x, 1);
+  EXPECT_NEAR(ball.ballFillImage->fillAmount(), 1, 0.02f);
+  s.world.run(2, 0.05);
+  EXPECT_NEAR(ball.ballFillImage->fillAmount(), 0.5f, 0.02f);
+  s.world.run(2.05, 0.05);  // empty: into the strip
+  s.world.run(0.45, 0.05);
+  ASSERT_EQ(s.balls().stripBalls().size(), 1u);
+  EXPECT_NEAR(ball.transform().localScale().x, 0.7f, 0.001f);
+  EXPECT_FALSE(ball.ballFillImage->object().activeSelf());
+  EXPECT_EQ(stripX(s), std::vector<float>{0});
+
+  // Unknown colours keep the template's picture; a number off the board is neither called nor lit.
+  s.world.audio.recorder().clear();
+  s.ball(91, 1, "silver");
+  s.ball(0, 1, "red");
+  EXPECT_EQ(s.balls().centreBalls()[0]->ballPicture->sprite()->name(), "BallTemplate");
+  EXPECT_TRUE(effects(s).empty());
+  s.world.run(0.1, 0.05);
+  EXPECT_EQ(s.world.log.count("is not on the board"), 2u);
+}
+
+TEST(TambolaBalls, TheStripKeepsFourAndShiftsThemRight) {
+  PlayScene s;
+  s.selectTable();
+  for (int n : {5, 15, 25, 35, 45, 55}) {
+    s.ball(n, 1, "green");
+    s.world.run(1.6, 0.05);
+  }
+  s.world.run(0.5, 0.05);
+  EXPECT_EQ(s.balls().stripBalls().size(), 4u);
+  EXPECT_EQ(s.balls().ballInEmptyObjList.size(), 4u);
+  EXPECT_EQ(stripX(s), (std::vector<float>{0, 118, 236, 354}));
+  // The newest at the strip's origin, the oldest furthest.
+  EXPECT_EQ(s.balls().ballInEmptyObjList.back()->ballNumText->text(), "55");
+  EXPECT_EQ(s.balls().ballInEmptyObjList.front()->ballNumText->text(), "25");
+}
+
+TEST(TambolaBalls, EveryBallStartsItsOwnDelayedCentreBallAnimation) {
+  PlayScene s;
+  s.selectTable();
+  const auto& frames = s.balls().centerBallSprites;
+  ASSERT_EQ(frames.size(), 8u);
+  auto shown = [&] { return s.balls().centerBall->sprite(); };
+  s.ball(10, 5);
+  s.world.run(4, 0.05);
+  s.ball(20, 5);
+  s.world.run(4.9, 0.05);
+  EXPECT_EQ(shown(), frames.front());
+  s.world.run(0.2, 0.05);  // 9 s after the first ball its animation runs
+  EXPECT_NE(shown(), frames.front());
+  s.world.run(0.5, 0.05);
+  EXPECT_EQ(shown(), frames.back());
+  s.send("SELECT_TABLE", {{"ticket", sampleTickets()}});  // the reset shows the first picture
+  EXPECT_EQ(shown(), frames.front());
+  s.ball(30, 5);
+  s.world.run(3.2, 0.05);  // the second ball's own animation is still 9 s after it
+  EXPECT_EQ(shown(), frames.front());
+  s.world.run(0.3, 0.05);
+  EXPECT_NE(shown(), frames.front());
+}
+
+TEST(TambolaRejoin, TheSnapshotsCurrentBallAndEarlierBalls) {
+  struct Case {
+    float timer;
+    bool intoTheStrip;
+    float fill;
+  };
+  for (const Case c : {Case{0, true, 0}, Case{4, false, 0.4f}, Case{7, false, 0.7f}}) {
+    SCOPED_TRACE(c.timer);
+    PlayScene s;
+    json balls = json::array({{{"timer", c.timer}, {"ballNumber", 50}, {"color", "blue"}}});
+    for (int n : {40, 30, 20, 10}) balls.push_back({{"timer", 0}, {"ballNumber", n}, {"color", "red"}});
+    s.send("RE_JOIN", {{"state", "PLAY"}, {"randomNumbers", balls}, {"allDigit", {10, 20, 30, 40, 50}}, {"tickets", sampleTickets()}});
+    EXPECT_EQ(s.world.state(), GameState::RUN);
+    EXPECT_EQ(stripX(s, s.balls().rejoinCurrentBall.get()), (std::vector<float>{0, 118, 236, 354}));
+    EXPECT_EQ(s.balls().ballInEmptyObjList.front()->ballNumText->text(), "10");
+    for (BallPrefab* ball : s.balls().stripBalls()) {
+      if (ball->ballNumText->text() != "50") {
+        EXPECT_FLOAT_EQ(ball->transform().localScale().x, 0.7f);
+      }
+    }
+    BallPrefab* current = s.balls().rejoinCurrentBall.get();
+    ASSERT_NE(current, nullptr);
+    if (c.intoTheStrip) {
+      s.world.run(0.5, 0.05);
+      EXPECT_EQ(s.balls().stripBalls().size(), 4u);  // the oldest made room
+      EXPECT_EQ(stripX(s), (std::vector<float>{0, 118, 236, 354}));
+    } else {
+      EXPECT_NEAR(current->ballFillImage->fillAmount(), c.fill, 0.01f);
+      EXPECT_FLOAT_EQ(current->transform().localScale().x, 1);
+      s.world.run(c.timer - 0.1, 0.05);
+      EXPECT_EQ(s.balls().centreBalls().size(), 1u);
+      s.world.run(0.7, 0.05);
+      EXPECT_EQ(s.balls().centreBalls().size(), 0u);
+    }
+    for (int n : {10, 20, 30, 40, 50}) {
+      EXPECT_TRUE(s.world.driver.find("Tambola/GamePlay/Board/Numbers/Number" + std::to_string(n) + "/Frame")->activeSelf());
+      EXPECT_FLOAT_EQ(s.world.driver.find("Tambola/GamePlay/Board/Numbers/Number" + std::to_string(n) + "/Frame")->transform().localScale().x, 1);
+    }
+  }
+}
+
+TEST(TambolaRejoin, MoreEarlierBallsThanPlacesLeaveOutTheOldestAndTheRestIsBuilt) {
+  PlayScene s;
+  json balls = json::array({{{"timer", 5}, {"ballNumber", 61}, {"color", "teal"}}});
+  for (int n = 1; n <= 6; ++n) balls.push_back({{"timer", 0}, {"ballNumber", n}, {"color", "red"}});
+  s.send("RE_JOIN", {{"state", "PLAY"}, {"randomNumbers", balls}, {"tickets", sampleTickets()}, {"pattern", samplePatterns("Top Line")}});
+  EXPECT_TRUE(s.world.log.contains("6 earlier balls for 4 strip positions"));
+  EXPECT_EQ(s.balls().stripBalls().size(), 4u);
+  EXPECT_EQ(s.balls().ballInEmptyObjList.front()->ballNumText->text(), "4");
+  EXPECT_EQ(s.screen().allGamePlayTicket.size(), 3u);
+  EXPECT_TRUE(s.slot(1).isClaimed);
+}
+
+TEST(TambolaRejoin, AWinSnapshotChangesNeitherScreenNorState) {
+  PlayScene s;
+  s.selectTable();
+  s.ball(3, 30);
+  s.world.run(0.1);
+  s.send("RE_JOIN", {{"state", "WIN"}, {"tickets", sampleTickets()}, {"pattern", samplePatterns("Full House")}, {"claims", 6}});
+  EXPECT_EQ(s.world.state(), GameState::RUN);
+  EXPECT_FALSE(s.world.shown(path::kWaiting));
+  EXPECT_FALSE(s.world.shown(path::kCountDown));
+  EXPECT_TRUE(s.slot(5).isClaimed);
+  EXPECT_EQ(s.world.text("Tambola/GamePlay/Header/HeaderClaims"), "CLAIMS 6");
+}
+
+}  // namespace
+}  // namespace Tambola::testing
