@@ -21,11 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(CallBreakPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
-  // The player's clock runs ahead of the wall clock: the server pings often, so the client's ping
-  // timeout (counted on its own clock) never runs out.
+  // The player's clock runs ahead of the wall clock, by as much as its frames are short: the server
+  // pings often and gives a long ping timeout, so the client's (pingInterval + pingTimeout, counted
+  // on its own clock: some 7,000 frames) never runs out between two pings.
   testkit::NodeServer server("call_break/server.js",
                              {"--pace", "fast", "--rounds", "1", "--set", "leaveAfterGame=true,awayAfter=0", "--timer",
-                              "pingInterval=300,turn=100,bidTurn=100,newGame=100"});
+                              "pingInterval=300,pingTimeout=120000,turn=100,bidTurn=100,newGame=100"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/callbreak.json");

@@ -32,9 +32,11 @@ std::string configuration(const testkit::TempFolder& folder, int port, bool tuto
   return file;
 }
 
+// The player's virtual clock runs ahead of the wall clock: a long ping timeout, so that the client's
+// (pingInterval + pingTimeout, counted on its own clock) never runs out between two pings.
 std::vector<std::string> serverArgs(std::vector<std::string> more) {
   std::vector<std::string> args = {"--pace", "fast", "--moves", "3", "--players", "2", "--set", "autoPlay=true",
-                                   "--timer", "turn=300,stepTime=40,pingInterval=300,newGame=200"};
+                                   "--timer", "turn=300,stepTime=40,pingInterval=300,pingTimeout=120000,newGame=200"};
   args.insert(args.end(), more.begin(), more.end());
   return args;
 }

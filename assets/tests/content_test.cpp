@@ -112,6 +112,16 @@ std::vector<Expected> expectedBundles() {
     snakes.assets.emplace_back(name, "audio");
   }
   rows.push_back(snakes);
+  Expected chowka{"chowkabara.bundle", "scene", {"ChowkaBara"}, {{"ChowkaBara", "settings"}, {"Main", "font"}, {"MainBold", "font"}}};
+  for (const char* name : {"TokenRED", "TokenBLUE", "TokenYELLOW", "TokenGREEN", "Cowrie0", "Cowrie7", "Cowrie16", "Coin", "Chip",
+                           "DiceButton"}) {
+    chowka.assets.emplace_back(name, "sprite");
+  }
+  for (const char* name : {"diceClip", "moveClip", "safeZoneClip", "homeEnteringClip", "killSound", "turnPassSound", "winClip",
+                           "lossClip", "BackgroundMusic"}) {
+    chowka.assets.emplace_back(name, "audio");
+  }
+  rows.push_back(chowka);
   rows.push_back({"shell.bundle", "resource", {}, {{"Boot", "settings"}, {"Splash", "sprite"}, {"Main", "font"}}});
   return rows;
 }

@@ -5,6 +5,7 @@
 //   connection and over small events received;
 // - the resident memory a connected idle client adds to the process.
 // Usage: socketio_bench [--rtt N] [--events N] [--no-js] [--only websocket|polling]
+//                       [--phases rtt,send,receive]
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -39,6 +40,7 @@ struct Figures {
   double p50 = 0, p99 = 0;                        // microseconds
   double sendCpu = 0, receiveCpu = 0;             // microseconds per message
   double idleBytes = 0;                           // resident bytes added by a connected idle client
+  double idlePrivate = -1;                        // of which anonymous (heap, stacks): not code
   double processBytes = 0;                        // resident bytes of the whole process
 };
 
@@ -56,24 +58,53 @@ double residentBytes() {
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-// The main loop without pauses (latency) or with short sleeps while nothing is queued (CPU).
+// Resident anonymous memory (heap, thread stacks and arenas): the rest of the resident memory is
+// mapped files, chiefly code, which every process running the executable shares.
+double anonymousBytes() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  std::string line;
+  while (std::getline(rollup, line)) {
+    if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) * 1024;
+  }
+  return 0;
+}
+
+// The main loop either without pauses (latency), or as a game's frame loop runs it (CPU): a frame,
+// then a sleep until the next one, 60 a second, so that what the I/O thread posts meanwhile waits
+// in the queue for the next frame and the main loop never wakes for it.
+constexpr auto kFrame = std::chrono::microseconds(16667);
+
 template <class Done>
-bool run(Engine& engine, Done done, bool sleepWhenIdle, std::chrono::seconds limit = std::chrono::seconds(60)) {
-  auto deadline = std::chrono::steady_clock::now() + limit;
+bool run(Engine& engine, Done done, bool frameLoop, std::chrono::seconds limit = std::chrono::seconds(60)) {
+  auto now = std::chrono::steady_clock::now();
+  auto deadline = now + limit;
+  auto next = now;
   while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
+    now = std::chrono::steady_clock::now();
+    if (now > deadline) return false;
     engine.tick();
-    if (sleepWhenIdle && engine.queue().size() == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (!frameLoop) continue;
+    next = std::max(next + kFrame, now);
+    std::this_thread::sleep_until(next);
   }
   return true;
 }
 
-std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport transport, int rttCount, int eventCount) {
+struct Phases {
+  bool rtt = true, send = true, receive = true;
+};
+
+std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport transport, int rttCount, int eventCount,
+                               Phases phases) {
   Figures f;
   Options options;
   options.transports = {transport};
   options.reconnection = false;
+  // The server sends the events received in one burst, far more than a game's server ever does
+  // between two frames: the inbound queue must hold it.
+  options.maxQueuedPackets = static_cast<std::size_t>(eventCount) + 1000;
   double before = residentBytes();
+  double anonymousBefore = anonymousBytes();
   auto manager = std::make_unique<Manager>(url, options);
   auto& socket = manager->socket();
   bool connected = false;
@@ -82,6 +113,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   auto idleUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
   run(engine, [&] { return std::chrono::steady_clock::now() > idleUntil; }, true);
   f.idleBytes = residentBytes() - before;
+  f.idlePrivate = anonymousBytes() - anonymousBefore;
 
   auto roundTrip = [&](const std::string& text) {
     bool answered = false;
@@ -89,6 +121,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
     return run(engine, [&] { return answered; }, false, std::chrono::seconds(10));
   };
   for (int i = 0; i < 200; ++i) roundTrip("warm");
+  if (!phases.rtt) rttCount = 1;
   std::vector<double> samples;
   samples.reserve(static_cast<std::size_t>(rttCount));
   for (int i = 0; i < rttCount; ++i) {
@@ -101,7 +134,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   f.p99 = samples[std::min(samples.size() - 1, samples.size() * 99 / 100)];
 
   double cpu = cpuMicros();
-  for (int i = 0; i < eventCount; i += 1000) {
+  for (int i = 0; i < (phases.send ? eventCount : 0); i += 1000) {
     for (int k = 0; k < 1000; ++k) socket.emit("e", "small event");
     engine.tick();
   }
@@ -109,16 +142,21 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   socket.emit("total", "", [&](const Reply& r) { total = r.argText(0).value_or("?"); });
   if (!run(engine, [&] { return !total.empty(); }, true)) return std::nullopt;
   f.sendCpu = (cpuMicros() - cpu) / eventCount;
-  if (total != std::to_string(eventCount)) {
+  if (phases.send && total != std::to_string(eventCount)) {
     std::cerr << "server counted " << total << " of " << eventCount << " events\n";
     return std::nullopt;
   }
 
   int received = 0;
-  socket.on("e", [&](const tolvi::socketio::Event&) { ++received; });
+  // Each event's argument is read, as a game's handler reads its message.
+  std::size_t receivedBytes = 0;
+  socket.on("e", [&](const tolvi::socketio::Event& e) {
+    receivedBytes += e.argText(0).value_or("").size();
+    ++received;
+  });
   cpu = cpuMicros();
-  socket.emit("send", std::to_string(eventCount));
-  if (!run(engine, [&] { return received == eventCount; }, true)) return std::nullopt;
+  socket.emit("send", std::to_string(phases.receive ? eventCount : 0));
+  if (!run(engine, [&] { return received == (phases.receive ? eventCount : 0); }, true)) return std::nullopt;
   f.receiveCpu = (cpuMicros() - cpu) / eventCount;
   f.processBytes = residentBytes();
   socket.disconnect();
@@ -159,7 +197,8 @@ void report(const char* transport, const Figures& ours, const std::optional<Figu
   row("ack round trip p99 (us)", ours.p99, js ? std::optional(js->p99) : std::nullopt, "");
   row("CPU per event sent (us)", ours.sendCpu, js ? std::optional(js->sendCpu) : std::nullopt, "<= 0.2");
   row("CPU per event received (us)", ours.receiveCpu, js ? std::optional(js->receiveCpu) : std::nullopt, "");
-  row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 1024");
+  row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 512");
+  row("  of which not code (KiB)", ours.idlePrivate / 1024, std::nullopt, "");
   row("whole process resident (MiB)", ours.processBytes / 1048576, js ? std::optional(js->processBytes / 1048576) : std::nullopt, "");
 }
 
@@ -169,11 +208,17 @@ int main(int argc, char** argv) {
   int rttCount = 10000, eventCount = 100000;
   bool withJs = true;
   std::string only;
+  Phases phases;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--rtt") && i + 1 < argc) rttCount = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--events") && i + 1 < argc) eventCount = std::max(1000, std::atoi(argv[++i]) / 1000 * 1000);
     else if (!std::strcmp(argv[i], "--no-js")) withJs = false;
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+    else if (!std::strcmp(argv[i], "--phases") && i + 1 < argc) {
+      std::string list = argv[++i];
+      phases = {list.find("rtt") != std::string::npos, list.find("send") != std::string::npos,
+                list.find("receive") != std::string::npos};
+    }
   }
   setenv("TOLVI_SERVERS_DIR", (std::string(TOLVI_SOURCE_DIR) + "/servers").c_str(), 0);
   tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Warning));
@@ -184,7 +229,7 @@ int main(int argc, char** argv) {
     if (!only.empty() && only != name) continue;
     tolvi::testkit::NodeServer server("socketio/bench_peer.js", {"--transports", name});
     if (!server.started()) return 2;
-    auto ours = runOurs(engine, server.url(), transport, rttCount, eventCount);
+    auto ours = runOurs(engine, server.url(), transport, rttCount, eventCount, phases);
     if (!ours) {
       std::fprintf(stderr, "%s: our client failed\n", name);
       ++failures;

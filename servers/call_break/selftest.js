@@ -10,4 +10,5 @@ runSuites([
   require('./selftest/game_cases'),
   require('./selftest/rejoin_cases'),
   require('./selftest/control_cases'),
+  require('./selftest/hall_cases'),
 ], process.argv[2]);

@@ -4,6 +4,7 @@
 
 const { runGameServer } = require('../common/game_process');
 const { COMMANDS } = require('./lib/commands');
+const { Hall } = require('../common/hall');
 const { GameServer } = require('./lib/game_server');
 const { parseOptions, USAGE } = require('./lib/options');
 
@@ -11,6 +12,13 @@ runGameServer({
   argv: process.argv.slice(2),
   parse: parseOptions,
   usage: USAGE,
-  createGame: ({ config }) => new GameServer(config),
+  createGame: ({ config }) => {
+    if (config.settings.players !== 'each') return new GameServer(config);
+    // Each player's table deals from a seed of its own; the delays are the same for all.
+    return new Hall({
+      createPlayer: (index) => new GameServer({ timers: config.timers, settings: { ...config.settings, seed: config.settings.seed + 1000 * index } }),
+      playerOf: GameServer.playerOf,
+    });
+  },
   commands: COMMANDS,
 });

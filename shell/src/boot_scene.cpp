@@ -1,5 +1,6 @@
 #include "tolvi/shell/boot_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,22 +65,49 @@ constexpr tolvi::core::Color kGround = tolvi::core::Color::rgb8(17, 24, 39);
 
 void stretch(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 
-// A splash picture keeps its encoded bytes and makes its texture the first time it is shown: most of
-// the game pictures never are.
+
+// A game's splash picture is read from the shell bundle the first time it is shown (most never
+// are; reading them all took most of the boot scene's build), the bundle opened again for it; the
+// picture shown at once keeps the bytes read at the build. Either makes its texture when shown.
 class SplashPicture : public core::Component {
  public:
   explicit SplashPicture(bundle::Asset asset) : asset_(std::move(asset)) {}
+  SplashPicture(std::string bundlePath, std::string name) : bundlePath_(std::move(bundlePath)) {
+    asset_.name = std::move(name);
+  }
 
  protected:
   void onEnable() override {
     auto* image = getComponent<ui::Image>();
-    if (image == nullptr || image->sprite() || asset_.bytes.empty()) return;
+    if (image == nullptr || image->sprite() || asset_.name.empty()) return;
+    if (asset_.bytes.empty() && !read()) return;
     std::string what = "shell/" + asset_.name;
     image->setSprite(spriteFromAsset(std::move(asset_), what));
-    asset_.bytes = {};
+    asset_ = {};
   }
 
  private:
+  bool read() {
+    // A bundle still loaded is the one load() gives back: it stays loaded after the read.
+    const auto before = bundle::loadedBundles();
+    auto shell = bundle::load(bundlePath_);
+    if (!shell) {
+      asset_ = {};
+      return false;
+    }
+    const bool ours = std::find(before.begin(), before.end(), shell) == before.end();
+    auto asset = shell->asset(asset_.name, bundle::AssetType::Sprite);
+    if (ours) shell->unload(false);
+    if (!asset) {
+      core::logWarning("Boot || the shell bundle has no picture " + asset_.name);
+      asset_ = {};
+      return false;
+    }
+    asset_ = std::move(*asset);
+    return true;
+  }
+
+  std::string bundlePath_;
   bundle::Asset asset_;
 };
 
@@ -90,10 +118,14 @@ core::Object* makePicture(const std::string& name, core::Object* parent, bool sh
   image->setPreserveAspect(true);
   image->setTouchTarget(false);
   if (shell != nullptr) {
-    if (auto asset = shell->asset(name, bundle::AssetType::Sprite)) {
-      object->addComponent<SplashPicture>(std::move(*asset));
-    } else {
+    const auto& assets = shell->manifest().assets;
+    auto entry = assets.find(name);
+    if (entry == assets.end() || entry->second.type != bundle::AssetType::Sprite) {
       core::logWarning("Boot || the shell bundle has no picture " + name);
+    } else if (!shown) {
+      object->addComponent<SplashPicture>(shell->path(), name);
+    } else if (auto asset = shell->asset(name, bundle::AssetType::Sprite)) {
+      object->addComponent<SplashPicture>(std::move(*asset));
     }
   }
   return object;

@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "mixer_library.h"
 #include "silent_backend.h"
 #include "tolvi/audio/backend.h"
 #include "tolvi/core/log.h"
@@ -19,7 +19,7 @@ constexpr int kChannels = 32;
 
 class SdlMixerBackend final : public AudioBackend {
  public:
-  SdlMixerBackend() : silent_(std::function<double()>{}) {}
+  explicit SdlMixerBackend(MixerOpener library) : library_(library), silent_(std::function<double()>{}) {}
   ~SdlMixerBackend() override;
   SdlMixerBackend(const SdlMixerBackend&) = delete;
   SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -48,6 +48,8 @@ class SdlMixerBackend final : public AudioBackend {
   void release(Decoded& d);
 
   State state_ = State::Closed;
+  MixerOpener library_;
+  const MixerLibrary* mix_ = nullptr;  // while open
   SilentBackend silent_;
   int deviceChannels_ = 2;
   Uint16 deviceFormat_ = AUDIO_S16SYS;
@@ -59,41 +61,48 @@ class SdlMixerBackend final : public AudioBackend {
 
 SdlMixerBackend::~SdlMixerBackend() {
   if (state_ != State::Open) return;
-  Mix_HaltChannel(-1);
+  mix_->haltChannel(-1);
   for (auto& [key, d] : decoded_) release(d);
-  Mix_CloseAudio();
+  mix_->closeAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixerBackend::open() {
   if (state_ == State::Open) return true;
   if (state_ == State::Silent) return false;
+  std::string missing;
+  mix_ = library_(missing);
+  if (mix_ == nullptr) {
+    core::logWarning("Audio || no SDL_mixer, sound is off || " + missing);
+    state_ = State::Silent;
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
+      mix_->openAudio(MIX_DEFAULT_FREQUENCY, AUDIO_S16SYS, 2, 1024) != 0) {
     core::logWarning(std::string("Audio || no audio device, sound is off || ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     state_ = State::Silent;
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);
-  Mix_AllocateChannels(kChannels);
+  mix_->init(MIX_INIT_OGG);
+  mix_->allocateChannels(kChannels);
   int frequency = 0;
-  Mix_QuerySpec(&frequency, &deviceFormat_, &deviceChannels_);
+  mix_->querySpec(&frequency, &deviceFormat_, &deviceChannels_);
   state_ = State::Open;
   return true;
 }
 
 void SdlMixerBackend::release(Decoded& d) {
-  if (d.chunk != nullptr) Mix_FreeChunk(d.chunk);  // halts the channels playing it
+  if (d.chunk != nullptr) mix_->freeChunk(d.chunk);  // halts the channels playing it
   d.chunk = nullptr;
 }
 
 Mix_Chunk* SdlMixerBackend::decode(const AudioClip& clip) {
   const auto& bytes = clip.bytes();
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  Mix_Chunk* chunk = rw != nullptr ? mix_->loadWavRw(rw, 1) : nullptr;
   if (chunk == nullptr) {
-    core::logError("Audio || clip " + clip.name() + " could not be decoded || " + Mix_GetError());
+    core::logError("Audio || clip " + clip.name() + " could not be decoded || " + SDL_GetError());
   }
   return chunk;
 }
@@ -119,7 +128,7 @@ Mix_Chunk* SdlMixerBackend::resample(const Mix_Chunk& base, float pitch, std::ve
   }
   out.resize(res.size() * 2);
   std::memcpy(out.data(), res.data(), out.size());
-  return Mix_QuickLoad_RAW(out.data(), static_cast<Uint32>(out.size()));
+  return mix_->quickLoadRaw(out.data(), static_cast<Uint32>(out.size()));
 }
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
@@ -166,12 +175,12 @@ AudioBackend::Voice SdlMixerBackend::play(const std::shared_ptr<const AudioClip>
   std::erase_if(channels_, [this](const auto& v) { return channelOf(v.first) < 0; });
   Mix_Chunk* chunk = chunkFor(clip, settings.pitch);
   if (chunk == nullptr) return 0;
-  int channel = Mix_PlayChannel(-1, chunk, settings.loop ? -1 : 0);
+  int channel = mix_->playChannelTimed(-1, chunk, settings.loop ? -1 : 0, -1);
   if (channel < 0 || channel >= kChannels) {
-    core::logWarning("Audio || no free channel for " + clip->name() + " || " + Mix_GetError());
+    core::logWarning("Audio || no free channel for " + clip->name() + " || " + SDL_GetError());
     return 0;
   }
-  Mix_Volume(channel, toMixVolume(settings));
+  mix_->volume(channel, toMixVolume(settings));
   Voice voice = next_++;
   owners_[static_cast<std::size_t>(channel)] = voice;
   channels_[voice] = channel;
@@ -181,7 +190,7 @@ AudioBackend::Voice SdlMixerBackend::play(const std::shared_ptr<const AudioClip>
 void SdlMixerBackend::stop(Voice voice) {
   if (state_ == State::Silent) return silent_.stop(voice);
   int channel = channelOf(voice);
-  if (channel >= 0) Mix_HaltChannel(channel);
+  if (channel >= 0) mix_->haltChannel(channel);
   channels_.erase(voice);
 }
 
@@ -189,22 +198,24 @@ void SdlMixerBackend::setPaused(Voice voice, bool paused) {
   if (state_ == State::Silent) return silent_.setPaused(voice, paused);
   int channel = channelOf(voice);
   if (channel < 0) return;
-  paused ? Mix_Pause(channel) : Mix_Resume(channel);
+  paused ? mix_->pause(channel) : mix_->resume(channel);
 }
 
 void SdlMixerBackend::apply(Voice voice, const SoundSettings& settings) {
   int channel = state_ == State::Open ? channelOf(voice) : -1;
-  if (channel >= 0) Mix_Volume(channel, toMixVolume(settings));
+  if (channel >= 0) mix_->volume(channel, toMixVolume(settings));
 }
 
 bool SdlMixerBackend::playing(Voice voice) const {
   if (state_ == State::Silent) return silent_.playing(voice);
   int channel = channelOf(voice);
-  return channel >= 0 && (Mix_Playing(channel) != 0 || Mix_Paused(channel) != 0);
+  return channel >= 0 && (mix_->playing(channel) != 0 || mix_->paused(channel) != 0);
 }
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> makeSdlMixerBackend() { return std::make_unique<SdlMixerBackend>(); }
+std::unique_ptr<AudioBackend> makeSdlMixerBackend(MixerOpener open) { return std::make_unique<SdlMixerBackend>(open); }
+
+std::unique_ptr<AudioBackend> makeSdlMixerBackend() { return makeSdlMixerBackend(&mixerLibrary); }
 
 }  // namespace tolvi::audio

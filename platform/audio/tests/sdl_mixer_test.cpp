@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "mixer_library.h"
 #include "sound_bytes.h"
 #include "tolvi/audio/backend.h"
 #include "tolvi/core/engine.h"
@@ -55,6 +56,26 @@ TEST(SdlMixerBackend, WithoutAnAudioDeviceItGoesOnSilently) {
   EXPECT_EQ(log.count("Audio || no audio device, sound is off"), 1u);
   backend->play(clip, {});
   EXPECT_EQ(log.count("Audio || no audio device, sound is off"), 1u) << "said once";
+}
+
+TEST(SdlMixerBackend, WithoutTheLibraryItGoesOnSilently) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  core::Engine engine;
+  testkit::LogCapture log;
+  auto backend = makeSdlMixerBackend([](std::string& error) -> const MixerLibrary* {
+    error = "libSDL2_mixer-2.0.so.0: cannot open shared object file";
+    return nullptr;
+  });
+  auto clip = AudioClip::fromBytes("Tone", testing::wav(1, 8000));
+  AudioBackend::Voice v = backend->play(clip, {});
+  EXPECT_NE(v, 0u);
+  EXPECT_EQ(backend->name(), "silent");
+  EXPECT_TRUE(backend->playing(v));
+  backend->setPaused(v, true);
+  backend->stop(v);
+  EXPECT_FALSE(backend->playing(v));
+  backend->play(clip, {});
+  EXPECT_EQ(log.count("Audio || no SDL_mixer, sound is off || libSDL2_mixer-2.0.so.0: cannot open shared object file"), 1u);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void Component::sync() {
   bool want = enabled_ && o.activeInHierarchy_ && !o.destroying_;
   if (want && !enabledActive_) {
     enabledActive_ = true;
-    if (!inUpdateOrder_ && frameHooks_) engine().addToUpdateOrder(*this);
+    if (updateSlot_ == 0 && frameHooks_) engine().addToUpdateOrder(*this);
     if (!started_) engine().queueStart(*this);
     runHook(&Component::onEnable, "enable");
   } else if (!want && enabledActive_) {

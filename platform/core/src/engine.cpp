@@ -152,23 +152,39 @@ void Engine::runPhase(Phase phase) {
   }
 }
 
-void Engine::runHooks(Phase phase) {
+void Engine::tidyHooks() {
+  if (hookPasses_ > 0) return;
+  std::erase_if(hooks_, [](const std::unique_ptr<Hook>& h) { return h->removed; });
   if (hooksDirty_) {
     std::stable_sort(hooks_.begin(), hooks_.end(),
-                     [](const Hook& a, const Hook& b) { return a.order < b.order; });
+                     [](const std::unique_ptr<Hook>& a, const std::unique_ptr<Hook>& b) { return a->order < b->order; });
     hooksDirty_ = false;
   }
-  std::vector<HookId> ids;
-  for (const auto& h : hooks_) {
-    if (h.phase == phase && h.fn) ids.push_back(h.id);
+}
+
+// Counts a pass over the hooks for as long as it runs, even when a hook throws past it.
+class Engine::HookPass {
+ public:
+  explicit HookPass(Engine& engine) : engine_(engine) {
+    engine_.tidyHooks();
+    ++engine_.hookPasses_;
   }
-  for (HookId id : ids) {
-    if (stopRequested_) return;
-    auto it = std::find_if(hooks_.begin(), hooks_.end(), [&](const Hook& h) { return h.id == id; });
-    if (it == hooks_.end()) continue;
-    auto fn = it->fn;
+  ~HookPass() { --engine_.hookPasses_; }
+  HookPass(const HookPass&) = delete;
+  HookPass& operator=(const HookPass&) = delete;
+
+ private:
+  Engine& engine_;
+};
+
+void Engine::runHooks(Phase phase) {
+  HookPass pass(*this);
+  const std::size_t count = hooks_.size();
+  for (std::size_t i = 0; i < count && !stopRequested_; ++i) {
+    Hook& h = *hooks_[i];
+    if (h.removed || h.phase != phase || !h.fn) continue;
     try {
-      fn(time_);
+      h.fn(time_);
     } catch (const std::exception& e) {
       logException(std::string("Engine || a phase hook failed || ") + e.what());
     }
@@ -177,20 +193,23 @@ void Engine::runHooks(Phase phase) {
 
 Engine::HookId Engine::addPhaseHook(Phase phase, std::function<void(const FrameTime&)> hook, int order) {
   HookId id = nextHookId_++;
-  hooks_.push_back({id, phase, order, std::move(hook), {}});
+  hooks_.push_back(std::make_unique<Hook>(Hook{id, phase, order, std::move(hook), {}}));
   hooksDirty_ = true;
   return id;
 }
 
 Engine::HookId Engine::addFixedStepHook(std::function<void(double)> hook, int order) {
   HookId id = nextHookId_++;
-  hooks_.push_back({id, Phase::Physics, order, {}, std::move(hook)});
+  hooks_.push_back(std::make_unique<Hook>(Hook{id, Phase::Physics, order, {}, std::move(hook)}));
   hooksDirty_ = true;
   return id;
 }
 
 void Engine::removeHook(HookId id) {
-  std::erase_if(hooks_, [&](const Hook& h) { return h.id == id; });
+  for (auto& h : hooks_) {
+    if (h->id == id) h->removed = true;
+  }
+  tidyHooks();
 }
 
 void Engine::runFixedSteps() {
@@ -211,8 +230,11 @@ void Engine::runFixedSteps() {
         logException(c->object().path() + " || fixed step failed || " + e.what());
       }
     }
-    for (const auto& h : std::vector<Hook>(hooks_)) {
-      if (h.phase == Phase::Physics && h.fixed && !stopRequested_) h.fixed(step);
+    HookPass pass(*this);
+    const std::size_t hooks = hooks_.size();
+    for (std::size_t i = 0; i < hooks && !stopRequested_; ++i) {
+      Hook& h = *hooks_[i];
+      if (!h.removed && h.phase == Phase::Physics && h.fixed) h.fixed(step);
     }
   }
 }
@@ -247,6 +269,7 @@ void Engine::runUpdatePhase() {
   if (updateOrderHoles_ > 64 && updateOrderHoles_ * 2 > updateOrder_.size()) {
     std::erase(updateOrder_, nullptr);
     updateOrderHoles_ = 0;
+    for (std::size_t i = 0; i < updateOrder_.size(); ++i) updateOrder_[i]->updateSlot_ = i + 1;
   }
 }
 
@@ -257,19 +280,19 @@ void Engine::queueStart(Component& component) {
 }
 
 void Engine::addToUpdateOrder(Component& component) {
-  component.inUpdateOrder_ = true;
   updateOrder_.push_back(&component);
+  component.updateSlot_ = updateOrder_.size();
 }
 
 // Leaves a hole, so that an update pass running over the order is not disturbed.
 void Engine::dropFromUpdateOrder(Component& component) {
-  if (!component.inUpdateOrder_) return;
-  auto it = std::find(updateOrder_.begin(), updateOrder_.end(), &component);
-  if (it != updateOrder_.end()) {
-    *it = nullptr;
+  const std::size_t slot = component.updateSlot_;
+  if (slot == 0) return;
+  if (slot <= updateOrder_.size() && updateOrder_[slot - 1] == &component) {
+    updateOrder_[slot - 1] = nullptr;
     ++updateOrderHoles_;
   }
-  component.inUpdateOrder_ = false;
+  component.updateSlot_ = 0;
 }
 
 template <class Fn>

@@ -1,6 +1,11 @@
 #include "tolvi/core/redaction.h"
 
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvi::core {
 namespace {
@@ -115,20 +120,56 @@ bool queryValue(std::string_view text, std::size_t keyBegin, std::size_t keyEnd,
   return true;
 }
 
+// What may stand before a key that is redacted: the quote of a quoted member, or what comes before
+// a query parameter (`quotedValue`, `queryValue`).
+constexpr bool opensKey(char c) { return c == '"' || c == '\'' || c == '?' || c == '&' || c == ';' || c == ' '; }
+
+constexpr bool startsKey(char c) { return lowerAscii(c) == 't' || lowerAscii(c) == 'a'; }
+
+// The first place from `from` (1 or more) where a key may start: after a character that opens one,
+// on a key's first letter; the text's size when there is none. Log lines are long and keys rare,
+// so the search takes sixteen places at a time where it can.
+std::size_t nextKeyStart(std::string_view text, std::size_t from) {
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  std::size_t p = from - 1;  // the place of the character before
+#if defined(__SSE2__)
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const auto is = [](__m128i v, char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  while (p + 17 <= size) {
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    const __m128i first = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p + 1)), caseBit);
+    const __m128i opens = _mm_or_si128(_mm_or_si128(_mm_or_si128(is(before, '"'), is(before, '\'')), _mm_or_si128(is(before, '?'), is(before, '&'))),
+                                       _mm_or_si128(is(before, ';'), is(before, ' ')));
+    const __m128i letters = _mm_or_si128(is(first, 't'), is(first, 'a'));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(opens, letters)));
+    if (mask != 0) return p + static_cast<std::size_t>(std::countr_zero(mask)) + 1;
+    p += 16;
+  }
+#endif
+  for (; p + 1 < size; ++p) {
+    if (opensKey(data[p]) && startsKey(data[p + 1])) return p + 1;
+  }
+  return size;
+}
+
 std::string redactKeys(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   std::size_t copied = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    std::size_t length = keyAt(text, at);
-    if (length == 0) continue;
-    Span value;
-    if (quotedValue(text, at, at + length, value) || queryValue(text, at, at + length, value)) {
-      out.append(text.substr(copied, value.begin - copied));
-      out.append("***");
-      copied = value.end;
-      at = value.end > at ? value.end - 1 : at;
+  std::size_t at = 0;  // a key is looked for at the start and wherever nextKeyStart finds one may be
+  while (at < text.size()) {
+    std::size_t next = at + 1;
+    if (std::size_t length = keyAt(text, at); length != 0) {
+      Span value;
+      if (quotedValue(text, at, at + length, value) || queryValue(text, at, at + length, value)) {
+        out.append(text.substr(copied, value.begin - copied));
+        out.append("***");
+        copied = value.end;
+        next = value.end > at ? value.end : at + 1;
+      }
     }
+    at = next < text.size() ? nextKeyStart(text, next) : text.size();
   }
   out.append(text.substr(copied));
   return out;

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "recorder.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/engine.h"
@@ -42,6 +44,37 @@ TEST(FrameOrder, PhasesRunInTheirDocumentedOrder) {
   j.clear();
   engine.stepFrame(0.016);
   EXPECT_THAT(j, ElementsAre("hook2", "update", "routine", "hook8", "hook9", "hook11", "endOfFrame"));
+}
+
+TEST(FrameOrder, HooksChangedDuringTheirPassTakeEffectInTheNextOne) {
+  Journal j;
+  Engine engine;
+  Engine::HookId second = 0;
+  Engine::HookId added = 0;
+  Engine::HookId self = 0;
+  // By order: the first removes the second and adds one before everything; the third removes
+  // itself and still finishes; the fourth throws.
+  engine.addPhaseHook(Phase::Late, [&](const FrameTime&) {
+    j.push_back("first");
+    if (second != 0) engine.removeHook(second);
+    second = 0;
+    if (added == 0) added = engine.addPhaseHook(Phase::Late, [&](const FrameTime&) { j.push_back("added"); }, -1);
+  }, 1);
+  second = engine.addPhaseHook(Phase::Late, [&](const FrameTime&) { j.push_back("second"); }, 2);
+  self = engine.addPhaseHook(Phase::Late, [&](const FrameTime&) {
+    engine.removeHook(self);
+    j.push_back("self");
+  }, 3);
+  engine.addPhaseHook(Phase::Late, [&](const FrameTime&) {
+    j.push_back("throws");
+    throw std::runtime_error("hook fault");
+  }, 4);
+  engine.addFixedStepHook([&](double) { j.push_back("fixed"); });
+  engine.stepFrame(0.02);  // one fixed step a frame
+  EXPECT_THAT(j, ElementsAre("fixed", "first", "self", "throws"));
+  j.clear();
+  engine.stepFrame(0.02);
+  EXPECT_THAT(j, ElementsAre("fixed", "added", "first", "throws"));
 }
 
 TEST(Lifecycle, WakeEnableThenStartBeforeFirstUpdateAndTeardownChildrenFirst) {

@@ -34,6 +34,19 @@ TEST(Redaction, TokenValuesBecomeStarsWhereverTheyAppear) {
   };
   for (const auto& c : cases) EXPECT_EQ(redactSecrets(c.in), c.out) << c.in;
   EXPECT_EQ(redactSecrets("bearer eyJhbGci and more", {"eyJhbGci"}), "bearer *** and more");
+
+  // Keys at every place of a long line, across the stretches the search takes at a time, and two
+  // keys side by side.
+  for (std::size_t pad = 0; pad < 40; ++pad) {
+    const std::string before(pad, 'x');
+    SCOPED_TRACE(pad);
+    EXPECT_EQ(redactSecrets(before + R"({"Token":"v1","tokens":"k","authToken":"v2"})" + before),
+              before + R"({"Token":"***","tokens":"k","authToken":"***"})" + before);
+    EXPECT_EQ(redactSecrets(before + "?a=1&token=v3"), before + "?a=1&token=***");
+    EXPECT_EQ(redactSecrets(before + "xtoken=v4 atoken=v5"), before + "xtoken=v4 atoken=v5");
+  }
+  EXPECT_EQ(redactSecrets("token=v6"), "token=***");
+  EXPECT_EQ(redactSecrets(R"({"token":"a"}{"token":"b"})"), R"({"token":"***"}{"token":"***"})");
 }
 
 TEST(Log, RedactsBeforeAnySubscriberAndRegisteredSecretsEverywhere) {

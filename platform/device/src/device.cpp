@@ -1,6 +1,5 @@
 #include "tolvi/device/device.h"
 
-#include <openssl/rand.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -51,11 +50,10 @@ bool isIdText(std::string_view text) {
 }
 
 std::string randomUuidHex() {
+  // The system's entropy source.
   unsigned char bytes[16] = {};
-  if (RAND_bytes(bytes, sizeof bytes) != 1) {
-    std::random_device rd;
-    for (auto& b : bytes) b = static_cast<unsigned char>(rd());
-  }
+  std::random_device rd;
+  for (auto& b : bytes) b = static_cast<unsigned char>(rd());
   bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4
   bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
   static constexpr char kHex[] = "0123456789abcdef";

@@ -14,8 +14,13 @@ std::vector<Client*>& liveClients() {
 }  // namespace
 
 Client::Client(core::Engine& engine, std::unique_ptr<Transport> transport)
-    : engine_(engine), transport_(transport ? std::move(transport) : makeCurlTransport(engine)) {
+    : engine_(engine), transport_(std::move(transport)) {
   liveClients().push_back(this);
+}
+
+Transport& Client::transport() {
+  if (!transport_) transport_ = makeCurlTransport(engine_);
+  return *transport_;
 }
 
 Client::~Client() {

@@ -2,8 +2,6 @@
 // through a locked inbox and wakes the worker; finished transfers are posted back with the
 // watch of their attempt, so an abort or a timeout on the main loop drops a late answer.
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "curl_library.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/http/settings.h"
@@ -23,14 +22,10 @@ namespace {
 
 constexpr long kMaxRedirects = 5;
 
-void globalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 long millis(double seconds) { return static_cast<long>(std::ceil(std::max(seconds, 0.001) * 1000)); }
 
 struct Transfer {
+  const CurlLibrary* curl = nullptr;
   Transport::Id id = 0;
   Fetch fetch;
   core::LifelineWatch watch;
@@ -41,8 +36,8 @@ struct Transfer {
   char error[CURL_ERROR_SIZE] = {};
 
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headers) curl_slist_free_all(headers);
+    if (easy) curl->easyCleanup(easy);
+    if (headers) curl->slistFreeAll(headers);
   }
 };
 
@@ -60,10 +55,9 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
 
 class CurlTransport final : public Transport {
  public:
-  explicit CurlTransport(core::Engine& engine) : engine_(engine) {
-    globalInit();
-    multi_ = curl_multi_init();
-    curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS,
+  CurlTransport(core::Engine& engine, const CurlLibrary& curl) : engine_(engine), curl_(curl) {
+    multi_ = curl_.multiInit();
+    curl_.multiSetopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS,
                       static_cast<long>(processSettings().maxConnectionsPerHost));
     worker_ = std::thread([this] { run(); });
   }
@@ -73,13 +67,14 @@ class CurlTransport final : public Transport {
       std::lock_guard lock(mutex_);
       stopping_ = true;
     }
-    curl_multi_wakeup(multi_);
+    curl_.multiWakeup(multi_);
     worker_.join();
-    curl_multi_cleanup(multi_);
+    curl_.multiCleanup(multi_);
   }
 
   Id start(Fetch fetch, core::LifelineWatch watch, Done done) override {
     auto t = std::make_unique<Transfer>();
+    t->curl = &curl_;
     t->id = nextId_++;
     t->fetch = std::move(fetch);
     t->watch = std::move(watch);
@@ -89,7 +84,7 @@ class CurlTransport final : public Transport {
       std::lock_guard lock(mutex_);
       starting_.push_back(std::move(t));
     }
-    curl_multi_wakeup(multi_);
+    curl_.multiWakeup(multi_);
     return id;
   }
 
@@ -98,44 +93,44 @@ class CurlTransport final : public Transport {
       std::lock_guard lock(mutex_);
       cancelling_.push_back(id);
     }
-    curl_multi_wakeup(multi_);
+    curl_.multiWakeup(multi_);
   }
 
  private:
   void configure(Transfer& t) {
     const Settings& settings = processSettings();
-    CURL* e = t.easy = curl_easy_init();
-    curl_easy_setopt(e, CURLOPT_URL, t.fetch.url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, millis(std::min(t.fetch.timeout, settings.requestTimeout)));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+    CURL* e = t.easy = curl_.easyInit();
+    curl_.easySetopt(e, CURLOPT_URL, t.fetch.url.c_str());
+    curl_.easySetopt(e, CURLOPT_HTTPGET, 1L);
+    curl_.easySetopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_.easySetopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_.easySetopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_.easySetopt(e, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_.easySetopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_.easySetopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_.easySetopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_.easySetopt(e, CURLOPT_TIMEOUT_MS, millis(std::min(t.fetch.timeout, settings.requestTimeout)));
+    curl_.easySetopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                      millis(std::min(t.fetch.timeout, settings.connectTimeout)));
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.error);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &t);
+    curl_.easySetopt(e, CURLOPT_ERRORBUFFER, t.error);
+    curl_.easySetopt(e, CURLOPT_WRITEFUNCTION, onBody);
+    curl_.easySetopt(e, CURLOPT_WRITEDATA, &t);
+    curl_.easySetopt(e, CURLOPT_PRIVATE, &t);
     if (t.fetch.keepBody) {
-      curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.fetch.maxBodyBytes));
+      curl_.easySetopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.fetch.maxBodyBytes));
     }
     if (!settings.keepAlive) {
-      curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
-      curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-      t.headers = curl_slist_append(t.headers, "Connection: close");
+      curl_.easySetopt(e, CURLOPT_FORBID_REUSE, 1L);
+      curl_.easySetopt(e, CURLOPT_FRESH_CONNECT, 1L);
+      t.headers = curl_.slistAppend(t.headers, "Connection: close");
     }
     if (!settings.httpCache) {
-      t.headers = curl_slist_append(t.headers, "Cache-Control: no-cache");
-      t.headers = curl_slist_append(t.headers, "Pragma: no-cache");
+      t.headers = curl_.slistAppend(t.headers, "Cache-Control: no-cache");
+      t.headers = curl_.slistAppend(t.headers, "Pragma: no-cache");
     }
-    if (!settings.userAgent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, settings.userAgent.c_str());
+    if (!settings.userAgent.empty()) curl_.easySetopt(e, CURLOPT_USERAGENT, settings.userAgent.c_str());
     // Cookies stay off: the cookie engine is never enabled (no COOKIEFILE or COOKIEJAR).
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers);
+    curl_.easySetopt(e, CURLOPT_HTTPHEADER, t.headers);
   }
 
   void finish(CURL* easy, CURLcode code) {
@@ -143,14 +138,14 @@ class CurlTransport final : public Transport {
     if (it == active_.end()) return;
     std::unique_ptr<Transfer> t = std::move(it->second);
     active_.erase(it);
-    curl_multi_remove_handle(multi_, easy);
+    curl_.multiRemoveHandle(multi_, easy);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     t->response.status = static_cast<int>(status);
     if (code == CURLE_FILESIZE_EXCEEDED) {
       t->response.overSizeCap = true;
     } else if (code != CURLE_OK && !(code == CURLE_WRITE_ERROR && t->response.overSizeCap)) {
-      t->response.failure = curl_easy_strerror(code);
+      t->response.failure = curl_.easyStrerror(code);
       if (t->error[0] != '\0') t->response.failure += std::string(": ") + t->error;
     }
     if (t->response.overSizeCap) t->response.body.clear();
@@ -163,7 +158,7 @@ class CurlTransport final : public Transport {
   void drop(Id id) {
     auto it = std::find_if(active_.begin(), active_.end(), [id](const auto& a) { return a.second->id == id; });
     if (it == active_.end()) return;
-    curl_multi_remove_handle(multi_, it->first);
+    curl_.multiRemoveHandle(multi_, it->first);
     active_.erase(it);
   }
 
@@ -181,22 +176,23 @@ class CurlTransport final : public Transport {
         configure(*t);
         CURL* easy = t->easy;
         active_.emplace(easy, std::move(t));
-        curl_multi_add_handle(multi_, easy);
+        curl_.multiAddHandle(multi_, easy);
       }
       for (Id id : cancelling) drop(id);
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      curl_.multiPerform(multi_, &running);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      while (CURLMsg* msg = curl_.multiInfoRead(multi_, &left)) {
         if (msg->msg == CURLMSG_DONE) finish(msg->easy_handle, msg->data.result);
       }
-      curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+      curl_.multiPoll(multi_, nullptr, 0, 1000, nullptr);
     }
-    for (auto& [easy, t] : active_) curl_multi_remove_handle(multi_, easy);
+    for (auto& [easy, t] : active_) curl_.multiRemoveHandle(multi_, easy);
     active_.clear();
   }
 
   core::Engine& engine_;
+  const CurlLibrary& curl_;
   CURLM* multi_ = nullptr;
   std::mutex mutex_;
   std::vector<std::unique_ptr<Transfer>> starting_;
@@ -207,10 +203,39 @@ class CurlTransport final : public Transport {
   std::thread worker_;
 };
 
+// Without libcurl every fetch fails at once, as a connection that could not be made.
+class NoTransport final : public Transport {
+ public:
+  NoTransport(core::Engine& engine, std::string why) : engine_(engine), failure_("libcurl could not be loaded: " + why) {
+    core::logError("Http || " + failure_);
+  }
+  Id start(Fetch, core::LifelineWatch watch, Done done) override {
+    Response response;
+    response.failure = failure_;
+    engine_.post(std::move(watch), [done = std::move(done), response = std::move(response)]() mutable {
+      done(std::move(response));
+    });
+    return nextId_++;
+  }
+  void cancel(Id) override {}
+
+ private:
+  core::Engine& engine_;
+  std::string failure_;
+  Id nextId_ = 1;
+};
+
 }  // namespace
 
+std::unique_ptr<Transport> makeCurlTransport(core::Engine& engine, const CurlLibrary* curl, const std::string& why) {
+  if (curl == nullptr) return std::make_unique<NoTransport>(engine, why);
+  return std::make_unique<CurlTransport>(engine, *curl);
+}
+
 std::unique_ptr<Transport> makeCurlTransport(core::Engine& engine) {
-  return std::make_unique<CurlTransport>(engine);
+  std::string why;
+  const CurlLibrary* curl = curlLibrary(why);
+  return makeCurlTransport(engine, curl, why);
 }
 
 }  // namespace tolvi::http

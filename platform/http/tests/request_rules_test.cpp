@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "curl_library.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/http/client.h"
@@ -376,6 +377,19 @@ TEST(ProbeTarget, IsTheServerHostOverHttps) {
                  Case{"http://[::1]:8080", "https://[::1]/"}, Case{"game.example", ""}, Case{"", ""}}) {
     EXPECT_EQ(probeTargetFor(c.server), c.target) << c.server;
   }
+}
+
+TEST(CurlMissing, EveryRequestFailsAtOnceWithTheReason) {
+  core::Engine engine;
+  testkit::LogCapture log;
+  Client client(engine, makeCurlTransport(engine, nullptr, "libcurl.so.4: cannot open shared object file"));
+  EXPECT_TRUE(log.contains("Http || libcurl could not be loaded: libcurl.so.4: cannot open shared object file"));
+  auto request = client.get("https://host.test/x");
+  request->attempts(1);
+  testkit::runFor(engine, 1, 0.05);
+  ASSERT_TRUE(request->done());
+  EXPECT_EQ(request->outcome(), Outcome::ConnectionError);
+  EXPECT_TRUE(log.contains("HTTP || connection error || https://host.test/x"));
 }
 
 }  // namespace

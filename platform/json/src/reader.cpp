@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "tolvi/core/text_format.h"
@@ -11,13 +13,8 @@ namespace {
 
 using core::equalsIgnoringCase;
 
-// Keys are short: a plain loop beats a call to memcmp.
 bool sameText(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
+  return a.size() == b.size() && detail::sameBytes(a.data(), b.data(), a.size());
 }
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -93,6 +90,16 @@ bool readInteger(std::int64_t& out, std::int64_t lo, std::int64_t hi, ReadContex
   if (!cx.scanner.readNumber(literal, &integral)) return false;
   const char* end = literal.data() + literal.size();
   if (integral) {
+    // Eighteen digits cannot overflow: read them here.
+    const bool negative = literal[0] == '-';
+    if (literal.size() - (negative ? 1 : 0) <= 18) {
+      std::int64_t v = 0;
+      for (std::size_t i = negative ? 1 : 0; i < literal.size(); ++i) v = v * 10 + (literal[i] - '0');
+      if (negative) v = -v;
+      if (v < lo || v > hi) return cx.fail("integer out of range");
+      out = v;
+      return true;
+    }
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(literal.data(), end, v);
     if (ec != std::errc{} || p != end || v < lo || v > hi) return cx.fail("integer out of range");
@@ -316,8 +323,12 @@ bool readRecord(void* record, const RecordTable& table, ReadContext& cx) {
   bool first = true;
   std::size_t hint = 0;
   std::string_view key;
-  while (ok && cx.scanner.nextMember(first, key, cx.keyScratch)) {
-    std::size_t i = findField(table, key, hint, options.keys);
+  while (ok) {
+    // Members mostly come in declaration order: the next field's name is tried as written first.
+    const FieldEntry* next = hint < table.count && table.fields[hint].plainName ? &table.fields[hint] : nullptr;
+    if (!cx.scanner.nextMember(first, key, cx.keyScratch, next != nullptr ? next->name : std::string_view())) break;
+    std::size_t i = next != nullptr && key.data() == next->name.data() ? next->sameName
+                                                                      : findField(table, key, hint, options.keys);
     if (i == kNone) {
       ok = cx.scanner.skipValue();
       continue;
@@ -364,6 +375,10 @@ void linkNames(FieldEntry* entries, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     entries[i].sameName = i;
     entries[i].sameFolded = i;
+    entries[i].plainName = !entries[i].name.empty();
+    for (char c : entries[i].name) {
+      if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) entries[i].plainName = false;
+    }
     for (std::size_t j = 0; j < i; ++j) {
       if (entries[j].name == entries[i].name) {
         entries[i].sameName = j;

@@ -4,7 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvi::json {
 namespace {
@@ -105,8 +108,27 @@ bool Scanner::scanString(std::string* out, std::string_view* view, std::string* 
   const char* data = text_.data();
   const std::size_t size = text_.size();
   const std::size_t start = pos_ + 1;
-  // Fast path: a plain run up to the closing quote, eight bytes at a time where it can.
+  // Fast path: a plain run up to the closing quote, sixteen or eight bytes at a time where it can.
   std::size_t p = start;
+#if defined(__SSE2__)
+  {
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i space = _mm_set1_epi8(0x20);
+    while (p + 16 <= size) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+      // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
+      const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                           _mm_cmplt_epi8(v, space));
+      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+      if (mask != 0) {
+        p += static_cast<std::size_t>(std::countr_zero(mask));
+        goto found;
+      }
+      p += 16;
+    }
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     while (p + 8 <= size) {
       const std::uint64_t special = specialBytes(data + p);
@@ -119,13 +141,25 @@ bool Scanner::scanString(std::string* out, std::string_view* view, std::string* 
   }
   while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
 found:
-  pos_ = p;
   if (p < size && data[p] == '"') {
-    if (out) out->assign(data + start, p - start);
-    else *view = std::string_view(data + start, p - start);
+    if (out) {
+      out->clear();
+      out->append(data + start, p - start);
+    } else {
+      *view = std::string_view(data + start, p - start);
+    }
     pos_ = p + 1;
     return true;
   }
+  pos_ = p;
+  return decodeString(start, out, view, scratch);
+}
+
+// The rest of a string from pos_ on, which holds an escape, a multi-byte sequence or an error.
+[[gnu::noinline]] bool Scanner::decodeString(std::size_t start, std::string* out, std::string_view* view,
+                                             std::string* scratch) {
+  const char* data = text_.data();
+  const std::size_t size = text_.size();
   std::string& dest = out ? *out : *scratch;
   dest.assign(data + start, pos_ - start);
   while (pos_ < size) {
@@ -255,26 +289,30 @@ bool Scanner::readNumber(std::string_view& literal, bool* integral) {
 bool Scanner::readLiteral(Token token) {
   if (failed_) return false;
   skipSpace();
-  std::string_view word = token == Token::True ? "true" : token == Token::False ? "false" : "null";
-  if (text_.substr(pos_, word.size()) != word) return fail(word);
-  pos_ += word.size();
+  const char* word = token == Token::True ? "true" : token == Token::False ? "false" : "null";
+  const std::size_t n = token == Token::False ? 5 : 4;
+  const char* at = text_.data() + pos_;
+  const bool same = text_.size() - pos_ >= n && (n == 4 ? std::memcmp(at, word, 4) == 0 : std::memcmp(at, word, 5) == 0);
+  if (!same) return fail(std::string_view(word, n));
+  pos_ += n;
   return true;
 }
 
 bool Scanner::skipValue() {
-  // Iterative, so that nesting costs no stack.
-  std::vector<char> open;
+  // Iterative, so that nesting costs no stack; the scanner's own depth limit bounds `open`.
+  char open[kMaxDepth];
+  std::size_t opened = 0;
   std::string scratch;
   std::string_view view;
   bool first = true;
   for (;;) {
     bool closed = false;
-    if (!open.empty()) {
+    if (opened > 0) {
       // Inside a container: move to the next element or close it.
-      bool more = open.back() == '{' ? nextMember(first, view, scratch) : nextElement(first);
+      bool more = open[opened - 1] == '{' ? nextMember(first, view, scratch) : nextElement(first);
       if (failed_) return false;
       if (!more) {
-        open.pop_back();
+        --opened;
         closed = true;
       }
     }
@@ -282,12 +320,12 @@ bool Scanner::skipValue() {
       switch (peek()) {
         case Token::Object:
           if (!enterObject()) return false;
-          open.push_back('{');
+          open[opened++] = '{';
           first = true;
           continue;
         case Token::Array:
           if (!enterArray()) return false;
-          open.push_back('[');
+          open[opened++] = '[';
           first = true;
           continue;
         case Token::String:
@@ -307,7 +345,7 @@ bool Scanner::skipValue() {
           return fail("a value");
       }
     }
-    if (open.empty()) return true;
+    if (opened == 0) return true;
     first = false;
   }
 }

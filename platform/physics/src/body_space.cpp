@@ -143,6 +143,8 @@ void BodySpace::configure(BodyEntry& entry) {
 }
 
 void BodySpace::integrate(double step) {
+  // Without bodies Bullet has nothing to move, yet its step costs tens of microseconds.
+  if (bodies_.empty()) return;
   const auto dt = static_cast<btScalar>(step);
   for (auto& up : bodies_) {
     BodyEntry& e = *up;
@@ -323,6 +325,7 @@ void BodySpace::place(ColliderEntry& entry) {
 }
 
 void BodySpace::detect() {
+  if (colliders_.empty() && pairs_.empty()) return;
   for (auto& up : colliders_) {
     ColliderEntry& e = *up;
     if (!e.collider) continue;

@@ -24,6 +24,7 @@ class IoThread {
   boost::asio::io_context& context() { return context_; }
   // Main loop: an acknowledgement is now awaited (+1) or no longer (-1).
   void awaitAnswers(int delta) { awaited_ += delta; }
+  bool answersAwaited() const { return awaited_.load(std::memory_order_relaxed) > 0; }
 
   IoThread(const IoThread&) = delete;
   IoThread& operator=(const IoThread&) = delete;

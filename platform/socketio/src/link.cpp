@@ -37,10 +37,11 @@ void Inbox::detach() {
 }
 
 void Inbox::drain() {
-  std::deque<LinkEvent> batch;
+  std::vector<LinkEvent> batch;
   {
     std::lock_guard lock(mutex_);
     batch.swap(items_);
+    items_.swap(spare_);
     bytes_ = 0;
     posted_ = false;
     if (engine_ == nullptr) return;
@@ -50,6 +51,9 @@ void Inbox::drain() {
     if (!watch_.alive()) return;
     receiver_(item);
   }
+  batch.clear();
+  std::lock_guard lock(mutex_);
+  if (spare_.capacity() < batch.capacity()) spare_.swap(batch);
 }
 
 std::shared_ptr<Link> Link::create(const LinkSettings& settings, std::shared_ptr<Inbox> inbox) {
@@ -175,7 +179,7 @@ bool Link::onEnginePacket(std::string_view packet) {
     }
     case EngineType::Message: {
       std::string error;
-      auto parsed = parsePacket(packet.substr(1), error);
+      auto parsed = readPacket(packet.substr(1), error);
       if (!parsed) {
         finish("parse error", error);
         return false;
@@ -188,6 +192,7 @@ bool Link::onEnginePacket(std::string_view packet) {
                                       std::string("not keeping up with the server"));
         return false;
       }
+      delivered_ = true;
       return true;
     }
     case EngineType::Close:

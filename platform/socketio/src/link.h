@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -50,7 +49,8 @@ class Inbox : public std::enable_shared_from_this<Inbox> {
   std::mutex mutex_;
   core::Engine* engine_;
   core::LifelineWatch watch_;
-  std::deque<LinkEvent> items_;
+  std::vector<LinkEvent> items_;
+  std::vector<LinkEvent> spare_;  // the last batch's buffer, so that queueing allocates nothing
   std::size_t bytes_ = 0;
   bool posted_ = false;
   std::size_t maxPackets_;
@@ -132,6 +132,7 @@ class Link : public std::enable_shared_from_this<Link> {
   std::atomic<bool> open_{false};
   std::atomic<bool> closing_{false};
   bool closeRequested_ = false;  // I/O thread: a graceful close is pending
+  bool delivered_ = false;       // I/O thread: a packet went to the inbox (reset by the transport)
   bool gracefulClose_ = false;
 
  private:

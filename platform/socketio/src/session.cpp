@@ -267,7 +267,7 @@ void Session::onEvent(Packet& packet) {
       return sendAck(id, std::move(values));
     };
   }
-  Event event(std::move(packet.name), std::move(packet.data), std::move(answer));
+  Event event(std::move(packet.name), ReceivedArgs{std::move(packet.args), 1}, std::move(answer));
   List<Socket::EventHandler> named;
   if (auto it = handlers_.find(event.name()); it != handlers_.end()) named = it->second;
   if (!fire(anyHandlers_, event.name(), event)) return;
@@ -285,7 +285,7 @@ void Session::onAck(Packet& packet) {
   IoThread::instance().awaitAnswers(-1);
   if (pending.timer != 0) engine_.cancelTimer(pending.timer);
   List<Socket::AckHandler> one = std::make_shared<const std::vector<Socket::AckHandler>>(1, std::move(pending.handler));
-  fire(one, "acknowledgement", Reply(std::move(packet.data)));
+  fire(one, "acknowledgement", Reply(ReceivedArgs{std::move(packet.args), 0}));
 }
 
 void Session::armPingTimer() {

@@ -1,5 +1,9 @@
 #include "socket_packet.h"
 
+#include <cmath>
+#include <cstdlib>
+
+#include "tolvi/json/scanner.h"
 #include "tolvi/json/writer.h"
 
 #include "engine_packet.h"
@@ -10,6 +14,82 @@ namespace {
 std::optional<Packet> fail(std::string& error, std::string why, std::string_view text) {
   error = std::move(why) + ": \"" + excerpt(text) + "\"";
   return std::nullopt;
+}
+
+// The JSON reader of the main loop (nlohmann) skips a byte order mark at the start of its text.
+std::string_view withoutByteOrderMark(std::string_view text) {
+  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  return text;
+}
+
+// One value, checked as the main loop's reader will read it: the scanner's strict grammar, and no
+// number that overflows a double. Nesting is bounded by depthWithin before.
+bool checkValue(json::Scanner& scanner, std::string& scratch) {
+  switch (scanner.peek()) {
+    case json::Token::Object: {
+      if (!scanner.enterObject()) return false;
+      bool first = true;
+      std::string_view key;
+      while (scanner.nextMember(first, key, scratch)) {
+        if (!checkValue(scanner, scratch)) return false;
+      }
+      return !scanner.failed();
+    }
+    case json::Token::Array: {
+      if (!scanner.enterArray()) return false;
+      bool first = true;
+      while (scanner.nextElement(first)) {
+        if (!checkValue(scanner, scratch)) return false;
+      }
+      return !scanner.failed();
+    }
+    case json::Token::String: {
+      std::string_view view;
+      return scanner.readString(view, scratch);
+    }
+    case json::Token::Number: {
+      std::string_view literal;
+      bool integral = false;
+      if (!scanner.readNumber(literal, &integral)) return false;
+      // Only an exponent or some 300 digits reach infinity.
+      if (literal.find_first_of("eE") == std::string_view::npos && literal.size() < 300) return true;
+      if (std::isfinite(std::strtod(std::string(literal).c_str(), nullptr))) return true;
+      return scanner.fail("a finite number");
+    }
+    case json::Token::True:
+    case json::Token::False:
+    case json::Token::Null:
+      return scanner.readLiteral(scanner.peek());
+    default:
+      return scanner.fail("a value");
+  }
+}
+
+struct Shape {
+  bool array = false;
+  bool named = false;  // an array whose first element is a string
+};
+
+// Checks the JSON of an event or acknowledgement; an event's name goes to `name` (when given).
+bool checkArguments(std::string_view text, Shape& shape, std::string* name) {
+  json::Scanner scanner(withoutByteOrderMark(text));
+  std::string scratch;
+  shape.array = scanner.peek() == json::Token::Array;
+  if (!shape.array) return checkValue(scanner, scratch) && scanner.finish();
+  scanner.enterArray();
+  bool first = true;
+  if (scanner.nextElement(first)) {
+    if (name != nullptr && scanner.peek() == json::Token::String) {
+      if (!scanner.readString(*name)) return false;
+      shape.named = true;
+    } else if (!checkValue(scanner, scratch)) {
+      return false;
+    }
+    while (scanner.nextElement(first)) {
+      if (!checkValue(scanner, scratch)) return false;
+    }
+  }
+  return !scanner.failed() && scanner.finish();
 }
 
 }  // namespace
@@ -33,7 +113,7 @@ bool depthWithin(std::string_view text, int limit) {
   return true;
 }
 
-std::optional<Packet> parsePacket(std::string_view text, std::string& error) {
+std::optional<Packet> readPacket(std::string_view text, std::string& error) {
   if (text.empty()) return fail(error, "empty Socket.IO packet", text);
   char digit = text[0];
   if (digit == '5' || digit == '6') return fail(error, "binary packets are not supported", text);
@@ -56,9 +136,22 @@ std::optional<Packet> parsePacket(std::string_view text, std::string& error) {
   }
   if (digits > 0) packet.ackId = id;
   std::string_view payload = text.substr(i);
+  if (!payload.empty() && !depthWithin(payload, kMaxJsonDepth)) return fail(error, "JSON nested too deeply", text);
+  if (packet.type == PacketType::Event || packet.type == PacketType::Ack) {
+    Shape shape;
+    std::string* name = packet.type == PacketType::Event ? &packet.name : nullptr;
+    if (!payload.empty() && !checkArguments(payload, shape, name)) {
+      return fail(error, "invalid JSON in Socket.IO packet", text);
+    }
+    if (packet.type == PacketType::Event && !shape.named) return fail(error, "EVENT without a name", text);
+    if (packet.type == PacketType::Ack && (!packet.ackId || !shape.array)) {
+      return fail(error, "ACK without an id or an argument array", text);
+    }
+    packet.args.assign(payload);
+    return packet;
+  }
   nlohmann::json json;
   if (!payload.empty()) {
-    if (!depthWithin(payload, kMaxJsonDepth)) return fail(error, "JSON nested too deeply", text);
     json = nlohmann::json::parse(payload, nullptr, false);
     if (json.is_discarded()) return fail(error, "invalid JSON in Socket.IO packet", text);
   }
@@ -71,20 +164,6 @@ std::optional<Packet> parsePacket(std::string_view text, std::string& error) {
       packet.name = sid->get<std::string>();
       break;
     }
-    case PacketType::Disconnect:
-      break;
-    case PacketType::Event:
-      if (!json.is_array() || json.empty() || !json[0].is_string()) {
-        return fail(error, "EVENT without a name", text);
-      }
-      packet.name = json[0].get<std::string>();
-      json.erase(json.begin());
-      packet.data = std::move(json);
-      break;
-    case PacketType::Ack:
-      if (!packet.ackId || !json.is_array()) return fail(error, "ACK without an id or an argument array", text);
-      packet.data = std::move(json);
-      break;
     case PacketType::ConnectError:
       if (json.is_string()) {
         packet.name = json.get<std::string>();
@@ -95,10 +174,47 @@ std::optional<Packet> parsePacket(std::string_view text, std::string& error) {
         return fail(error, "CONNECT_ERROR without a message", text);
       }
       break;
+    default:
+      break;
   }
   return packet;
 }
 
+std::optional<Packet> parsePacket(std::string_view text, std::string& error) {
+  auto packet = readPacket(text, error);
+  if (packet && (packet->type == PacketType::Event || packet->type == PacketType::Ack)) {
+    packet->data = readArguments(packet->args, packet->type == PacketType::Event ? 1 : 0);
+  }
+  return packet;
+}
+
+nlohmann::json readArguments(std::string_view array, std::size_t skip) {
+  auto values = nlohmann::json::parse(array, nullptr, false);
+  if (!values.is_array()) return nlohmann::json::array();
+  auto& elements = values.get_ref<nlohmann::json::array_t&>();
+  elements.erase(elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(std::min(skip, elements.size())));
+  return values;
+}
+
+bool stringArgument(std::string_view array, std::size_t skip, std::size_t index, std::optional<std::string>& text) {
+  json::Scanner scanner(withoutByteOrderMark(array));
+  if (!scanner.enterArray()) return false;
+  bool first = true;
+  for (std::size_t k = 0;; ++k) {
+    if (!scanner.nextElement(first)) {
+      if (scanner.failed()) return false;
+      text.reset();
+      return true;
+    }
+    if (k == skip + index) break;
+    if (!scanner.skipValue()) return false;
+  }
+  if (scanner.peek() != json::Token::String) return false;
+  std::string out;
+  if (!scanner.readString(out)) return false;
+  text = std::move(out);
+  return true;
+}
 
 bool validUtf8(std::string_view text) {
   std::size_t i = 0;

@@ -18,13 +18,25 @@ struct Packet {
   PacketType type = PacketType::Event;
   std::optional<std::uint64_t> ackId;
   std::string name;     // Event: the event name; Connect: the socket id; ConnectError: the message
-  nlohmann::json data;  // Event/Ack: the argument array; ConnectError: "data" (null when absent)
+  nlohmann::json data;  // ConnectError: "data" (null when absent); Event/Ack from parsePacket: the arguments
+  // Event/Ack from readPacket: the JSON array as received (checked), an event's name still first.
+  std::string args;
 };
 
 constexpr int kMaxJsonDepth = 64;
 
-// `text` is the Socket.IO packet without the Engine.IO "4".
+// `text` is the Socket.IO packet without the Engine.IO "4". An event's or acknowledgement's JSON is
+// checked (by the grammar the later reading uses) but left as text: it is read on the main loop,
+// and only as far as a handler asks (`Args`).
+std::optional<Packet> readPacket(std::string_view text, std::string& error);
+// The same with the arguments read into `data`.
 std::optional<Packet> parsePacket(std::string_view text, std::string& error);
+
+// The arguments of a checked array text, less its first `skip` elements.
+nlohmann::json readArguments(std::string_view array, std::size_t skip);
+// The text of argument `index` when it is a string (std::nullopt in `text` when there is no such
+// argument); false when it is another value, which the caller reads from the tree.
+bool stringArgument(std::string_view array, std::size_t skip, std::size_t index, std::optional<std::string>& text);
 
 // Engine.IO message packets ready for the transport ("4" + Socket.IO packet).
 std::string encodeConnect(const std::optional<nlohmann::json>& auth);

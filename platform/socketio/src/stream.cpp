@@ -2,6 +2,8 @@
 
 #include "io_thread.h"
 
+#include <charconv>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/address.hpp>
 #include <openssl/err.h>
@@ -42,6 +44,16 @@ void Stream::open(OpenHandler done) {
     context->set_verify_mode(asio::ssl::verify_peer);
     endpoint_.tls = std::move(context);
   }
+  if (!endpoint_.resolved) {
+    // An address needs no lookup (a lookup starts the resolver's own thread).
+    ErrorCode notAddress;
+    auto address = asio::ip::make_address(endpoint_.url.host, notAddress);
+    unsigned short port = 0;
+    auto [end, bad] = std::from_chars(endpoint_.url.port.data(), endpoint_.url.port.data() + endpoint_.url.port.size(), port);
+    if (!notAddress && bad == std::errc{} && end == endpoint_.url.port.data() + endpoint_.url.port.size()) {
+      endpoint_.resolved.emplace(1, tcp::endpoint(address, port));
+    }
+  }
   if (endpoint_.resolved) {
     connect(std::move(done));
     return;
@@ -54,7 +66,7 @@ void Stream::open(OpenHandler done) {
           done("cannot resolve " + endpoint_.url.host + ": " + describe(ec));
           return;
         }
-        endpoint_.resolved = std::move(results);
+        endpoint_.resolved.emplace(results.begin(), results.end());
         connect(std::move(done));
       });
 }
@@ -102,6 +114,11 @@ void Stream::handshake(OpenHandler done) {
     open_ = true;
     done("");
   });
+}
+
+void Stream::setReadThreshold(std::size_t bytes) {
+  ErrorCode ignored;
+  socket().set_option(asio::socket_base::receive_low_watermark(static_cast<int>(bytes)), ignored);
 }
 
 void Stream::close() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
@@ -26,7 +27,7 @@ struct Endpoint {
   asio::io_context& context;
   ServerUrl url;
   std::string caFile;
-  std::optional<tcp::resolver::results_type> resolved;
+  std::optional<std::vector<tcp::endpoint>> resolved;
   std::unique_ptr<asio::ssl::context> tls;
   tcp::resolver resolver;
 };
@@ -43,6 +44,8 @@ class Stream : public std::enable_shared_from_this<Stream> {
   void open(OpenHandler done);
   void close();
   bool isOpen() const { return open_; }
+  // The socket reports itself readable only once this many bytes wait (1 is the usual).
+  void setReadThreshold(std::size_t bytes);
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {

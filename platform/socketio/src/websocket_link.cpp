@@ -9,6 +9,7 @@
 #include <boost/beast/core/detail/base64.hpp>
 #include <boost/beast/core/detail/sha1.hpp>
 
+#include "io_thread.h"
 #include "tolvi/core/text_format.h"
 
 namespace tolvi::socketio {
@@ -41,7 +42,7 @@ std::string websocketAccept(const std::string& key) {
 }
 
 WebSocketLink::WebSocketLink(const LinkSettings& settings, std::shared_ptr<Inbox> inbox)
-    : Link(settings, std::move(inbox)), decoder_(settings.maxPayload) {}
+    : Link(settings, std::move(inbox)), decoder_(settings.maxPayload), gather_(endpoint_.context) {}
 
 void WebSocketLink::begin() {
   if (finished()) return;
@@ -116,7 +117,7 @@ void WebSocketLink::onUpgraded() {
 
 void WebSocketLink::readMore() {
   auto self = std::static_pointer_cast<WebSocketLink>(shared_from_this());
-  stream_->async_read_some(buffer_.prepare(16 * 1024), [self](const ErrorCode& ec, std::size_t n) {
+  stream_->async_read_some(buffer_.prepare(kReadSize), [self](const ErrorCode& ec, std::size_t n) {
     if (self->finished()) return;
     if (ec) {
       bool orderly = ec == asio::error::eof || ec == asio::ssl::error::stream_truncated;
@@ -125,8 +126,27 @@ void WebSocketLink::readMore() {
       return;
     }
     self->buffer_.commit(n);
+    self->delivered_ = false;
     self->process();
-    if (!self->finished()) self->readMore();
+    if (!self->finished()) self->readNext(n);
+  });
+}
+
+void WebSocketLink::readNext(std::size_t bytesRead) {
+  if (!delivered_ || bytesRead >= kReadSize || IoThread::instance().answersAwaited()) {
+    readMore();
+    return;
+  }
+  // Meanwhile the socket stays quiet: arriving segments wake no one until the wait is over.
+  stream_->setReadThreshold(kReadSize);
+  gathering_ = true;
+  gather_.expires_after(kGather);
+  auto self = std::static_pointer_cast<WebSocketLink>(shared_from_this());
+  gather_.async_wait([self](const ErrorCode&) {
+    self->gathering_ = false;
+    if (self->finished()) return;
+    self->stream_->setReadThreshold(1);
+    self->readMore();
   });
 }
 
@@ -134,7 +154,7 @@ void WebSocketLink::process() {
   while (!finished()) {
     auto data = buffer_.data();
     std::string_view view(static_cast<const char*>(data.data()), data.size());
-    FrameDecoder::Item item;
+    FrameDecoder::Item& item = item_;
     std::size_t consumed = 0;
     std::string error;
     auto status = decoder_.next(view, consumed, item, error);
@@ -195,6 +215,8 @@ void WebSocketLink::flush() {
   control_.clear();
   taken_.each([&](std::string_view packet) { appendFrame(data, WsOpcode::Text, packet, nextRandom()); });
   write(std::move(data), false);
+  // A request that awaits its answer: the answer is read as soon as it comes.
+  if (gathering_ && IoThread::instance().answersAwaited()) gather_.cancel();
 }
 
 void WebSocketLink::write(std::string data, bool last) {
@@ -222,6 +244,7 @@ void WebSocketLink::write(std::string data, bool last) {
 }
 
 void WebSocketLink::shutdown(bool graceful) {
+  gather_.cancel();
   if (!stream_) return;
   if (!graceful || !upgraded_ || !gotOpen_) {
     stream_->close();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/message.hpp>
@@ -28,9 +29,13 @@ class WebSocketLink : public Link {
   void upgrade();
   void onUpgraded();
   void readMore();
+  // After a read that delivered packets: the next one at once, or a little later (see kGather).
+  void readNext(std::size_t bytesRead);
   void process();
   bool onControl(FrameDecoder::Item& item);
   void write(std::string data, bool last);
+
+  static constexpr std::size_t kReadSize = 16 * 1024;
 
   std::shared_ptr<Stream> stream_;
   std::string key_;
@@ -38,6 +43,8 @@ class WebSocketLink : public Link {
   boost::beast::http::request<boost::beast::http::empty_body> request_;
   std::unique_ptr<boost::beast::http::response_parser<boost::beast::http::empty_body>> parser_;
   FrameDecoder decoder_;
+  FrameDecoder::Item item_;  // reused, so that a frame's payload is copied without allocating
+  boost::asio::steady_timer gather_;
   std::string control_;  // pong and close frames waiting for the next write
   std::string writing_;
   std::string spare_;  // the last written buffer, reused for the next write
@@ -45,7 +52,15 @@ class WebSocketLink : public Link {
   bool upgraded_ = false;
   bool gotOpen_ = false;
   bool writeInFlight_ = false;
+  bool gathering_ = false;  // the next read waits for gather_
 };
+
+// While packets stream in, reads wait this long after one another so that each takes all that
+// arrived meanwhile, instead of waking the thread and reading once per packet (a server writes
+// every packet as a frame and segment of its own). Not while an acknowledgement is awaited (a
+// request that awaits one ends the wait), nor after a read that filled the buffer; the first
+// packet after a pause is read at once.
+inline constexpr std::chrono::microseconds kGather{1000};
 
 // Sec-WebSocket-Accept for a key (RFC 6455 4.2.2).
 std::string websocketAccept(const std::string& key);

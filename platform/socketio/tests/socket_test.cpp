@@ -36,6 +36,9 @@ TEST(SocketIoHandshake, AuthIsBuiltAtEveryHandshake) {
     ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("disconnect transport close") == 1; }));
     s.engine.stepFrame(1.0);
     ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 2; }));
+    // The peer prints each handshake's packets before its CONNECTION line; our reader of its
+    // output may lag behind the socket.
+    ASSERT_TRUE(waitFor(s.engine, [&] { return s.server->countLines("CONNECTION ") == 2; }));
     std::vector<std::string> seen;
     for (const auto& line : s.server->lines()) {
       if (line.rfind("PACKET ", 0) != 0) continue;

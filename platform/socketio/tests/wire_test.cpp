@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tolvi/json/writer.h"
+#include "tolvi/socketio/args.h"
 
 #include "backoff.h"
 #include "engine_packet.h"
@@ -131,6 +132,7 @@ TEST(SocketIoPackets, ParsedByType) {
       {R"(27["res"])", PacketType::Event, 7, "res", "[]"},
       {R"(2/,["x",1])", PacketType::Event, {}, "x", "[1]"},
       {R"(312["ok",2])", PacketType::Ack, 12, "", R"(["ok",2])"},
+      {"2\xEF\xBB\xBF [\"x\",1]", PacketType::Event, {}, "x", "[1]"},  // a byte order mark, as the reader takes it
       {R"(4{"message":"not authorized","data":{"code":1,"content":"c"}})", PacketType::ConnectError, {}, "not authorized",
        R"({"code":1,"content":"c"})"},
       {R"(4"old style")", PacketType::ConnectError, {}, "old style", "null"},
@@ -170,6 +172,8 @@ TEST(SocketIoPackets, MalformedPacketsGiveAClearError) {
       {"2/chat,[\"x\"]", "namespace"},
       {"21234567890123456[\"x\"]", "ack id too long"},
       {"2[\"bad \xff\"]", "invalid JSON"},
+      {"2[\"x\",-1e400]", "invalid JSON"},
+      {"2\xEF\xBB[\"x\"]", "invalid JSON"},
       {deep, "nested too deeply"},
   };
   for (const auto& c : cases) {
@@ -182,6 +186,32 @@ TEST(SocketIoPackets, MalformedPacketsGiveAClearError) {
   std::string nested = "2[\"x\"," + std::string(63, '[') + std::string(63, ']') + "]";
   EXPECT_TRUE(parsePacket(nested, error)) << error;
   EXPECT_TRUE(depthWithin(R"(["[[[[", "\"{{{"])", 1));
+}
+
+// Received arguments stay text until asked for; what they give must be what the tree gives.
+TEST(SocketIoPackets, ReceivedArgumentsGiveWhatTheirTreeGives) {
+  const char* texts[] = {
+      R"(["ev","plain",{"en":"A","data":{"x":[1,2.5,-3e2]}},7,null,true])",
+      R"( [ "ev" , "esc \"q\" \\ \/ \n\t\u00e9\ud83c\udfb2\u0000" , [ ] ] )",
+      "\xEF\xBB\xBF[\"ev\",\"caf\xC3\xA9\",\"\"]",
+      R"(["ev"])",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    std::string error;
+    auto packet = readPacket(std::string("2") + text, error);
+    ASSERT_TRUE(packet) << error;
+    auto tree = nlohmann::json::parse(packet->args);
+    tree.erase(tree.begin());
+    for (std::size_t i = 0; i <= tree.size(); ++i) {
+      Args fresh(ReceivedArgs{packet->args, 1});
+      EXPECT_EQ(fresh.argText(i), Args(tree).argText(i)) << i;
+      EXPECT_EQ(fresh.values(), tree);
+    }
+    Args counted(ReceivedArgs{packet->args, 1});
+    EXPECT_EQ(counted.size(), tree.size());
+    EXPECT_EQ(Event("ev", ReceivedArgs{packet->args, 1}).arg(0), tree.empty() ? nlohmann::json() : tree[0]);
+  }
 }
 
 TEST(SocketIoPackets, EncodedAsTheServerReadsThem) {

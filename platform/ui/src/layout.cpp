@@ -63,14 +63,19 @@ void LayoutGroup::place(RectTransform* child, Axis axis, float pos, float size) 
   child->setInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? Edge::Left : Edge::Top, pos, size);
 }
 
-void layoutSubtree(core::Engine& engine, const core::Object* root) {
-  struct Item {
-    int depth;
-    std::size_t order;
-    LayoutGroup* group;
-    ContentSizeFitter* fitter;
-  };
-  std::vector<Item> items;
+namespace {
+
+struct Ordered {
+  int depth;
+  std::size_t order;
+  LayoutGroup* group;
+  ContentSizeFitter* fitter;
+};
+
+// The active groups and fitters of `engine` (under `root` when given), deepest first; on one
+// object the fitter sizes it before its group places the children.
+std::vector<Ordered> passOrder(core::Engine& engine, const core::Object* root) {
+  std::vector<Ordered> items;
   auto inScope = [&](const core::Component& c) {
     const core::Object& o = c.object();
     if (&o.engine() != &engine || !c.isActiveAndEnabled()) return false;
@@ -83,12 +88,17 @@ void layoutSubtree(core::Engine& engine, const core::Object* root) {
   for (LayoutGroup* g : LayoutGroup::all()) {
     if (inScope(*g)) items.push_back({depthOf(g->object()), order++, g, nullptr});
   }
-  // Deepest first; on one object the fitter sizes it before its group places the children.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  std::stable_sort(items.begin(), items.end(), [](const Ordered& a, const Ordered& b) {
     if (a.depth != b.depth) return a.depth > b.depth;
     return a.order < b.order;
   });
-  for (const Item& it : items) {
+  return items;
+}
+
+}  // namespace
+
+void layoutSubtree(core::Engine& engine, const core::Object* root) {
+  for (const Ordered& it : passOrder(engine, root)) {
     if (it.fitter != nullptr) it.fitter->fit();
     if (it.group == nullptr) continue;
     if (root != nullptr) {
@@ -99,10 +109,29 @@ void layoutSubtree(core::Engine& engine, const core::Object* root) {
   }
 }
 
+void LayoutPass::run(core::Engine& engine) {
+  // Activity, enabling, parents and destruction all move the tree version on.
+  if (treeSeen_ != core::Object::treeVersion() || uiEpochSeen_ != UiComponent::epoch()) {
+    treeSeen_ = core::Object::treeVersion();
+    uiEpochSeen_ = UiComponent::epoch();
+    items_.clear();
+    for (const Ordered& it : passOrder(engine, nullptr)) items_.push_back({it.group, it.fitter});
+  }
+  for (const Item& it : items_) {
+    if (it.fitter != nullptr) it.fitter->fit();
+    if (it.group != nullptr) it.group->layoutIfChanged();
+  }
+}
+
 void LayoutGroup::forceRebuild() {
   if (!isActiveAndEnabled()) return;
   layoutSubtree(engine(), &object());
+  forget();
+}
+
+void LayoutGroup::forget() {
   key_.clear();
+  treeSeen_ = 0;
 }
 
 void LayoutGroup::buildKey(std::vector<float>& key) const {
@@ -132,15 +161,48 @@ void LayoutGroup::buildKey(std::vector<float>& key) const {
   }
 }
 
+void LayoutGroup::fieldsKey(std::vector<float>& key) const {
+  key.clear();
+  key.insert(key.end(), {padding.left, padding.right, padding.top, padding.bottom, static_cast<float>(childAlignment)});
+  settingsKey(key);
+  for (const LayoutElement* e : elements_) {
+    key.insert(key.end(), {e->ignoreLayout ? 1.0f : 0.0f, e->minWidth, e->minHeight, e->preferredWidth,
+                           e->preferredHeight, e->flexibleWidth, e->flexibleHeight});
+  }
+}
+
+void LayoutGroup::remember() {
+  treeSeen_ = core::Object::treeVersion();
+  sizesSeen_ = RectTransform::sizeVersion();
+  elements_.clear();
+  RectTransform* self = rect();
+  const core::Object& o = object();
+  for (int i = 0; i < o.childCount(); ++i) {
+    auto* rt = self != nullptr ? self->childRect(i) : o.child(i)->getComponent<RectTransform>();
+    if (rt == nullptr) continue;
+    if (const LayoutElement* e = rt->cache().element.get()) elements_.push_back(e);
+  }
+  fieldsKey(fields_);
+}
+
 void LayoutGroup::layoutIfChanged() {
   thread_local std::vector<float> now;
-  buildKey(now);
   // New UI components anywhere (a child made where an old one was) count as a change too.
-  if (now == key_ && epochSeen_ == contentEpoch_ && uiEpochSeen_ == UiComponent::epoch()) return;
+  const bool epochsHold = epochSeen_ == contentEpoch_ && uiEpochSeen_ == UiComponent::epoch();
+  if (epochsHold && treeSeen_ == core::Object::treeVersion() && sizesSeen_ == RectTransform::sizeVersion()) {
+    fieldsKey(now);
+    if (now == fields_) return;
+  }
+  buildKey(now);
+  if (now == key_ && epochsHold) {
+    remember();
+    return;
+  }
   layoutChildren();
   buildKey(key_);
   epochSeen_ = contentEpoch_;
   uiEpochSeen_ = UiComponent::epoch();
+  remember();
 }
 
 void LinearLayoutGroup::settingsKey(std::vector<float>& key) const {

@@ -29,7 +29,11 @@ void RectTransform::recompute() const {
   RectTransform* prt = parentRt_.get();
   Vec2 parentSize = prt != nullptr ? prt->size_ : Vec2{};
   Vec2 parentMin = prt != nullptr ? Vec2::scale(-prt->pivot_, prt->size_) : Vec2{};
-  size_ = Vec2::scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  const Vec2 size = Vec2::scale(parentSize, anchorMax_ - anchorMin_) + sizeDelta_;
+  if (!(size == size_)) {
+    size_ = size;
+    ++sizeVersion_;
+  }
   Vec2 anchor = anchorMin_ + Vec2::scale(anchorMax_ - anchorMin_, pivot_);
   anchorRef_ = parentMin + Vec2::scale(parentSize, anchor);
 }

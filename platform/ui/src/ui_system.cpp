@@ -131,7 +131,7 @@ void UiSystem::layout() {
     }
   }
   for (Canvas* c : screenRoots_) driveRootCanvas(*c, screen_);
-  layoutSubtree(engine_, nullptr);
+  layoutPass_.run(engine_);
 }
 
 const FrameWalk& UiSystem::walkNow() {

@@ -159,6 +159,29 @@ TEST_F(LayoutTest, ChildMovedBetweenChangesStaysUntilTheNextChange) {
   expectCorners(corners(), {{0, 0}, {50, 0}}, "a card left the hand");
 }
 
+TEST_F(LayoutTest, FieldsSetByHandAndResizedChildrenAreLaidOutInTheNextFrame) {
+  // Quiet frames look only at what no version counts: the public fields.
+  build({400, 100}, 3);
+  auto* h = group->addComponent<HorizontalLayoutGroup>();
+  auto* element = kids[0]->addComponent<LayoutElement>();
+  frames(2);
+  h->spacing = 10;
+  frame();
+  expectCorners(corners(), {{0, 0}, {60, 0}, {120, 0}}, "spacing");
+  h->padding.left = 5;
+  frame();
+  expectCorners(corners(), {{5, 0}, {65, 0}, {125, 0}}, "padding");
+  element->ignoreLayout = true;
+  rectOf(kids[0])->setAnchoredPosition({300, -300});
+  frame();
+  EXPECT_EQ(corner(kids[1]), (Vec2{5, 0}));
+  rectOf(kids[1])->setSizeDelta({80, 50});
+  frame();
+  EXPECT_EQ(corner(kids[2]), (Vec2{95, 0}));
+  frames(2);
+  EXPECT_EQ(rectOf(kids[0])->anchoredPosition(), (Vec2{300, -300}));
+}
+
 TEST_F(LayoutTest, SkippedChildrenAndForcedRebuild) {
   build({400, 100}, 3);
   auto* v = group->addComponent<VerticalLayoutGroup>();

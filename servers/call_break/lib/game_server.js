@@ -57,6 +57,14 @@ class GameServer {
     };
   }
 
+  // The player a request names (its sign-up's user id), or null: how many players share one
+  // server (common/hall.js).
+  static playerOf(name, args) {
+    if (name !== 'SIGNUP' && name !== 'REJOIN_OR_NEW_GAME') return null;
+    const { data } = readRequest(name, args);
+    return data && typeof data.userId === 'string' && data.userId !== '' ? data.userId : null;
+  }
+
   attach(io) {
     io.use((socket, next) => this.faults.admit(socket, next));
     io.on('connection', (socket) => this.onConnection(socket));

@@ -47,6 +47,7 @@ const DEFAULT_SETTINGS = {
   balance: 500, // a new user's wallet
   oldToken: 'older-game-access-token-7f3a9c', // the access token of the older running game (REJOIN_POPUP)
   seed: 1, // the deal's seed
+  players: 'one', // the newest connection is the client; "each": every player at a table of their own (common/hall.js)
 };
 
 // The tables of the server, as the shared options, settings and demo read them.
@@ -62,12 +63,14 @@ const TABLES = {
     form: ['string', 'object'],
     bidOrder: ['together', 'sequential'],
     scoreOrder: ['seat', 'reverse'],
+    players: ['one', 'each'],
   },
   minimum: { dealer: -1 },
-  // Bots that think about a second (varied), a lock-in before each game, never "away", forgiving.
+  // Bots that think about a second (varied), a lock-in before each game, never "away", forgiving;
+  // any number of players, each at a table of their own.
   demo: {
-    usage: 'human pace, forgiving, bots that vary their thinking time',
-    settings: { forgiving: true, jitter: true, awayAfter: 0 },
+    usage: 'human pace, forgiving, bots that vary their thinking time, a table for each player',
+    settings: { forgiving: true, jitter: true, awayAfter: 0, players: 'each' },
     timers: { lockIn: 2000 },
   },
   shorthands: {

@@ -122,7 +122,7 @@ class Component {
   bool woke_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool inUpdateOrder_ = false;
+  std::size_t updateSlot_ = 0;  // its place in the engine's update order + 1; 0 when not in it
   bool frameHooks_ = true;
   bool destroying_ = false;
   bool destroyed_ = false;

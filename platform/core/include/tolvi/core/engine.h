@@ -174,6 +174,7 @@ class Engine {
     int order;
     std::function<void(const FrameTime&)> fn;
     std::function<void(double)> fixed;
+    bool removed = false;  // while a pass runs: erased after it
   };
 
   // Object bookkeeping.
@@ -197,6 +198,8 @@ class Engine {
 
   void runPhase(Phase phase);
   void runHooks(Phase phase);
+  void tidyHooks();
+  class HookPass;
   void runStartPhase();
   void runUpdatePhase();
   void runFixedSteps();
@@ -234,9 +237,12 @@ class Engine {
   int constructionDepth_ = 0;
   std::vector<Ref<Object>> constructed_;
 
-  std::vector<Hook> hooks_;
+  // Hooks stay where they are while a pass over them runs (one may add or remove hooks); added
+  // ones join the next pass, removed ones are skipped and erased after it.
+  std::vector<std::unique_ptr<Hook>> hooks_;
   HookId nextHookId_ = 1;
   bool hooksDirty_ = false;
+  int hookPasses_ = 0;
 
   std::vector<AppEvent> appEvents_;
   bool runInBackground_ = false;

@@ -66,7 +66,9 @@ class Client {
   std::size_t inFlight() const { return inFlight_.size(); }
 
   core::Engine& engine() { return engine_; }
-  Transport& transport() { return *transport_; }
+  // libcurl's transport is made at the first request: its set-up (TLS library, worker thread)
+  // costs start-up time and memory a run without requests never needs.
+  Transport& transport();
 
  private:
   friend class Request;

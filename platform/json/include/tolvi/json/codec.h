@@ -31,6 +31,7 @@ struct FieldEntry {
   void (*write)(const void* record, WriteContext& cx);
   std::size_t sameName = 0;      // the first field with this exact name
   std::size_t sameFolded = 0;    // the first field with this name regardless of case
+  bool plainName = false;        // no quote, backslash or control character: its key is matched as written
 };
 
 struct RecordTable {
@@ -149,7 +150,8 @@ bool readValue(M& m, ReadContext& cx) {
     if (!enterList(isNull, cx)) return false;
     m.clear();
     if (isNull) return true;
-    if (m.capacity() == 0) m.reserve(8);  // most lists of a message are short
+    // Most lists of a message are short: a hand of cards, the seats of a table.
+    if (m.capacity() == 0) m.reserve(sizeof(typename M::value_type) <= 32 ? 16 : 4);
     bool first = true;
     while (cx.scanner.nextElement(first)) {
       const std::size_t warningsBefore = cx.warnings.size();

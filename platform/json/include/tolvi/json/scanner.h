@@ -10,12 +10,41 @@
 //   byte offset and what was expected. Error texts never quote the input.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 namespace tolvi::json {
 
 inline constexpr int kMaxDepth = 256;
+
+namespace detail {
+// Equal bytes, compared a word at a time with the last word overlapping: for keys, no call.
+inline bool sameBytes(const char* x, const char* y, std::size_t n) {
+  const auto word8 = [](const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  const auto word4 = [](const char* p) {
+    std::uint32_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      if (word8(x + i) != word8(y + i)) return false;
+    }
+    return word8(x + n - 8) == word8(y + n - 8);
+  }
+  if (n >= 4) return word4(x) == word4(y) && word4(x + n - 4) == word4(y + n - 4);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+}  // namespace detail
 
 enum class Token { Object, Array, String, Number, True, False, Null, End, Invalid };
 
@@ -32,11 +61,17 @@ class Scanner {
   // or on an error; check `failed()`). `key` points into the text or into `scratch`.
   bool enterObject();
   bool nextMember(bool& first, std::string_view& key, std::string& scratch);
+  // The same, taking a key that is exactly `expected` (a plain name) as written, without scanning
+  // it; then `key` is `expected` itself.
+  bool nextMember(bool& first, std::string_view& key, std::string& scratch, std::string_view expected);
   // Array elements: `enterArray` on '[', then `nextElement` before each element.
   bool enterArray();
   bool nextElement(bool& first);
 
   bool readString(std::string& out);
+  // The same without a copy: `view` points into the text, or into `scratch` when the string has
+  // escapes to decode.
+  bool readString(std::string_view& view, std::string& scratch);
   // The literal as written, after checking its grammar; `integral` when it has no fraction and
   // no exponent.
   bool readNumber(std::string_view& literal, bool* integral = nullptr);
@@ -62,6 +97,7 @@ class Scanner {
   // One level deeper at `open`, within the nesting limit.
   bool enter(char open, std::string_view what);
   bool scanString(std::string* out, std::string_view* view, std::string* scratch);
+  bool decodeString(std::size_t start, std::string* out, std::string_view* view, std::string* scratch);
   bool decodeEscape(std::string& out);
   bool checkUtf8();
 
@@ -76,6 +112,7 @@ class Scanner {
 
 inline void Scanner::skipSpace() {
   std::size_t p = pos_;
+  if (p < text_.size() && static_cast<unsigned char>(text_[p]) > ' ') return;  // mostly none
   while (p < text_.size() && (text_[p] == ' ' || text_[p] == '\t' || text_[p] == '\n' || text_[p] == '\r')) ++p;
   pos_ = p;
 }
@@ -106,6 +143,10 @@ inline bool Scanner::expect(char c, std::string_view what) {
 }
 
 inline bool Scanner::nextMember(bool& first, std::string_view& key, std::string& scratch) {
+  return nextMember(first, key, scratch, {});
+}
+
+inline bool Scanner::nextMember(bool& first, std::string_view& key, std::string& scratch, std::string_view expected) {
   if (failed_) return false;
   skipSpace();
   if (pos_ < text_.size() && text_[pos_] == '}') {
@@ -113,11 +154,21 @@ inline bool Scanner::nextMember(bool& first, std::string_view& key, std::string&
     --depth_;
     return false;
   }
-  if (!first && !expect(',', "',' or '}'")) return false;
+  if (!first) {
+    if (pos_ >= text_.size() || text_[pos_] != ',') return fail("',' or '}'");
+    ++pos_;
+    skipSpace();
+  }
   first = false;
-  skipSpace();
   if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a member name");
-  if (!scanString(nullptr, &key, &scratch)) return false;
+  const std::size_t n = expected.size();
+  if (n > 0 && text_.size() - pos_ > n + 1 && text_[pos_ + 1 + n] == '"' &&
+      detail::sameBytes(text_.data() + pos_ + 1, expected.data(), n)) {
+    key = expected;
+    pos_ += n + 2;
+  } else if (!scanString(nullptr, &key, &scratch)) {
+    return false;
+  }
   return expect(':', "':'");
 }
 
@@ -129,7 +180,10 @@ inline bool Scanner::nextElement(bool& first) {
     --depth_;
     return false;
   }
-  if (!first && !expect(',', "',' or ']'")) return false;
+  if (!first) {
+    if (pos_ >= text_.size() || text_[pos_] != ',') return fail("',' or ']'");
+    ++pos_;
+  }
   first = false;
   return true;
 }
@@ -139,6 +193,13 @@ inline bool Scanner::readString(std::string& out) {
   skipSpace();
   if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
   return scanString(&out, nullptr, nullptr);
+}
+
+inline bool Scanner::readString(std::string_view& view, std::string& scratch) {
+  if (failed_) return false;
+  skipSpace();
+  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
+  return scanString(nullptr, &view, &scratch);
 }
 
 }  // namespace tolvi::json

@@ -14,22 +14,33 @@
 
 namespace tolvi::socketio {
 
+// Arguments as the client received them: the JSON text of an array (checked when it arrived), of
+// which the first `skip` elements are no arguments (an event's name).
+struct ReceivedArgs {
+  std::string array;
+  std::size_t skip = 0;
+};
+
 // A JSON array of arguments. A missing argument is none: `has(i)` false, `argText(i)` nullopt,
-// `arg(i)` a null value.
+// `arg(i)` a null value. Received arguments are read from their text when first asked for, and a
+// string argument's `argText` is taken straight from the text.
 class Args {
  public:
   Args() : values_(nlohmann::json::array()) {}
   explicit Args(nlohmann::json values);
+  explicit Args(ReceivedArgs received);
 
-  std::size_t size() const { return values_.size(); }
-  bool has(std::size_t i) const { return i < values_.size(); }
+  std::size_t size() const { return values().size(); }
+  bool has(std::size_t i) const { return i < values().size(); }
   const nlohmann::json& arg(std::size_t i) const;
   // A string argument's content; any other value as compact JSON text.
   std::optional<std::string> argText(std::size_t i) const;
-  const nlohmann::json& values() const { return values_; }
+  const nlohmann::json& values() const;
 
  private:
-  nlohmann::json values_;
+  mutable nlohmann::json values_;
+  mutable ReceivedArgs received_;
+  mutable bool unread_ = false;
 };
 
 // One event from the server.
@@ -37,6 +48,7 @@ class Event : public Args {
  public:
   using Answer = std::function<bool(nlohmann::json values)>;
   Event(std::string name, nlohmann::json values, Answer answer = {});
+  Event(std::string name, ReceivedArgs values, Answer answer = {});
 
   const std::string& name() const { return name_; }
   // The server asked for an acknowledgement of this event.
@@ -56,6 +68,7 @@ class Event : public Args {
 class Reply : public Args {
  public:
   explicit Reply(nlohmann::json values) : Args(std::move(values)) {}
+  explicit Reply(ReceivedArgs values) : Args(std::move(values)) {}
   static Reply timeout();
   // True when the ack timeout passed without an answer (then `error()` is "timeout").
   bool timedOut() const { return timedOut_; }

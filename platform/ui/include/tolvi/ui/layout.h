@@ -55,7 +55,7 @@ class LayoutGroup : public UiComponent, public Registered<LayoutGroup> {
   static void contentChanged() { ++contentEpoch_; }
 
  protected:
-  void onEnable() override { key_.clear(); }
+  void onEnable() override { forget(); }
   // Settings of the concrete group, appended to the change key.
   virtual void settingsKey(std::vector<float>& key) const = 0;
   std::vector<RectTransform*> layoutChildrenList() const;
@@ -64,9 +64,18 @@ class LayoutGroup : public UiComponent, public Registered<LayoutGroup> {
 
  private:
   void buildKey(std::vector<float>& key) const;
+  // The public fields the key holds: the group's settings, its children's layout element values.
+  void fieldsKey(std::vector<float>& key) const;
+  void remember();
+  void forget();
   std::vector<float> key_;
   std::uint64_t epochSeen_ = 0;
   std::uint64_t uiEpochSeen_ = 0;
+  // While the tree and every size stand, only the public fields can have changed the key.
+  std::uint64_t treeSeen_ = 0;
+  std::uint64_t sizesSeen_ = 0;
+  std::vector<const LayoutElement*> elements_;
+  std::vector<float> fields_;
   static inline std::uint64_t contentEpoch_ = 1;
 };
 
@@ -149,5 +158,22 @@ LayoutSizes layoutSizesOf(RectTransform* rt);
 
 // The layout pass over the groups and fitters of `engine` (under `root` when given).
 void layoutSubtree(core::Engine& engine, const core::Object* root = nullptr);
+
+// The pass of every frame over a whole engine, as layoutSubtree(engine) does it: the groups and
+// fitters, deepest first, are looked up again only when the tree's shape or the UI components
+// changed.
+class LayoutPass {
+ public:
+  void run(core::Engine& engine);
+
+ private:
+  struct Item {
+    LayoutGroup* group;
+    ContentSizeFitter* fitter;
+  };
+  std::vector<Item> items_;
+  std::uint64_t treeSeen_ = 0;
+  std::uint64_t uiEpochSeen_ = 0;
+};
 
 }  // namespace tolvi::ui

@@ -106,6 +106,9 @@ class RectTransform final : public UiComponent {
     mutable Affine local;
   };
   const NodeCache& cache() const;
+  // Moves on whenever the size of any rect transform changes (layout groups look at it).
+  static std::uint64_t sizeVersion() { return sizeVersion_; }
+
   // The rect transform of child `index` (nullptr without one), cached for the tree walk.
   RectTransform* childRect(int index) const { return childRect(index, cache()); }
   RectTransform* childRect(int index, const NodeCache& fresh) const;
@@ -127,6 +130,7 @@ class RectTransform final : public UiComponent {
   mutable core::Object* cachedParent_ = nullptr;
   mutable core::Ref<RectTransform> parentRt_;
   mutable NodeCache cache_;
+  static inline std::uint64_t sizeVersion_ = 1;
 };
 
 // The rect transform of an object, added when missing.

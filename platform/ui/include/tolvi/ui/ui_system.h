@@ -26,6 +26,7 @@
 #include "tolvi/ui/event_system.h"
 #include "tolvi/ui/geometry.h"
 #include "tolvi/ui/input.h"
+#include "tolvi/ui/layout.h"
 #include "tolvi/ui/recorder.h"
 
 namespace tolvi::ui {
@@ -113,6 +114,7 @@ class UiSystem {
   };
   RootsKey rootsKey_;
   std::vector<Canvas*> screenRoots_;
+  LayoutPass layoutPass_;
   std::vector<core::Engine::HookId> hooks_;
   UiSystem* previous_ = nullptr;
 };

@@ -1,0 +1,216 @@
+// The deal, the choice of the shown card, its reveal and the card of a hit.
+
+#include "card_view.h"
+#include "custom_events.h"
+#include "ftu_manager.h"
+#include "game_events.h"
+#include "game_master.h"
+#include "player_detail.h"
+#include "socket_connection.h"
+#include "socket_event_manager.h"
+#include "tolvi/core/engine.h"
+#include "tolvi/core/log.h"
+#include "tolvi/tween/transform_tweens.h"
+#include "ui_master.h"
+
+namespace Blackjack {
+
+namespace core = tolvi::core;
+namespace tween = tolvi::tween;
+namespace ui = tolvi::ui;
+
+namespace {
+
+constexpr const char* kPrefix = "GameMaster || ";
+constexpr double kDealStep = 0.2;
+
+void setText(const core::Ref<ui::Text>& text, const std::string& content) {
+  if (text) text->setText(content);
+}
+
+}  // namespace
+
+core::Object* GameMaster::NewCardView() {
+  if (!cardPrefab || !cardSpawnPoint) {
+    core::logError(std::string(kPrefix) + "the scene gives no card template or spawn point");
+    return nullptr;
+  }
+  core::Object* card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
+  if (card == nullptr) return nullptr;
+  card->transform().setPosition(cardSpawnPoint->transform().position());
+  card->transform().setLocalScale({kCardScale, kCardScale, kCardScale});
+  return card;
+}
+
+void GameMaster::PlaceCard(PlayerDetail& seat, core::Object* card, double duration, bool forDeal) {
+  const std::optional<core::Vec3> to = seat.MarkerPosition(seat.cardCounter);
+  if (seat.cardHolder) card->setParent(seat.cardHolder.get(), true);
+  if (forDeal) {
+    tween::localRotate(card->transform(), {0, 0, 0}, duration).setEase(tween::Ease::Linear);
+    if (to) tween::move(card->transform(), *to, duration).setEase(tween::Ease::Linear);
+    card->transform().setLocalScale({kCardScale, kCardScale, kCardScale});
+  } else {
+    if (to) tween::move(card->transform(), *to, duration).setEase(tween::Ease::Linear);
+    tween::localRotate(card->transform(), {0, 0, 0}, duration).setEase(tween::Ease::Linear);
+    tween::scale(card->transform(), kCardScale, 0.1).setEase(tween::Ease::Linear);
+  }
+  seat.playerCards.emplace_back(card);
+}
+
+void GameMaster::StartCardSpawn(const PlayerCardData& data) {
+  stopRoutine(cardSpawnRoutine);
+  cardSpawnRoutine = startRoutine(CardSpawn(data));
+}
+
+core::Routine GameMaster::CardSpawn(PlayerCardData data) {
+  SetCardAreaShown(true);
+  std::vector<const PlayerData*> dealt;
+  for (const PlayerData& entry : data.CardData) {
+    if (SeatView(entry.seatIndex, "CardSpawn") != nullptr) dealt.push_back(&entry);
+  }
+  for (std::size_t i = 0; i < 2 * dealt.size(); ++i) {
+    if (core::Object* card = NewCardView()) cardList.emplace_back(card);
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const PlayerData* entry : dealt) {
+      if (SocketConnection::isFTUShowed) co_await core::wait::nextFrame();
+      PlayerDetail* seat = SeatView(entry->seatIndex);
+      if (seat == nullptr || cardList.empty()) continue;
+      core::Ref<core::Object> card = cardList.front();
+      cardList.erase(cardList.begin());
+      if (!card) continue;
+      if (!seat->MarkerPosition(seat->cardCounter)) {
+        core::logError(std::string(kPrefix) + "CardSpawn || seat " + std::to_string(entry->seatIndex) +
+                       " has no slot for card " + std::to_string(seat->cardCounter + 1) + ": skipped");
+        core::destroy(card.get());
+        continue;
+      }
+      PlaceCard(*seat, card.get(), kDealStep, true);
+      ++seat->cardCounter;
+      GameEvents::PlaySoundEvent(SoundEffects::Deal);
+      co_await core::wait::seconds(kDealStep);
+    }
+  }
+  if (!isWatching) {
+    const PlayerData* own = nullptr;
+    for (const PlayerData* entry : dealt) {
+      if (entry->seatIndex == mySeatIndex) own = entry;
+    }
+    PlayerDetail* seat = SeatView(mySeatIndex);
+    if (own != nullptr && seat != nullptr) {
+      if (own->cardkey.size() != 2 || seat->playerCards.size() < 2) {
+        core::logError(std::string(kPrefix) + "CardSpawn || the own deal holds " + std::to_string(own->cardkey.size()) +
+                       " keys for " + std::to_string(seat->playerCards.size()) + " cards");
+      }
+      if (own->cardkey.size() >= 2 && seat->playerCards.size() >= 2) {
+        for (int i = 0; i < 2; ++i) {
+          const std::string& key = own->cardkey[i].str();
+          auto sprite = FindCardSprite(key);
+          if (!sprite) core::logError(std::string(kPrefix) + "CardSpawn || no picture for the card \"" + key + "\"");
+          seat->playerCards[i]->setName(key);
+          const core::Ref<ui::Image>& choice = i == 0 ? selectedCard_1 : selectedCard_2;
+          if (choice) {
+            choice->setSprite(sprite);
+            choice->object().setName(key);
+          }
+          CardView::flip(seat->playerCards[i].get(), sprite);
+        }
+        setText(cardSelectionScoreText, std::to_string(own->sumOfCard));
+        SetCardSum(mySeatIndex, own->sumOfCard);
+        if (auto* u = UIMaster::instance(); u != nullptr && u->suggestionTooltip) u->suggestionTooltip->setActive(true);
+      }
+    }
+  }
+  SetChildSiblingIndex();
+}
+
+void GameMaster::CardClicked(const std::string& cardName) {
+  if (SocketConnection::isFTUShowed) {
+    if (auto* ftu = FTUManager::instance()) ftu->CardChosen(cardName);
+    return;
+  }
+  if (auto* u = UIMaster::instance()) u->OnePanelFalse(GameScreens::CardSelection);
+  SocketConnection::SendDataToServer(std::string(eventName(CustomEvents::SHOW_ONE_CARD)),
+                                     SocketEventManager::ShowCardRequest(cardName));
+}
+
+void GameMaster::SetCardSelectionData(const CardSelectionData& data) {
+  if (auto* u = UIMaster::instance(); u != nullptr && u->pointTableObj) u->pointTableObj->setActive(true);
+  setText(foropponentSumText, std::to_string(data.selctedcardSum));
+  setText(playerSumText, std::to_string(data.sumOfCard));
+}
+
+void GameMaster::SwapOwnCards(PlayerDetail& seat) {
+  core::Object* first = seat.CardView(0);
+  core::Object* second = seat.CardView(1);
+  const std::optional<core::Vec3> slot0 = seat.MarkerPosition(0);
+  const std::optional<core::Vec3> slot1 = seat.MarkerPosition(1);
+  if (first == nullptr || second == nullptr || !slot0 || !slot1) return;
+  tween::move(first->transform(), *slot1, kDealStep);
+  tween::move(second->transform(), *slot0, kDealStep);
+  second->setSiblingIndex(std::max(0, first->siblingIndex()));
+  CardView::setOverlay(second, CardView::LeftArrow, true);
+  CardView::setOverlay(first, CardView::LeftArrow, false);
+}
+
+void GameMaster::ShowOneCard(const ShowCardResponseData& data) {
+  auto* u = UIMaster::instance();
+  if (mainBootObj) mainBootObj->setActive(true);
+  if (u != nullptr && u->tableMsgObj) u->tableMsgObj->setActive(false);
+  for (const PlayerResDatum& entry : data.playerResData) {
+    PlayerDetail* seat = SeatView(entry.seatIndex, "ShowOneCard");
+    if (seat == nullptr) continue;
+    ShowArrow(*seat);
+    if (entry.seatIndex != mySeatIndex || isWatching) {
+      auto sprite = FindCardSprite(entry.card.str());
+      if (!sprite) core::logError(std::string(kPrefix) + "ShowOneCard || no picture for the card \"" + entry.card.str() + "\"");
+      SetCardSum(entry.seatIndex, entry.opponentSum);
+      seat->showOneCardName = entry.card.str();
+      core::Object* shown = seat->CardView(1);
+      if (shown == nullptr) {
+        core::logError(std::string(kPrefix) + "ShowOneCard || seat " + std::to_string(entry.seatIndex) + " has no second card");
+        continue;
+      }
+      shown->setName(entry.card.str());
+      CardView::flip(shown, sprite);
+      continue;
+    }
+    if (!SocketConnection::isFTUShowed) {
+      setText(foropponentSumText, std::to_string(entry.opponentSum));
+      setText(playerSumText, std::to_string(entry.sumOfCard));
+    }
+    core::Object* second = seat->CardView(1);
+    if (second != nullptr && entry.card.str() != second->name()) SwapOwnCards(*seat);
+  }
+  if (!isWatching) {
+    if (PlayerDetail* own = SeatView(mySeatIndex); own != nullptr && own->sumOfCardObj) own->sumOfCardObj->object().setActive(true);
+  }
+}
+
+void GameMaster::HitDataSet(const PlayerActionData& data) {
+  GameEvents::PlaySoundEvent(SoundEffects::Hit);
+  PlayerDetail* seat = SeatView(data.seatIndex, "HitDataSet");
+  if (seat == nullptr) return;
+  if (!seat->MarkerPosition(seat->cardCounter)) {
+    core::logError(std::string(kPrefix) + "HitDataSet || seat " + std::to_string(data.seatIndex) + " has no slot for card " +
+                   std::to_string(seat->cardCounter + 1) + ": skipped");
+    return;
+  }
+  core::Object* card = NewCardView();
+  if (card == nullptr) return;
+  PlaceCard(*seat, card, 0.3, false);
+  SetCardSum(data.seatIndex, data.seatIndex == mySeatIndex ? data.sumOfCard : data.opponentSum);
+  card->setName(data.OneCard.str());
+  auto sprite = FindCardSprite(data.OneCard.str());
+  if (!sprite) core::logError(std::string(kPrefix) + "HitDataSet || no picture for the card \"" + data.OneCard.str() + "\"");
+  CardView::flip(card, sprite);
+  if (seat->isRightPlayer) {
+    const int n = static_cast<int>(seat->playerCards.size());
+    for (int i = 0; i < n; ++i) {
+      if (seat->playerCards[i]) seat->playerCards[i]->setSiblingIndex(n - 1 - i);
+    }
+  }
+  ++seat->cardCounter;
+}
+
+}  // namespace Blackjack

@@ -1,0 +1,25 @@
+#include "scene_settings.h"
+
+#include "tolvi/core/log.h"
+
+namespace Blackjack {
+
+BlackjackSceneSettings BlackjackSceneSettings::read(const std::optional<std::string>& document) {
+  if (!document) {
+    tolvi::core::logWarning("Blackjack || the scene has no settings; the defaults apply");
+    return {};
+  }
+  constexpr tolvi::json::RecordOptions options{.keys = tolvi::json::KeyMatch::ExactThenCaseInsensitive,
+                                               .wrongType = tolvi::json::WrongType::FieldDefault};
+  auto read = tolvi::json::read<BlackjackSceneSettings>(*document, options);
+  for (const std::string& warning : read.warnings()) {
+    tolvi::core::logWarning("Blackjack || scene setting kept its default: " + warning);
+  }
+  if (!read) {
+    tolvi::core::logError("Blackjack || the scene's settings do not read: " + read.error());
+    return {};
+  }
+  return std::move(*read);
+}
+
+}  // namespace Blackjack

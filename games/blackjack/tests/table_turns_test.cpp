@@ -1,0 +1,214 @@
+// Turns, actions, results, leaving and the previous-history screen, fed straight to the receiver.
+
+#include <gtest/gtest.h>
+
+#include "card_view.h"
+#include "table_messages.h"
+#include "tolvi/core/format.h"
+#include "tolvi/ui/rect_transform.h"
+
+namespace Blackjack::testing {
+namespace {
+
+const std::string kRupee(tolvi::core::kRupeeSign);
+const std::string kActions = "Blackjack/Hud/Actions";
+
+// A table of three (own seat 0) with its cards dealt and revealed.
+void dealtTable(BlackjackWorld& w) {
+  w.load(false);
+  w.receive(signUp());
+  w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
+  w.receive(deal({0, 1, 2}, 0, {"H-9", "S-3"}, 12));
+  w.run(1.6);
+}
+
+int winSounds(BlackjackWorld& w) {
+  int n = 0;
+  for (const auto& call : w.audio.recorder().calls()) n += call.clip == "Win" && call.kind == tolvi::audio::SoundCallKind::PlayOneShot;
+  return n;
+}
+
+TEST(BlackjackTurns, EveryTurnOffersTheActionsUntilThePlayerIsBust) {
+  BlackjackWorld w;
+  dealtTable(w);
+  const std::string ring = "Blackjack/Hud/PlayerTimer/Ring";
+  w.receive(message("USER_TURN_TIMER", {{"timer", 8}, {"seatIndex", 2}, {"userId", "bot-2"}}));
+  EXPECT_TRUE(w.shown(kActions + "/Hit")) << "every turn is the table's: the seat named is not read";
+  EXPECT_TRUE(w.shown(kActions + "/Stand"));
+  EXPECT_NEAR(*w.driver.state(ring)->fillAmount, 0, 0.02);
+  w.run(4);
+  EXPECT_NEAR(*w.driver.state(ring)->fillAmount, 0.5, 0.03);
+  EXPECT_EQ(w.text("Blackjack/Hud/PlayerTimer/Text"), "4");
+  ASSERT_TRUE(w.driver.tap(kActions + "/Hit"));
+  ASSERT_EQ(w.requests->of("HIT").size(), 1u);
+  EXPECT_EQ(w.requests->of("HIT")[0].data, (json{{"tableId", kTableId}, {"userId", kUserId}}));
+
+  // The server's answer: the action badge, then the card with the own total.
+  w.receive(action("HIT", 0, "HIT"));
+  EXPECT_FALSE(w.shown(kActions + "/Hit"));
+  EXPECT_EQ(w.driver.state(BlackjackWorld::slotPath(0) + "/Detail/Action")->sprite, "ActionHit");
+  w.receive(action("HIT_ACTION", 0, "HIT", {{"OneCard", "D-13"}, {"sumOfCard", 22}, {"opponentSum", 13}}));
+  w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "C-5"}, {"sumOfCard", 0}, {"opponentSum", 15}}));
+  w.run(0.6);
+  ASSERT_EQ(w.slot(0).playerCards.size(), 3u);
+  EXPECT_EQ(w.slot(0).playerCards[2]->name(), "D-13");
+  EXPECT_EQ(CardView::face(w.slot(0).playerCards[2].get())->sprite()->name(), "D-13");
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(0) + "/Detail/Sum/Text"), "22") << "the own seat shows its own total";
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(1) + "/Detail/Sum/Text"), "15") << "another seat the total the others see";
+  EXPECT_EQ(CardView::face(w.slot(1).playerCards[2].get())->sprite()->name(), "C-5") << "every hit card is face up";
+  EXPECT_EQ(w.receiver().hitResponse.data.OneCard, "C-5") << "HIT and HIT_ACTION keep one record";
+
+  w.receive(action("BUST", 0, "BUST"));
+  EXPECT_TRUE(GameMaster::isBusted);
+  w.receive(message("USER_TURN_TIMER", {{"timer", 3}}));
+  EXPECT_FALSE(w.shown(kActions + "/Hit")) << "a bust player is offered nothing";
+  EXPECT_TRUE(w.shown("Blackjack/Hud/PlayerTimer"));
+  EXPECT_NEAR(*w.driver.state(ring)->fillAmount, 0.625, 0.02) << "a turn of 3 s starts part-filled";
+  EXPECT_TRUE(w.shown(BlackjackWorld::slotPath(0) + "/Detail/Status")) << "the bust badge stays over the turn";
+  w.run(3.1);
+  EXPECT_FALSE(w.shown("Blackjack/Hud/PlayerTimer"));
+}
+
+TEST(BlackjackTurns, AWatchingPlayerSeesTheCountdownsButNoChoiceNorActions) {
+  BlackjackWorld w;
+  w.load(false);
+  w.receive(signUp());
+  json list = playerList({0, 1}, 0);
+  list[0]["userStatus"] = "WATCHING";
+  w.receive(message("JOIN_TABLE", {{"tableId", kTableId}, {"playerList", list}, {"state", "PLAYER_TURN_TIMER"}}));
+  EXPECT_TRUE(GameMaster::isWatching);
+  EXPECT_EQ(w.driver.state(BlackjackWorld::slotPath(0) + "/Detail/Status")->sprite, "StatusWatching");
+  w.receive(message("GLOBAL_ROUND_TIMER_START", {{"timer", 8}}));
+  EXPECT_FALSE(w.panel(GameScreens::CardSelection));
+  w.receive(message("USER_TURN_TIMER", {{"timer", 8}}));
+  EXPECT_TRUE(w.shown("Blackjack/Hud/PlayerTimer"));
+  EXPECT_FALSE(w.shown(kActions + "/Hit"));
+  EXPECT_FALSE(*w.driver.state("Blackjack/Hud/InfoToggle")->interactable);
+}
+
+TEST(BlackjackTurns, TheResultFliesTheCoinsOncePerResultAndRevealsTheCards) {
+  BlackjackWorld w;
+  dealtTable(w);
+  w.audio.recorder().clear();
+  const json result = {{"iswin", true},
+                       {"winner", {{{"seatIndex", 0}, {"sumOfCard", 20}, {"winnigAmount", 15}, {"maxAmount", 505}, {"cards", {"H-9", "S-3", "D-8"}}},
+                                   {{"seatIndex", 1}, {"sumOfCard", 20}, {"winnigAmount", 15}, {"maxAmount", 505}, {"cards", {"C-10", "C-13"}}}}},
+                       {"looser", {{{"seatIndex", 2}, {"sumOfCard", 23}, {"userStatus", "BUST"}, {"maxAmount", 490}, {"cards", {"D-2", "H-11", "S-11"}}}}}};
+  w.receive(message("WINNING", result));
+  EXPECT_EQ(winSounds(w), 1) << "only the last winner's turn plays the win sound";
+  EXPECT_TRUE(GameMaster::isWinAnimation);
+  EXPECT_TRUE(w.shown(BlackjackWorld::slotPath(0) + "/Detail/ChipsIcon"));
+  EXPECT_TRUE(w.shown(BlackjackWorld::slotPath(1) + "/Detail/ChipsIcon"));
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(1) + "/Detail/ChipsIcon/Chip/Amount"), "15");
+  EXPECT_EQ(w.text("Blackjack/Hud/GlobalTimer"), "00:00");
+  EXPECT_FALSE(*w.driver.state("Blackjack/Header/LeaveBtn")->interactable);
+  EXPECT_EQ(w.driver.state(BlackjackWorld::slotPath(1) + "/Detail/Status")->sprite, "StatusWin");
+  EXPECT_EQ(w.driver.state(BlackjackWorld::slotPath(2) + "/Detail/Status")->sprite, "StatusLost");
+  EXPECT_EQ(w.slot(1).playerCards[0]->name(), "C-10") << "the hidden card is revealed";
+  EXPECT_EQ(CardView::face(w.slot(1).playerCards[0].get())->sprite()->name(), "C-10");
+  EXPECT_TRUE(w.log.contains("seat 2 shows 2 cards, the result names 3")) << "a list longer than the seat's cards";
+  EXPECT_TRUE(CardView::overlayShown(w.slot(2).playerCards[0].get(), CardView::Highlight));
+  w.run(1.05);
+  EXPECT_FALSE(w.shown(BlackjackWorld::slotPath(0) + "/Detail/ChipsIcon"));
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(0) + "/Detail/Chips"), kRupee + "505");
+
+  // The same result again before the next table: no flight, the chips written at once.
+  w.audio.recorder().clear();
+  w.receive(message("WINNING", result));
+  EXPECT_EQ(winSounds(w), 0);
+  EXPECT_FALSE(w.shown(BlackjackWorld::slotPath(0) + "/Detail/ChipsIcon"));
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(0) + "/Detail/Chips"), kRupee + " 505");
+  w.run(1.05);
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(0) + "/Detail/Chips"), kRupee + "505");
+  w.receive(message("USER_WALLET", {{"userBalance", {{"userId", kUserId}, {"walletbalance", 505}, {"seatIndex", 0}}}}));
+  EXPECT_EQ(w.text("Blackjack/Header/Wallet/Frame/WalletText"), kRupee + " 505");
+}
+
+TEST(BlackjackTurns, ABustWinnerWearsTheLostBadge) {
+  BlackjackWorld w;
+  dealtTable(w);
+  w.receive(message("WINNING", {{"iswin", false},
+                                {"winner", {{{"seatIndex", 1}, {"sumOfCard", 22}, {"isBust", true}, {"maxAmount", 520}, {"cards", {"C-10", "C-12"}}}}},
+                                {"looser", json::array()}}));
+  EXPECT_EQ(w.driver.state(BlackjackWorld::slotPath(1) + "/Detail/Status")->sprite, "StatusLost");
+  EXPECT_FALSE(w.shown(BlackjackWorld::slotPath(1) + "/Detail/ChipsIcon")) << "no coin flight without a win";
+  EXPECT_EQ(w.text(BlackjackWorld::slotPath(1) + "/Detail/Chips"), kRupee + " 520");
+}
+
+TEST(BlackjackTurns, LeavingPlayersKeepTheirCardsAndTheOwnLeaveEndsOrResets) {
+  BlackjackWorld w;
+  w.load(false);
+  w.receive(signUp());
+  w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
+  w.receive(deal({0, 1}, 0, {"H-9", "S-3"}, 12));
+  w.run(1.6);
+  w.receive(message("LEAVE_TABLE", {{"userId", "bot-2"}, {"seatindex", 2}, {"isAppkill", false}}));
+  w.run(0.2);
+  const auto badge = w.driver.state(BlackjackWorld::slotPath(2) + "/Detail/Status");
+  EXPECT_EQ(badge->sprite, "StatusLeft");
+  EXPECT_NEAR(tolvi::ui::rectOf(&w.slot(2).playerStatus->object())->anchoredPosition().y, w.slot(2).posYForWatching, 0.01)
+      << "a player without cards gets the badge at the watching place";
+  EXPECT_EQ(w.slot(2).userStatus, "LEAVE");
+  w.receive(message("LEAVE_TABLE", {{"userId", "bot-1"}, {"seatindex", 1}, {"isAppkill", false}}));
+  w.run(0.2);
+  EXPECT_NEAR(tolvi::ui::rectOf(&w.slot(1).playerStatus->object())->anchoredPosition().y, w.slot(1).posYForPlaying, 0.01);
+  EXPECT_EQ(w.slot(1).playerCards.size(), 2u);
+
+  // The own leave without ending the app clears the table.
+  w.receive(message("LEAVE_TABLE", {{"userId", kUserId}, {"seatindex", 0}, {"isAppkill", false}}));
+  w.frame();
+  EXPECT_TRUE(w.slot(1).playerCards.empty());
+  EXPECT_FALSE(w.shown(BlackjackWorld::slotPath(0) + "/Detail"));
+  EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::None);
+  // With it, the host quit.
+  w.receive(message("LEAVE_TABLE", {{"userId", kUserId}, {"seatindex", 0}, {"isAppkill", true}}));
+  EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
+  EXPECT_EQ(w.activity.result().code, -1);
+}
+
+TEST(BlackjackTurns, TheHistoryFillsItsRowsOnceUntilTheNextReset) {
+  BlackjackWorld w;
+  w.load(false);
+  w.receive(signUp());
+  w.receive(table("JOIN_TABLE", {0, 1}, 0, "WAITING_FOR_PLAYER"));
+  const auto row = [](int seat, const char* name, json cards) {
+    return json{{"seatIndex", seat}, {"playerName", name}, {"cards", std::move(cards)}, {"profilePic", ""}};
+  };
+  json winner = row(1, "Aarav", {"C-10", "C-13"});
+  winner["winnigAmount"] = 19.5;
+  json folded = row(0, "Asha", {"H-2", "S-3"});
+  folded.update({{"userStatus", "FOLD"}, {"lostAmount", 10}});
+  json bust = row(2, "Diya", {"D-9", "H-8", "S-12"});
+  bust.update({{"userStatus", "BUST"}, {"lostAmount", 10}});
+  w.receive(message("PREVIOUS_HISTORY", {{"isHistory", true}, {"history", {{"winner", {winner}}, {"looser", {folded, bust}}, {"totalPot", 30}}}}));
+  const std::string rows = "Blackjack/Screens/PreviousHistory/Popup/Rows/";
+  EXPECT_TRUE(w.panel(GameScreens::PreviousHistory));
+  EXPECT_EQ(w.text("Blackjack/Screens/PreviousHistory/Popup/Pot"), "Price Pool :  " + kRupee + "30");
+  EXPECT_EQ(w.text(rows + "Row0/Name"), "Aarav");
+  EXPECT_EQ(w.text(rows + "Row0/Amount"), "+19.5");
+  EXPECT_TRUE(w.shown(rows + "Row0/Crown"));
+  EXPECT_EQ(w.driver.state(rows + "Row0")->sprite, "RowWin");
+  EXPECT_EQ(w.driver.state(rows + "Row1/Status")->sprite, "HistoryFold");
+  EXPECT_EQ(w.text(rows + "Row1/Amount"), "-10");
+  EXPECT_EQ(w.driver.state(rows + "Row2/Status")->sprite, "HistoryLose");
+  EXPECT_TRUE(w.shown(rows + "Row2/Cards/Card2"));
+  EXPECT_FALSE(w.shown(rows + "Row2/Cards/Card3"));
+  EXPECT_FALSE(w.shown(rows + "Row3"));
+
+  // A second answer only reopens the screen.
+  w.screens().OnePanelOn(GameScreens::GamePlay);
+  w.receive(message("PREVIOUS_HISTORY", {{"isHistory", true}, {"history", {{"winner", {row(2, "Other", {"S-1"})}}, {"totalPot", 99}}}}));
+  EXPECT_TRUE(w.panel(GameScreens::PreviousHistory));
+  EXPECT_EQ(w.text(rows + "Row0/Name"), "Aarav");
+  // After a reset, more players than rows fill the rows there are.
+  GameMaster::ResetGame();
+  json many = json::array();
+  for (int i = 0; i < 9; ++i) many.push_back(row(i % 6, "P", json::array({"S-1", "S-2", "S-3", "S-4", "S-5", "S-6", "S-7", "S-8", "S-9"})));
+  w.receive(message("PREVIOUS_HISTORY", {{"history", {{"winner", many}, {"totalPot", 90}}}}));
+  EXPECT_TRUE(w.shown(rows + "Row5/Cards/Card7"));
+  EXPECT_TRUE(w.log.contains("more players than the 6 rows"));
+  EXPECT_TRUE(w.log.contains("a row shows 8 cards, the history names 9"));
+}
+
+}  // namespace
+}  // namespace Blackjack::testing

@@ -1,0 +1,33 @@
+#pragma once
+// Chowka Bara's log file, a line log (core::LineLogSaver): at wake the file
+// <persistent data folder>/<logFileName>.text of the previous run is deleted and the path logged;
+// while the component is enabled every debug message of the main loop becomes one line
+// "[" + local date and time + "]" + message. Whether the file is written at all is the setting
+// `writeToFile` (developer devices switch it off), never a check of one device. The log stream
+// redacts the access token before the saver sees a message.
+
+#include <optional>
+#include <string>
+
+#include "tolvi/core/line_log_saver.h"
+#include "tolvi/core/single_component.h"
+
+namespace Quelvar::Chowka_Bara {
+
+class Tolvi_CustomLogSaver
+    : public tolvi::core::SingleComponent<Tolvi_CustomLogSaver, tolvi::core::InstancePolicy::SetIfEmpty> {
+ public:
+  std::string logFileName = "ChowkaBaraLog";
+  bool writeToFile = true;
+  std::string filename;
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  std::optional<tolvi::core::LineLogSaver> saver_;
+};
+
+}  // namespace Quelvar::Chowka_Bara
