@@ -66,7 +66,8 @@ std::optional<Fonts> Fonts::open(const std::filesystem::path& folder, std::strin
   return fonts;
 }
 
-Fonts::Fonts(Fonts&& other) noexcept : folder_(std::move(other.folder_)), faces_(std::move(other.faces_)) {
+Fonts::Fonts(Fonts&& other) noexcept
+    : folder_(std::move(other.folder_)), faces_(std::move(other.faces_)), opener_(other.opener_) {
   other.faces_.clear();
 }
 
@@ -78,6 +79,13 @@ Fonts::~Fonts() {
 }
 
 TTF_Font* Fonts::face(Weight weight, int size, int outline) {
+  if (opener_ != ::getpid()) {
+    for (auto& [key, font] : faces_) {
+      if (font != nullptr) TTF_CloseFont(font);
+    }
+    faces_.clear();
+    opener_ = ::getpid();
+  }
   auto key = std::make_tuple(weight, size, outline);
   if (auto it = faces_.find(key); it != faces_.end()) return it->second;
   auto path = folder_ / (weight == Weight::Regular ? kRegularFile : kBoldFile);

@@ -5,6 +5,8 @@
 
 #include "canvas.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -54,6 +56,9 @@ class Fonts {
 
   std::filesystem::path folder_;
   std::map<std::tuple<Weight, int, int>, TTF_Font*> faces_;
+  // The process that opened `faces_`: a forked worker shares their file offsets with its parent,
+  // so concurrent glyph reads would interleave; it opens faces of its own instead.
+  pid_t opener_ = ::getpid();
 };
 
 }  // namespace tolvi::artgen
