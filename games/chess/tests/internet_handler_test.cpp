@@ -117,7 +117,10 @@ TEST(ChessHeartbeat, AReplyInTimeClearsFewMissesAndLowersMany) {
     s.world.monitor().errorCounter = before;
     const std::size_t replies = s.world.monitor().timeDelayList.size();
     const NetworkLook look = s.world.monitor().shownLook;
-    ASSERT_TRUE(s.world.waitFor([] { return Chess_InternetHandler::IsPongReceived; }));
+    // The acknowledgement and the reply message arrive apart: wait for both.
+    ASSERT_TRUE(s.world.waitFor([&] {
+      return Chess_InternetHandler::IsPongReceived && (before > 4 || s.world.monitor().timeDelayList.size() > replies);
+    }));
     if (before <= 4) {
       // While 1 to 4 replies are missing the indicator keeps the miss look.
       EXPECT_EQ(s.world.monitor().shownLook, look);

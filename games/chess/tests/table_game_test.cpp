@@ -139,9 +139,10 @@ TEST(ChessGame, TheExitDuringPlayLeavesThroughTheServerAndOverAResultAtOnce) {
     w.driver.back();
     ASSERT_TRUE(w.gm().exitPanel->shown());
     ASSERT_TRUE(w.driver.tap("Chess/Panels/ExitPanel/Box/Yes"));
-    ASSERT_TRUE(w.waitFor([&] { return server.requestCount("LEAVE_TABLE") == 1; }));
-    // The run goes on until the server's answer: the opponent wins first, then the leave.
+    // The run goes on until the server's answer: the opponent wins first, then the leave. (The
+    // server's log of the request may come after the client has read that answer.)
     EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::None);
+    ASSERT_TRUE(w.waitFor([&] { return server.requestCount("LEAVE_TABLE") == 1; }));
     ASSERT_TRUE(w.waitFor([&] { return w.activity.ending() != tolvi::host::Ending::None; }, std::chrono::seconds(10), 1.0 / 60.0));
     EXPECT_FALSE(server.sent("WINNING").empty());
   }

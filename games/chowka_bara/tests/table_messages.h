@@ -33,8 +33,9 @@ inline json signUp(int players = 4, const std::string& userId = "user-7", const 
                             {"socketId", "socket-1"}, {"tableId", "table-1"}});
 }
 
-inline json table(const std::string& en, int players, json seats) {
-  return message(en, {{"tableId", "table-1"}, {"maxPlayers", players}, {"turnStartAt", 1700000000000LL}, {"playersArray", std::move(seats)}});
+// The seats as a list: a braced json of one element is an array to GCC but a copy to clang.
+inline json table(const std::string& en, int players, std::vector<json> seats) {
+  return message(en, {{"tableId", "table-1"}, {"maxPlayers", players}, {"turnStartAt", 1700000000000LL}, {"playersArray", json(std::move(seats))}});
 }
 
 inline json newUser(int index, const std::string& userId, const std::string& name) {

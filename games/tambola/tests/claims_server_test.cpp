@@ -51,9 +51,12 @@ void openPanel(TablePlayer& p) {
 void claim(TablePlayer& p, const std::string& type, const std::string& answer) {
   openPanel(p);
   const std::size_t before = p.server.count("sent", answer);
+  const std::string received = "SocketResponseData || " + answer;
+  const std::size_t receivedBefore = p.world.log.count(received);
   p.tap(button(type));
   ASSERT_TRUE(p.server.waitForCount(p.world, "sent", answer, before + 1, 0.05));
-  ASSERT_TRUE(p.waitFor([&] { return p.world.log.count("SocketResponseData || " + answer) > 0; }));
+  // The client's own line of this answer, not of an earlier one.
+  ASSERT_TRUE(p.waitFor([&] { return p.world.log.count(received) > receivedBefore; }));
   p.world.run(0.1, 0.05);
 }
 

@@ -153,7 +153,7 @@ ArtSet chessSet(Fonts& fonts) {
     fonts.drawCentred(c, "DRAW", {56, palette::textLight, Weight::Bold}, 320, 70);
     return c;
   });
-  set.add("IconChat", [=, &fonts] {
+  set.add("IconChat", [=] {
     Canvas c(64, 64);
     c.fill(roundedRect(6, 10, 52, 36, 12), palette::white);
     c.fill(polygon({{16, 44}, {30, 44}, {14, 58}}), palette::white);
