@@ -1,9 +1,15 @@
 #include "bingo_game_manager.h"
 
 #include "bingo_game_start_handler.h"
+#include "bingo_match_clock.h"
+#include "bingo_power_timer.h"
 #include "bingo_pre_loader_handle.h"
+#include "bingo_scene_table.h"
 #include "tolvi/core/engine.h"
+#include "tolvi/core/frame_time.h"
 #include "tolvi/core/log.h"
+#include "tolvi/device/device.h"
+#include "tolvi/ui/ui_system.h"
 #include "tolvi/host/host_bridge.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 
@@ -42,6 +48,42 @@ void GameManager::ShowLoader(bool shown) {
 
 void GameManager::SetBingoButtonInteractable(bool interactable) {
   if (bingoButton) bingoButton->setInteractable(interactable);
+}
+
+void GameManager::onWake() {
+  if (gamePlayPanel) gamePlayPanel->setActive(true);
+  if (auto* device = tolvi::device::Device::current()) {
+    device->setNeverSleep(true);
+    device->setMultiTouch(false);
+    device->setRunInBackground(false);
+  }
+  if (auto* ui = tolvi::ui::UiSystem::currentOrNull()) ui->input().setMultiTouchEnabled(false);
+}
+
+void GameManager::onUpdate(const core::FrameTime&) {
+  auto* ui = tolvi::ui::UiSystem::currentOrNull();
+  if (ui != nullptr && ui->input().backPressed()) BackKey();
+}
+
+void GameManager::BackKey() {
+  if (sceneTable != nullptr) sceneTable->OnExitButtonClick();
+  else ShowExitPopup(true);
+}
+
+void GameManager::MainTimer(double configMainTime) {
+  if (matchClock != nullptr) matchClock->MainTimer(configMainTime);
+}
+
+void GameManager::CancelMainTimer() {
+  if (matchClock != nullptr) matchClock->CancelMainTimer();
+}
+
+void GameManager::SuperPowerTimer(float remainingTime, bool isSuperPowerTimer) {
+  if (powerTimer != nullptr) powerTimer->SuperPowerTimer(remainingTime, isSuperPowerTimer);
+}
+
+void GameManager::SuperPowerTimerCancel() {
+  if (powerTimer != nullptr) powerTimer->SuperPowerTimerCancel();
 }
 
 void GameManager::ShowGameStartPanel(bool shown) { setShown(gameStartPanel, shown); }

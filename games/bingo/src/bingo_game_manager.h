@@ -7,6 +7,9 @@
 //   and then resets the table; the click mode is left as it is.
 // - `OpenNoInternetPopUp`: the table reset, the loader hidden, the no-internet popup shown.
 // - `ExitGame`: the host quit in host mode, the application quit in developer mode; once.
+// - It owns the match clock and the power timer and forwards their operations; the back key
+//   shows the exit popup.
+// - On wake the screen never sleeps and multi-touch is off.
 
 #include "bingo_table.h"
 #include "tolvi/core/object.h"
@@ -17,9 +20,14 @@
 
 namespace Bingo {
 
-class PreLoaderHandle;
-class ShowCommonPopUpHandler;
+class BallPrefab;
 class GameStartHandler;
+class MatchClock;
+class PowerTimer;
+class PreLoaderHandle;
+class SceneTable;
+class ScoreChange;
+class ShowCommonPopUpHandler;
 
 enum class BoardNumberEnum { SELECT_BALL, SELECT_FREE_DAUB, SELECT_GOLDEN_BALL, SELECT_DOUBLE_SCORE };
 inline constexpr tolvi::json::EnumName<BoardNumberEnum> kBoardNumberEnumNames[] = {
@@ -41,7 +49,14 @@ class GameManager : public tolvi::core::SingleComponent<GameManager, tolvi::core
   PreLoaderHandle* preLoaderHandle = nullptr;
   ShowCommonPopUpHandler* showCommonPopUpHandler = nullptr;
   GameStartHandler* gameStartHandler = nullptr;
-  tolvi::core::Ref<tolvi::core::Object> gameStartPanel, noInternetPopup, noPlayerFoundPopup, alertPopup, exitPopup;
+  MatchClock* matchClock = nullptr;
+  PowerTimer* powerTimer = nullptr;
+  ScoreChange* scoreChange = nullptr;
+  // The scene's own table (the one `bingoTable` names unless a test stands in for it).
+  SceneTable* sceneTable = nullptr;
+  // The ball in play at the launcher; empty after the reset.
+  tolvi::core::Ref<BallPrefab> ballPrefabScript;
+  tolvi::core::Ref<tolvi::core::Object> gamePlayPanel, gameStartPanel, noInternetPopup, noPlayerFoundPopup, alertPopup, exitPopup;
   // Who ends the module: the host quit, or the application quit in developer mode.
   bool isGameRunOnSDK = true;
 
@@ -55,6 +70,15 @@ class GameManager : public tolvi::core::SingleComponent<GameManager, tolvi::core
   void ShowAlertPopup(bool shown);
   void ShowExitPopup(bool shown);
   void ExitGame();
+  void MainTimer(double configMainTime);
+  void CancelMainTimer();
+  void SuperPowerTimer(float remainingTime, bool isSuperPowerTimer);
+  void SuperPowerTimerCancel();
+  // The system back key: the exit popup.
+  void BackKey();
+
+  void onWake() override;
+  void onUpdate(const tolvi::core::FrameTime& time) override;
   bool exited() const { return exited_; }
 
  private:

@@ -28,10 +28,12 @@ struct BingoSceneSettings {
   std::optional<int> popupButtons;
   std::vector<std::string> gameTimerSpriteList, game123TimerClip;
   tolvi::json::Text goSoundClip, noInternetText, exitText;
+  // The table.
+  std::vector<std::string> howToPlayPages;
   TOLVI_JSON_FIELDS(BingoSceneSettings, isGameRunOnSDK, isFirstPlay, allSocketURl, socketState, checkInternetWithAPI,
                     checkInternetWithHeartBeat, pingUrlForInternet, pingInterval, firstRequestDelay, totalErrorCounter,
                     totalBadDelayCounter, pongTimer, logFileName, writeLogToFile, popupButtons, gameTimerSpriteList,
-                    game123TimerClip, goSoundClip, noInternetText, exitText)
+                    game123TimerClip, goSoundClip, noInternetText, exitText, howToPlayPages)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static BingoSceneSettings read(const std::optional<std::string>& document);

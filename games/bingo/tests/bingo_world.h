@@ -60,7 +60,8 @@ inline std::string contentBundlePath() { return std::string(TOLVI_BINARY_DIR) + 
 class BingoWorld {
  public:
   explicit BingoWorld(int port = 1, tolvi::testkit::WorldOptions options = {.reachability = tolvi::device::Reachability::LAN})
-      : scope(engine, options), tweens(engine), audio(tolvi::audio::makeSilentBackend()), ui(engine), driver(ui) {
+      : scope(engine, options), tweens(engine), audio(tolvi::audio::makeSilentBackend()), ui(engine, tolvi::ui::Orientation::Portrait), driver(ui) {
+    scope.device.setOrientation(tolvi::device::Orientation::Portrait);
     engine.setWallClock(1700000000000);
     bundle = tolvi::bundle::load(contentBundlePath());
     bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();

@@ -67,6 +67,7 @@ class GameServer {
       case 'SIGNUP': this.signUp(data); break;
       case 'HEART_BEAT': this.faults.heartbeat(() => this.send('HEART_BEAT', {})); break;
       case 'SELECT_BALL': if (table) table.daub(data.selectedBall); break;
+      case 'BINGO': if (table) table.claim(); break;
       case 'LEAVE_TABLE': this.leave(data); break;
       default: break; // the rest is only recorded
     }

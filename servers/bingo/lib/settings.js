@@ -7,7 +7,8 @@ const HUMAN_TIMERS = {
   startGap: 1000, // the opponent's arrival to GAME_START
   countdown: 3000, // GAME_START to the first ball; its "timer" is this in whole seconds, rounded up
   ball: 6000, // a ball's time on screen (its totalTime), the gap to the next ball
-  winGap: 1500, // the last ball's end to WINNER_DECLARE
+  winGap: 1500, // the last ball's end to TIME_OVER and SCORE_BOARD
+  boardGap: 2500, // SCORE_BOARD to WINNER_DECLARE
   pingInterval: 25000,
   pingTimeout: 20000,
 };
@@ -20,6 +21,10 @@ const DEFAULT_SETTINGS = {
   echoToken: false, // the sign-up answer echoes the request's token under "token" and "acessToken"
   startTable: true, // a sign-up starts a table; off, it is only answered
   seed: 1,
+  botPoints: 0, // the bot's points at every ball
+  bingoPoints: 50, // a claimed line
+  wrongClaim: 10, // taken for a claim without a line
+  ownFirst: true, // the client's entry first in WINNER_DECLARE
 };
 
 const TABLES = {
@@ -30,7 +35,7 @@ const TABLES = {
   shorthands: { '--seed': 'seed' },
   demo: {
     usage: 'human pace, a bot opponent, 30 balls of 6 s',
-    settings: {},
+    settings: { botPoints: 12 },
     timers: {},
   },
 };

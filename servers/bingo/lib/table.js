@@ -1,11 +1,15 @@
 'use strict';
 // One Bingo table of the scripted server: the client and a bot opponent, the client's board of 25
 // numbers (five a column: B 1-15, I 16-30, N 31-45, G 46-60, O 61-75, cell = row * 5 + column),
-// the start countdown, the balls called one after another and the result. Timers run on the
-// game's Clock by kind; a kind may be held (its timers wait until released or fired).
+// the start countdown, the balls called one after another, the daubs judged and graded by the
+// ball's age (the ball in play PERFECT, the one before GOOD, older CORRECT; a wrong daub 0), the
+// claims judged on the lines, the bot's points, the time over, the score board and the result.
+// Timers run on the game's Clock by kind; a kind may be held (its timers wait until released or
+// fired).
 
 const output = require('../../common/output');
 const { seconds } = require('../../common/settings');
+const { LINES, openLines } = require('./lines');
 
 const LETTERS = ['B', 'I', 'N', 'G', 'O'];
 
@@ -42,8 +46,13 @@ class Table {
     this.board = makeBoard(rng);
     this.calls = shuffled(Array.from({ length: 75 }, (_, k) => k + 1), rng).slice(0, settings.balls);
     this.called = [];
-    this.daubed = new Set();
+    this.daubed = new Set(); // numbers
+    this.covered = new Set(); // cells
+    this.claimed = new Set(); // line indices
+    this.locked = false;
     this.score = 0;
+    this.botScore = 0;
+    this.tally = { PERFECT: [0, 0], GOOD: [0, 0], CORRECT: [0, 0], BINGO: [0, 0], WRONG: [0, 0] };
     this.state = 'waiting';
     this.timers = new Set();
     this.held = new Map(); // kind -> [fn]
@@ -122,27 +131,88 @@ class Table {
     }
     const ballNumber = this.calls[this.called.length];
     this.called.push(ballNumber);
+    this.locked = false;
     const total = seconds(this.lengths.ball);
     this.send('SEND_BALL', { ballNumber, ballType: letterOf(ballNumber), totalTime: total, remainingTime: total });
+    if (this.settings.botPoints > 0) {
+      this.botScore += this.settings.botPoints;
+      this.usersScore();
+    }
     this.after('ball', () => this.nextBall());
   }
 
+  usersScore() {
+    const own = { userScore: this.score, userId: this.client.userId, seatIndex: 0 };
+    const rival = { userScore: this.botScore, userId: this.bot.userId, seatIndex: 1 };
+    this.send('USERS_SCORE', { allUserScore: [own, rival] });
+  }
+
+  grade(number) {
+    const age = this.called.length - 1 - this.called.lastIndexOf(number);
+    if (age <= 0) return ['PERFECT', 30];
+    if (age === 1) return ['GOOD', 20];
+    return ['CORRECT', 10];
+  }
+
   daub(number) {
-    const valid = this.board.includes(number) && this.called.includes(number) && !this.daubed.has(number);
-    if (valid) this.daubed.add(number);
-    const addScore = valid ? 10 : 0;
+    const valid = this.state === 'play' && this.board.includes(number) && this.called.includes(number) && !this.daubed.has(number);
+    let daubType = 'OOPS';
+    let addScore = 0;
+    if (valid) {
+      this.daubed.add(number);
+      this.covered.add(this.board.indexOf(number));
+      [daubType, addScore] = this.grade(number);
+    }
+    const kind = valid ? daubType : 'WRONG';
+    this.tally[kind][0] += 1;
+    this.tally[kind][1] += addScore;
     this.score += addScore;
     this.send('SELECT_BALL', {
-      seatIndex: 0, selectedBall: number, addScore, removeScore: 0, daubType: valid ? 'PERFECT' : '', isSuperPower: false,
-      isFillBarFull: false, typeOfSuperPower: '', superPowerFillBar: 0, isBingo: false,
+      seatIndex: 0, selectedBall: number, addScore, removeScore: 0, daubType, isSuperPower: false,
+      isFillBarFull: false, typeOfSuperPower: '', superPowerFillBar: 0, isBingo: openLines(this.covered, this.claimed).length > 0,
     });
+    this.usersScore();
+  }
+
+  claim() {
+    if (this.state !== 'play' || this.locked) return;
+    const lines = openLines(this.covered, this.claimed);
+    const cells = [];
+    for (const i of lines) {
+      this.claimed.add(i);
+      for (const cell of LINES[i]) if (!cells.includes(cell)) cells.push(cell);
+    }
+    const addScore = lines.length * this.settings.bingoPoints;
+    const removeScore = lines.length ? 0 : this.settings.wrongClaim;
+    this.locked = lines.length === 0;
+    this.tally.BINGO[0] += lines.length;
+    this.tally.BINGO[1] += addScore;
+    this.score += addScore - removeScore;
+    this.send('BINGO', {
+      seatIndex: 0, addScore, removeScore, bingoType: lines.length > 1 ? 'DoubleBingos' : 'Bingos', isBingoLock: this.locked,
+      isDoubleScoreActive: false, bingoIndexes: cells,
+    });
+    this.usersScore();
   }
 
   finish() {
     this.state = 'over';
-    const own = { userId: this.client.userId, userName: this.client.userName, userProfile: this.client.userProfile, userScore: this.score, isWinner: true };
-    const rival = { userId: this.bot.userId, userName: this.bot.userName, userProfile: '', userScore: 0, isWinner: false };
-    this.send('WINNER_DECLARE', { WinningArray: [own, rival], isDraw: false, winAmount: 18, entryFee: 10 });
+    this.send('TIME_OVER', { userId: this.client.userId, isGameFinished: true, Message: 'Time Over' });
+    this.send('TIME_OVER', { userId: this.bot.userId, isGameFinished: true, Message: 'Time Over' });
+    const scoreBoard = Object.entries(this.tally).map(([scoreType, [firstValue, totalPoints]]) => ({ firstValue, scoreType, totalPoints }));
+    this.send('SCORE_BOARD', {
+      userId: this.client.userId, userName: this.client.userName, userScore: this.score, scoreType: 'TOTAL SCORE', scoreBoard,
+    });
+    this.after('boardGap', () => this.declare());
+  }
+
+  declare() {
+    this.state = 'declared';
+    const draw = this.score === this.botScore;
+    const own = { userId: this.client.userId, userName: this.client.userName, userProfile: this.client.userProfile, userScore: this.score, isWinner: draw || this.score > this.botScore };
+    const rival = { userId: this.bot.userId, userName: this.bot.userName, userProfile: '', userScore: this.botScore, isWinner: draw || this.botScore > this.score };
+    const WinningArray = this.settings.ownFirst ? [own, rival] : [rival, own];
+    this.send('WINNER_DECLARE', { WinningArray, isDraw: draw, winAmount: own.isWinner && !draw ? 18 : 0, entryFee: 10 });
   }
 
   close() {
@@ -153,7 +223,8 @@ class Table {
   }
 
   summary() {
-    return { id: this.id, state: this.state, board: this.board, called: this.called, score: this.score };
+    return { id: this.id, state: this.state, board: this.board, called: this.called, score: this.score, botScore: this.botScore,
+      covered: [...this.covered], claimed: [...this.claimed] };
   }
 }
 

@@ -1,8 +1,14 @@
+#include <cmath>
+#include <vector>
+
+#include "avatar.h"
 #include "buttons.h"
 #include "icons.h"
 #include "panels.h"
 #include "sets.h"
+#include "shape.h"
 #include "table.h"
+#include "tambola_art.h"
 
 namespace tolvi::artgen {
 namespace {
@@ -24,6 +30,28 @@ Canvas ribbon(Fonts& fonts, std::string_view text, int width, int height, Color 
   c.fill(roundedRect(0, 0, w, h, h / 2), palette::goldDark);
   c.fill(roundedRect(6, 6, w - 12, h - 12, h / 2 - 6), vertical(6, fill.lighter(0.2f), h - 6, fill));
   fonts.drawCentred(c, text, {static_cast<int>(h * 0.5f), palette::white, Weight::Bold}, w / 2, h / 2);
+  return c;
+}
+
+// A filled disc (the ball's ring, filled radially in the scene).
+Canvas disc(int size, Color fill) {
+  Canvas c(size, size);
+  const float r = static_cast<float>(size) / 2;
+  c.fill(circle(r, r, r), fill);
+  return c;
+}
+
+// A five-pointed star on a transparent ground.
+Canvas star(int size, Color fill) {
+  Canvas c(size, size);
+  const float r = static_cast<float>(size) / 2;
+  std::vector<Point> points;
+  for (int i = 0; i < 10; ++i) {
+    const float radius = i % 2 == 0 ? r - 2 : (r - 2) * 0.45f;
+    const float angle = -1.5707963f + static_cast<float>(i) * 0.6283185f;
+    points.push_back({r + radius * std::cos(angle), r + radius * std::sin(angle)});
+  }
+  c.fill(polygon(points), fill);
   return c;
 }
 
@@ -58,6 +86,36 @@ ArtSet bingoSet(Fonts& fonts) {
     const std::string name = "Timer" + std::to_string(digit);
     set.add(name, [=, &fonts] { return badge(fonts, std::to_string(digit), 260, palette::blue, 150); });
   }
+
+  // The table: balls by letter, the ring, the cells and their marks, the banners and titles
+  set.add("redBall", [=] { return tambolaBall(150, palette::red); });
+  set.add("yellowBall", [=] { return tambolaBall(150, palette::gold); });
+  set.add("greenBall", [=] { return tambolaBall(150, palette::green); });
+  set.add("blueBall", [=] { return tambolaBall(150, palette::blue); });
+  set.add("purpleBall", [=] { return tambolaBall(150, palette::purple); });
+  set.add("BallRing", [=] { return disc(170, palette::goldLight.withAlpha(0.8f)); });
+  set.add("Cell", [=] { return ticketCell(170); });
+  set.add("selectImage", [=] { return cellMark(170, palette::orange); });
+  set.add("FreeDaubImge", [=] { return star(140, palette::gold); });
+  set.add("bingoImage", [=] { return cellMark(170, palette::purple); });
+  set.add("perfect", [=, &fonts] { return ribbon(fonts, "PERFECT", 560, 140, palette::green); });
+  set.add("good", [=, &fonts] { return ribbon(fonts, "GOOD", 560, 140, palette::blue); });
+  set.add("correct", [=, &fonts] { return ribbon(fonts, "CORRECT", 560, 140, palette::teal); });
+  set.add("bingosAnimImage", [=, &fonts] { return ribbon(fonts, "BINGO!", 700, 200, palette::orange); });
+  set.add("bingosImageSprite", [=, &fonts] { return ribbon(fonts, "DOUBLE BINGO!", 700, 200, palette::red); });
+  set.add("last30SecSprite", [=, &fonts] { return ribbon(fonts, "30 SECONDS LEFT", 640, 140, palette::orange); });
+  set.add("last10SecSprite", [=, &fonts] { return ribbon(fonts, "10 SECONDS LEFT", 640, 140, palette::red); });
+  set.addSliced("bingoYellowSprite", [=] { return button(360, 120, palette::gold); });
+  set.addSliced("FillBar", [=] { return pill(520, 44, palette::goldLight, palette::goldDark); });
+  set.addSliced("FillBarBack", [=] { return pill(520, 44, palette::night, palette::goldDark); });
+  set.addSliced("Row", [=] { return row(860, 150, palette::navyLight); });
+  set.add("topWinSprite", [=, &fonts] { return ribbon(fonts, "YOU WON", 640, 150, palette::green); });
+  set.add("topLooseSprite", [=, &fonts] { return ribbon(fonts, "YOU LOST", 640, 150, palette::red); });
+  set.add("topGameTieSprite", [=, &fonts] { return ribbon(fonts, "TIE", 640, 150, palette::blue); });
+  set.add("crownImage", [] { return crown(160, 110); });
+  set.add("normalProfile", [] { return frameRing(240, palette::blue, 10); });
+  set.add("winnerProfile", [] { return frameRing(240, palette::gold, 14); });
+  set.add("userDeafultSprite", [] { return avatar(200, palette::navyLight); });
   return set;
 }
 
