@@ -11,6 +11,7 @@
 #include "bingo_bingos_anim_script.h"
 #include "bingo_board_handler.h"
 #include "bingo_game_play_handling.h"
+#include "bingo_winner_screen_handler.h"
 #include "bingo_match_clock.h"
 #include "bingo_scene_table.h"
 #include "bingo_score_board_generate.h"

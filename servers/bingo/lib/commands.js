@@ -29,9 +29,9 @@ const COMMANDS = {
     game.heldKinds.delete(String(timer));
     return { released: game.table ? game.table.release(String(timer)) : 0 };
   },
+  // The held timers of a kind run at once; the kind stays held.
   fire(game, { timer }) {
-    game.heldKinds.delete(String(timer));
-    const n = game.table ? game.table.release(String(timer), { now: true }) : 0;
+    const n = game.table ? game.table.fire(String(timer)) : 0;
     return n ? { fired: n } : { error: `no ${timer} timer is held` };
   },
   timers(game, changes) {

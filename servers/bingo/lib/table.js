@@ -82,6 +82,14 @@ class Table {
     if (!this.held.has(kind)) this.held.set(kind, []);
   }
 
+  // Runs the waiting timers of a held kind now; the kind stays held for the timers they arm.
+  fire(kind) {
+    const waiting = this.held.get(kind) || [];
+    this.held.set(kind, []);
+    for (const fn of waiting) fn();
+    return waiting.length;
+  }
+
   release(kind, { now = false } = {}) {
     const waiting = this.held.get(kind) || [];
     this.held.delete(kind);
