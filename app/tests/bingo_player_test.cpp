@@ -1,6 +1,7 @@
-// tolvi-player playing Bingo against the scripted server: the sign-up is answered by a server
-// popup whose one button names ExitBtnClick; the button is tapped through the control channel and
-// the module ends in the host quit, whose result the player reports.
+// tolvi-player playing Bingo against the scripted server: the sign-up answered by a server popup
+// whose one button names ExitBtnClick, and a whole match to the winner screen's exit; each button
+// is tapped through the control channel and the module ends in the host quit, whose result the
+// player reports.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,38 @@ TEST(BingoPlayer, AServerPopupsExitButtonEndsInTheHostQuitAndItsResult) {
   EXPECT_EQ(player.wait(), 0);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"SHOW_POPUP")"), 1u);
+  EXPECT_EQ(player.err().find("sample-bingo-token-for-the-local-demo"), std::string::npos);
+}
+
+TEST(BingoPlayer, AWholeMatchEndsOnTheWinnerScreensExitInTheHostQuit) {
+  testkit::NodeServer server("bingo/server.js", {"--pace", "fast", "--set", "balls=4", "--timer",
+                                                 "ball=400,pingInterval=300,pingTimeout=120000"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/bingo.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
+                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
+                               folder.file("data"), "--seconds", "900"},
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  // The winner screen's exit can be pressed only once the result is shown.
+  for (int round = 0; round < 600 && player.out().find("resultCode") == std::string::npos; ++round) {
+    const std::string marker = "no object Round" + std::to_string(round) + "\n";
+    player.write("step 30\ntap Bingo/Winner/Exit\nfind Round" + std::to_string(round) + "\n");
+    if (!player.readOutUntil(marker)) break;
+  }
+  ASSERT_TRUE(player.readOutUntil("}}\n")) << player.out().substr(0, 2000);
+  const std::string out = player.out();
+  EXPECT_NE(out.find(R"({"resultCode":-1,)"), std::string::npos) << out.substr(0, 2000);
+  EXPECT_EQ(player.wait(), 0);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"WINNER_DECLARE")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"WIN_CONFIRMATION")"), 1u);
+  EXPECT_EQ(server.countLines(R"("name":"SEND_BALL")"), 4u);
   EXPECT_EQ(player.err().find("sample-bingo-token-for-the-local-demo"), std::string::npos);
 }
 
