@@ -91,4 +91,43 @@ module.exports = {
       check(state.state === null, 'the table is closed');
     });
   },
+
+  async daubsAreGradedAndALineIsClaimedOnce() {
+    await withCase([...FAST, '--set', 'balls=75'], async (server, connect) => {
+      await server.command({ cmd: 'hold', timer: 'ball' });
+      const c = connect();
+      await c.connected;
+      const next = async (en, send) => {
+        const from = c.messages.items.length;
+        send();
+        return c.messages.waitFor((m) => m.en === en, { from, label: en });
+      };
+      c.signUp();
+      const join = await c.message('JOIN_TABLE');
+      await c.message('SEND_BALL');
+      const row = join.data.board.slice(0, 5);
+      const notOnBoard = Array.from({ length: 75 }, (_, k) => k + 1).find((n) => !join.data.board.includes(n));
+      const miss = await next('SELECT_BALL', () => c.send('SELECT_BALL', { userId: 'user-1', tableId: 't', seatIndex: 0, selectedBall: notOnBoard }));
+      check(miss.data.addScore === 0 && miss.data.daubType === 'OOPS', 'a wrong daub scores 0');
+      let last = null;
+      for (let i = 0; i < 75; i += 1) {
+        const { state } = await server.command({ cmd: 'state' });
+        const ball = state.called[state.called.length - 1];
+        if (row.includes(ball)) {
+          last = await next('SELECT_BALL', () => c.send('SELECT_BALL', { userId: 'user-1', tableId: 't', seatIndex: 0, selectedBall: ball }));
+          check(last.data.addScore === 30 && last.data.daubType === 'PERFECT', 'the ball in play is perfect');
+        }
+        if (state.covered.filter((cell) => cell < 5).length === 5) break;
+        await next('SEND_BALL', () => server.command({ cmd: 'fire', timer: 'ball' }));
+      }
+      check(last && last.data.isBingo, 'the completed row lights the claim');
+      const claim = await next('BINGO', () => c.send('BINGO', { userId: 'user-1', tableId: 't', seatIndex: 0 }));
+      check(JSON.stringify(claim.data.bingoIndexes.slice().sort((a, b) => a - b)).startsWith('[0,1,2,3,4'), 'the row is covered');
+      check(claim.data.addScore >= 50 && !claim.data.isBingoLock, 'a line scores');
+      const wrong = await next('BINGO', () => c.send('BINGO', { userId: 'user-1', tableId: 't', seatIndex: 0 }));
+      check(wrong.data.removeScore === 10 && wrong.data.isBingoLock && wrong.data.bingoIndexes.length === 0, 'a claim without a line');
+      const scores = c.all('USERS_SCORE');
+      check(scores.length > 0 && scores[scores.length - 1].data.allUserScore.length === 2, 'both seats are scored');
+    });
+  },
 };
