@@ -16,30 +16,38 @@
 namespace tolvi::player {
 namespace {
 
+// tolvi-player on the sample configuration pointed at the server.
+testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::TempFolder& folder) {
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/bingo.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+  return testing::PlayerChild(TOLVI_PLAYER,
+                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
+                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
+                               folder.file("data"), "--seconds", "900"},
+                              {"TOLVI_LOG_STDERR=error"});
+}
+
+// Taps the button through the control channel until the run ends and its result line is out: a
+// tap before the button is shown finds nothing to press. Each round ends with an answer of its own.
+bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, int rounds) {
+  for (int round = 0; round < rounds && player.out().find("resultCode") == std::string::npos; ++round) {
+    const std::string marker = "no object Round" + std::to_string(round) + "\n";
+    player.write("step 30\ntap " + button + "\nfind Round" + std::to_string(round) + "\n");
+    if (!player.readOutUntil(marker)) break;
+  }
+  return player.readOutUntil("}}\n");
+}
+
 TEST(BingoPlayer, AServerPopupsExitButtonEndsInTheHostQuitAndItsResult) {
   testkit::NodeServer server("bingo/server.js", {"--pace", "fast", "--signup", "refuse", "--timer",
                                                  "pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/bingo.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
-  std::ofstream(folder.file("config.json")) << config.dump();
-
-  testing::PlayerChild player(TOLVI_PLAYER,
-                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
-                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
-                               folder.file("data"), "--seconds", "900"},
-                              {"TOLVI_LOG_STDERR=error"});
+  testing::PlayerChild player = startPlayer(server, folder);
   ASSERT_TRUE(player.started());
-  // Taps the popup's button through the control channel until the run ends: a tap before the
-  // popup has come (or grown in) finds nothing to press. Each round ends with an answer of its own.
-  for (int round = 0; round < 300 && player.out().find("resultCode") == std::string::npos; ++round) {
-    const std::string marker = "no object Round" + std::to_string(round) + "\n";
-    player.write("step 30\ntap Bingo/ServerPopup/Content/Button0\nfind Round" + std::to_string(round) + "\n");
-    if (!player.readOutUntil(marker)) break;
-  }
-  ASSERT_TRUE(player.readOutUntil("}}\n")) << player.out().substr(0, 2000);
+  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/ServerPopup/Content/Button0", 300)) << player.out().substr(0, 2000);
   const std::string out = player.out();
   const std::string result = out.substr(out.find("{\"resultCode\""));
   EXPECT_EQ(result,
@@ -56,24 +64,9 @@ TEST(BingoPlayer, AWholeMatchEndsOnTheWinnerScreensExitInTheHostQuit) {
                                                  "ball=400,pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/bingo.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
-  std::ofstream(folder.file("config.json")) << config.dump();
-
-  testing::PlayerChild player(TOLVI_PLAYER,
-                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
-                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
-                               folder.file("data"), "--seconds", "900"},
-                              {"TOLVI_LOG_STDERR=error"});
+  testing::PlayerChild player = startPlayer(server, folder);
   ASSERT_TRUE(player.started());
-  // The winner screen's exit can be pressed only once the result is shown.
-  for (int round = 0; round < 600 && player.out().find("resultCode") == std::string::npos; ++round) {
-    const std::string marker = "no object Round" + std::to_string(round) + "\n";
-    player.write("step 30\ntap Bingo/Winner/Exit\nfind Round" + std::to_string(round) + "\n");
-    if (!player.readOutUntil(marker)) break;
-  }
-  ASSERT_TRUE(player.readOutUntil("}}\n")) << player.out().substr(0, 2000);
+  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/Winner/Exit", 600)) << player.out().substr(0, 2000);
   const std::string out = player.out();
   EXPECT_NE(out.find(R"({"resultCode":-1,)"), std::string::npos) << out.substr(0, 2000);
   EXPECT_EQ(player.wait(), 0);
