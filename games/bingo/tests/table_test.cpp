@@ -3,6 +3,8 @@
 // board, the winner screen and the reset.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "bingo_winner_screen_handler.h"
 #include "table_scene.h"
 #include "tolvi/ui/rect_transform.h"
@@ -283,6 +285,60 @@ TEST(BingoTable, TheHeaderButtonsOpenTheExitPopupAndHowToPlay) {
   s.world.driver.back();
   s.world.frame();
   EXPECT_TRUE(s.world.shown(path::kExit));
+}
+
+TEST(BingoTable, AMidMatchCaptureShowsTheBoardTheBallsAndThePanelsWhereTheLayoutPutsThem) {
+  TableScene s;
+  s.seatAndStart();
+  for (int i = 0; i < 4; ++i) {
+    s.ball(20 + i, 0.2f, 0.2f);
+    s.world.run(0.3, 0.05);
+  }
+  s.world.run(1, 0.05);
+  s.ball(boardNumber(0), 60, 60);
+  s.answer(boardNumber(0), 30);
+  s.world.run(0.2, 0.05);
+  ASSERT_EQ(s.balls().ballInEmptyObjList.size(), 4u);
+
+  auto rect = [&](const std::string& path) { return *s.world.driver.state(path)->screenRect; };
+  const auto board = rect("Bingo/GamePlay/Board");
+  const auto strip = rect("Bingo/Balls/Strip");
+  const auto launcher = rect("Bingo/Balls/Launcher");
+  const auto header = rect("Bingo/SecondHeader");
+  const auto footer = rect("Bingo/Footer");
+  const auto screen = rect("Bingo");
+  const float scale = screen.width / 1080;
+  EXPECT_NEAR(screen.height, 1920 * scale, 2);
+  EXPECT_NEAR(board.width, 900 * scale, 1);
+  EXPECT_NEAR(board.x + board.width / 2, screen.x + screen.width / 2, 1);
+  EXPECT_GT(strip.y, board.y + board.height);
+  EXPECT_NEAR(launcher.y, strip.y, 1);
+  EXPECT_GT(launcher.x, strip.x);
+  EXPECT_GT(header.y, strip.y + strip.height);
+  EXPECT_LT(footer.y + footer.height, board.y);
+  // The strip's balls in a row right of its origin, the newest nearest; the ball in play at the launcher.
+  float last = strip.x;
+  for (auto it = s.balls().ballInEmptyObjList.rbegin(); it != s.balls().ballInEmptyObjList.rend(); ++it) {
+    const auto ball = *s.world.driver.state((*it)->object().path())->screenRect;
+    EXPECT_GT(ball.x, last);
+    last = ball.x;
+  }
+  const auto inPlay = *s.world.driver.state(s.world.manager().ballPrefabScript->object().path())->screenRect;
+  EXPECT_NEAR(inPlay.x + inPlay.width / 2, launcher.x + launcher.width / 2, 1);
+
+  // The capture: a daubed cell looks unlike an open one, and the board unlike the ground.
+  const auto shot = s.world.driver.capture();
+  ASSERT_GT(shot.width, 0);
+  const float pixels = static_cast<float>(shot.width) / screen.width;
+  auto colourAt = [&](const std::string& path) {
+    const auto r = rect(path);
+    const int x = static_cast<int>((r.x + r.width / 2 + 30 * scale) * pixels);
+    const int y = shot.height - 1 - static_cast<int>((r.y + r.height / 2 + 30 * scale) * pixels);
+    const std::uint8_t* p = shot.pixel(x, y);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  EXPECT_NE(colourAt(path::cell(0)), colourAt(path::cell(1)));
+  EXPECT_NE(colourAt(path::cell(1)), colourAt("Bingo/Balls/Strip"));
 }
 
 }  // namespace
