@@ -31,10 +31,10 @@ testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::Tem
 
 // Taps the button through the control channel until the run ends and its result line is out: a
 // tap before the button is shown finds nothing to press. Each round ends with an answer of its own.
-bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, int rounds) {
+bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, int rounds, int frames = 30) {
   for (int round = 0; round < rounds && player.out().find("resultCode") == std::string::npos; ++round) {
     const std::string marker = "no object Round" + std::to_string(round) + "\n";
-    player.write("step 30\ntap " + button + "\nfind Round" + std::to_string(round) + "\n");
+    player.write("step " + std::to_string(frames) + "\ntap " + button + "\nfind Round" + std::to_string(round) + "\n");
     if (!player.readOutUntil(marker)) break;
   }
   return player.readOutUntil("}}\n");
@@ -66,7 +66,9 @@ TEST(BingoPlayer, AWholeMatchEndsOnTheWinnerScreensExitInTheHostQuit) {
   testkit::TempFolder folder;
   testing::PlayerChild player = startPlayer(server, folder);
   ASSERT_TRUE(player.started());
-  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/Winner/Exit", 600)) << player.out().substr(0, 2000);
+  // Few frames a round: the client's clock stays near the server's, so the sign-up's 4-s guard
+  // never sends a second sign-up (which would start a new table) before the answer comes.
+  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/Winner/Exit", 6000, 3)) << player.out().substr(0, 2000);
   const std::string out = player.out();
   EXPECT_NE(out.find(R"({"resultCode":-1,)"), std::string::npos) << out.substr(0, 2000);
   EXPECT_EQ(player.wait(), 0);

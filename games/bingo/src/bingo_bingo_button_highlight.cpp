@@ -30,7 +30,7 @@ void BingoButtonHighlight::OnBingoButtonClick() {
 
 void BingoButtonHighlight::BingoAnimationStart(const std::vector<int>& bingoIndexes) {
   if (bingoIndexes.empty() || !object().activeInHierarchy()) return;
-  covering_ = startRoutine(BingoAnimtion(bingoIndexes));
+  startRoutine(BingoAnimtion(bingoIndexes));
 }
 
 core::Routine BingoButtonHighlight::BingoAnimtion(std::vector<int> bingoIndex) {
@@ -54,8 +54,9 @@ core::Routine BingoButtonHighlight::BingoAnimtion(std::vector<int> bingoIndex) {
   }
 }
 
+void BingoButtonHighlight::StopCovering() { stopAllRoutines(); }
+
 void BingoButtonHighlight::ResetButton() {
-  if (covering_) stopRoutine(covering_);
   if (buttonImage) buttonImage->setSprite(greenBingoSprite);
   if (bingoParticleSystem) bingoParticleSystem->setActive(false);
 }

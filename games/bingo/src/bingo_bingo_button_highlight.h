@@ -8,8 +8,9 @@
 // - `BingoAnimationStart(positions)`: one cell after another, 0.03 s apart: star, number and daub
 //   mark hidden, the Bingo mark shown and turned to (0, -180, 0) over 0.3 s while the cell swells
 //   to 1.1 (0.2 s) and back to 1 (0.3 s). The buttons are left as they are; a position off the
-//   board is logged and skipped.
-// - `ResetButton`: the green picture, particles hidden.
+//   board is logged and skipped. A later answer's covering runs beside an earlier one.
+// - `ResetButton`: the green picture, particles hidden; `StopCovering` (the table's reset) ends
+//   every covering.
 
 #include <memory>
 #include <vector>
@@ -37,11 +38,11 @@ class BingoButtonHighlight : public tolvi::core::Component {
   void OnBingoButtonClick();
   void BingoAnimationStart(const std::vector<int>& bingoIndexes);
   void ResetButton();
+  void StopCovering();
   bool lit() const;
 
  private:
   tolvi::core::Routine BingoAnimtion(std::vector<int> bingoIndex);
-  tolvi::core::RoutineHandle covering_;
 };
 
 }  // namespace Bingo

@@ -115,7 +115,10 @@ void SceneTable::ResetGame() {
   clearChildren(noPowerShowBtn);
   if (gamePlayHandling != nullptr) gamePlayHandling->HideBanner();
   // 7. The claim.
-  if (bingoButtonHighlightScript != nullptr) bingoButtonHighlightScript->ResetButton();
+  if (bingoButtonHighlightScript != nullptr) {
+    bingoButtonHighlightScript->StopCovering();
+    bingoButtonHighlightScript->ResetButton();
+  }
   AllClosePanel();
 }
 

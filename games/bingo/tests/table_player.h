@@ -49,9 +49,9 @@ class TablePlayer {
     auto& board = *table().boardHandlerScript;
     for (int i = 0; i < BoardHandler::kCells; ++i) {
       if (board.cell(i)->ballNumber != number || !board.cell(i)->dealt()) continue;
-      const std::size_t answers = server.count("sent", "SELECT_BALL");
+      const std::size_t answers = received("SELECT_BALL");
       if (!world.driver.tap(path::cell(i))) ADD_FAILURE() << "cannot tap cell " << i;
-      if (!waitFor([&] { return server.count("sent", "SELECT_BALL") > answers; })) ADD_FAILURE() << "no answer to " << number;
+      if (!waitFor([&] { return received("SELECT_BALL") > answers; })) ADD_FAILURE() << "no answer to " << number;
       world.run(0.1, 0.05);
       return true;
     }
@@ -62,10 +62,10 @@ class TablePlayer {
   int claimWhileLit() {
     int made = 0;
     while (table().bingoButtonHighlightScript->lit() && made < 4) {
-      const std::size_t answers = server.count("sent", "BINGO");
+      const std::size_t answers = received("BINGO");
       if (!world.driver.tap(path::kBingoButton)) ADD_FAILURE() << "cannot tap BINGO";
-      if (!waitFor([&] { return server.count("sent", "BINGO") > answers; })) ADD_FAILURE() << "no claim answer";
-      world.run(0.1, 0.05);
+      if (!waitFor([&] { return received("BINGO") > answers; })) ADD_FAILURE() << "no claim answer";
+      world.run(0.4, 0.05);  // the covering of two lines
       ++made;
     }
     return made;

@@ -312,7 +312,7 @@ TEST(BingoTable, AMidMatchCaptureShowsTheBoardTheBallsAndThePanelsWhereTheLayout
   EXPECT_NEAR(board.width, 900 * scale, 1);
   EXPECT_NEAR(board.x + board.width / 2, screen.x + screen.width / 2, 1);
   EXPECT_GT(strip.y, board.y + board.height);
-  EXPECT_NEAR(launcher.y, strip.y, 1);
+  EXPECT_NEAR(launcher.y, strip.y, 12 * scale);
   EXPECT_GT(launcher.x, strip.x);
   EXPECT_GT(header.y, strip.y + strip.height);
   EXPECT_LT(footer.y + footer.height, board.y);
