@@ -1,0 +1,12 @@
+#include "bingo_table.h"
+
+#include "bingo_null_table.h"
+
+namespace Bingo {
+
+BingoTable& BingoTable::none() {
+  static NullBingoTable table;
+  return table;
+}
+
+}  // namespace Bingo

@@ -1,0 +1,124 @@
+// The playing table against the scripted server when things go wrong: the heartbeat goes silent
+// mid-match (graded, given up, reconnected, signed up again onto a fresh table that plays on),
+// and hostile messages fed to the whole table (logged, no crash, the table intact).
+#include <gtest/gtest.h>
+
+#include "table_player.h"
+
+namespace Bingo::testing {
+namespace {
+
+using json = nlohmann::json;
+
+int firstDealt(TablePlayer& p, int number) {
+  auto& board = *p.table().boardHandlerScript;
+  for (int i = 0; i < BoardHandler::kCells; ++i) {
+    if (board.cell(i)->dealt() && board.cell(i)->ballNumber == number) return i;
+  }
+  return -1;
+}
+
+TEST(BingoTableLiveness, ASilentHeartbeatMidMatchReconnectsOntoAFreshTableThatPlaysOn) {
+  TablePlayer p({"--set", "balls=75"});
+  p.server.command({{"cmd", "hold"}, {"timer", "ball"}});
+  p.load();
+  int daubed = 0;
+  for (int i = 0; i < 12 && daubed < 2; ++i) daubed += p.daub(p.nextBall()) ? 1 : 0;
+  ASSERT_EQ(daubed, 2);
+  const std::string firstTable = p.server.command({{"cmd", "state"}})["state"]["id"];
+
+  p.server.command({{"cmd", "heartbeat"}, {"mode", "silent"}});
+  ASSERT_TRUE(p.world.waitFor([&] { return p.world.heart()._errorCounter >= 3; }, 0.1));
+  EXPECT_TRUE(p.world.loader().shown());
+  ASSERT_TRUE(p.world.waitFor([&] { return p.server.count("connection") >= 2; }, 0.1));
+  p.server.command({{"cmd", "heartbeat"}, {"mode", "answer"}});
+  ASSERT_TRUE(p.waitFor([&] { return p.server.count("request", "SIGNUP") >= 2 && p.received("GAME_START") >= 2; }));
+  EXPECT_NE(p.server.command({{"cmd", "state"}})["state"]["id"], firstTable);
+  // The old table is gone: no marks, the new board dealt.
+  const json board = p.server.command({{"cmd", "state"}})["state"]["board"];
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_FALSE(p.world.shown(path::cell(i) + "/Daub")) << i;
+    EXPECT_EQ(p.world.text(path::cell(i) + "/Number"), std::to_string(board[i].get<int>())) << i;
+  }
+  // And the match goes on.
+  for (int i = 0; i < 12 && daubed < 3; ++i) daubed += p.daub(p.nextBall()) ? 1 : 0;
+  EXPECT_EQ(daubed, 3);
+  EXPECT_TRUE(p.world.log.clean(kAccessToken));
+}
+
+TEST(BingoTableHostile, BadTableMessagesAreLoggedAndTheTablePlaysOn) {
+  TablePlayer p({"--set", "balls=75"});
+  p.server.command({{"cmd", "hold"}, {"timer", "ball"}});
+  p.load();
+  int number = 0, cell = -1;
+  for (int i = 0; i < 20 && cell < 0; ++i) {
+    number = p.nextBall();
+    cell = firstDealt(p, number);
+  }
+  ASSERT_GE(cell, 0);
+  p.server.push({{"en", "USERS_SCORE"}, {"data", {{"allUserScore", {{{"seatIndex", 0}, {"userScore", 15}}, {{"seatIndex", 1}, {"userScore", 35}}}}}}});
+
+  json thirty = json::array(), ten = json::array();
+  for (int i = 1; i <= 30; ++i) thirty.push_back(i);
+  for (int i = 1; i <= 10; ++i) ten.push_back(i);
+  const json pushes[] = {
+      {{"en", "SEND_BALL"}, {"data", {{"ballNumber", 0}, {"ballType", "B"}, {"totalTime", 6}, {"remainingTime", 6}}}},
+      {{"en", "SEND_BALL"}, {"data", {{"ballNumber", 999}, {"ballType", "X"}, {"totalTime", 6}, {"remainingTime", 6}}}},
+      {{"en", "SEND_BALL"}, {"data", {{"ballNumber", 7}, {"ballType", "B"}, {"totalTime", 0}, {"remainingTime", 6}}}},
+      {{"en", "SELECT_BALL"}, {"data", {{"seatIndex", 1}, {"selectedBall", 0}, {"addScore", 30}, {"daubType", "PERFECT"}}}},
+      {{"en", "BINGO"}, {"data", {{"seatIndex", 1}, {"bingoIndexes", {25, -1}}, {"bingoType", "Bingos"}}}},
+      {{"en", "USERS_SCORE"}, {"data", {{"allUserScore", {{{"seatIndex", 1}, {"userScore", 30}}}}}}},
+      {{"en", "USERS_SCORE"}, {"data", {{"allUserScore", {{{"seatIndex", 7}, {"userScore", 99}}, {{"seatIndex", -1}, {"userScore", 98}}}}}}},
+      {{"en", "JOIN_TABLE"}, {"data", {{"tableId", "abc"}, {"playersArray", json::array()}, {"board", thirty}}}},
+      {{"en", "JOIN_TABLE"}, {"data", {{"tableId", "abc"}, {"playersArray", json::array()}, {"board", ten}}}},
+      {{"en", "SCORE_BOARD"}, {"data", {{"scoreBoard", {{{"firstValue", "x"}}, nullptr}}}}},
+  };
+  for (const json& m : pushes) p.server.push(m);
+  p.server.push({{"en", "USERS_SCORE"}, {"data", {{"allUserScore", {{{"seatIndex", 1}, {"userScore", 40}}}}}}});
+  ASSERT_TRUE(p.waitFor([&] { return p.world.text(path::kOpponentScore) == "40"; }));
+  p.world.run(1, 0.05);
+  EXPECT_TRUE(p.world.log.contains("no ball call for the number 0"));
+  EXPECT_TRUE(p.world.log.contains("no ball call for the number 999"));
+  EXPECT_TRUE(p.world.log.contains("no cell at position 25"));
+  EXPECT_TRUE(p.world.log.contains("no cell at position -1"));
+  EXPECT_EQ(UiEventHandler::Instance()->selfUserSeatIndex, 0);
+  EXPECT_EQ(p.world.text(path::kSelfScore), "15");
+  EXPECT_EQ(p.world.text(path::kOpponentScore), "40");
+  EXPECT_EQ(p.world.text(path::kTableId), "#abc");
+  // The daubs of number 0 reached no cell; the board is the one dealt.
+  for (int i = 0; i < 25; ++i) EXPECT_FALSE(p.world.shown(path::cell(i) + "/Daub")) << i;
+
+  // A one-entry result fills the own panel only.
+  p.server.push({{"en", "WINNER_DECLARE"},
+                 {"data", {{"WinningArray", {{{"userId", kUserId}, {"userName", "Meera"}, {"userScore", 5}, {"isWinner", true}}}},
+                           {"isDraw", false}}}});
+  ASSERT_TRUE(p.waitFor([&] { return p.world.shown(path::kWinner); }));
+  EXPECT_EQ(p.world.text("Bingo/Winner/Own/Score"), "5");
+  EXPECT_TRUE(p.world.log.contains("1 entries for two panels"));
+  EXPECT_EQ(p.server.count("connection"), 1u);
+  EXPECT_TRUE(p.world.log.clean(kAccessToken));
+}
+
+TEST(BingoTableHostile, TheSharedHostileTableLeavesThePlayingTableIntact) {
+  TablePlayer p({"--set", "balls=75"});
+  p.server.command({{"cmd", "hold"}, {"timer", "ball"}});
+  p.load();
+  ASSERT_NE(p.nextBall(), 0);
+  const json board = p.server.command({{"cmd", "state"}})["state"]["board"];
+  const std::size_t errors = p.world.log.count(tolvi::core::LogLevel::Error);
+  const json sent = p.server.command({{"cmd", "hostile"}, {"skip", {"binary argument"}}});
+  ASSERT_TRUE(sent.value("ok", false)) << sent.dump();
+  // Messages are handled in order: once a good one after them is, so are they.
+  p.server.push({{"en", "USERS_SCORE"}, {"data", {{"allUserScore", {{{"seatIndex", 1}, {"userScore", 777}}}}}}});
+  ASSERT_TRUE(p.world.waitFor([&] { return p.world.text(path::kOpponentScore) == "777"; }, 0.0, std::chrono::seconds(90)));
+  EXPECT_GT(p.world.log.count(tolvi::core::LogLevel::Error), errors);
+  EXPECT_EQ(p.server.count("connection"), 1u);
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(p.world.text(path::cell(i) + "/Number"), std::to_string(board[i].get<int>())) << i;
+  int daubed = 0;
+  for (int i = 0; i < 15 && daubed < 1; ++i) daubed += p.daub(p.nextBall()) ? 1 : 0;
+  EXPECT_EQ(daubed, 1);
+  EXPECT_TRUE(p.world.log.clean(kAccessToken));
+}
+
+}  // namespace
+}  // namespace Bingo::testing
