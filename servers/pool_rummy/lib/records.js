@@ -18,12 +18,12 @@ function signUp(user, table) {
     signupResponse: {
       _id: user.userId, un: user.userName, pp: user.profilePic, socketid: user.socketId, tableId: table.id,
       gameId: user.gameId, lobbyId: user.lobbyId, chips: user.chips, isPlay: false, isRobot: false,
-      entryFee: table.entryFee, maximumSeat: table.maximumSeat, maxTableCreateLimit: 1, gamePoolType: table.poolType,
+      entryFee: Math.round(table.entryFee), maximumSeat: table.maximumSeat, maxTableCreateLimit: 1, gamePoolType: table.poolType,
       dealType: table.dealType, rummyType: table.rummyType,
     },
     gameTableInfoData: [{
       tableId: table.id, seatIndex: table.ownSeatIndex(), gameType: table.rummyType, maximumSeat: table.maximumSeat,
-      minimumSeat: 2, entryFee: table.entryFee, activePlayers: table.players.length, gameStartTimer: 5, turnTimer: 30,
+      minimumSeat: 2, entryFee: Math.round(table.entryFee), activePlayers: table.players.length, gameStartTimer: 5, turnTimer: 30,
       tableState: table.state, closedDeck: [], opendDeck: [], turnCount: 0, dealerPlayer: table.dealer,
       declareingPlayer: '', validDeclaredPlayer: '', validDeclaredPlayerSI: -1,
       playersDetail: table.players.map((p) => ({ ...seat(p), inGame: true })), playersCount: table.playersCount(),

@@ -114,7 +114,7 @@ class Table {
 
   collectBoot() {
     this.state = 'COLLECTING_BOOT_VALUE';
-    this.send('COLLECT_BOOT_VALUE', { winPrice: this.winPrice(), balance: 5000 - this.entryFee, listOfSeatsIndex: this.players.map((p) => p.seatIndex) });
+    this.send('COLLECT_BOOT_VALUE', { winPrice: this.winPrice(), balance: Math.round(5000 - this.entryFee), listOfSeatsIndex: this.players.map((p) => p.seatIndex) });
     this.after('toss', this.timers.bootGap, () => this.toss());
   }
 
