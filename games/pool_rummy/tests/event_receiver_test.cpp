@@ -80,6 +80,7 @@ TEST(PoolRummyReceiver, DispatchIsOnTheEnMemberAndHeartbeatsAreNeverLogged) {
   s.w.table.calls.clear();
   s.w.receive(m("HEART_BEAT", json::object()));
   EXPECT_EQ(s.w.log.count("HEART_BEAT"), 0u);
+  s.w.table.calls.clear();
   // Unknown names and messages that answer nothing: no table call, no crash.
   s.w.receive(m("LAST_DEAL", json::object()));
   s.w.receive(m("WINNER", json::object()));
