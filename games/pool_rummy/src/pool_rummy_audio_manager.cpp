@@ -11,9 +11,15 @@ bool PoolRummy_AudioManager::SwitchOn(const char* key) {
   return store != nullptr && store->getString(key) == "ON";
 }
 
+void PoolRummy_AudioManager::ReadSwitches() {
+  soundOn = SwitchOn("Sound");
+  musicOn = SwitchOn("Music");
+}
+
 void PoolRummy_AudioManager::BackGroundAudio() {
+  ReadSwitches();
   if (!backGroundAudio) return;
-  if (SwitchOn("Music")) {
+  if (musicOn) {
     backGroundAudio->setClip(backClip);
     backGroundAudio->play();
   } else {
@@ -22,7 +28,7 @@ void PoolRummy_AudioManager::BackGroundAudio() {
 }
 
 void PoolRummy_AudioManager::CardDistributeAudio() {
-  if (!SwitchOn("Sound")) return;
+  if (!soundOn) return;
   stopRoutine(deal_);
   deal_ = startRoutine(DealSound());
 }
@@ -35,11 +41,11 @@ core::Routine PoolRummy_AudioManager::DealSound() {
 }
 
 void PoolRummy_AudioManager::CardMovement() {
-  if (SwitchOn("Sound") && otherAudio && cardMove) otherAudio->playOneShot(cardMove);
+  if (soundOn && otherAudio && cardMove) otherAudio->playOneShot(cardMove);
 }
 
 void PoolRummy_AudioManager::UserTurnReminder() {
-  if (SwitchOn("Sound") && otherAudio && userTurnReminder) otherAudio->playOneShot(userTurnReminder);
+  if (soundOn && otherAudio && userTurnReminder) otherAudio->playOneShot(userTurnReminder);
 }
 
 }  // namespace PoolRummy

@@ -1,7 +1,9 @@
 #pragma once
 // Pool Rummy's sounds: the music and the card sounds, switched by the preferences "Music" and
 // "Sound" ("ON" plays; "OFF", any other text or none is off). The deal sound is the card sound
-// 17 times, 0.1 s of game time apart, the first at once.
+// 17 times, 0.1 s of game time apart, the first at once. The two switches are read when the
+// component wakes and again by `ReadSwitches` (the settings menu calls it after writing them), so
+// a card sound costs no preference read.
 
 #include <memory>
 
@@ -30,6 +32,12 @@ class PoolRummy_AudioManager
   void UserTurnReminder();
 
   static bool SwitchOn(const char* key);
+  void ReadSwitches();
+  bool soundOn = false;
+  bool musicOn = false;
+
+ protected:
+  void onWake() override { ReadSwitches(); }
 
  private:
   tolvi::core::Routine DealSound();

@@ -55,12 +55,14 @@ TEST(PoolRummySideFeatures, CardSoundsPlayOnlyWithSoundOnAndTheDealSoundsSevente
   system->recorder().clear();
   for (const char* value : {"", "OFF", "on"}) {
     if (*value) w.store.setString("Sound", value);
+    audio.ReadSwitches();
     audio.CardMovement();
     audio.CardDistributeAudio();
     w.advanceGame(2);
   }
   EXPECT_TRUE(system->recorder().calls().empty());
   w.store.setString("Sound", "ON");
+  audio.ReadSwitches();
   audio.CardDistributeAudio();
   w.engine.stepFrame(0);
   w.engine.stepFrame(0);
