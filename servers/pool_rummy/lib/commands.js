@@ -1,0 +1,49 @@
+'use strict';
+// The stdin commands: the shared ones (common/control.js: heartbeat, signup, reject, drop,
+// disconnect, emit, hostile, quit) and the Pool Rummy table's.
+
+const control = require('../../common/control');
+const records = require('./records');
+const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
+
+const { needsClient } = control;
+
+function needsTable(game) {
+  return game.table && game.table.live() ? null : { error: 'no table' };
+}
+
+const COMMANDS = {
+  ...control.faultCommands(),
+  // Any message (on its "en" or the event named).
+  push(game, { message, event }) {
+    if (!message || typeof message !== 'object') return { error: 'push needs "message" {"en": NAME, ...} and may name "event"' };
+    const name = event || message.en;
+    if (typeof name !== 'string') return { error: 'push needs an event name ("event" or the message\'s "en")' };
+    return needsClient(game) || (game.link.send(message, name), {});
+  },
+  // The next `count` sign-ups are answered by a server popup instead.
+  signupPopup(game, { count = 1 }) {
+    game.popupSignUps = Number(count) || 0;
+    return { count: game.popupSignUps };
+  },
+  hbHold(game, { hold = true }) {
+    game.holdHeartbeats = Boolean(hold);
+    return { hold: game.holdHeartbeats, released: hold ? 0 : game.releaseHeartbeats() };
+  },
+  // The held answers of hand requests go out now.
+  release: (game) => needsTable(game) || { released: game.table.releaseAnswers() },
+  start: (game) => needsTable(game) || (game.table.release() ? {} : { error: 'the table is not waiting' }),
+  // LEAVE_TABLE for the client's own seat.
+  leave: (game) => needsClient(game) || needsTable(game) || (game.table.ownLeave(), {}),
+  timers(game, changes) {
+    const problems = applyChanges(game.timers, HUMAN_TIMERS, changes);
+    return problems.length ? { error: problems.join('; ') } : { timers: game.timers };
+  },
+  set(game, changes) {
+    const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes);
+    return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
+  },
+  state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
+};
+
+module.exports = { COMMANDS, records };

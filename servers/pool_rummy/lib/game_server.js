@@ -1,0 +1,182 @@
+'use strict';
+// The server's side of one client: admission, the requests and their answers, the sign-up and
+// heartbeat modes, and the table the client sits at. The newest connection is the client.
+
+const output = require('../../common/output');
+const { Faults } = require('../../common/faults');
+const { Link, framing } = require('../../common/link');
+const { hostileMessages } = require('../../common/hostile');
+const records = require('./records');
+const { Table } = require('./table');
+const { readRequest } = require('./requests');
+
+function text(value, fallback) {
+  return typeof value === 'string' && value !== '' ? value : fallback;
+}
+
+const HAND_REQUESTS = ['CARDS_IN_SORTS', 'GROUP_CARDS', 'END_DRAG', 'PICK_CARD_FROM_CLOSE_DECK', 'PICK_CARD_FROM_OPEN_DECK',
+  'DISCARD_CARD', 'FINISH_TIMER_STARTED'];
+
+// The game's own bad records, each a message on the event of its name.
+function gameHostile() {
+  const user = { userId: 'user-hostile', userName: 'H', profilePic: '', lobbyId: '', gameId: '', chips: 0, socketId: '' };
+  const table = (over) => ({
+    id: '65a0000000000000000000ff', entryFee: 10, maximumSeat: 4, poolType: 0, dealType: 0, rummyType: 'POINT_RUMMY',
+    players: [], dealer: 0, state: 'WAIT_FOR_PLAYER', ownSeatIndex: () => 0, playersCount: () => 4, ...over,
+  });
+  const signUp = (over, infoOver) => {
+    const m = records.signUp(user, table(over));
+    Object.assign(m.data.gameTableInfoData[0], infoOver || {});
+    return m;
+  };
+  const seatList = (seats) => seats.map((seatIndex, i) => ({
+    _id: `p${i}`, userId: `p${i}`, username: `P${i}`, profilePicture: '', seatIndex, userStatus: 'PLAYING', gameScore: 0,
+  }));
+  const join = (seats, over = {}) => records.message('JOIN_TABLE', {
+    selfPlayerData: seatList([0])[0],
+    tableInfo: { tableId: '65a0000000000000000000ff', currentRound: 1, seats: seatList(seats), tableState: 'WAIT_FOR_PLAYER', ...over },
+  });
+  const entry = (name, message) => ({ name, event: message.en, args: [JSON.stringify(message)] });
+  const empty = signUp();
+  empty.data.gameTableInfoData = [];
+  return [
+    entry('empty table information', empty),
+    entry('one player', signUp({}, { playersCount: 1 })),
+    entry('seven players', signUp({}, { playersCount: 7 })),
+    entry('huge seats', join([2147483647, 1])),
+    entry('negative seats', join([-5, -2147483648])),
+    entry('short table id', join([0, 1], { tableId: 'abc' })),
+    entry('more seats than the table', join([0, 1, 2, 3, 4, 5, 6, 7])),
+    entry('wrong types', records.message('USER_TURN_STARTED', { currentTurnSI: 'one', turnTimer: [], currentTurnUserId: 7 })),
+    entry('wallet not a number', records.message('UPDATE_USER_WALLET', { chips: '12abc' }, {})),
+    { name: 'unknown en', event: 'JOIN_TABLE', args: [JSON.stringify({ en: 'NOT_A_MESSAGE', data: {} })] },
+    { name: 'no json', event: 'SIGN_UP', args: ['{"en": "SIGN_UP", "data": '] },
+  ];
+}
+
+class GameServer {
+  constructor({ timers, settings }) {
+    this.timers = timers;
+    this.settings = settings;
+    this.link = new Link(framing());
+    this.faults = new Faults();
+    this.hostile = [...hostileMessages({ event: 'JOIN_TABLE', nameKey: 'en', knownName: 'JOIN_TABLE' }), ...gameHostile()];
+    this.table = null;
+    this.tableCount = 0;
+    this.popupSignUps = 0;
+    this.holdHeartbeats = false;
+    this.heldHeartbeats = [];
+    this.user = null;
+    this.handlers = {
+      SIGN_UP: this.onSignUp,
+      HEART_BEAT: this.onHeartBeat,
+      LEAVE_TABLE: this.onLeaveTable,
+      SWITCH_TABLE: (r) => r.ack && r.ack(JSON.stringify({ en: 'SWITCH_TABLE', data: {} })),
+    };
+    for (const name of HAND_REQUESTS) this.handlers[name] = (r) => this.onHandRequest(r);
+  }
+
+  attach(io) {
+    io.use((socket, next) => this.faults.admit(socket, next));
+    io.on('connection', (socket) => this.onConnection(socket));
+  }
+
+  onConnection(socket) {
+    output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth: socket.handshake.auth });
+    this.link.attach(socket);
+    socket.onAny((name, ...args) => this.onRequest(socket, name, args));
+    socket.on('disconnect', (reason) => {
+      output.line({ event: 'disconnect', id: socket.id, reason });
+      this.link.detach(socket);
+    });
+  }
+
+  onRequest(socket, name, args) {
+    const request = { name, socket, ...readRequest(name, args) };
+    const { data, envelope, ack, problems } = request;
+    if (name !== 'HEART_BEAT' || this.settings.logHeartbeats) {
+      output.line({ event: 'request', name, ack: ack !== null, envelope, data, ...(problems.length ? { problems } : {}) });
+    }
+    const handler = this.handlers[name];
+    if (!handler) {
+      output.line({ event: 'refused', name, reason: 'not handled' });
+      return;
+    }
+    try {
+      handler.call(this, request);
+    } catch (error) {
+      output.line({ event: 'error', name, message: error.message, stack: error.stack });
+    }
+  }
+
+  // ---- sign-up ----
+
+  onSignUp(request) {
+    const mode = this.faults.takeSignUp();
+    const d = request.data;
+    this.user = {
+      userId: text(d.userId, 'guest'), userName: text(d.userName, 'You'), profilePic: text(d.profilePic, ''),
+      lobbyId: text(d.lobbyId, ''), gameId: text(d.gameId, ''), entryFee: Number(d.entryFee) || 10,
+      rummyType: text(d.rummyType, 'POINT_RUMMY'), maximumSeat: Number.isInteger(d.maximumSeat) ? d.maximumSeat : 2,
+      chips: 5000, socketId: request.socket.id,
+    };
+    if (mode.mode === 'never') {
+      output.line({ event: 'signup', action: 'unanswered' });
+      return;
+    }
+    if (mode.mode === 'refuse' || this.popupSignUps > 0) {
+      if (this.popupSignUps > 0) this.popupSignUps -= 1;
+      const popup = records.message('SHOW_POP', {
+        isPopup: true, popupType: 'commonPopup', title: 'Notice', message: `The table is busy (${mode.code})`, buttonCounts: 1,
+        button_text: ['Exit'], button_color: ['red'], button_methods: ['PopupExitBtnClick'],
+        signUpData: { lobbyId: this.user.lobbyId, gamePoolType: 0, dealType: 0, tableId: '', maximumSeat: 2, bootAmount: 0 },
+      });
+      this.link.answer(request.ack, 'SIGN_UP', popup);
+      return;
+    }
+    const go = () => this.seat(request);
+    if (mode.mode === 'delay') setTimeout(go, mode.ms);
+    else go();
+  }
+
+  seat(request) {
+    if (this.table) this.table.close('a new sign-up');
+    this.tableCount += 1;
+    const seed = this.settings.seed + this.tableCount - 1;
+    const id = this.settings.tableId || `65a${(seed * 7919 + this.tableCount).toString(16).padStart(21, '0')}`;
+    this.table = new Table({ id, user: this.user, settings: this.settings, timers: this.timers, link: this.link });
+    this.link.answer(request.ack, 'SIGN_UP', records.signUp(this.user, this.table));
+    this.table.start();
+  }
+
+  // ---- the other requests ----
+
+  onHeartBeat() {
+    const reply = () => this.link.emitRaw('HEART_BEAT', [JSON.stringify({ en: 'HEART_BEAT', data: {} })]);
+    this.faults.heartbeat(() => {
+      if (this.holdHeartbeats) this.heldHeartbeats.push(reply);
+      else reply();
+    });
+  }
+
+  onHandRequest(request) {
+    const reason = this.table ? this.table.clientRequest(request.name, request.data) : 'no table';
+    if (reason) output.line({ event: 'refused', name: request.name, reason });
+  }
+
+  onLeaveTable() {
+    if (!this.table) return;
+    this.table.ownLeave();
+    this.table.close('the client left');
+    this.table = null;
+  }
+
+  releaseHeartbeats() {
+    const held = this.heldHeartbeats;
+    this.heldHeartbeats = [];
+    for (const reply of held) reply();
+    return held.length;
+  }
+}
+
+module.exports = { GameServer };

@@ -1,0 +1,53 @@
+'use strict';
+// Every delay of the Pool Rummy server, in milliseconds, and the table settings (the shared rules of
+// timers, settings, paces and the demo are in common/settings.js).
+
+const common = require('../../common/settings');
+
+// The human pace: what a person at the real window plays against.
+const HUMAN_TIMERS = {
+  joinGap: 300, // the sign-up answer → JOIN_TABLE
+  roundTimer: 5000, // ROUND_TIMER_STARTED ("timer" in seconds) → LOCK_IN_PERIOD
+  lockIn: 2000, // LOCK_IN_PERIOD → COLLECT_BOOT_VALUE
+  bootGap: 1500, // COLLECT_BOOT_VALUE → TOSS_CARD
+  tossGap: 3000, // TOSS_CARD → SET_DEALER
+  dealerGap: 500, // SET_DEALER → PROVIDED_CARDS
+  dealGap: 3500, // PROVIDED_CARDS → the first USER_TURN_STARTED
+  answer: 0, // a table request → its answer (an R answer); the command "release" lets a held one go
+  leaveAfterTurn: 0, // the first turn → LEAVE_TABLE for the client (0: never)
+  pingInterval: 25000, // Engine.IO ping interval
+  pingTimeout: 20000, // Engine.IO ping timeout
+};
+
+const DEFAULT_SETTINGS = {
+  rummyType: 'signup', // POINT_RUMMY, POOL_RUMMY, DEALS_RUMMY, or the sign-up's ("signup")
+  poolType: 101, // the pool of POOL_RUMMY
+  dealType: 2, // the deals of DEALS_RUMMY
+  players: 2, // seats taken at the table (the client and bots)
+  maximumSeat: 0, // the table's seats (0: the sign-up's maximumSeat)
+  ownPosition: 0, // the client's position in the seat list
+  holdStart: false, // the road stops after JOIN_TABLE until the command "start"
+  holdAnswers: false, // table requests are answered only on the command "release"
+  tableId: '', // the next table's id; empty makes a 24-character id
+  seed: 1,
+  logHeartbeats: false, // the heartbeat requests get their stdout lines too
+};
+
+const TABLES = {
+  humanTimers: HUMAN_TIMERS,
+  keepHuman: ['pingInterval', 'pingTimeout'],
+  defaultSettings: DEFAULT_SETTINGS,
+  choices: {
+    rummyType: ['signup', 'POINT_RUMMY', 'POOL_RUMMY', 'DEALS_RUMMY'],
+  },
+  demo: {
+    usage: 'human pace, bots at the table',
+    settings: { players: 3 },
+  },
+};
+
+function applyChanges(target, defaults, changes) {
+  return common.applyChanges(target, defaults, changes, TABLES);
+}
+
+module.exports = { HUMAN_TIMERS, DEFAULT_SETTINGS, TABLES, applyChanges, seconds: common.seconds };

@@ -1,0 +1,231 @@
+'use strict';
+// One table: the client and its bots in a seat list, two decks with the printed jokers, and the
+// road of a deal (JOIN_TABLE, ROUND_TIMER_STARTED, LOCK_IN_PERIOD, COLLECT_BOOT_VALUE, TOSS_CARD,
+// SET_DEALER, PROVIDED_CARDS, USER_TURN_STARTED) on timers, each named by its step in the stdout
+// line {"event":"table","step"}. The client's hand requests are answered with the hand it holds.
+
+const output = require('../../common/output');
+const records = require('./records');
+const { createRng } = require('../../common/random');
+
+const SUITS = ['S', 'H', 'D', 'C'];
+const BOTS = ['Kabir', 'Meera', 'Arjun', 'Diya', 'Rohan'];
+
+function deck(rng) {
+  const cards = [];
+  for (let d = 1; d <= 2; d += 1) {
+    for (const s of SUITS) for (let r = 2; r <= 14; r += 1) cards.push(`${s}_${r}_0_${d}`);
+    cards.push(`J_J_J_${d}`);
+  }
+  for (let i = cards.length - 1; i > 0; i -= 1) {
+    const j = Math.floor(rng() * (i + 1));
+    [cards[i], cards[j]] = [cards[j], cards[i]];
+  }
+  return cards;
+}
+
+class Table {
+  constructor({ id, user, settings, timers, link }) {
+    this.id = id;
+    this.settings = settings;
+    this.timers = timers;
+    this.link = link;
+    this.rng = createRng(settings.seed);
+    const forced = settings.rummyType;
+    this.rummyType = forced !== 'signup' ? forced : (user.rummyType || 'POINT_RUMMY');
+    this.poolType = this.rummyType === 'POOL_RUMMY' ? settings.poolType : 0;
+    this.dealType = this.rummyType === 'DEALS_RUMMY' ? settings.dealType : 0;
+    this.maximumSeat = settings.maximumSeat || user.maximumSeat || 2;
+    this.entryFee = Number(user.entryFee) || 10;
+    this.totalRounds = 1;
+    this.round = 1;
+    this.dealer = 0;
+    this.state = 'WAIT_FOR_PLAYER';
+    this.timersLive = [];
+    this.closed = false;
+    const count = Math.max(1, Math.min(settings.players, 6));
+    const own = Math.max(0, Math.min(settings.ownPosition, count - 1));
+    this.players = [];
+    for (let i = 0, bot = 0; i < count; i += 1) {
+      if (i === own) {
+        this.players.push({ userId: user.userId, userName: user.userName, profilePic: user.profilePic, seatIndex: i, own: true });
+      } else {
+        const name = BOTS[bot % BOTS.length];
+        bot += 1;
+        this.players.push({ userId: `bot-${name.toLowerCase()}`, userName: name, profilePic: '', seatIndex: i, own: false });
+      }
+    }
+    this.owner = this.players[own];
+    this.hand = [];
+    this.open = [];
+    this.closedDeck = [];
+    this.trump = '';
+    this.held = [];
+    this.turn = -1;
+  }
+
+  ownSeatIndex() { return this.owner.seatIndex; }
+  playersCount() { return this.players.length; }
+  winPrice() { return this.entryFee * this.players.length; }
+  live() { return !this.closed; }
+
+  after(step, ms, fn) {
+    const timer = setTimeout(() => {
+      this.timersLive = this.timersLive.filter((t) => t !== timer);
+      if (this.closed) return;
+      output.line({ event: 'table', tableId: this.id, step });
+      fn();
+    }, ms);
+    this.timersLive.push(timer);
+  }
+
+  close(reason) {
+    this.closed = true;
+    for (const t of this.timersLive) clearTimeout(t);
+    this.timersLive = [];
+    output.line({ event: 'table', tableId: this.id, step: 'closed', reason });
+  }
+
+  send(en, data, extra) { this.link.send(records.message(en, data, extra)); }
+
+  start() {
+    this.after('join', this.timers.joinGap, () => {
+      this.link.send(records.joinTable(this, this.owner));
+      if (this.settings.holdStart) return;
+      this.roundTimer();
+    });
+  }
+
+  release() {
+    if (this.state !== 'WAIT_FOR_PLAYER') return false;
+    this.roundTimer();
+    return true;
+  }
+
+  roundTimer() {
+    this.state = 'ROUND_TIMER_STARTED';
+    this.send('ROUND_TIMER_STARTED', { tableId: this.id, timer: 5, msg: 'Round starts in 0 sec' });
+    this.after('lock', this.timers.roundTimer, () => {
+      this.state = 'LOCK_IN_PERIOD';
+      this.send('LOCK_IN_PERIOD', { msg: 'The table is locked' });
+      this.after('boot', this.timers.lockIn, () => this.collectBoot());
+    });
+  }
+
+  collectBoot() {
+    this.state = 'COLLECTING_BOOT_VALUE';
+    this.send('COLLECT_BOOT_VALUE', { winPrice: this.winPrice(), balance: Math.round(5000 - this.entryFee), listOfSeatsIndex: this.players.map((p) => p.seatIndex) });
+    this.after('toss', this.timers.bootGap, () => this.toss());
+  }
+
+  toss() {
+    this.state = 'TOSS_CARDS';
+    const cards = deck(this.rng);
+    const tossDetail = this.players.map((p, i) => ({ userId: p.userId, seatIndex: p.seatIndex, username: p.userName, card: cards[i] }));
+    const winner = tossDetail[0];
+    this.dealer = this.players[this.players.length - 1].seatIndex;
+    this.send('TOSS_CARD', {
+      tableId: this.id, tossWinnerPlayer: { ...winner, message: `${winner.username} won the toss` }, tossDetail,
+    });
+    this.after('dealer', this.timers.tossGap, () => {
+      this.send('SET_DEALER', { tableId: this.id, userId: this.players[this.players.length - 1].userId, username: '', seatIndex: this.dealer, currentRound: this.round });
+      this.after('deal', this.timers.dealerGap, () => this.deal());
+    });
+  }
+
+  deal() {
+    this.state = 'PROVIDED_CARDS';
+    const cards = deck(this.rng);
+    this.hand = cards.splice(0, 13);
+    this.trump = cards.shift();
+    this.open = [cards.shift()];
+    this.closedDeck = cards;
+    this.send('PROVIDED_CARDS', { trumpCard: [this.trump], openDeckCard: this.open, totalPoint: 80, cards: this.groups() });
+    this.after('turn', this.timers.dealGap, () => this.startTurn(this.owner));
+  }
+
+  groups() { return [{ group: [...this.hand], groupType: 'Invalid', cardPoints: 80 }]; }
+
+  startTurn(player) {
+    this.state = 'TURN_STARTED';
+    this.turn = player.seatIndex;
+    this.send('USER_TURN_STARTED', {
+      currentTurnUserId: player.userId, currentTurnSI: player.seatIndex, previousTurnSI: -1, turnTimer: 30, firstTurn: true,
+      isSecondaryTurn: false, isSeconderyTurnsRemain: true,
+    });
+    if (this.timers.leaveAfterTurn > 0) this.after('leave', this.timers.leaveAfterTurn, () => this.ownLeave());
+  }
+
+  ownLeave() {
+    this.send('LEAVE_TABLE', {
+      tableId: this.id, userId: this.owner.userId, seatIndex: this.owner.seatIndex, currentRound: this.round,
+      tableState: this.state, updatedUserCount: this.players.length - 1, message: '', winPrize: 0, isLeaveBeforeLockIn: false,
+    });
+  }
+
+  // The answer of a hand request of the client: sent after the `answer` delay, or held.
+  answerLater(name, make) {
+    const go = () => { if (!this.closed) this.send(name, make()); };
+    if (this.settings.holdAnswers) this.held.push(go);
+    else if (this.timers.answer > 0) this.after(`answer ${name}`, this.timers.answer, go);
+    else go();
+  }
+
+  releaseAnswers() {
+    const held = this.held;
+    this.held = [];
+    for (const go of held) go();
+    return held.length;
+  }
+
+  handAnswer() {
+    return { userId: this.owner.userId, tableId: this.id, cards: this.groups(), totalPoints: 80 };
+  }
+
+  clientRequest(name, data) {
+    const own = { userId: this.owner.userId, tableId: this.id, seatIndex: this.owner.seatIndex, totalPoints: 80 };
+    switch (name) {
+      case 'CARDS_IN_SORTS':
+      case 'GROUP_CARDS':
+      case 'END_DRAG':
+        this.answerLater(name, () => this.handAnswer());
+        return null;
+      case 'PICK_CARD_FROM_CLOSE_DECK': {
+        const card = this.closedDeck.shift();
+        this.hand.push(card);
+        this.answerLater(name, () => ({ ...own, cards: this.groups(), pickUpCard: card }));
+        return null;
+      }
+      case 'PICK_CARD_FROM_OPEN_DECK': {
+        const card = this.open.pop();
+        if (!card) return 'the open deck is empty';
+        this.hand.push(card);
+        this.answerLater(name, () => ({ ...own, cards: this.groups(), openDeck: this.open.slice(-2), pickUpCard: card }));
+        return null;
+      }
+      case 'DISCARD_CARD': {
+        const card = Array.isArray(data.cards) ? data.cards[0] : undefined;
+        const at = this.hand.indexOf(card);
+        if (at < 0) return 'the card is not in the hand';
+        this.hand.splice(at, 1);
+        this.open.push(card);
+        this.answerLater(name, () => ({ ...own, cards: this.groups(), discardCard: [card], opendDeck: this.open.slice(-2) }));
+        return null;
+      }
+      case 'FINISH_TIMER_STARTED':
+        this.answerLater(name, () => ({
+          turnTimer: 30, tableId: this.id, userId: this.owner.userId, seatIndex: this.owner.seatIndex, firstTurn: false,
+          totalScorePoint: 0, cards: this.groups(), finishCard: data.finishCard || [],
+        }));
+        return null;
+      default:
+        return 'not a hand request';
+    }
+  }
+
+  summary() {
+    return { id: this.id, state: this.state, rummyType: this.rummyType, players: this.players.length, hand: this.hand.length };
+  }
+}
+
+module.exports = { Table, deck };

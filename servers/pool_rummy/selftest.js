@@ -1,0 +1,124 @@
+'use strict';
+// The self-test of the scripted Pool Rummy server: the request reader, then the road of a deal, the
+// hand requests' answers and the control commands against a socket.io client that plays the
+// client's side. `node pool_rummy/selftest.js`; exits 1 on a failure.
+
+const assert = require('assert');
+const path = require('path');
+const { io } = require('socket.io-client');
+const harness = require('../common/selftest_harness');
+const { readRequest } = require('./lib/requests');
+
+const SCRIPT = path.join(__dirname, 'server.js');
+
+const SIGN_UP = {
+  accessToken: 't', minPlayer: 2, noOfPlayer: 4, lobbyId: 'lobby-1', isUseBot: true, entryFee: '10', moneyMode: 'cash',
+  totalRound: 1, userName: 'Asha', rummyType: 'POINT_RUMMY', userId: 'u-1', profilePic: '', gameId: 'g', isFTUE: false,
+  latitude: '0', longitude: '0', fromBack: false, gamePoolType: '', dealType: '', platformCommission: 10, isSplit: false,
+  gameModeId: '', inPlay: false, maximumSeat: 4, deviceId: 'd', balance: 5000, bootAmount: 250, isBot: false,
+};
+
+function requests() {
+  const ack = () => {};
+  assert.deepStrictEqual(readRequest('SIGN_UP', [JSON.stringify({ en: 'SIGN_UP', data: SIGN_UP }), ack]).problems, []);
+  const beat = readRequest('HEART_BEAT', ['{"en":"HEART_BEAT","data":{"heartBeat":"x"}}']);
+  assert.deepStrictEqual(beat.problems, []);
+  const drop = readRequest('DROP_ROUND', ['{"eventName":"DROP_ROUND","data":{"userId":"","tableId":"","currentRound":2,"poolType":101}}']);
+  assert.deepStrictEqual(drop.problems, []);
+  const bad = readRequest('DISCARD_CARD', ['{"en":"DISCARD_CARD","data":{"tableId":"","userId":"","currentRound":"1"}}', ack]);
+  assert.ok(bad.problems.includes('an acknowledgement asked'));
+  assert.ok(bad.problems.some((p) => p.startsWith('envelope keys')));
+  assert.ok(bad.problems.some((p) => p.includes('another order')));
+  assert.ok(bad.problems.includes('data.cards: missing'));
+  assert.ok(bad.problems.includes('data.currentRound: string where int belongs'));
+  assert.ok(readRequest('SIGN_UP', [JSON.stringify({ en: 'SIGN_UP', data: SIGN_UP })]).problems.includes('no acknowledgement asked'));
+}
+
+function withServer(args, body) {
+  return harness.withServer(SCRIPT, ['--pace', 'fast', ...args], body, () => ({ close() {} }));
+}
+
+// A client that signs up and collects every message up to `until` (a name, or a test of a message).
+function client(port, { until, onMessage } = {}) {
+  return new Promise((resolve, reject) => {
+    const socket = io(`http://127.0.0.1:${port}`, {
+      transports: ['websocket'], auth: { token: 't', userId: 'lobby-1' }, reconnection: false,
+    });
+    const got = [];
+    const done = (m) => (typeof until === 'function' ? until(m) : m.en === until);
+    const take = (m) => {
+      got.push(m);
+      if (onMessage) onMessage(m, socket);
+      if (done(m)) {
+        socket.close();
+        resolve(got);
+      }
+    };
+    socket.on('connect', () => socket.emit('SIGN_UP', JSON.stringify({ en: 'SIGN_UP', data: SIGN_UP }), (a) => take(JSON.parse(a))));
+    socket.onAny((name, arg) => take(JSON.parse(arg)));
+    setTimeout(() => reject(new Error(`no ${until} in time`)), 15000);
+  });
+}
+
+const CASES = {
+  requests: async () => requests(),
+  'the road of a deal from the sign-up to the first turn': () => withServer(['--set', 'players=3'], async (server) => {
+    const got = await client(server.port, { until: 'USER_TURN_STARTED' });
+    assert.deepStrictEqual(got.map((m) => m.en), ['SIGN_UP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',
+      'COLLECT_BOOT_VALUE', 'TOSS_CARD', 'SET_DEALER', 'PROVIDED_CARDS', 'USER_TURN_STARTED']);
+    const signUp = got[0];
+    assert.strictEqual(signUp.data.signupResponse._id, 'u-1');
+    assert.strictEqual(signUp.data.gameTableInfoData[0].playersCount, 3);
+    assert.strictEqual(signUp.tableId.length, 24);
+    assert.strictEqual(got[1].data.tableInfo.seats.length, 3);
+    assert.strictEqual(got[2].data.timer, 5);
+    const hand = got[7].data.cards;
+    assert.strictEqual(hand.length, 1);
+    assert.strictEqual(hand[0].group.length, 13);
+    assert.ok(hand[0].group.every((id) => /^([SHDC]_\d+_0_[12]|J_J_J_[12])$/.test(id)));
+    assert.deepStrictEqual(server.jsonLines((l) => l.event === 'request' && l.problems), []);
+  }),
+  'hand requests are answered, at once or on release': () => withServer(['--set', 'holdAnswers=true'], async (server) => {
+    let asked = false;
+    let released = null;
+    const got = await client(server.port, {
+      until: 'CARDS_IN_SORTS',
+      onMessage: (m, socket) => {
+        if (m.en !== 'USER_TURN_STARTED' || asked) return;
+        asked = true;
+        socket.emit('CARDS_IN_SORTS', JSON.stringify({ en: 'CARDS_IN_SORTS', data: { userId: 'u-1', tableId: '', currentRound: 1 } }));
+        server.waitLine((l) => l.event === 'request' && l.name === 'CARDS_IN_SORTS')
+          .then(() => server.command({ cmd: 'release' })).then((a) => { released = a; });
+      },
+    });
+    assert.strictEqual(got[got.length - 1].data.cards[0].group.length, 13);
+    await server.waitLine((l) => l.cmd === 'release');
+    assert.ok(released === null || released.released === 1);
+  }),
+  'the own leave on command': () => withServer([], async (server) => {
+    const got = await client(server.port, {
+      until: 'LEAVE_TABLE',
+      onMessage: (m) => { if (m.en === 'USER_TURN_STARTED') server.command({ cmd: 'leave' }); },
+    });
+    const leave = got[got.length - 1].data;
+    assert.strictEqual(leave.userId, 'u-1');
+    assert.strictEqual(leave.seatIndex, 0);
+  }),
+  'a sign-up answered by a server popup': () => withServer([], async (server) => {
+    await server.command({ cmd: 'signupPopup', count: 1 });
+    const got = await client(server.port, { until: 'SHOW_POP' });
+    assert.deepStrictEqual(got[0].data.button_methods, ['PopupExitBtnClick']);
+  }),
+  'the hostile table': () => withServer([], async (server) => {
+    let asked = null;
+    await client(server.port, {
+      until: (m) => m.en === 'USER_TURN_STARTED' && asked !== null,
+      onMessage: (m) => { if (m.en === 'USER_TURN_STARTED' && !asked) asked = server.command({ cmd: 'hostile' }); },
+    }).catch(() => {});
+    const answer = await asked;
+    assert.ok(answer.ok, JSON.stringify(answer));
+    for (const name of ['empty table information', 'seven players', 'huge seats', 'short table id']) assert.ok(answer.sent.includes(name));
+  }),
+};
+
+harness.runSuites([CASES], process.argv[2]);
