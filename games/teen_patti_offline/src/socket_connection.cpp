@@ -66,7 +66,10 @@ SocketConnection::SocketConnection()
       return;
     }
     if (message.text.find("HEART_BEAT") == std::string::npos) {
-      core::logInfo(std::string(kTag) + "received " + event.name() + " || " + message.text);
+      // A long message is logged by its head only.
+      constexpr std::size_t kLogged = 2000;
+      core::logInfo(std::string(kTag) + "received " + event.name() + " || " + message.text.substr(0, kLogged) +
+                    (message.text.size() > kLogged ? " ..." : ""));
     }
     if (socketEventReciever != nullptr) socketEventReciever->HandleEventResponse(message.text);
   };

@@ -33,7 +33,7 @@ void SocketEventReciever::HandleEventResponse(std::string_view jsonString) {
 
 void SocketEventReciever::signUp(std::string_view message) {
   if (socketConnection != nullptr) socketConnection->isSignupRecived = true;
-  core::logInfo("SocketEventReciever || SIGN_UP || " + std::string(message));
+  core::logInfo("SocketEventReciever || SIGN_UP || " + std::string(message.substr(0, 2000)));
   constexpr tolvi::json::RecordOptions options{.keys = tolvi::json::KeyMatch::Exact,
                                                .wrongType = tolvi::json::WrongType::FieldDefault};
   auto read = tolvi::json::read<SighUpDataReciever>(message, options);
