@@ -105,9 +105,10 @@ class OfflineWorld {
   bool waitFor(const std::function<bool()>& done, double dt = 0) { return tolvi::testkit::runUntil(engine, done, std::chrono::seconds(15), dt); }
 
   // The deal control, then the deal's 0.8 s and fifteen cards of 0.3 s (and the boots' landing).
-  void deal() {
-    ASSERT_TRUE(driver.tap("OfflineTeenPatti/Home/Deal"));
+  bool deal() {
+    if (!driver.tap("OfflineTeenPatti/Home/Deal")) return false;
     run(0.8 + 3 * 0.3 * static_cast<double>(table().AllPlayer.size()) + 0.3);
+    return true;
   }
 
   TeenPattiGameManager& manager() { return *TeenPattiGameManager::current(); }

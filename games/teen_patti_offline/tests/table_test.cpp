@@ -16,7 +16,7 @@ struct Dealt : ::testing::Test {
   OfflineWorld w;
   void SetUp() override {
     w.load();
-    w.deal();
+    ASSERT_TRUE(w.deal());
     ASSERT_TRUE(w.manager().isplay);
   }
   void settle() { w.run(1.2); }  // the coins in the air land
@@ -36,6 +36,8 @@ TEST(OfflineTable, TheSceneStartsAtEntryZeroWithStoredBalances) {
   EXPECT_FALSE(w.shown("Panel"));
   EXPECT_FALSE(w.shown("Table/PotLimit"));
   EXPECT_TRUE(w.log.contains("the port \"none\" is no decimal integer"));
+  EXPECT_FALSE(w.log.contains("the scene bundle has no picture"));
+  ASSERT_NE(w.bundle, nullptr);
   // The selector: one option per boot.
   ASSERT_TRUE(w.tap("Home/Selector/Option[2]"));
   EXPECT_EQ(w.amounts().BootAmount, 1000);
@@ -61,6 +63,12 @@ TEST_F(Dealt, TheDealGivesThreeBlindCardsToEverySeatAndTheFirstTurnToTheLocalSea
     EXPECT_EQ(w.stored(id), 9900) << id;
   }
   EXPECT_EQ(w.manager().allCardManager->AllCard.size(), 52u - 15u);
+  // Turned over, a card shows its face picture.
+  w.local().myCardParant->OpenAllCard();
+  w.run(0.2);
+  const CardDetail& first = w.local().myCardParant->MyCard[0]->cardDetail;
+  EXPECT_EQ(w.driver.state("OfflineTeenPatti/Seats/Player/Seat/Cards/Card[0]")->sprite, first.CardSprite);
+  EXPECT_FALSE(w.log.contains("the scene bundle has no picture"));
   EXPECT_EQ(w.table().tableCoinBucket->getamount(), 500);
   EXPECT_EQ(w.text("Table/Pot/Text"), "500");
   EXPECT_EQ(w.current(), &w.local());
