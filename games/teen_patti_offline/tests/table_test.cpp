@@ -63,12 +63,6 @@ TEST_F(Dealt, TheDealGivesThreeBlindCardsToEverySeatAndTheFirstTurnToTheLocalSea
     EXPECT_EQ(w.stored(id), 9900) << id;
   }
   EXPECT_EQ(w.manager().allCardManager->AllCard.size(), 52u - 15u);
-  // Turned over, a card shows its face picture.
-  w.local().myCardParant->OpenAllCard();
-  w.run(0.2);
-  const CardDetail& first = w.local().myCardParant->MyCard[0]->cardDetail;
-  EXPECT_EQ(w.driver.state("OfflineTeenPatti/Seats/Player/Seat/Cards/Card[0]")->sprite, first.CardSprite);
-  EXPECT_FALSE(w.log.contains("the scene bundle has no picture"));
   EXPECT_EQ(w.table().tableCoinBucket->getamount(), 500);
   EXPECT_EQ(w.text("Table/Pot/Text"), "500");
   EXPECT_EQ(w.current(), &w.local());
@@ -84,6 +78,12 @@ TEST_F(Dealt, TheDealGivesThreeBlindCardsToEverySeatAndTheFirstTurnToTheLocalSea
   EXPECT_EQ(w.amounts().BootAmount, 100);
   w.run(2);
   EXPECT_EQ(w.stored("Rahul"), 9900);
+  // Turned over, a card shows its face picture.
+  w.local().myCardParant->OpenAllCard();
+  w.run(0.2);
+  const CardDetail& first = w.local().myCardParant->MyCard[0]->cardDetail;
+  EXPECT_EQ(w.driver.state("OfflineTeenPatti/Seats/Player/Seat/Cards/Card[0]")->sprite, first.CardSprite);
+  EXPECT_FALSE(w.log.contains("the scene bundle has no picture"));
 }
 
 TEST_F(Dealt, StakesOfTheLocalSeatAndOfTheOthers) {
