@@ -14,7 +14,7 @@ bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketStat
 
 TEST(OfflineConnection, TheSignUpCarriesTheConfigurationAndItsAnswerIsStored) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   OfflineWorld w(server.portText());
   w.load();
   EXPECT_EQ(w.connection().hostURL, "http://127.0.0.1:" + server.portText());
@@ -54,7 +54,7 @@ TEST(OfflineConnection, TheSignUpCarriesTheConfigurationAndItsAnswerIsStored) {
 
 TEST(OfflineConnection, GameModesAndTheDeveloperMode) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   struct Case {
     const char* mode;
     bool developer;
@@ -91,7 +91,7 @@ TEST(OfflineConnection, GameModesAndTheDeveloperMode) {
 
 TEST(OfflineConnection, AnUnansweredSignUpClosesTheSocketForGood) {
   ScriptedServer server({"--signup", "never"});
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   OfflineWorld w(server.portText());
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return server.count("signup") == 1; }));
@@ -112,7 +112,7 @@ TEST(OfflineConnection, AnUnansweredSignUpClosesTheSocketForGood) {
 
 TEST(OfflineConnection, ADropOrTheBackgroundEndsTheConnectionAndNothingReopensIt) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   {
     OfflineWorld w(server.portText());
     w.load();
@@ -135,6 +135,22 @@ TEST(OfflineConnection, ADropOrTheBackgroundEndsTheConnectionAndNothingReopensIt
   EXPECT_TRUE(w.log.contains("SocketConnection || connecting"));
   EXPECT_EQ(server.count("connection"), 2u);
   EXPECT_EQ(w.connection().socketState, SocketState::Disconnect);
+}
+
+TEST(OfflineConnection, ARefusedConnectIsAnErrorAndNothingTriesAgain) {
+  ScriptedServer server;
+  ASSERT_TRUE(server.started());
+  server.command({{"cmd", "reject"}, {"count", 3}});
+  OfflineWorld w(server.portText());
+  w.load();
+  ASSERT_TRUE(w.waitFor([&] { return w.connection().socketState == SocketState::Error; }));
+  EXPECT_TRUE(w.log.contains("SocketConnection || Error Message : not authorized"));
+  EXPECT_EQ(w.connection().socketErrorCount, 1);
+  w.run(12, 0.1);
+  EXPECT_EQ(server.count("rejected"), 1u);
+  EXPECT_EQ(server.count("connection"), 0u);
+  EXPECT_FALSE(w.connection().Manager.connected());
+  EXPECT_TRUE(w.log.clean(kAccessToken));
 }
 
 TEST(OfflineConnection, TheAddressRules) {

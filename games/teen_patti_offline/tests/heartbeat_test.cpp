@@ -12,7 +12,7 @@ bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketStat
 
 TEST(OfflineHeartbeat, PingsAreAnsweredAndASilentServerIsLeftAfterSevenMisses) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   OfflineWorld w(server.portText());
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return signedUp(w); }));
@@ -77,7 +77,7 @@ TEST(OfflineHeartbeat, RepliesAfterMissesAndTheBands) {
 
 TEST(OfflineHeartbeat, NoNetworkForceClosesAndANewSceneStartsWithTheFlagsCleared) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   OfflineWorld w(server.portText());
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return signedUp(w); }));

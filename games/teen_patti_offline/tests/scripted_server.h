@@ -1,54 +1,33 @@
 #pragma once
-// The scripted server of the table for a test: its stdout lines as JSON, stdin commands answered
-// before the test goes on.
+// The scripted server of the table for a test, on the testkit's scripted game server: the fast
+// pace, and its lines by event and name.
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 
 namespace TeenPatti::testing {
 
-class ScriptedServer {
+class ScriptedServer : public tolvi::testkit::ScriptedGameServer {
  public:
-  explicit ScriptedServer(std::vector<std::string> args = {}) : server("teen_patti_offline/server.js", paced(std::move(args))) {}
+  explicit ScriptedServer(std::vector<std::string> args = {})
+      : ScriptedGameServer("teen_patti_offline/server.js", paced(std::move(args))) {}
 
-  int port() const { return server.port(); }
-  std::string portText() const { return std::to_string(server.port()); }
+  bool started() const { return node.started(); }
+  std::string portText() const { return std::to_string(port()); }
 
   // The server's JSON lines of one event kind (and request or message name).
-  std::vector<nlohmann::json> events(std::string_view event, std::string_view name = {}) const {
+  std::vector<nlohmann::json> events(const std::string& event, const std::string& name = {}) const {
     std::vector<nlohmann::json> out;
-    for (const std::string& line : server.lines()) {
-      auto value = nlohmann::json::parse(line, nullptr, false);
-      if (!value.is_object() || value.value("event", "") != event) continue;
-      if (!name.empty() && value.value("name", "") != name) continue;
-      out.push_back(std::move(value));
+    for (nlohmann::json& line : lines(event)) {
+      if (name.empty() || line.value("name", "") == name) out.push_back(std::move(line));
     }
     return out;
   }
-  std::size_t count(std::string_view event, std::string_view name = {}) const { return events(event, name).size(); }
-
-  // A stdin command, once the server has answered it.
-  nlohmann::json command(const nlohmann::json& cmd) {
-    const std::string fragment = "\"cmd\":\"" + cmd["cmd"].get<std::string>() + "\"";
-    const std::size_t before = server.countLines(fragment);
-    server.send(cmd.dump());
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (server.countLines(fragment) <= before && std::chrono::steady_clock::now() < until) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_GT(server.countLines(fragment), before) << "no answer to " << cmd.dump();
-    return {};
-  }
-
-  tolvi::testkit::NodeServer server;
+  std::size_t count(const std::string& event, const std::string& name = {}) const { return events(event, name).size(); }
 
  private:
   // The Engine.IO pings come often and the client waits long for one: the manual clock runs far

@@ -13,7 +13,7 @@ bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketStat
 
 TEST(OfflineWholeGame, SignUpAHandToItsShowdownTheRestartAndASecondSignUp) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   OfflineWorld w(server.portText());
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return signedUp(w); }));
@@ -55,7 +55,7 @@ TEST(OfflineWholeGame, SignUpAHandToItsShowdownTheRestartAndASecondSignUp) {
 
 TEST(OfflineWholeGame, HostileMessagesLeaveTheHandAsItWas) {
   ScriptedServer server;
-  ASSERT_TRUE(server.server.started());
+  ASSERT_TRUE(server.started());
   OfflineWorld w(server.portText());
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return signedUp(w); }));
