@@ -18,8 +18,8 @@
 
 namespace {
 
-using namespace TeenPatti;
-using namespace TeenPatti::testing;
+using namespace OfflineTeenPatti;
+using namespace OfflineTeenPatti::testing;
 
 void quiet() { tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1); }
 

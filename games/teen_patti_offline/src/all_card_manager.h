@@ -6,7 +6,7 @@
 #include "card_detail.h"
 #include "tolvi/core/component.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class AllCardManager : public tolvi::core::Component {
  public:
@@ -16,4 +16,4 @@ class AllCardManager : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -7,7 +7,7 @@
 
 #include "tolvi/json/json.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 enum class CardType { Club = 0, Daimond = 1, Heart = 2, Spade = 3 };
 inline constexpr tolvi::json::EnumName<CardType> kCardTypeNames[] = {
@@ -27,4 +27,4 @@ struct CardDetail {
   TOLVI_JSON_FIELDS(CardDetail, CardId, CardName, CardSprite)
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -6,7 +6,7 @@
 #include "tolvi/core/log.h"
 #include "user_input_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -70,4 +70,4 @@ void CardParant::CheckMyCatagory(const std::string& playerid) {
   }
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -10,7 +10,7 @@
 #include "tolvi/core/math.h"
 #include "tolvi/ui/widgets.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 class Teen_Card;
@@ -38,4 +38,4 @@ class CardParant : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -5,7 +5,7 @@
 
 #include "tolvi/core/log.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 CardDetail::CardDetail(int id, std::string_view suitName, std::string sprite) : CardId(id), CardSprite(std::move(sprite)) {
   if (auto suit = tolvi::json::enumFromName<CardType>(suitName)) {
@@ -80,4 +80,4 @@ std::vector<CardSet> bestSets(const std::vector<CardSet>& sets, bool* tied) {
   return kept;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -17,7 +17,7 @@
 #include "card_detail.h"
 #include "tolvi/json/json.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 enum class Catagory { High_Card = 0, Double = 1, Colour = 2, Sequence = 3, Pure_sequence = 4, Trio = 5 };
 inline constexpr tolvi::json::EnumName<Catagory> kCatagoryNames[] = {
@@ -42,4 +42,4 @@ CardSet evaluateHand(const std::vector<CardDetail>& cards, const std::string& pl
 // low card.
 std::vector<CardSet> bestSets(const std::vector<CardSet>& sets, bool* tied = nullptr);
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -6,7 +6,7 @@
 #include "tolvi/core/log.h"
 #include "tolvi/tween/transform_tweens.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
@@ -38,4 +38,4 @@ void CoinBucket::SendCoinBucket(core::Object* endPos, float Amount) {
   });
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

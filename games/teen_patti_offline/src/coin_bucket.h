@@ -7,7 +7,7 @@
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class CoinBucket : public tolvi::core::Component {
  public:
@@ -28,4 +28,4 @@ class CoinBucket : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

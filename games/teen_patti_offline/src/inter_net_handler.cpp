@@ -5,7 +5,7 @@
 #include "tolvi/core/log.h"
 #include "tolvi/device/device.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace gamenet = tolvi::gamenet;
@@ -114,4 +114,4 @@ void InterNetHandler::Close_Nointernetpopup() {
   isInternetDisconnected = false;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -17,7 +17,7 @@
 #include "tolvi/gamenet/graded_heartbeat.h"
 #include "tolvi/ui/sprite.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class SocketConnection;
 
@@ -65,4 +65,4 @@ class InterNetHandler : public tolvi::core::SingleComponent<InterNetHandler, tol
   void onWake() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -30,7 +30,7 @@
 #include "user_input_manager.h"
 #include "winer_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace ui = tolvi::ui;
@@ -306,4 +306,4 @@ void registerOfflineTeenPattiScene(core::SceneManager& scenes) {
   scenes.registerScene(std::string(kOfflineTeenPattiScene), buildOfflineTeenPattiScene);
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

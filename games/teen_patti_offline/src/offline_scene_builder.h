@@ -7,8 +7,8 @@
 
 #include "tolvi/core/scenes.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 void buildOfflineTeenPattiScene(tolvi::core::SceneContext& context);
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -2,7 +2,7 @@
 
 #include "tolvi/core/log.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 OfflineSceneSettings OfflineSceneSettings::read(const std::optional<std::string>& document) {
   if (!document) {
@@ -22,4 +22,4 @@ OfflineSceneSettings OfflineSceneSettings::read(const std::optional<std::string>
   return std::move(*read);
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

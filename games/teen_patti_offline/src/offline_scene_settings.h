@@ -9,7 +9,7 @@
 #include "card_detail.h"
 #include "tolvi/json/json.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 struct SeatSetting {
   std::string playerID;
@@ -44,4 +44,4 @@ struct OfflineSceneSettings {
   static OfflineSceneSettings read(const std::optional<std::string>& document);
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -8,7 +8,7 @@
 #include "turn_manager.h"
 #include "user_input_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -164,4 +164,4 @@ void Player::OnThisPlayerClick() {
   TurnManager::TimerUp();
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

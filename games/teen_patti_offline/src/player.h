@@ -19,7 +19,7 @@
 #include "tolvi/core/frame_time.h"
 #include "tolvi/core/object.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class TableManager;
 class UserInputManager;
@@ -64,4 +64,4 @@ class Player : public Playerbase {
   float timeLeft_ = 0;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -4,7 +4,7 @@
 #include "staticlass.h"
 #include "tolvi/core/format.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -21,4 +21,4 @@ void PlayerInfo::OninfoClick(Player* seat) {
   object().setActive(true);
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -6,7 +6,7 @@
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -20,4 +20,4 @@ class PlayerInfo : public tolvi::core::Component {
   void OninfoClick(Player* seat);
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -5,7 +5,7 @@
 
 #include "tolvi/core/component.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -18,4 +18,4 @@ class PlayerManager : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

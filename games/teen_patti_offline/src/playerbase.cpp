@@ -5,7 +5,7 @@
 #include "staticlass.h"
 #include "tolvi/prefs/store.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 void Playerbase::setCoin(float value) {
   Coin = value;
@@ -26,4 +26,4 @@ void Playerbase::loadCoin() {
   setCoin(std::max(stored, 0.0f));
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

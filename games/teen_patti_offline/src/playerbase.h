@@ -15,7 +15,7 @@
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 enum class cardstatus { Waiting = 0, Blind = 1, Seen = 2, Packed = 3 };
 enum class playerStatus { Waiting = 0, played = 1, packed = 2 };
@@ -59,4 +59,4 @@ class Playerbase : public tolvi::core::Component {
   void loadCoin();
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -3,7 +3,7 @@
 #include "player_manager.h"
 #include "teen_patti_game_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 void AllCardManager::onStart() {
   if (auto* manager = TeenPattiGameManager::Instance()) manager->allCardManager = this;
@@ -13,4 +13,4 @@ void PlayerManager::onStart() {
   if (auto* manager = TeenPattiGameManager::Instance()) manager->playerManager = this;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -3,7 +3,7 @@
 #include "player.h"
 #include "tolvi/core/log.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 void SeatScript::onWake() {
   if (player == nullptr) player = getComponent<Player>();
@@ -24,4 +24,4 @@ void SeatScript::InviteClick() {
   tolvi::core::logInfo("Invite Clicked Player ID =  " + (player != nullptr ? player->playerID : std::string()));
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

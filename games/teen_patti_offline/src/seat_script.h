@@ -4,7 +4,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/object.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -23,4 +23,4 @@ class SeatScript : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

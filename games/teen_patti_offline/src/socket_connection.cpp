@@ -12,7 +12,7 @@
 #include "tolvi/gamenet/server_url.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace gamenet = tolvi::gamenet;
@@ -299,4 +299,4 @@ void SocketConnection::onDestroy() {
   cancel("CheckConnection");
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -31,7 +31,7 @@
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/sprite.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class SocketEventReciever;
 
@@ -95,4 +95,4 @@ class SocketConnection : public tolvi::core::SingleComponent<SocketConnection, t
   void disconnectSocket();
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -6,7 +6,7 @@
 #include "tolvi/device/device.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -64,4 +64,4 @@ std::string SocketEventManager::SendSignUpData(std::string_view isFrom) {
   return signUpJson;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -10,7 +10,7 @@
 #include "socket_records.h"
 #include "tolvi/core/single_component.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class SocketConnection;
 class SocketEventReciever;
@@ -34,4 +34,4 @@ class SocketEventManager
   void onWake() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -5,7 +5,7 @@
 #include "tolvi/core/log.h"
 #include "tolvi/json/reader.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -45,4 +45,4 @@ void SocketEventReciever::signUp(std::string_view message) {
   ++signUpAnswers;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -13,7 +13,7 @@
 #include "tolvi/gamenet/message_router.h"
 #include "tolvi/json/value.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class SocketConnection;
 
@@ -39,4 +39,4 @@ class SocketEventReciever : public tolvi::core::Component {
   tolvi::gamenet::MessageRouter router_{"SocketEventReciever"};
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

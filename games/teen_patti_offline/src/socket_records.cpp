@@ -1,6 +1,6 @@
 #include "socket_records.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 std::vector<std::string> socketEventNames() {
   return {"SIGN_UP", "HEART_BEAT", "DISCARD_CARD", "END_DRAG", "PICK_CARD_FROM_OPEN_DECK", "PICK_CARD_FROM_CLOSE_DECK",
@@ -13,4 +13,4 @@ std::vector<std::string> socketEventNames() {
           "SWITCH_TABLE", "ARRANGE_SEATING", "REJOIN_GAME_AGAIN"};
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

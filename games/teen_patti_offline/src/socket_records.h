@@ -8,7 +8,7 @@
 
 #include "tolvi/json/json.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 enum class SocketState { None = 0, Connect = 1, Running = 2, Error = 3, Disconnect = 4, Connecting = 5 };
 inline constexpr tolvi::json::EnumName<SocketState> kSocketStateNames[] = {
@@ -120,4 +120,4 @@ struct SighUpDataReciever {
   TOLVI_JSON_FIELDS(SighUpDataReciever, en, data, userId, tableId)
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -2,7 +2,7 @@
 
 #include "tolvi/core/format.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 std::string Staticlass::GetString(float amount) {
   const double a = amount;
@@ -26,4 +26,4 @@ std::mt19937& Staticlass::rng() {
   return generator;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

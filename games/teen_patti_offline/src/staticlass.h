@@ -19,7 +19,7 @@
 #include "tolvi/core/object.h"
 #include "tolvi/json/enum_names.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Staticlass {
  public:
@@ -71,4 +71,4 @@ class Staticlass {
   static std::mt19937& rng();
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

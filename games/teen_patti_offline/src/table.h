@@ -3,7 +3,7 @@
 
 #include "tolvi/json/json.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 struct Table {
   float BootAmount = 0;
@@ -32,4 +32,4 @@ struct Table {
   TOLVI_JSON_FIELDS(Table, BootAmount, challAmount, maxBlind, lastBlindChall, ChallLimit, PotLimit, TablePlayer, MaxTablePlayer)
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

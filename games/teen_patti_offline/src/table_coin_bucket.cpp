@@ -4,7 +4,7 @@
 #include "staticlass.h"
 #include "tolvi/tween/transform_tweens.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
@@ -42,4 +42,4 @@ void TableCoinBucket::SendCoinBucket(Player* winner) {
       });
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

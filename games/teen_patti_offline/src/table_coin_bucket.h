@@ -7,7 +7,7 @@
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -34,4 +34,4 @@ class TableCoinBucket : public tolvi::core::Component {
   bool remembered_ = false;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

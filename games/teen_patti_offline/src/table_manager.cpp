@@ -14,7 +14,7 @@
 #include "user_input_manager.h"
 #include "winer_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
@@ -143,4 +143,4 @@ CardDetail TableManager::GetRandomCard() {
   return card;
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

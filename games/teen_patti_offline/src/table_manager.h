@@ -13,7 +13,7 @@
 #include "tolvi/core/routine.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 class TableCoinBucket;
@@ -50,4 +50,4 @@ class TableManager : public tolvi::core::Component {
   tolvi::core::Routine CardSending();
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -2,7 +2,7 @@
 
 #include "tolvi/tween/transform_tweens.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 namespace tween = tolvi::tween;
@@ -32,4 +32,4 @@ void Teen_Card::openCard() {
   });
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

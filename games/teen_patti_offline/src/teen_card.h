@@ -9,7 +9,7 @@
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/sprite.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Teen_Card : public tolvi::core::Component {
  public:
@@ -28,4 +28,4 @@ class Teen_Card : public tolvi::core::Component {
   void onWake() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -8,7 +8,7 @@
 #include "tolvi/core/routine.h"
 #include "tolvi/core/scenes.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -33,4 +33,4 @@ core::Routine TeenPattiGameManager::restartRoutine() {
   engine().scenes().loadAsync(kOfflineTeenPattiScene);
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

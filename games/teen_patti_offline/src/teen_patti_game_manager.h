@@ -8,7 +8,7 @@
 #include "tolvi/core/routine.h"
 #include "tolvi/core/single_component.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class PlayerManager;
 class TableManager;
@@ -43,4 +43,4 @@ class TeenPattiGameManager
   tolvi::core::Routine restartRoutine();
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -4,7 +4,7 @@
 #include "table_manager.h"
 #include "teen_patti_game_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 void Teen_TableInfo::onEnable() {
   auto* manager = TeenPattiGameManager::current();
@@ -16,4 +16,4 @@ void Teen_TableInfo::onEnable() {
   if (potlimit != nullptr) potlimit->setText(Staticlass::GetString(t.PotLimit));
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -5,7 +5,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Teen_TableInfo : public tolvi::core::Component {
  public:
@@ -15,4 +15,4 @@ class Teen_TableInfo : public tolvi::core::Component {
   void onEnable() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

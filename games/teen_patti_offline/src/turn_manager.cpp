@@ -7,7 +7,7 @@
 #include "user_input_manager.h"
 #include "winer_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -86,4 +86,4 @@ void TurnManager::CheckAllplayerPacked() {
   }
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -9,7 +9,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/hub.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -37,4 +37,4 @@ class TurnManager : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -9,7 +9,7 @@
 #include "turn_manager.h"
 #include "winer_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -178,4 +178,4 @@ void UserInputManager::SlideShowButtonClick() {
   }
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

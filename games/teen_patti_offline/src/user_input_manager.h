@@ -11,7 +11,7 @@
 #include "tolvi/ui/text.h"
 #include "tolvi/ui/widgets.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -63,4 +63,4 @@ class UserInputManager : public tolvi::core::Component {
   std::vector<Listener> listeners_;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

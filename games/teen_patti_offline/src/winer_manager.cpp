@@ -9,7 +9,7 @@
 #include "tolvi/core/log.h"
 #include "turn_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 namespace core = tolvi::core;
 
@@ -103,4 +103,4 @@ void WinerManager::CheckWinnerinSlideshow() {
   TurnManager::TimerUp();
 }
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

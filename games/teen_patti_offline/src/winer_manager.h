@@ -11,7 +11,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/ui/text.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 class Player;
 
@@ -33,4 +33,4 @@ class WinerManager : public tolvi::core::Component {
   void onStart() override;
 };
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

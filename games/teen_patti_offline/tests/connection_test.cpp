@@ -7,7 +7,7 @@
 #include "scripted_server.h"
 #include "socket_event_manager.h"
 
-namespace TeenPatti::testing {
+namespace OfflineTeenPatti::testing {
 namespace {
 
 bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketState::Running && w.receiver().signUpAnswers > 0; }
@@ -177,4 +177,4 @@ TEST(OfflineConnection, TheRummyTypeOfAGameMode) {
 }
 
 }  // namespace
-}  // namespace TeenPatti::testing
+}  // namespace OfflineTeenPatti::testing

@@ -5,7 +5,7 @@
 #include "offline_world.h"
 #include "scripted_server.h"
 
-namespace TeenPatti::testing {
+namespace OfflineTeenPatti::testing {
 namespace {
 
 bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketState::Running && w.receiver().signUpAnswers > 0; }
@@ -102,4 +102,4 @@ TEST(OfflineHeartbeat, NoNetworkForceClosesAndANewSceneStartsWithTheFlagsCleared
 }
 
 }  // namespace
-}  // namespace TeenPatti::testing
+}  // namespace OfflineTeenPatti::testing

@@ -38,7 +38,7 @@
 #include "user_input_manager.h"
 #include "winer_manager.h"
 
-namespace TeenPatti::testing {
+namespace OfflineTeenPatti::testing {
 
 inline constexpr const char* kAccessToken = "offline-teen-patti-token-5d91e7";
 inline constexpr const char* kLobbyId = "lobby-otp-7";
@@ -168,4 +168,4 @@ class OfflineWorld {
 
 inline CardDetail card(int id, CardType suit) { return CardDetail(id, suit, "C-2"); }
 
-}  // namespace TeenPatti::testing
+}  // namespace OfflineTeenPatti::testing

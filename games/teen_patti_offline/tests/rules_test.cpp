@@ -8,7 +8,7 @@
 #include "tolvi/testkit/log_capture.h"
 #include "winer_manager.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 namespace {
 
 using C = CardType;
@@ -100,4 +100,4 @@ TEST(TableAmounts, FromTheBoot) {
 }
 
 }  // namespace
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti

@@ -9,7 +9,7 @@
 
 #include "tolvi/testkit/scripted_game_server.h"
 
-namespace TeenPatti::testing {
+namespace OfflineTeenPatti::testing {
 
 class ScriptedServer : public tolvi::testkit::ScriptedGameServer {
  public:
@@ -41,4 +41,4 @@ class ScriptedServer : public tolvi::testkit::ScriptedGameServer {
   }
 };
 
-}  // namespace TeenPatti::testing
+}  // namespace OfflineTeenPatti::testing

@@ -5,7 +5,7 @@
 
 #include "offline_world.h"
 
-namespace TeenPatti::testing {
+namespace OfflineTeenPatti::testing {
 namespace {
 
 using C = CardType;
@@ -327,4 +327,4 @@ TEST(OfflineTable, ProfileAndSeatViews) {
 }
 
 }  // namespace
-}  // namespace TeenPatti::testing
+}  // namespace OfflineTeenPatti::testing

@@ -6,7 +6,7 @@
 #include "offline_world.h"
 #include "scripted_server.h"
 
-namespace TeenPatti::testing {
+namespace OfflineTeenPatti::testing {
 namespace {
 
 bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketState::Running && w.receiver().signUpAnswers > 0; }
@@ -93,4 +93,4 @@ TEST(OfflineWholeGame, HostileMessagesLeaveTheHandAsItWas) {
 }
 
 }  // namespace
-}  // namespace TeenPatti::testing
+}  // namespace OfflineTeenPatti::testing

@@ -7,10 +7,10 @@
 
 #include "tolvi/core/scenes.h"
 
-namespace TeenPatti {
+namespace OfflineTeenPatti {
 
 inline constexpr std::string_view kOfflineTeenPattiScene = "OfflineTeenPatti";
 
 void registerOfflineTeenPattiScene(tolvi::core::SceneManager& scenes);
 
-}  // namespace TeenPatti
+}  // namespace OfflineTeenPatti
