@@ -76,6 +76,13 @@ void hidePreloader(std::string_view from) {
   if (auto* u = ui()) u->ShowPreloader(false, std::string(from), "");
 }
 
+// The requests of the protocol: ignored when received.
+bool requestOnly(Poker_CustomEvents e) {
+  using E = Poker_CustomEvents;
+  return e == E::Done || e == E::CHECK || e == E::FOLD || e == E::ALLIN || e == E::CALL || e == E::RAISE ||
+         e == E::AUTO_CHECKMARK || e == E::SWITCH_TABLE;
+}
+
 bool recordFirst(Poker_CustomEvents e) {
   return e == Poker_CustomEvents::SIGNUP || e == Poker_CustomEvents::GAME_TABLE_INFO || e == Poker_CustomEvents::REJOIN ||
          e == Poker_CustomEvents::PREVIOUS_GAME_HISTORY || e == Poker_CustomEvents::AUTO_TURN;
@@ -165,12 +172,11 @@ void Poker_SocketEventReceiver::ReceiveDataFromServerEnd(std::string_view object
   std::string record;
   if (recordFirst(*event)) {
     record = std::move(message);
-  } else if (*event == Poker_CustomEvents::BACK_IN_GAME_PLAYING || *event == Poker_CustomEvents::HEART_BEAT) {
+  } else if (*event == Poker_CustomEvents::BACK_IN_GAME_PLAYING || *event == Poker_CustomEvents::HEART_BEAT ||
+             requestOnly(*event)) {
     record = "{}";
   } else if (std::optional<std::string> inner = memberText(message, "data")) {
     record = std::move(*inner);
-  } else if (!router_.has(eventName)) {
-    record = "{}";
   } else {
     core::logError(std::string(kPrefix) + std::string(eventName) + " || no \"data\" record: the message is dropped");
     return;
