@@ -163,7 +163,8 @@ void Poker_SocketConnection::SocketConnectionStart(std::string socketURL) {
     socket->listen("HEART_BEAT", [this](const tolvi::socketio::Event&) { SocketHeartBeat(); });
   }
   heartbeat.stop();
-  signUpSentThisConnect_ = false;
+  // The previous connection goes without a word: none of its callbacks run afterwards.
+  socket->close();
   socket->open(std::move(url));
   heartbeat.start();
 }
@@ -199,18 +200,13 @@ void Poker_SocketConnection::SocketConnected() {
     if (auto* u = ui()) u->ShowPreloader(false, "SocketConnected", "");
     return;
   }
-  // The game would sign up a second time here; the server counts sign-ups, so one per connect.
-  ConnectionSignUp();
+  // UID_Continue has signed up on this connection; the server counts sign-ups, so no second one.
+  core::logInfo(std::string(kPrefix) + "SocketConnected || after a drop: signed up once");
 }
 
 void Poker_SocketConnection::ConnectionSignUp() {
-  if (signUpSentThisConnect_ && socketState == SocketState::Open) {
-    core::logInfo(std::string(kPrefix) + "ConnectionSignUp || already sent on this connection");
-    return;
-  }
   const std::optional<std::string> text = Poker_SocketEventManager::SignUp();
   if (!text) return;
-  signUpSentThisConnect_ = true;
   ++signUpsSent;
   SendData(*text, [this](const std::string& ack) { SignUpAcknowledgement(ack); }, Poker_CustomEvents::SIGNUP);
 }
@@ -234,12 +230,12 @@ void Poker_SocketConnection::SignUpAcknowledgement(const std::string& text) {
   cancel(kSignUpGuard);
   const std::string_view trimmed = trimQuotes(text);
   if (!isObject(trimmed)) {
-    SignUpRefused("none", "the acknowledgement is no JSON object");
+    SignUpRefused("none (the acknowledgement is no JSON object)", "");
     return;
   }
   const std::optional<std::string> payload = memberText(trimmed, "data");
   if (!payload || !isObject(*payload)) {
-    SignUpRefused("none", "the acknowledgement carries no \"data\" object");
+    SignUpRefused("none (the acknowledgement carries no \"data\" object)", "");
     return;
   }
   const std::optional<std::string> success = memberText(*payload, "success");
@@ -264,7 +260,7 @@ void Poker_SocketConnection::SignUpAcknowledgement(const std::string& text) {
 }
 
 void Poker_SocketConnection::SignUpRefused(const std::string& code, const std::string& message) {
-  core::logError(std::string(kPrefix) + "SignUpAcknowledgement || the sign-up was refused || code " + code.substr(0, 40));
+  core::logError(std::string(kPrefix) + "SignUpAcknowledgement || the sign-up was refused || code " + code.substr(0, 80));
   auto* internet = Poker_InternetHandler::instance();
   if (internet == nullptr) return;
   internet->ShowSignUpError(message.empty() ? Poker_InternetHandler::kSignUpRefused : message);

@@ -112,8 +112,6 @@ class Poker_SocketConnection
   void HeartbeatLost();
   void SignUpRefused(const std::string& code, const std::string& message);
   tolvi::core::Routine RetryAfterDelay();
-
-  bool signUpSentThisConnect_ = false;
 };
 
 }  // namespace Merge_Poker
