@@ -140,12 +140,23 @@ void Poker_SocketEventReceiver::SocketResponse(std::string_view argument) {
     core::logError(std::string(kPrefix) + "SocketResponse || no JSON object with \"data\": the message is dropped");
     return;
   }
-  const std::optional<std::string> name = memberText(*data, "en");
+  auto [name, inner] = memberTexts(*data, "en", "data");
   if (!name) {
     core::logError(std::string(kPrefix) + "SocketResponse || no \"en\" in \"data\": the message is dropped");
     return;
   }
-  ReceiveDataFromServerEnd(*data, trimQuotes(*name));
+  const std::string_view eventName = trimQuotes(*name);
+  if (trimQuotes(*data).size() != data->size()) {
+    ReceiveDataFromServerEnd(*data, eventName);
+    return;
+  }
+  // "data" was read whole above: an object, and its record found in the same walk.
+  const std::optional<Poker_CustomEvents> event = eventByName(eventName);
+  if (!event) {
+    ReceiveDataFromServerEnd(*data, eventName);
+    return;
+  }
+  deliver(*event, eventName, std::move(*data), std::move(inner));
 }
 
 void Poker_SocketEventReceiver::ReceiveDataFromServerEnd(std::string_view object, std::string_view eventName) {
@@ -156,32 +167,38 @@ void Poker_SocketEventReceiver::ReceiveDataFromServerEnd(std::string_view object
     return;
   }
   std::string message(trimQuotes(object));
-  if (!isObject(message)) {
+  std::optional<std::string> inner = memberText(message, "data");
+  if (!inner && !isObject(message)) {
     core::logError(std::string(kPrefix) + std::string(eventName) + " || the message does not parse: an empty object is used");
     message = "{}";
   }
+  deliver(*event, eventName, std::move(message), std::move(inner));
+}
+
+void Poker_SocketEventReceiver::deliver(Poker_CustomEvents event, std::string_view eventName, std::string message,
+                                        std::optional<std::string> inner) {
   auto* state = Poker_GS::instance();
-  if (state != nullptr && state->isDisconnected && *event != Poker_CustomEvents::HEART_BEAT &&
-      *event != Poker_CustomEvents::REJOIN) {
+  if (state != nullptr && state->isDisconnected && event != Poker_CustomEvents::HEART_BEAT &&
+      event != Poker_CustomEvents::REJOIN) {
     core::logInfo(std::string(kPrefix) + "RETURN >>> Disconnected || " + std::string(eventName));
     return;
   }
-  if (*event != Poker_CustomEvents::HEART_BEAT) {
+  if (event != Poker_CustomEvents::HEART_BEAT) {
     core::logInfo(std::string(kPrefix) + std::string(eventName) + " || " + message);
   }
   std::string record;
-  if (recordFirst(*event)) {
+  if (recordFirst(event)) {
     record = std::move(message);
-  } else if (*event == Poker_CustomEvents::BACK_IN_GAME_PLAYING || *event == Poker_CustomEvents::HEART_BEAT ||
-             requestOnly(*event)) {
+  } else if (event == Poker_CustomEvents::BACK_IN_GAME_PLAYING || event == Poker_CustomEvents::HEART_BEAT ||
+             requestOnly(event)) {
     record = "{}";
-  } else if (std::optional<std::string> inner = memberText(message, "data")) {
+  } else if (inner) {
     record = std::move(*inner);
   } else {
     core::logError(std::string(kPrefix) + std::string(eventName) + " || no \"data\" record: the message is dropped");
     return;
   }
-  dispatchEffect(*event);
+  dispatchEffect(event);
   router_.route(eventName, record);
 }
 

@@ -98,6 +98,8 @@ class Poker_SocketEventReceiver
   void OnACTIVE_PLAYER_LIST(std::string_view m);
   void OnPREVIOUS_GAME_HISTORY(std::string_view m);
   void OnSEND_MESSAGE_TABLE(std::string_view m);
+  void deliver(Poker_CustomEvents event, std::string_view eventName, std::string message,
+               std::optional<std::string> inner);
   void dispatchEffect(Poker_CustomEvents event);
   // The seat position of a server seat or a user id; none is logged with the handler's name.
   std::optional<int> seatOf(int seatIndex, std::string_view handler) const;
