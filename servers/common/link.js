@@ -44,8 +44,9 @@ class Link {
 
   send(message, event = this.framing.eventOf(message)) {
     const delivered = this.connected;
-    if (delivered) this.socket.emit(event, this.framing.argumentOf(message));
+    // The line goes first: a test that sees the message can read the line.
     output.line({ event: 'sent', name: event, ...(delivered ? {} : { delivered }), message });
+    if (delivered) this.socket.emit(event, this.framing.argumentOf(message));
   }
 
   // Arguments exactly as given, for malformed input.
@@ -56,8 +57,8 @@ class Link {
   }
 
   answer(ack, name, message) {
-    if (ack) ack(this.framing.answerOf(message));
     output.line({ event: 'ack', name, ...(ack ? {} : { delivered: false }), answer: message });
+    if (ack) ack(this.framing.answerOf(message));
   }
 
   // Closes the transport without a Socket.IO DISCONNECT: the client sees "transport close" and

@@ -1,10 +1,12 @@
 #include "tolvi/testkit/node_server.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -57,6 +59,8 @@ bool NodeServer::launch(const std::vector<std::string>& extra) {
   pid_ = pid;
   stdinFd_ = in[1];
   stdoutFd_ = out[0];
+  fcntl(stdoutFd_, F_SETFL, fcntl(stdoutFd_, F_GETFL) | O_NONBLOCK);
+  pending_.clear();
   std::size_t from;
   {
     std::lock_guard lock(mutex_);
@@ -75,24 +79,35 @@ bool NodeServer::launch(const std::vector<std::string>& extra) {
 }
 
 void NodeServer::reader() {
-  std::string pending;
+  while (true) {
+    pollfd ready{stdoutFd_, POLLIN, 0};
+    if (poll(&ready, 1, 100) < 0 && errno != EINTR) break;
+    if (!drain()) break;
+  }
+  std::lock_guard lock(mutex_);
+  eof_ = true;
+  changed_.notify_all();
+}
+
+bool NodeServer::drain() const {
+  std::lock_guard reading(readMutex_);
+  if (stdoutFd_ < 0) return false;
   char buffer[4096];
   while (true) {
     ssize_t n = read(stdoutFd_, buffer, sizeof buffer);
-    if (n <= 0) break;
-    pending.append(buffer, static_cast<std::size_t>(n));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+    if (n <= 0) return false;
+    pending_.append(buffer, static_cast<std::size_t>(n));
     std::size_t at;
-    while ((at = pending.find('\n')) != std::string::npos) {
-      std::string line = pending.substr(0, at);
-      pending.erase(0, at + 1);
+    while ((at = pending_.find('\n')) != std::string::npos) {
+      std::string line = pending_.substr(0, at);
+      pending_.erase(0, at + 1);
       std::lock_guard lock(mutex_);
       lines_.push_back(std::move(line));
       changed_.notify_all();
     }
   }
-  std::lock_guard lock(mutex_);
-  eof_ = true;
-  changed_.notify_all();
 }
 
 std::string NodeServer::url(std::string_view scheme) const {
@@ -108,11 +123,13 @@ void NodeServer::send(std::string_view line) {
 }
 
 std::vector<std::string> NodeServer::lines() const {
+  drain();
   std::lock_guard lock(mutex_);
   return lines_;
 }
 
 std::vector<std::string> NodeServer::linesFrom(std::size_t from) const {
+  drain();
   std::lock_guard lock(mutex_);
   if (from >= lines_.size()) return {};
   return {lines_.begin() + static_cast<std::ptrdiff_t>(from), lines_.end()};
@@ -125,6 +142,7 @@ std::optional<std::string> NodeServer::waitForLine(
 
 std::optional<std::string> NodeServer::waitForLineFrom(
     std::size_t seen, const std::function<bool(const std::string&)>& match, std::chrono::milliseconds limit) {
+  drain();
   std::unique_lock lock(mutex_);
   auto deadline = std::chrono::steady_clock::now() + limit;
   while (true) {
@@ -148,6 +166,7 @@ std::optional<std::string> NodeServer::waitForLine(std::string_view fragment,
 }
 
 std::size_t NodeServer::countLines(std::string_view fragment) const {
+  drain();
   std::lock_guard lock(mutex_);
   std::size_t n = 0;
   for (const auto& l : lines_) n += l.find(fragment) != std::string::npos ? 1 : 0;
@@ -164,6 +183,7 @@ void NodeServer::kill() {
   if (stdinFd_ >= 0) close(stdinFd_);
   stdinFd_ = -1;
   if (reader_.joinable()) reader_.join();
+  std::lock_guard reading(readMutex_);
   if (stdoutFd_ >= 0) close(stdoutFd_);
   stdoutFd_ = -1;
 }

@@ -4,6 +4,8 @@
 // line is kept for the test to inspect (scripts print what the client sent as JSON lines). Lines
 // written with `send` reach the script's stdin (fault injection and script control). The process
 // is killed when the object is destroyed.
+// Reading the lines first takes in whatever the script has already written: a line the script
+// printed before it sent a message is there once the client has that message.
 
 #include <chrono>
 #include <condition_variable>
@@ -49,6 +51,8 @@ class NodeServer {
                                              const std::function<bool(const std::string&)>& match,
                                              std::chrono::milliseconds limit);
   void reader();
+  // Takes in what the pipe holds now; false at its end.
+  bool drain() const;
 
   std::string script_;
   std::vector<std::string> args_;
@@ -57,9 +61,11 @@ class NodeServer {
   int stdoutFd_ = -1;
   int port_ = 0;
   std::thread reader_;
+  mutable std::mutex readMutex_;  // held while reading the pipe, before mutex_
+  mutable std::string pending_;
   mutable std::mutex mutex_;
-  std::condition_variable changed_;
-  std::vector<std::string> lines_;
+  mutable std::condition_variable changed_;
+  mutable std::vector<std::string> lines_;
   bool eof_ = false;
 };
 
