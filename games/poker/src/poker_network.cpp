@@ -14,6 +14,7 @@ void PokerNetwork::attachTable(PokerTable& table) const {
   if (signal) signal->table = &table;
   if (receiver) receiver->table = &table;
   if (connection) connection->table = &table;
+  if (exitPanel) exitPanel->table = &table;
 }
 
 PokerNetwork buildPokerNetwork(const PokerSceneSettings& settings) {
@@ -43,6 +44,8 @@ PokerNetwork buildPokerNetwork(const PokerSceneSettings& settings) {
   connection->requestRetryDelay = settings.requestRetryDelay;
   connection->isSignUpRetry = settings.isSignUpRetry;
   n.connection = connection;
+  n.exitPanel = core::Object::create("Poker_ExitPanelHandler")->addComponent<Poker_ExitPanelHandler>();
+  n.settingPanel = core::Object::create("Poker_SettingPanelHandler")->addComponent<Poker_SettingPanelHandler>();
   return n;
 }
 

@@ -14,18 +14,19 @@ function needsTable(game) {
 
 const COMMANDS = {
   ...control.faultCommands(),
-  // Any message: {"name": NAME, "record": {...}} in the Poker envelope, or "message" as it stands.
-  push(game, { name, record = {}, message }) {
+  // Any message: {"name": NAME, "record": {...}} in the Poker envelope, or "message" as it stands;
+  // "event" sends it on another event than its name.
+  push(game, { name, record = {}, message, event: on }) {
     const missing = needsClient(game);
     if (missing) return missing;
     if (message && typeof message === 'object') {
       const event = message.data && message.data.en;
       if (typeof event !== 'string') return { error: 'a message needs "data"."en"' };
-      game.link.send(message, event);
+      game.link.send(message, on || event);
       return {};
     }
     if (typeof name !== 'string') return { error: 'push needs "name" and may give "record", or "message"' };
-    game.link.send(records.message(name, record), name);
+    game.link.send(records.message(name, record), on || name);
     return {};
   },
   start: (game) => needsTable(game) || (game.table.releaseStart() ? {} : { error: 'the round timer is not held' }),
