@@ -9,10 +9,11 @@ namespace TolviSDK {
 namespace core = tolvi::core;
 namespace ui = tolvi::ui;
 
-SceneArt::SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle, std::string logTag)
-    : bundle_(std::move(bundle)), tag_(std::move(logTag)) {
+SceneArt::SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle, std::string logTag, int textSize, std::string_view what)
+    : bundle_(std::move(bundle)), tag_(std::move(logTag)), textSize_(textSize) {
   if (!bundle_) {
-    core::logWarning(tag_ + " || the scene bundle is not loaded: the scene is drawn without its pictures");
+    core::logWarning(tag_ + " || the scene bundle is not loaded: the " + std::string(what) +
+                     " is drawn without its pictures");
     return;
   }
   regular_ = loadFont(*bundle_, "Main");
@@ -32,6 +33,20 @@ std::shared_ptr<ui::Sprite> SceneArt::sprite(std::string_view name) {
   return made;
 }
 
+std::shared_ptr<const tolvi::audio::AudioClip> SceneArt::clip(std::string_view name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  std::shared_ptr<const tolvi::audio::AudioClip> made;
+  if (bundle_) {
+    if (auto asset = bundle_->asset(name, tolvi::bundle::AssetType::Audio)) {
+      made = tolvi::audio::AudioClip::fromBytes(std::string(name), std::move(asset->bytes));
+    } else {
+      core::logWarning(tag_ + " || the scene bundle has no sound " + std::string(name));
+    }
+  }
+  clips_.emplace(std::string(name), made);
+  return made;
+}
+
 core::Object* node(const std::string& name, core::Object* parent, const Place& place, bool active) {
   core::Object* object = core::Object::create(name, parent, active);
   ui::RectTransform* rect = ui::rectOf(object);
@@ -40,9 +55,13 @@ core::Object* node(const std::string& name, core::Object* parent, const Place& p
   return object;
 }
 
+void fill(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
+
 core::Object* filler(const std::string& name, core::Object* parent, bool active) {
   core::Object* object = core::Object::create(name, parent, active);
-  ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  fill(object);
+  // A new rect keeps its local position (the parent's pivot point); a filler sits on the centre.
+  ui::rectOf(object)->setAnchoredPosition({0, 0});
   return object;
 }
 
@@ -65,7 +84,7 @@ ui::Text* label(SceneArt& art, const std::string& name, core::Object* parent, co
                 const TextLook& look) {
   auto* t = node(name, parent, place)->addComponent<ui::Text>();
   if (const auto& font = art.font(look.bold)) t->setFont(font);
-  t->setFontSize(look.size);
+  t->setFontSize(look.size > 0 ? look.size : art.textSize());
   t->setBold(look.bold && !art.font(true));
   t->setColor(look.colour);
   t->setAlignment(look.alignment);
@@ -91,6 +110,10 @@ ui::Canvas* layer(const std::string& name, core::Object* parent, int order, bool
   canvas->setEnabled(enabled);
   if (touchable) object->addComponent<ui::TouchReceiver>();
   return canvas;
+}
+
+ui::Image* backdrop(SceneArt& art, core::Object* parent, std::string_view sprite, float alpha, bool touchable) {
+  return picture(art, filler("Backdrop", parent), sprite, core::Color::black().withAlpha(alpha), touchable);
 }
 
 }  // namespace TolviSDK

@@ -56,5 +56,34 @@ TEST(SceneParts, PicturesTextsButtonsAndLayersArePlacedAndTouchableOnlyWhereAske
   tolvi::bundle::releaseAllNow();
 }
 
+TEST(SceneParts, TheArtGivesTheTextSizeSoundsAndGroundsAndAFillerSitsOnItsParentsCentre) {
+  core::Engine engine;
+  tolvi::testkit::LogCapture log;
+  auto bundle = tolvi::bundle::load(std::string(TOLVI_BINARY_DIR) + "/content/shell.bundle");
+  ASSERT_TRUE(bundle);
+  SceneArt art(bundle, "Game", 36, "board");
+  core::Object* root = node("Root", nullptr, {{0, 0}, {800, 600}, {0, 0}, {0, 0}});
+
+  EXPECT_EQ(label(art, "Plain", root, "a", {})->fontSize(), 36);
+  EXPECT_EQ(label(art, "Sized", root, "b", {}, {.size = 20})->fontSize(), 20);
+  EXPECT_EQ(button(art, "Go", root, "Splash", {}, "Go")->object().findChild("Label")->getComponent<ui::Text>()->fontSize(),
+            36);
+
+  EXPECT_FALSE(art.clip("NoSuchSound"));
+  EXPECT_FALSE(art.clip("NoSuchSound"));
+  EXPECT_EQ(log.count("Game || the scene bundle has no sound NoSuchSound"), 1u);
+
+  ui::Image* ground = backdrop(art, root, "", 0.5f);
+  EXPECT_EQ(ground->object().name(), "Backdrop");
+  EXPECT_TRUE(ground->touchTarget());
+  EXPECT_FLOAT_EQ(ground->color().a, 0.5f);
+  EXPECT_EQ(ui::rectOf(&ground->object())->anchoredPosition(), (ui::Vec2{0, 0}));
+  EXPECT_EQ(ui::rectOf(&ground->object())->size(), (ui::Vec2{800, 600}));
+
+  SceneArt none(nullptr, "Bare", 30, "board");
+  EXPECT_TRUE(log.contains("Bare || the scene bundle is not loaded: the board is drawn without its pictures"));
+  tolvi::bundle::releaseAllNow();
+}
+
 }  // namespace
 }  // namespace TolviSDK

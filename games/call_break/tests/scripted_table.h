@@ -16,7 +16,7 @@
 #include "callbreak_bid_select_handle.h"
 #include "callbreak_card_deal.h"
 #include "table_world.h"
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 
 namespace MarloGamesCallBreak::testing {
 
@@ -27,53 +27,12 @@ inline std::vector<std::string> withQuickPings(std::vector<std::string> args) {
   return args;
 }
 
-class ScriptedServer {
+class ScriptedServer : public tolvi::testkit::ScriptedGameServer {
  public:
-  explicit ScriptedServer(std::vector<std::string> args) : node("call_break/server.js", withQuickPings(std::move(args))) {}
+  explicit ScriptedServer(std::vector<std::string> args)
+      : ScriptedGameServer("call_break/server.js", withQuickPings(std::move(args))) {}
 
-  int port() const { return node.port(); }
-  std::vector<nlohmann::json> lines(const std::string& event) const {
-    std::vector<nlohmann::json> out;
-    for (const std::string& line : node.lines()) {
-      auto j = nlohmann::json::parse(line, nullptr, false);
-      if (j.is_object() && j.value("event", "") == event) out.push_back(std::move(j));
-    }
-    return out;
-  }
-  // The requests of one name, in order.
-  std::vector<nlohmann::json> requests(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    for (auto& line : lines("request")) {
-      if (line.value("name", "") == name) out.push_back(std::move(line));
-    }
-    return out;
-  }
-  // Counts without reading the lines as JSON, cheap enough to poll every frame.
-  std::size_t requestCount(const std::string& name) const {
-    return node.countLines(R"("event":"request","name":")" + name + "\"");
-  }
   std::size_t sentCount(const std::string& en) const { return node.countLines(R"("event":"sent","name":")" + en + "\""); }
-  // A stdin command and its answer.
-  nlohmann::json command(nlohmann::json cmd) {
-    const std::string name = cmd.value("cmd", "");
-    const std::size_t before = node.lines().size();
-    node.send(cmd.dump());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      const auto all = node.lines();
-      for (std::size_t i = before; i < all.size(); ++i) {
-        auto j = nlohmann::json::parse(all[i], nullptr, false);
-        if (j.is_object() && j.contains("ok") && j.value("cmd", "") == name) return j;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ADD_FAILURE() << "no answer to " << cmd.dump();
-    return {};
-  }
-  // The table as the server sees it (null without one).
-  nlohmann::json state() { return command({{"cmd", "state"}}).value("state", nlohmann::json()); }
-
-  tolvi::testkit::NodeServer node;
 };
 
 inline std::string cardPath(const std::string& code) { return "CallBreak/MyCardsParent/" + code; }

@@ -22,57 +22,22 @@
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/log_capture.h"
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 #include "tolvi/testkit/world_scope.h"
 
 namespace Quelvar::Chowka_Bara::testing {
 
 // The scripted server, with the lines and the commands a test reads and sends.
-class ScriptedServer {
+class ScriptedServer : public tolvi::testkit::ScriptedGameServer {
  public:
   // The client's manual clock runs ahead of the wall clock, so the server pings every second: the
   // client's ping timeout never runs out between two pings.
-  explicit ScriptedServer(std::vector<std::string> args) : node("chowka_bara/server.js", withPings(std::move(args))) {}
+  explicit ScriptedServer(std::vector<std::string> args)
+      : ScriptedGameServer("chowka_bara/server.js", withPings(std::move(args))) {}
 
-  int port() const { return node.port(); }
-  std::vector<nlohmann::json> lines(const std::string& event) const {
-    std::vector<nlohmann::json> out;
-    for (const std::string& line : node.lines()) {
-      auto j = nlohmann::json::parse(line, nullptr, false);
-      if (j.is_object() && j.value("event", "") == event) out.push_back(std::move(j));
-    }
-    return out;
+  std::size_t sentCount(const std::string& en) const {
+    return node.countLines(R"("event":"sent","name":"res","message":{"en":")" + en + "\"");
   }
-  std::vector<nlohmann::json> requests(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    for (auto& line : lines("request")) {
-      if (line.value("name", "") == name) out.push_back(std::move(line));
-    }
-    return out;
-  }
-  std::size_t requestCount(const std::string& name) const {
-    return node.countLines(R"("event":"request","name":")" + name + "\"");
-  }
-  std::size_t sentCount(const std::string& en) const { return node.countLines(R"("event":"sent","name":"res","message":{"en":")" + en + "\""); }
-  nlohmann::json command(nlohmann::json cmd) {
-    const std::string name = cmd.value("cmd", "");
-    const std::size_t before = node.lines().size();
-    node.send(cmd.dump());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      const auto all = node.lines();
-      for (std::size_t i = before; i < all.size(); ++i) {
-        auto j = nlohmann::json::parse(all[i], nullptr, false);
-        if (j.is_object() && j.contains("ok") && j.value("cmd", "") == name) return j;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ADD_FAILURE() << "no answer to " << cmd.dump();
-    return {};
-  }
-  nlohmann::json state() { return command({{"cmd", "state"}}).value("state", nlohmann::json()); }
-
-  tolvi::testkit::NodeServer node;
 
  private:
   static std::vector<std::string> withPings(std::vector<std::string> args) {

@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "snakes_world.h"
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 
 namespace DUZ_MARLO_TOLVI::testing {
 
@@ -30,46 +30,14 @@ inline std::vector<std::string> fastTable(std::vector<std::string> more = {}) {
   return args;
 }
 
-class ScriptedServer {
+class ScriptedServer : public tolvi::testkit::ScriptedGameServer {
  public:
-  explicit ScriptedServer(std::vector<std::string> args) : node("snakes_ladders/server.js", withQuickPings(std::move(args))) {}
+  explicit ScriptedServer(std::vector<std::string> args)
+      : ScriptedGameServer("snakes_ladders/server.js", withQuickPings(std::move(args))) {}
 
-  int port() const { return node.port(); }
-  std::vector<nlohmann::json> lines(const std::string& event) const {
-    std::vector<nlohmann::json> out;
-    for (const std::string& line : node.lines()) {
-      auto j = nlohmann::json::parse(line, nullptr, false);
-      if (j.is_object() && j.value("event", "") == event) out.push_back(std::move(j));
-    }
-    return out;
+  std::size_t sentCount(const std::string& en) const {
+    return node.countLines(R"("event":"sent","name":"res","message":{"en":")" + en + "\"");
   }
-  std::vector<nlohmann::json> requests(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    for (auto& line : lines("request")) {
-      if (line.value("name", "") == name) out.push_back(std::move(line));
-    }
-    return out;
-  }
-  std::size_t requestCount(const std::string& name) const { return node.countLines(R"("event":"request","name":")" + name + "\""); }
-  std::size_t sentCount(const std::string& en) const { return node.countLines(R"("event":"sent","name":"res","message":{"en":")" + en + "\""); }
-  std::size_t count(const std::string& event) const { return node.countLines(R"({"event":")" + event + "\""); }
-  nlohmann::json command(nlohmann::json cmd) {
-    const std::string name = cmd.value("cmd", "");
-    const std::size_t before = node.lines().size();
-    node.send(cmd.dump());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      const auto all = node.lines();
-      for (std::size_t i = before; i < all.size(); ++i) {
-        auto j = nlohmann::json::parse(all[i], nullptr, false);
-        if (j.is_object() && j.contains("ok") && j.value("cmd", "") == name) return j;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ADD_FAILURE() << "no answer to " << cmd.dump();
-    return {};
-  }
-  nlohmann::json state() { return command({{"cmd", "state"}}).value("state", nlohmann::json()); }
   // The request lines that differ from the client's protocol.
   std::vector<nlohmann::json> problems() const {
     std::vector<nlohmann::json> out;
@@ -78,8 +46,6 @@ class ScriptedServer {
     }
     return out;
   }
-
-  tolvi::testkit::NodeServer node;
 };
 
 // Plays the own seat: at each own turn the first pawn the turn offers is tapped.

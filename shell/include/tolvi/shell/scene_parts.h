@@ -13,6 +13,7 @@
 //   of the tint; without a bundle every picture is a rectangle and texts use the default font.
 // - A picture with a nine-slice border is drawn sliced.
 // - Pictures and texts take no touches unless asked; a button's picture does.
+// - A text look without a size takes the art's default size (30 unless the game says otherwise).
 // - `label` sets its text without escaping (scene texts); texts from outside are the game's to
 //   escape.
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 
+#include "tolvi/audio/clip.h"
 #include "tolvi/bundle/bundle.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/canvas.h"
@@ -34,16 +36,23 @@ namespace TolviSDK {
 
 class SceneArt {
  public:
-  SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle, std::string logTag);
+  // `logTag` starts the art's log lines; `what` names what is drawn without pictures ("table").
+  SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle, std::string logTag, int textSize = 30,
+           std::string_view what = "scene");
   // Null (logged once) when the bundle has no picture of that name.
   std::shared_ptr<tolvi::ui::Sprite> sprite(std::string_view name);
+  // Null (logged once) when the bundle has no sound of that name.
+  std::shared_ptr<const tolvi::audio::AudioClip> clip(std::string_view name);
   const std::shared_ptr<tolvi::ui::Font>& font(bool bold) const { return bold ? bold_ : regular_; }
   const std::shared_ptr<tolvi::bundle::Bundle>& bundle() const { return bundle_; }
+  int textSize() const { return textSize_; }
 
  private:
   std::shared_ptr<tolvi::bundle::Bundle> bundle_;
   std::string tag_;
+  int textSize_;
   std::map<std::string, std::shared_ptr<tolvi::ui::Sprite>, std::less<>> sprites_;
+  std::map<std::string, std::shared_ptr<const tolvi::audio::AudioClip>, std::less<>> clips_;
   std::shared_ptr<tolvi::ui::Font> regular_, bold_;
 };
 
@@ -55,8 +64,10 @@ struct Place {
 };
 
 tolvi::core::Object* node(const std::string& name, tolvi::core::Object* parent, const Place& place, bool active = true);
-// An object that fills its parent.
+// An object that fills its parent, centred on it.
 tolvi::core::Object* filler(const std::string& name, tolvi::core::Object* parent, bool active = true);
+// Makes an object fill its parent.
+void fill(tolvi::core::Object* object);
 
 tolvi::ui::Image* picture(SceneArt& art, tolvi::core::Object* object, std::string_view sprite,
                           tolvi::core::Color tint = tolvi::core::Color::white(), bool touchable = false);
@@ -64,7 +75,7 @@ tolvi::ui::Image* picture(SceneArt& art, const std::string& name, tolvi::core::O
                           const Place& place, tolvi::core::Color tint = tolvi::core::Color::white(), bool touchable = false);
 
 struct TextLook {
-  int size = 30;
+  int size = 0;  // the art's text size
   tolvi::core::Color colour = tolvi::core::Color::white();
   tolvi::ui::Alignment alignment = tolvi::ui::Alignment::MiddleCenter;
   bool bold = false;
@@ -79,5 +90,10 @@ tolvi::ui::Button* button(SceneArt& art, const std::string& name, tolvi::core::O
 // A drawing layer of its own order filling the parent; a touchable layer takes touches.
 tolvi::ui::Canvas* layer(const std::string& name, tolvi::core::Object* parent, int order, bool touchable,
                          bool enabled = true);
+
+// A half-transparent black ground filling the parent, on `sprite` (a plain rectangle when empty);
+// a touchable ground stops touches reaching what is below.
+tolvi::ui::Image* backdrop(SceneArt& art, tolvi::core::Object* parent, std::string_view sprite, float alpha,
+                           bool touchable = true);
 
 }  // namespace TolviSDK
