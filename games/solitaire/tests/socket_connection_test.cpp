@@ -95,9 +95,10 @@ TEST(SolitaireConnection, TheFirstSignUpIsGuardedUntilItsAnswer) {
     s.world.engine.setTimeScale(1);
     s.world.advanceGame(1.49);
     EXPECT_FALSE(s.world.table.has("ResetGame()"));
+    s.world.table.calls.clear();
     s.world.advanceGame(0.01);
-    ASSERT_FALSE(s.world.table.calls.empty());
-    EXPECT_EQ(s.world.table.calls.front(), "ResetGame()");
+    // The link's own events (the no-internet popup's button) may share the expiry's frame.
+    EXPECT_TRUE(s.world.table.has("ResetGame()"));
     EXPECT_TRUE(s.world.connection().isFirstBackground);
     EXPECT_TRUE(s.world.log.contains(" Close And reConnect Socket SingUp Ack Not Received in 1.5"));
     ASSERT_TRUE(s.waitForCount("connection", {}, 2));
