@@ -18,6 +18,7 @@ const { applyChanges, createConfig, seconds } = require('./settings');
 const { playUnseen, goLive, secondsLeft } = require('./rejoin');
 const { seatPeople, Pace } = require('./seat_bots');
 const { runSuites } = require('./selftest_harness');
+const { checkShape } = require('./shapes');
 
 // The stdout lines written while `body` runs.
 async function captured(body) {
@@ -272,7 +273,25 @@ async function framingsAndHostileTable() {
   });
 }
 
+function requestShapes() {
+  const shape = { id: 'string', seat: 'int', bet: 'number', cells: [{ x: 'int' }], ok: 'bool' };
+  const problems = (value) => {
+    const found = [];
+    checkShape(value, shape, 'R', found);
+    return found;
+  };
+  assert.deepEqual(problems({ id: 'a', seat: 1, bet: 2, cells: [{ x: 0 }], ok: true }), [], 'an int is a number');
+  assert.deepEqual(problems({ id: 'a', seat: 1.5, bet: 2.5, cells: [{ x: 0 }], ok: true }), ['R.seat: number where int belongs']);
+  assert.deepEqual(problems({ seat: 1, id: 'a', bet: 2, cells: [], ok: true }), ['R: keys in another order (seat,id,bet,cells,ok)']);
+  assert.deepEqual(problems({ id: 'a', seat: 1, bet: 2, cells: [{ x: '0' }], more: 1 }),
+    ['R.ok: missing', 'R.more: not a field', 'R.cells[0].x: string where int belongs']);
+  assert.deepEqual(problems({ id: null, seat: 1, bet: 2, cells: {}, ok: true }),
+    ['R.id: null where string belongs', 'R.cells: object where a list belongs']);
+  assert.deepEqual(problems([1]), ['R: list where a record belongs']);
+}
+
 runSuites([{
+  'common: a request checked against its shape': requestShapes,
   'common: the clock fires in due order, in real and virtual time': clockOrder,
   'common: a held timer kind waits until it is fired or released': clockHold,
   'common: settings, paces, the demo and the command line': settingsAndOptions,

@@ -2,6 +2,8 @@
 // guard, refusals, drops, the background, no network, developer mode and the token.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "server_scene.h"
 
 namespace Quick_Classic::testing {
@@ -52,10 +54,14 @@ TEST(ChessConnection, AnUnansweredSignUpResetsTheTableAndConnectsAgainUntilAnAns
     s.world.engine.setTimeScale(1);
     s.world.advanceGame(1.49);
     EXPECT_FALSE(s.world.table.has("ResetGame()"));
+    s.world.table.calls.clear();
     s.world.advanceGame(0.01);
-    ASSERT_FALSE(s.world.table.calls.empty());
-    EXPECT_EQ(s.world.table.calls.front(), "ResetGame()");
-    EXPECT_TRUE(s.world.table.has("SetPreloaderPanel(true)"));
+    // The expiry resets the table, then shows the preloader; the link's own events (the network
+    // indicator's popup button) may come in the same frame, before or after.
+    const auto& calls = s.world.table.calls;
+    const auto reset = std::find(calls.begin(), calls.end(), "ResetGame()");
+    ASSERT_NE(reset, calls.end());
+    EXPECT_NE(std::find(reset, calls.end(), "SetPreloaderPanel(true)"), calls.end());
     EXPECT_TRUE(s.world.connection().isFirstBackground);
   }
   ASSERT_TRUE(s.waitForCount("request", "SIGN_UP", 3));

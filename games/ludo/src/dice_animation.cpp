@@ -32,9 +32,11 @@ void DiceAnimation::ShowFace(int face) {
 
 void DiceAnimation::DiceAnimationStart(int value, int seat) {
   core::Ref<DiceAnimation> me(this);
-  tween::scale(object().transform(), 1.0f, 0.1).onComplete([me, value, seat] {
+  // A turn that starts before the roll does cancels it: its frames would take the new turn's dice.
+  const int stopped = rollsStopped_;
+  tween::scale(object().transform(), 1.0f, 0.1).onComplete([me, value, seat, stopped] {
     DiceAnimation* d = me.get();
-    if (d == nullptr || !d->object().activeInHierarchy()) return;
+    if (d == nullptr || !d->object().activeInHierarchy() || d->rollsStopped_ != stopped) return;
     if (d->dice != nullptr) tolvi::ui::rectOf(&d->dice->object())->setSizeDelta({82, 82});
     if (auto* sounds = SoundManager::instance()) sounds->SoundPlay("diceAnimationAudio");
     d->stopRoutine(d->roll_);

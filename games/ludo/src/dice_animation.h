@@ -43,13 +43,18 @@ class DiceAnimation : public tolvi::core::Component {
   void DiceAnimationStart(int value, int seat);
   void ShowFace(int face);
   bool rolling() const { return isRunning(roll_); }
-  // Ends a running roll without its face or hand-over (a new turn has started).
-  void StopRoll() { stopRoutine(roll_); }
+  // Ends a running roll, or one about to start, without its face or hand-over (a new turn has
+  // started).
+  void StopRoll() {
+    ++rollsStopped_;
+    stopRoutine(roll_);
+  }
 
  private:
   tolvi::core::Routine DiceRoll(int value, int seat);
 
   tolvi::core::RoutineHandle roll_;
+  int rollsStopped_ = 0;
 };
 
 }  // namespace LudoClassic

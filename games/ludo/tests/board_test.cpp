@@ -8,6 +8,7 @@
 #include <set>
 
 #include "coockie_movement.h"
+#include "dice_animation.h"
 #include "ludo_board_geometry.h"
 #include "ludo_table_rules.h"
 #include "ludo_world.h"
@@ -150,6 +151,30 @@ TEST(LudoTokenWalk, WalksSquareBySquareAndEndsAtHome) {
   // Alone on a red home square: (0, -20) at 1.1.
   EXPECT_EQ(tolvi::ui::rectOf(&token->object())->anchoredPosition().y, -20);
   EXPECT_FLOAT_EQ(token->object().transform().localScale().x, 1.1f);
+}
+
+TEST(LudoDice, ANewTurnBeforeTheRollStartsCancelsItAndLeavesTheDiceOffered) {
+  LudoWorld world;
+  auto* holder = core::Object::create("Dice");
+  auto* dice = holder->addComponent<DiceAnimation>();
+  dice->dice = core::Object::create("Face", holder)->addComponent<tolvi::ui::Image>();
+  dice->diceList.resize(6);
+  int handedOver = 0;
+  dice->handOver = [&](int, int) { ++handedOver; };
+  // The answer to the last roll arrives, and the next own turn comes before the roll has begun.
+  dice->DiceAnimationStart(3, 0);
+  dice->StopRoll();
+  dice->dice->setTouchTarget(true);
+  world.run(1.0);
+  EXPECT_EQ(dice->framesShown, 0);
+  EXPECT_EQ(handedOver, 0);
+  EXPECT_TRUE(dice->dice->touchTarget()) << "the new turn's dice stays offered";
+  // A roll started afterwards plays whole.
+  dice->DiceAnimationStart(4, 0);
+  world.run(1.0);
+  EXPECT_EQ(handedOver, 1);
+  EXPECT_EQ(dice->faceShown, 4);
+  core::destroyImmediate(holder);
 }
 
 TEST(LudoTokenWalk, AWalkPastTheLastSquareStopsThere) {

@@ -48,7 +48,15 @@ Played playToTheEnd(LudoWorld& w, ScriptedServer& server, bool classic) {
   for (int step = 0; step < 200 && !finished(); ++step) {
     if (!w.waitFor([&] { return finished() || diceOffered() || offeredToken(classic) != nullptr; }, 1.0 / 60,
                    std::chrono::seconds(30))) {
-      ADD_FAILURE() << "the match stands still";
+      const auto lines = server.node.lines();
+      std::string last;
+      int shown = 0;
+      for (auto it = lines.rbegin(); it != lines.rend() && shown < 12; ++it) {
+        if (it->find("HEART_BEAT") != std::string::npos) continue;
+        last = *it + "\n" + last;
+        ++shown;
+      }
+      ADD_FAILURE() << "the match stands still; the server's last lines:\n" << last;
       break;
     }
     if (finished()) break;

@@ -10,62 +10,25 @@
 #include <nlohmann/json.hpp>
 
 #include "rummy_world.h"
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 
 namespace PoolRummy::testing {
 
 using json = nlohmann::json;
 
-inline std::vector<json> serverLines(const tolvi::testkit::NodeServer& server, std::string_view event,
-                                     std::string_view name = {}) {
-  std::vector<json> out;
-  for (const std::string& line : server.lines()) {
-    auto value = json::parse(line, nullptr, false);
-    if (!value.is_object() || value.value("event", "") != event) continue;
-    if (!name.empty() && value.value("name", "") != name) continue;
-    out.push_back(std::move(value));
-  }
-  return out;
-}
-
-class ServerScene {
+class ServerScene : public tolvi::testkit::ScriptedScene<RummyWorld> {
  public:
   explicit ServerScene(std::vector<std::string> args = {})
-      : server("pool_rummy/server.js", withPace(std::move(args))), world(server.port()) {}
+      : ScriptedScene("pool_rummy/server.js", withPace(std::move(args))) {}
 
-  std::vector<json> events(std::string_view event, std::string_view name = {}) const {
-    return serverLines(server, event, name);
-  }
-  std::size_t count(std::string_view event, std::string_view name = {}) const { return events(event, name).size(); }
-  bool waitForCount(std::string_view event, std::string_view name, std::size_t n,
-                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    return world.waitFor([&] { return count(event, name) >= n; }, limit);
-  }
-  // A stdin command, once the server has taken it.
-  void command(const json& cmd) {
-    const std::size_t before = answers(cmd["cmd"]);
-    server.send(cmd.dump());
-    ASSERT_TRUE(world.waitFor([&] { return answers(cmd["cmd"]) > before; })) << cmd.dump();
-  }
   bool signedUp() {
     return world.waitFor([&] { return world.connection().isSignupRecived; });
   }
-
-  tolvi::testkit::NodeServer server;
-  RummyWorld world;
 
  private:
   static std::vector<std::string> withPace(std::vector<std::string> args) {
     args.insert(args.end(), {"--pace", "fast"});
     return args;
-  }
-  std::size_t answers(const std::string& name) const {
-    std::size_t n = 0;
-    for (const std::string& line : server.lines()) {
-      auto value = json::parse(line, nullptr, false);
-      n += value.is_object() && value.contains("ok") && value.value("cmd", "") == name;
-    }
-    return n;
   }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The scripted Solitaire server at the fast pace and a network-side scene whose configuration
-// names it, with helpers that read the server's JSON lines and send it commands.
+// The scripted Solitaire server at the fast pace and a network-side scene whose configuration names
+// it, with helpers that read the server's JSON lines and send it commands.
 
 #include <gtest/gtest.h>
 
@@ -10,43 +10,17 @@
 #include <nlohmann/json.hpp>
 
 #include "solitaire_world.h"
-#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/scripted_game_server.h"
 
 namespace Solitaire::testing {
 
 using json = nlohmann::json;
 
-inline std::vector<json> serverLines(const tolvi::testkit::NodeServer& server, std::string_view event,
-                                     std::string_view name = {}) {
-  std::vector<json> out;
-  for (const std::string& line : server.lines()) {
-    auto value = json::parse(line, nullptr, false);
-    if (!value.is_object() || value.value("event", "") != event) continue;
-    if (!name.empty() && value.value("name", "") != name) continue;
-    out.push_back(std::move(value));
-  }
-  return out;
-}
-
-class ServerScene {
+class ServerScene : public tolvi::testkit::ScriptedScene<SolitaireWorld> {
  public:
   explicit ServerScene(std::vector<std::string> args = {}, bool realHttp = false)
-      : server("solitaire/server.js", withPace(std::move(args))), world(server.port(), realHttp) {}
+      : ScriptedScene("solitaire/server.js", withPace(std::move(args)), realHttp) {}
 
-  std::vector<json> events(std::string_view event, std::string_view name = {}) const {
-    return serverLines(server, event, name);
-  }
-  std::size_t count(std::string_view event, std::string_view name = {}) const { return events(event, name).size(); }
-  bool waitForCount(std::string_view event, std::string_view name, std::size_t n,
-                    std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-    return world.waitFor([&] { return count(event, name) >= n; }, limit);
-  }
-  // A stdin command, once the server has taken it.
-  void command(const json& cmd) {
-    const std::size_t before = answers(cmd["cmd"]);
-    server.send(cmd.dump());
-    ASSERT_TRUE(world.waitFor([&] { return answers(cmd["cmd"]) > before; })) << cmd.dump();
-  }
   bool signedUp() {
     return world.waitFor([&] { return world.connection().isSignupReceived; });
   }
@@ -55,21 +29,10 @@ class ServerScene {
     return world.waitFor([&] { return world.table.has(call); });
   }
 
-  tolvi::testkit::NodeServer server;
-  SolitaireWorld world;
-
  private:
   static std::vector<std::string> withPace(std::vector<std::string> args) {
     args.insert(args.end(), {"--pace", "fast"});
     return args;
-  }
-  std::size_t answers(const std::string& name) const {
-    std::size_t n = 0;
-    for (const std::string& line : server.lines()) {
-      auto value = json::parse(line, nullptr, false);
-      n += value.is_object() && value.contains("ok") && value.value("cmd", "") == name;
-    }
-    return n;
   }
 };
 

@@ -3,6 +3,7 @@
 // {"en": NAME, "data": {...}} ({"EVENT_NAME": "EMOJI", ...} for the emoji), and an
 // acknowledgement. `readRequest` decodes it and lists every difference from the request's fields:
 // a missing or extra key, another order, a wrong JSON type, a missing acknowledgement.
+const { checkShape } = require('../../common/shapes');
 
 const POSITION = { x: 'int', y: 'int' };
 const SQUARE_TYPE_COLOUR = { x: 'int', y: 'int', piecetype: 'int', teamcolor: 'int', PieceID: 'int' };
@@ -36,41 +37,7 @@ const FIELDS = {
   HB: { hb: 'string' },
 };
 
-function typeOf(value) {
-  if (value === null) return 'null';
-  if (Array.isArray(value)) return 'list';
-  if (typeof value === 'boolean') return 'bool';
-  if (typeof value === 'number') return Number.isInteger(value) ? 'int' : 'number';
-  return typeof value;
-}
 
-function check(value, shape, path, problems) {
-  if (typeof shape === 'string') {
-    const actual = typeOf(value);
-    const ok = actual === shape || (shape === 'number' && actual === 'int');
-    if (!ok) problems.push(`${path}: ${actual} where ${shape} belongs`);
-    return;
-  }
-  if (Array.isArray(shape)) {
-    if (!Array.isArray(value)) {
-      problems.push(`${path}: ${typeOf(value)} where a list belongs`);
-      return;
-    }
-    value.forEach((item, i) => check(item, shape[0], `${path}[${i}]`, problems));
-    return;
-  }
-  if (typeOf(value) !== 'object') {
-    problems.push(`${path}: ${typeOf(value)} where a record belongs`);
-    return;
-  }
-  const want = Object.keys(shape);
-  const have = Object.keys(value);
-  for (const key of want) if (!(key in value)) problems.push(`${path}.${key}: missing`);
-  for (const key of have) if (!(key in shape)) problems.push(`${path}.${key}: not a field`);
-  const common = have.filter((k) => k in shape);
-  if (common.join(',') !== want.filter((k) => k in value).join(',')) problems.push(`${path}: keys in another order (${have.join(',')})`);
-  for (const key of common) check(value[key], shape[key], `${path}.${key}`, problems);
-}
 
 // {data, raw, ack, problems} of one request event.
 function readRequest(name, args) {
@@ -98,7 +65,7 @@ function readRequest(name, args) {
   if (keys.join(',') !== `${keyName},data`) problems.push(`envelope keys ${keys.join(',')} where ${keyName},data belong`);
   if (envelope[keyName] !== name) problems.push(`${keyName} is ${JSON.stringify(envelope[keyName])}`);
   const data = envelope && typeof envelope.data === 'object' && envelope.data !== null ? envelope.data : {};
-  if (FIELDS[name]) check(envelope.data, FIELDS[name], 'data', problems);
+  if (FIELDS[name]) checkShape(envelope.data, FIELDS[name], 'data', problems);
   return { data, raw, ack, problems };
 }
 

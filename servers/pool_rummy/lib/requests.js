@@ -4,6 +4,7 @@
 // SWITCH_TABLE ask for an acknowledgement. `readRequest` decodes one and lists every difference
 // from the request's fields: a missing or extra key, another order, a wrong JSON type, an
 // acknowledgement asked or missing.
+const { checkShape } = require('../../common/shapes');
 
 const TABLE = { userId: 'string', tableId: 'string', currentRound: 'int' };
 const CARDS = { userId: 'string', tableId: 'string', currentRound: 'int', cards: ['string'] };
@@ -45,40 +46,7 @@ const KEY = {
 };
 const ACKED = new Set(['SIGN_UP', 'SWITCH_TABLE']);
 
-function typeOf(value) {
-  if (value === null) return 'null';
-  if (Array.isArray(value)) return 'list';
-  if (typeof value === 'boolean') return 'bool';
-  if (typeof value === 'number') return Number.isInteger(value) ? 'int' : 'number';
-  return typeof value;
-}
 
-function check(value, shape, path, problems) {
-  if (typeof shape === 'string') {
-    const actual = typeOf(value);
-    if (actual !== shape && !(shape === 'number' && actual === 'int')) problems.push(`${path}: ${actual} where ${shape} belongs`);
-    return;
-  }
-  if (Array.isArray(shape)) {
-    if (!Array.isArray(value)) {
-      problems.push(`${path}: ${typeOf(value)} where a list belongs`);
-      return;
-    }
-    value.forEach((item, i) => check(item, shape[0], `${path}[${i}]`, problems));
-    return;
-  }
-  if (typeOf(value) !== 'object') {
-    problems.push(`${path}: ${typeOf(value)} where a record belongs`);
-    return;
-  }
-  const want = Object.keys(shape);
-  const have = Object.keys(value);
-  for (const key of want) if (!(key in value)) problems.push(`${path}.${key}: missing`);
-  for (const key of have) if (!(key in shape)) problems.push(`${path}.${key}: not a field`);
-  const common = have.filter((k) => k in shape);
-  if (common.join(',') !== want.filter((k) => k in value).join(',')) problems.push(`${path}: keys in another order (${have.join(',')})`);
-  for (const key of common) check(value[key], shape[key], `${path}.${key}`, problems);
-}
 
 // {data, envelope, raw, ack, problems} of one request event.
 function readRequest(name, args) {
@@ -107,7 +75,7 @@ function readRequest(name, args) {
   if (keys.join(',') !== want) problems.push(`envelope keys ${keys.join(',')} where ${want} belong`);
   if (key && envelope[key] !== name) problems.push(`${key} is ${JSON.stringify(envelope[key])}`);
   const data = typeof envelope.data === 'object' && envelope.data !== null ? envelope.data : {};
-  if (FIELDS[name]) check(envelope.data, FIELDS[name], 'data', problems);
+  if (FIELDS[name]) checkShape(envelope.data, FIELDS[name], 'data', problems);
   else problems.push('not a request of the game');
   return { data, envelope, raw, ack, problems };
 }

@@ -3,6 +3,7 @@
 // ({"EVENT": NAME, "data": {...}} for four of them) and no acknowledgement. `readRequest` decodes
 // it and lists every difference from the request's members: a missing or extra key, another
 // order, a wrong JSON type, an acknowledgement asked for.
+const { checkShape } = require('../../common/shapes');
 
 const CARD = { cardName: 'string', isFaceup: 'bool' };
 
@@ -35,40 +36,7 @@ const FIELDS = {
 // The requests whose envelope names them under "EVENT" ahead of "data".
 const NAMED = new Set(['LEAVE_TABLE', 'SUBMIT_SCORE_POPUP', 'SAVE_USER_POPUP', 'SINGLE_USER_POPUP']);
 
-function typeOf(value) {
-  if (value === null) return 'null';
-  if (Array.isArray(value)) return 'list';
-  if (typeof value === 'boolean') return 'bool';
-  if (typeof value === 'number') return Number.isInteger(value) ? 'int' : 'number';
-  return typeof value;
-}
 
-function check(value, shape, path, problems) {
-  if (typeof shape === 'string') {
-    const actual = typeOf(value);
-    if (!(actual === shape || (shape === 'number' && actual === 'int'))) problems.push(`${path}: ${actual} where ${shape} belongs`);
-    return;
-  }
-  if (Array.isArray(shape)) {
-    if (!Array.isArray(value)) {
-      problems.push(`${path}: ${typeOf(value)} where a list belongs`);
-      return;
-    }
-    value.forEach((item, i) => check(item, shape[0], `${path}[${i}]`, problems));
-    return;
-  }
-  if (typeOf(value) !== 'object') {
-    problems.push(`${path}: ${typeOf(value)} where a record belongs`);
-    return;
-  }
-  const want = Object.keys(shape);
-  const have = Object.keys(value);
-  for (const key of want) if (!(key in value)) problems.push(`${path}.${key}: missing`);
-  for (const key of have) if (!(key in shape)) problems.push(`${path}.${key}: not a member`);
-  const common = have.filter((k) => k in shape);
-  if (common.join(',') !== want.filter((k) => k in value).join(',')) problems.push(`${path}: members in another order (${have.join(',')})`);
-  for (const key of common) check(value[key], shape[key], `${path}.${key}`, problems);
-}
 
 // {data, envelope, raw, ack, problems} of one request event.
 function readRequest(name, args) {
@@ -96,7 +64,7 @@ function readRequest(name, args) {
   if (keys.join(',') !== wanted) problems.push(`envelope keys ${keys.join(',')} where ${wanted} belong`);
   if (NAMED.has(name) && typeof envelope.EVENT !== 'string') problems.push('EVENT is no text');
   const data = typeof envelope.data === 'object' && envelope.data !== null ? envelope.data : {};
-  if (FIELDS[name]) check(envelope.data, FIELDS[name], 'data', problems);
+  if (FIELDS[name]) checkShape(envelope.data, FIELDS[name], 'data', problems);
   return { data, envelope, raw, ack, problems };
 }
 

@@ -1,0 +1,92 @@
+// tolvi-player at the single-device Teen Patti table against its scripted server, driven through
+// the control channel: the sign-up, a hand to its showdown, the table's restart with the stored
+// balances and a second sign-up, then the application quit and its line. The player runs on the
+// real clock: the connection's watchdogs count game time, and a free-running virtual clock could
+// outrun a loaded machine's connect.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "player_child.h"
+#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
+
+namespace tolvi::player {
+namespace {
+
+constexpr const char* kToken = "sample-offline-teen-patti-token-for-the-local-demo";
+
+// One control command and its answer line.
+std::string command(testing::PlayerChild& player, const std::string& line) {
+  const std::size_t at = player.out().size();
+  player.write(line + "\n");
+  if (!player.readOutLineAfter(at)) return "<no answer>";
+  return player.out().substr(at, player.out().find('\n', at) - at);
+}
+
+// The run's game time in seconds ("time" answers "ok frame=N game=S real=S timeScale=X").
+double gameTime(testing::PlayerChild& player) {
+  const std::string answer = command(player, "time");
+  const std::size_t at = answer.find("game=");
+  return at == std::string::npos ? -1 : std::atof(answer.c_str() + at + 5);
+}
+
+// Frames until `seconds` more of game time have passed.
+void runFor(testing::PlayerChild& player, double seconds) {
+  const double until = gameTime(player) + seconds;
+  for (int i = 0; i < 100000 && gameTime(player) < until; ++i) command(player, "step 6");
+}
+
+TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
+  testkit::NodeServer server("teen_patti_offline/server.js", {"--pace", "fast", "--timer", "pingInterval=300,pingTimeout=120000"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/teenpattioffline.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--control", "-", "--data-file", folder.file("config.json"),
+                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"),
+                               "--seconds", "300"},
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  // The table comes after the splash.
+  bool dealt = false;
+  for (int attempt = 0; attempt < 200 && !dealt; ++attempt) {
+    dealt = command(player, "tap OfflineTeenPatti/Home/Deal").rfind("ok ", 0) == 0;
+    if (!dealt) command(player, "step 12");
+  }
+  ASSERT_TRUE(dealt) << player.out();
+  // The deal, one chaal of the local seat, then every other seat's time runs out.
+  runFor(player, 6);
+  EXPECT_EQ(command(player, "tap OfflineTeenPatti/Panel/Chaal").rfind("ok ", 0), 0u);
+  runFor(player, 41.5);
+  const std::string winner = command(player, "state OfflineTeenPatti/Table/Winner");
+  EXPECT_NE(winner.find(R"("activeInHierarchy":true)"), std::string::npos) << winner;
+  EXPECT_NE(command(player, "state OfflineTeenPatti/Seats/Player/Seat/Crown").find(R"("activeInHierarchy":true)"), std::string::npos);
+  // 5 s later the table starts over, with the balances of the preference store, and signs up again.
+  runFor(player, 5.5);
+  std::size_t signUps = 0;
+  ASSERT_TRUE(server.waitForLine([&](const std::string& line) {
+    signUps += line.find(R"("event":"request","name":"SIGN_UP")") != std::string::npos ? 1 : 0;
+    return signUps == 2;
+  })) << player.err().substr(0, 4000);
+  runFor(player, 0.5);
+  const std::string coin = command(player, "state OfflineTeenPatti/Seats/Player/Seat/Coin");
+  EXPECT_NE(coin.find(R"("shownText":"10.40K")"), std::string::npos) << coin;
+  EXPECT_NE(command(player, "state OfflineTeenPatti/Seats/Rahul/Seat/Coin").find(R"("shownText":"9.90K")"), std::string::npos);
+  EXPECT_EQ(server.countLines(R"("event":"connection")"), 2u);
+
+  player.write("quit\n");
+  ASSERT_TRUE(player.readOutUntil(R"({"quit":true})")) << player.err().substr(0, 4000);
+  EXPECT_EQ(player.wait(), 3);
+  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvi::player

@@ -1,0 +1,195 @@
+'use strict';
+// The server's side of one client: admission, the requests and their answers, the sign-up and
+// heartbeat modes, and the table the client sits at. The newest connection is the client.
+
+const output = require('../../common/output');
+const { Faults } = require('../../common/faults');
+const { Link } = require('../../common/link');
+const { hostileMessages } = require('../../common/hostile');
+const records = require('./records');
+const { Table } = require('./table');
+const { readRequest } = require('./requests');
+
+function text(value, fallback) {
+  return typeof value === 'string' && value !== '' ? value : fallback;
+}
+
+// Mode, limit and variant of the sign-up's members (a repeated "variant": the last one).
+function tableKind(members) {
+  const last = (key, fallback) => {
+    const found = members.filter(([k]) => k === key);
+    return found.length ? String(found[found.length - 1][1]) : fallback;
+  };
+  return { mode: last('mode', 'texas'), limitType: last('limitType', 'noLimit'), variant: last('variant', 'Normal') };
+}
+
+class GameServer {
+  constructor({ timers, settings }) {
+    this.timers = timers;
+    this.settings = settings;
+    const argumentOf = (message) => {
+      const body = JSON.stringify(message);
+      return this.settings.quoteTexts ? `"${body}"` : body;
+    };
+    this.link = new Link({ nameKey: 'en', eventOf: (m) => m.data.en, argumentOf, answerOf: (m) => JSON.stringify(m) });
+    this.faults = new Faults();
+    this.hostile = hostileMessages({
+      event: 'USER_TURN_STARTED', nameKey: 'en', knownName: 'USER_TURN_STARTED',
+      wrapInner: (inner) => {
+        if (typeof inner !== 'string') return JSON.stringify({ data: inner });
+        try {
+          return JSON.stringify({ data: JSON.parse(inner) });
+        } catch (error) {
+          return JSON.stringify({ data: inner });
+        }
+      },
+    });
+    this.table = null;
+    this.tableCount = 0;
+    this.signUps = 0;
+    this.user = null;
+    this.handlers = {
+      HEART_BEAT: this.onHeartBeat,
+      SIGNUP: this.onSignUp,
+      LEAVE_TABLE: this.onLeaveTable,
+      SWITCH_TABLE: this.onSwitchTable,
+      PREVIOUS_GAME_HISTORY: this.onHistory,
+      CALL: this.onAction,
+      RAISE: this.onAction,
+      ALLIN: this.onAction,
+      CHECK: this.onAction,
+      FOLD: this.onAction,
+      AUTO_CHECKMARK: (r) => r.answer({}),
+      SEND_MESSAGE_TABLE: this.onMessage,
+    };
+  }
+
+  attach(io) {
+    io.use((socket, next) => this.faults.admit(socket, next));
+    io.on('connection', (socket) => this.onConnection(socket));
+  }
+
+  onConnection(socket) {
+    const auth = socket.handshake.auth;
+    const expected = this.settings.expectToken;
+    const tokenOk = !expected || (auth && auth.token === expected);
+    output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth, tokenOk });
+    this.link.attach(socket);
+    socket.onAny((name, ...args) => this.onRequest(socket, name, args));
+    socket.on('disconnect', (reason) => {
+      output.line({ event: 'disconnect', id: socket.id, reason });
+      this.link.detach(socket);
+    });
+  }
+
+  onRequest(socket, name, args) {
+    const request = { name, socket, ...readRequest(name, args) };
+    const { data, raw, ack, problems } = request;
+    if (name !== 'HEART_BEAT' || this.settings.logHeartbeats) {
+      output.line({ event: 'request', name, ack: ack !== null, data, raw, ...(problems.length ? { problems } : {}) });
+    }
+    request.answer = (payload) => this.link.answer(ack, name, { data: payload });
+    const handler = this.handlers[name];
+    if (!handler) {
+      output.line({ event: 'refused', name, reason: 'unknown request' });
+      return;
+    }
+    try {
+      handler.call(this, request);
+    } catch (error) {
+      output.line({ event: 'error', name, message: error.message, stack: error.stack });
+    }
+  }
+
+  onHeartBeat(request) {
+    this.faults.heartbeat(() => request.answer({}));
+  }
+
+  // ---- sign-up ----
+
+  onSignUp(request) {
+    this.signUps += 1;
+    const data = request.data;
+    this.user = {
+      userId: text(data.userId, 'guest'), userName: text(data.userName, 'You'), profilePicture: text(data.profilePicture, ''),
+      lobbyId: text(data.lobbyId, ''), deviceId: text(data.deviceId, ''), fromBack: data.fromBack === true,
+      token: typeof data.acessToken === 'string' ? data.acessToken : '', socketId: request.socket.id,
+      ...tableKind(request.members),
+    };
+    const mode = this.faults.takeSignUp();
+    output.line({ event: 'signup', count: this.signUps, mode: mode.mode, fromBack: this.user.fromBack });
+    if (mode.mode === 'never') return;
+    if (mode.mode === 'refuse') {
+      request.answer({ success: false, error: { errorCode: mode.code, errorMessage: `Sign-up refused (${mode.code})` } });
+      return;
+    }
+    const go = () => this.seat(request);
+    if (mode.mode === 'delay') setTimeout(go, mode.ms || this.timers.signUpDelay);
+    else go();
+  }
+
+  seat(request) {
+    const shape = this.settings.signupAck;
+    if (shape === 'empty') { request.answer({}); return; }
+    if (shape === 'nodata') { this.link.answer(request.ack, 'SIGNUP', { success: true }); return; }
+    if (shape === 'text') { if (request.ack) request.ack('not json'); output.line({ event: 'ack', name: 'SIGNUP', answer: 'not json' }); return; }
+    const user = this.user;
+    const live = this.table && this.table.live() && this.table.owner.userId === user.userId;
+    const table = live ? this.table : this.newTable(user);
+    const signUp = records.signUp(user);
+    if (shape === 'notable') { request.answer({ success: true, SIGNUP: signUp }); return; }
+    request.answer({ success: true, SIGNUP: signUp, GAME_TABLE_INFO: records.gameTableInfo(table) });
+    if (!live) table.start();
+  }
+
+  newTable(user) {
+    if (this.table) this.table.close('a new table');
+    this.tableCount += 1;
+    const seed = this.settings.seed + this.tableCount - 1;
+    const id = this.settings.tableId || `65a${(seed * 7919 + this.tableCount).toString(16).padStart(21, '0')}`;
+    this.settings.tableId = '';
+    const pick = (setting, fromSignUp) => (setting === 'signup' ? fromSignUp : setting);
+    this.table = new Table({
+      id, owner: user, mode: pick(this.settings.mode, user.mode), limitType: pick(this.settings.limitType, user.limitType),
+      variant: user.variant, timers: this.timers, settings: this.settings, link: this.link, seed,
+    });
+    return this.table;
+  }
+
+  // ---- the other requests ----
+
+  onLeaveTable(request) {
+    request.answer({ success: true });
+    const table = this.table;
+    const seatIndex = table ? table.ownSeat : 0;
+    if (table) table.close('the client left');
+    this.table = null;
+    this.link.send(records.message('LEAVE_TABLE', { seatIndex, playerLeave: true, isAppKill: true, msg: 'LEFT' }));
+  }
+
+  onSwitchTable(request) {
+    const user = this.user;
+    if (!user) { request.answer({}); return; }
+    if (this.table) this.table.close('switched');
+    this.table = null;
+    const table = this.newTable(user);
+    request.answer({ SIGNUP: records.signUp(user), GAME_TABLE_INFO: records.gameTableInfo(table) });
+    table.start();
+  }
+
+  onHistory(request) {
+    request.answer({ success: true });
+    this.link.send(records.message('PREVIOUS_GAME_HISTORY', { data: [] }));
+  }
+
+  onAction(request) {
+    request.answer({ success: true });
+    output.line({ event: 'action', name: request.name, amount: request.data.amount });
+  }
+
+  onMessage(request) {
+    request.answer({ success: true });
+  }
+}
+
+module.exports = { GameServer };

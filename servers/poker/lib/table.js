@@ -1,0 +1,211 @@
+'use strict';
+// One Poker table: the seats, the players (the client and bots), and the road of a hand from the
+// late joiners to the first turn: JOIN_TABLE per late joiner, ROUND_TIMER_STARTED, LOCK_IN_PERIOD,
+// ACTIVE_PLAYER_LIST, CHOOSE_DEALER, COLLECT_BOOT_VALUE, SHOW_MY_CARDS (2, 4 or 5 cards by mode),
+// then USER_TURN_STARTED for the first seat to act.
+
+const output = require('../../common/output');
+const { createRng } = require('../../common/random');
+const records = require('./records');
+const { seconds } = require('./settings');
+
+const BOT_NAMES = ['Meera', 'Kabir', 'Zoya', 'Arjun', 'Isha'];
+
+class Table {
+  constructor({ id, owner, mode, limitType, variant, timers, settings, link, seed }) {
+    this.id = id;
+    this.mode = mode;
+    this.limitType = limitType;
+    this.variant = variant;
+    this.timers = timers;
+    this.settings = settings;
+    this.link = link;
+    this.rng = createRng(seed);
+    this.bootValue = settings.bootValue;
+    this.ownSeat = Math.min(5, Math.max(0, settings.ownSeat));
+    this.pending = new Set();
+    this.phase = 'waiting';
+    this.closed = false;
+    this.owner = owner;
+    const count = Math.min(6, Math.max(2, settings.players));
+    this.players = [];
+    let bot = 0;
+    for (let k = 0; this.players.length < count; k += 1) {
+      const seatIndex = (this.ownSeat + k) % 6;
+      const isOwner = seatIndex === this.ownSeat;
+      this.players.push({
+        seatIndex,
+        userId: isOwner ? owner.userId : `bot-${bot + 1}`,
+        username: isOwner ? owner.userName : BOT_NAMES[bot % BOT_NAMES.length],
+        profilePicture: isOwner ? owner.profilePicture : '',
+        userStatus: 'playing',
+        balance: settings.balance,
+        isBot: !isOwner,
+        // The client and the first other player sit at once; the rest join later.
+        seated: isOwner || k === 1,
+        cards: null,
+      });
+      if (!isOwner) bot += 1;
+    }
+    this.dealer = 0;
+  }
+
+  live() {
+    return !this.closed;
+  }
+
+  after(ms, step) {
+    const timer = setTimeout(() => {
+      this.pending.delete(timer);
+      if (!this.closed) step();
+    }, ms);
+    this.pending.add(timer);
+  }
+
+  close(why) {
+    this.closed = true;
+    for (const timer of this.pending) clearTimeout(timer);
+    this.pending.clear();
+    output.line({ event: 'table', tableId: this.id, phase: 'closed', why });
+  }
+
+  send(name, record) {
+    this.link.send(records.message(name, record));
+  }
+
+  player(seatIndex) {
+    return this.players.find((p) => p.seatIndex === seatIndex) || null;
+  }
+
+  seated() {
+    return this.players.filter((p) => p.seated);
+  }
+
+  summary() {
+    return { tableId: this.id, phase: this.phase, mode: this.mode, limitType: this.limitType, variant: this.variant,
+      ownSeat: this.ownSeat, players: this.players.map((p) => ({ seatIndex: p.seatIndex, userId: p.userId, seated: p.seated, balance: p.balance })) };
+  }
+
+  // The late joiners one by one, then the round timer.
+  start() {
+    output.line({ event: 'table', tableId: this.id, phase: 'start', mode: this.mode, limitType: this.limitType, variant: this.variant });
+    const late = this.players.filter((p) => !p.seated);
+    late.forEach((player, k) => this.after(this.timers.joinGap * (k + 1), () => {
+      player.seated = true;
+      this.send('JOIN_TABLE', { totalPlayers: this.seated().length, playarDetail: records.playarDetail(player) });
+    }));
+    this.after(this.timers.joinGap * (late.length + 1), () => this.roundTimer());
+  }
+
+  roundTimer() {
+    this.phase = 'roundTimer';
+    this.send('ROUND_TIMER_STARTED', { timer: String(seconds(this.timers.roundTimer)), currentRound: 1 });
+    if (this.settings.holdRound) {
+      output.line({ event: 'table', tableId: this.id, phase: 'held' });
+      return;
+    }
+    this.after(this.timers.roundTimer, () => this.lockIn());
+  }
+
+  // The command "start": the held round timer runs out now.
+  releaseStart() {
+    if (this.phase !== 'roundTimer') return false;
+    this.lockIn();
+    return true;
+  }
+
+  lockIn() {
+    this.phase = 'lockIn';
+    this.send('LOCK_IN_PERIOD', { msg: 'The hand starts' });
+    this.after(this.timers.lockIn, () => this.activePlayers());
+  }
+
+  activePlayers() {
+    this.phase = 'dealing';
+    const playing = this.seated();
+    this.send('ACTIVE_PLAYER_LIST', { playersPlayingData: playing.map((p) => records.playerRejoin(p, this)) });
+    this.after(this.timers.dealerGap, () => this.chooseDealer());
+  }
+
+  order() {
+    return this.seated().map((p) => p.seatIndex).sort((a, b) => a - b);
+  }
+
+  // The seat after `seatIndex` among the seated ones.
+  nextSeat(seatIndex) {
+    const seats = this.order();
+    return seats.find((s) => s > seatIndex) ?? seats[0];
+  }
+
+  chooseDealer() {
+    const seats = this.order();
+    this.dealerSeat = seats[this.dealer % seats.length];
+    this.smallBlindSeat = seats.length === 2 ? this.dealerSeat : this.nextSeat(this.dealerSeat);
+    this.bigBlindSeat = this.nextSeat(this.smallBlindSeat);
+    this.send('CHOOSE_DEALER', { dealerPlayer: this.dealerSeat, bigBlindPlayer: this.bigBlindSeat, smallBlindPlayer: this.smallBlindSeat });
+    this.after(this.timers.dealerGap, () => this.collectBlinds());
+  }
+
+  collectBlinds() {
+    const small = this.player(this.smallBlindSeat);
+    const big = this.player(this.bigBlindSeat);
+    const smallCoin = this.bootValue / 2;
+    small.balance -= smallCoin;
+    big.balance -= this.bootValue;
+    small.bet = smallCoin;
+    big.bet = this.bootValue;
+    this.pot = smallCoin + this.bootValue;
+    this.send('COLLECT_BOOT_VALUE', {
+      totalAmount: this.pot,
+      userInfo: [
+        { userId: small.userId, coin: smallCoin, role: 'SmallBlind', remainingBalance: small.balance },
+        { userId: big.userId, coin: this.bootValue, role: 'BigBlind', remainingBalance: big.balance },
+      ],
+    });
+    this.after(this.timers.blindsGap, () => this.deal());
+  }
+
+  deal() {
+    const deck = [...records.CARDS];
+    for (let i = deck.length - 1; i > 0; i -= 1) {
+      const j = Math.floor(this.rng() * (i + 1));
+      [deck[i], deck[j]] = [deck[j], deck[i]];
+    }
+    const count = records.HOLE_CARDS[this.mode] || 2;
+    for (const player of this.seated()) player.cards = deck.splice(0, count);
+    this.deck = deck;
+    const own = this.player(this.ownSeat);
+    this.send('SHOW_MY_CARDS', { cards: own.cards, dealer: this.dealerSeat });
+    this.after(this.timers.dealGap, () => this.firstTurn());
+  }
+
+  firstTurn() {
+    this.phase = 'turns';
+    this.turnOf(this.nextSeat(this.bigBlindSeat));
+  }
+
+  turnOf(seatIndex) {
+    const player = this.player(seatIndex);
+    this.turnSeat = seatIndex;
+    const needToCall = Math.max(0, this.bootValue - (player.bet || 0));
+    const raiseStart = this.bootValue * 2;
+    this.send('USER_TURN_STARTED', {
+      seatIndex, time: String(seconds(this.timers.turn)), raiseStartWith: raiseStart,
+      maxRaiseAmount: this.limitType === 'potLimit' ? Math.min(player.balance, this.pot + 2 * needToCall) : player.balance,
+      balance: player.balance, collectedAmount: this.pot, needToCallAmount: needToCall,
+      playButtonActive: { allIn: true, raise: player.balance > raiseStart, call: needToCall > 0, check: needToCall === 0, fold: true },
+      msg: '',
+    });
+  }
+
+  // A player leaves: the others see LEAVE_TABLE with the seat emptied.
+  leave(seatIndex, { isAppKill = false } = {}) {
+    const player = this.player(seatIndex);
+    if (!player) return false;
+    player.seated = false;
+    this.send('LEAVE_TABLE', { seatIndex, playerLeave: true, isAppKill, msg: 'LEFT' });
+    return true;
+  }
+}
+
+module.exports = { Table, BOT_NAMES };
