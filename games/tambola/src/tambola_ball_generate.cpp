@@ -27,7 +27,7 @@ std::vector<BallPrefab*> ballsUnder(const core::Ref<core::Object>& holder) {
   std::vector<BallPrefab*> out;
   if (!holder) return out;
   for (core::Object* child : holder->children()) {
-    if (child->destroying()) continue;
+    if (child->destroying() || !child->activeSelf()) continue;
     if (auto* ball = child->getComponent<BallPrefab>()) out.push_back(ball);
   }
   return out;
@@ -43,12 +43,21 @@ BallPrefab* BallGenerate::makeBall(int number, const std::string& colour) {
     core::logError("BallGenerate || the scene has no ball template or centre holder");
     return nullptr;
   }
-  core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
-  auto* ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
+  // Building a ball from the template is most of a draw's work: a kept one is used first.
+  BallPrefab* ball = spareBall();
   if (ball == nullptr) {
-    core::logError("BallGenerate || the ball template makes no ball");
-    return nullptr;
+    core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
+    ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
+    if (ball == nullptr) {
+      core::logError("BallGenerate || the ball template makes no ball");
+      return nullptr;
+    }
+    if (!freshLookKnown_) {
+      freshLook_ = ball->look();
+      freshLookKnown_ = true;
+    }
   }
+  core::Object* made = &ball->object();
   auto picture = std::find_if(ballSprites.begin(), ballSprites.end(), [&](const auto& s) { return s && s->name() == colour; });
   if (picture != ballSprites.end() && ball->ballPicture) {
     ball->ballPicture->setSprite(*picture);
@@ -109,9 +118,35 @@ void BallGenerate::BallsDestroy() {
   core::Ref<BallPrefab> oldest = ballInEmptyObjList.front();
   ballInEmptyObjList.erase(ballInEmptyObjList.begin());
   if (!oldest) return;
-  tween::scale(oldest->transform(), 0.0f, 0.3).onComplete([oldest] {
-    if (oldest) core::destroy(&oldest->object());
+  tween::scale(oldest->transform(), 0.0f, 0.3).onComplete([this, oldest] {
+    if (oldest) putAside(*oldest.get());
   });
+}
+
+BallPrefab* BallGenerate::spareBall() {
+  while (!spareBalls.empty()) {
+    core::Ref<BallPrefab> ball = spareBalls.back();
+    spareBalls.pop_back();
+    if (!ball || ball->object().destroying() || ball->object().parent() != ballInstantiateParent.get()) continue;
+    ball->setLook(freshLook_);
+    ball->object().setAsLastSibling();
+    ball->object().setActive(true);
+    return ball.get();
+  }
+  return nullptr;
+}
+
+void BallGenerate::putAside(BallPrefab& ball) {
+  if (ball.object().destroying() || !ball.object().activeSelf()) return;
+  // A tween still running would go on changing the ball once it is drawn again.
+  ball.StopAnimations();
+  if (!freshLookKnown_ || !ballInstantiateParent) {
+    core::destroy(&ball.object());
+    return;
+  }
+  ball.object().setActive(false);
+  ball.object().setParent(ballInstantiateParent.get(), false);
+  spareBalls.emplace_back(&ball);
 }
 
 core::Routine BallGenerate::centerBallRoutine(bool isDelay) {
@@ -130,10 +165,7 @@ void BallGenerate::ShowFirstCenterBallPicture() {
 
 void BallGenerate::DestroyAllBalls() {
   for (const core::Ref<core::Object>& holder : {ballParent, ballInstantiateParent}) {
-    for (BallPrefab* ball : ballsUnder(holder)) {
-      ball->StopAnimations();
-      core::destroy(&ball->object());
-    }
+    for (BallPrefab* ball : ballsUnder(holder)) putAside(*ball);
   }
   rejoinCurrentBall.reset();
 }

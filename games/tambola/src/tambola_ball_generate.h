@@ -17,6 +17,9 @@
 //   the strip when its `timer` is 0.03 s or less, else runs a ring of 10 s from `timer`; earlier
 //   balls sit in the strip at `rejoinBallPositions` (nearest first), at 0.7. Earlier balls beyond
 //   the positions are logged and left out (the oldest ones); the rest of the snapshot goes on.
+// - Balls that leave the table (shrunk off the strip, or cleared by the reset) are kept hidden
+//   under the centre holder, their tweens killed, and drawn again put back as the template made
+//   them.
 
 #include <memory>
 #include <string>
@@ -51,6 +54,8 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
   tolvi::core::Ref<tolvi::ui::Image> centerBall;
   // The current ball of a rejoin snapshot.
   tolvi::core::Ref<BallPrefab> rejoinCurrentBall;
+  // Hidden balls for the next draws.
+  std::vector<tolvi::core::Ref<BallPrefab>> spareBalls;
 
   void BallGenerated(const RandomBallResponseData& data);
   void BallMovement(BallPrefab& ball);
@@ -69,6 +74,12 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
 
  private:
   BallPrefab* makeBall(int number, const std::string& colour);
+  BallPrefab* spareBall();
+  void putAside(BallPrefab& ball);
+
+  // The first ball made, as the template left it.
+  BallPrefab::Look freshLook_;
+  bool freshLookKnown_ = false;
   tolvi::core::Routine centerBallRoutine(bool isDelay);
 };
 

@@ -2,6 +2,10 @@
 // One drawn ball: its number label and the ring that empties as its time runs out (fill 1 full,
 // 0 empty). When the ring is empty the ball goes into the strip (BallGenerate::BallMovement).
 
+#include <memory>
+#include <string>
+
+#include "tolvi/core/math.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/tween/tween.h"
@@ -14,6 +18,20 @@ class BallPrefab : public tolvi::core::Component {
  public:
   tolvi::core::Ref<tolvi::ui::Text> ballNumText;
   tolvi::core::Ref<tolvi::ui::Image> ballFillImage, ballPicture;
+
+  // What a draw changes on a ball, as the template makes it: a kept ball is put back to it.
+  struct Look {
+    std::string name;
+    tolvi::core::Vec3 position, scale;
+    tolvi::core::Quat rotation;
+    std::shared_ptr<tolvi::ui::Sprite> picture;
+    tolvi::core::Color pictureColour, ringColour, textColour;
+    std::string text;
+    float fill = 0;
+    bool ringShown = false;
+  };
+  Look look() const;
+  void setLook(const Look& fresh);
 
   void BallData(int number);
   // Stops the ring's previous run, shows it `remaining` / `total` full and empties it linearly

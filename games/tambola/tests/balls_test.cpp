@@ -2,6 +2,8 @@
 // animation, and the balls of a rejoin snapshot.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "play_scene.h"
 #include "tambola_game_manager.h"
 
@@ -101,6 +103,133 @@ TEST(TambolaBalls, EveryBallStartsItsOwnDelayedCentreBallAnimation) {
   EXPECT_EQ(shown(), frames.front());
   s.world.run(0.3, 0.05);
   EXPECT_NE(shown(), frames.front());
+}
+
+// What a player sees of a ball, with where it sits.
+struct Seen {
+  BallPrefab::Look look;
+  std::string parent;
+};
+
+Seen seen(const BallPrefab& ball) {
+  const tolvi::core::Object* parent = ball.object().parent();
+  return {ball.look(), parent != nullptr ? parent->name() : ""};
+}
+
+std::vector<Seen> tableBalls(PlayScene& s) {
+  std::vector<Seen> out;
+  for (BallPrefab* ball : s.balls().centreBalls()) out.push_back(seen(*ball));
+  for (BallPrefab* ball : s.balls().stripBalls()) out.push_back(seen(*ball));
+  return out;
+}
+
+void expectSameLooks(const std::vector<Seen>& kept, const std::vector<Seen>& fresh) {
+  ASSERT_EQ(kept.size(), fresh.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE("ball " + std::to_string(i));
+    const BallPrefab::Look& k = kept[i].look;
+    const BallPrefab::Look& f = fresh[i].look;
+    EXPECT_EQ(kept[i].parent, fresh[i].parent);
+    EXPECT_EQ(k.name, f.name);
+    EXPECT_EQ(k.text, f.text);
+    EXPECT_EQ(k.picture ? k.picture->name() : "", f.picture ? f.picture->name() : "");
+    EXPECT_EQ(k.pictureColour, f.pictureColour);
+    EXPECT_EQ(k.ringColour, f.ringColour);
+    EXPECT_EQ(k.textColour, f.textColour);
+    EXPECT_EQ(k.ringShown, f.ringShown);
+    EXPECT_NEAR(k.fill, f.fill, 1e-4f);
+    EXPECT_NEAR(k.position.x, f.position.x, 1e-3f);
+    EXPECT_NEAR(k.position.y, f.position.y, 1e-3f);
+    EXPECT_NEAR(k.position.z, f.position.z, 1e-3f);
+    EXPECT_NEAR(k.scale.x, f.scale.x, 1e-4f);
+    EXPECT_NEAR(k.scale.y, f.scale.y, 1e-4f);
+    EXPECT_EQ(k.rotation, f.rotation);
+  }
+}
+
+// A ball of an unknown colour (the template's picture) drawn and watched from its scale-in to the strip.
+std::vector<Seen> watchADraw(PlayScene& s, const BallPrefab* expected = nullptr) {
+  s.ball(77, 3, "silver");
+  const tolvi::core::Ref<BallPrefab> ball = s.balls().centreBalls().back();
+  if (expected != nullptr) {
+    EXPECT_EQ(ball.get(), expected);
+  }
+  std::vector<Seen> out{seen(*ball)};
+  for (double step : {0.01, 0.03, 1.5, 1.6, 0.6}) {  // scaling in, full, ring half, moving, in the strip
+    s.world.run(step, 0.01);
+    if (!ball) return out;
+    out.push_back(seen(*ball));
+  }
+  return out;
+}
+
+TEST(TambolaBalls, AKeptBallIsDrawnAgainLookingAndActingAsANewOne) {
+  const json snapshot = {{"state", "PLAY"},
+                         {"randomNumbers", json::array({{{"timer", 2}, {"ballNumber", 50}, {"color", "blue"}},
+                                                        {{"timer", 0}, {"ballNumber", 40}, {"color", "red"}}})},
+                         {"allDigit", {40, 50}},
+                         {"tickets", sampleTickets()}};
+  struct Case {
+    const char* name;
+    std::function<void(PlayScene&)> putAside, again;
+    bool sameTableAfterwards;
+  };
+  const std::vector<Case> cases = {
+      {"reset while it scales in",
+       [](PlayScene& s) {
+         s.ball(43, 4, "purple");
+         s.world.run(0.01, 0.01);
+       },
+       [](PlayScene& s) { s.selectTable(); }, true},
+      {"reset while one slides into the strip and another slides along it",
+       [](PlayScene& s) {
+         s.ball(12, 1, "purple");
+         s.world.run(1.6, 0.05);
+         s.ball(43, 1, "red");
+         s.world.run(1.2, 0.05);
+       },
+       [](PlayScene& s) { s.selectTable(); }, true},
+      {"rejoin while the rings run",
+       [](PlayScene& s) {
+         s.ball(12, 1, "purple");
+         s.world.run(1.6, 0.05);
+         s.ball(20, 1, "red");
+         s.world.run(1.6, 0.05);
+         s.ball(43, 4, "purple");
+         s.world.run(0.5, 0.05);
+       },
+       [&snapshot](PlayScene& s) { s.send("RE_JOIN", snapshot); }, true},
+      {"shrunk off a full strip",
+       [](PlayScene& s) {
+         for (int n : {5, 15, 25, 35, 45, 55}) {
+           s.ball(n, 1, n == 5 ? "purple" : "red");
+           s.world.run(1.6, 0.05);
+         }
+         s.world.run(0.5, 0.05);
+       },
+       [](PlayScene&) {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Seen> freshTable, freshDraw;
+    {
+      PlayScene s;
+      s.selectTable();
+      c.again(s);
+      freshTable = tableBalls(s);
+      freshDraw = watchADraw(s);
+    }
+    PlayScene s;
+    s.selectTable();
+    c.putAside(s);
+    c.again(s);
+    if (c.sameTableAfterwards) expectSameLooks(tableBalls(s), freshTable);
+    ASSERT_FALSE(s.balls().spareBalls.empty());
+    const std::vector<Seen> drawn = watchADraw(s, s.balls().spareBalls.back().get());  // the draw takes a kept ball
+    expectSameLooks(drawn, freshDraw);
+    // Nothing of the balls put aside runs on: no call lights their board number again.
+    EXPECT_FALSE(s.world.driver.find("Tambola/GamePlay/Board/Numbers/Number43/Frame")->activeSelf());
+  }
 }
 
 TEST(TambolaRejoin, TheSnapshotsCurrentBallAndEarlierBalls) {
