@@ -41,8 +41,14 @@ class TablePlayer {
   // The page of the ticket at `position` on screen.
   void showTicket(int position) {
     if (world.manager().ticketNumber == position) return;
-    while (world.manager().ticketNumber < position) tap("Tambola/GamePlay/Center/TicketLeftArrow");
-    while (world.manager().ticketNumber > position) tap("Tambola/GamePlay/Center/TicketRightArrow");
+    // An arrow may take no tap while the pager still snaps: tap again after a frame, a bounded
+    // number of times.
+    for (int tries = 0; world.manager().ticketNumber != position && tries < 40; ++tries) {
+      tap(world.manager().ticketNumber < position ? "Tambola/GamePlay/Center/TicketLeftArrow"
+                                                  : "Tambola/GamePlay/Center/TicketRightArrow");
+      if (world.manager().ticketNumber != position) world.run(0.05, 0.05);
+    }
+    if (world.manager().ticketNumber != position) ADD_FAILURE() << "the pager does not reach ticket " << position;
     world.run(0.3, 0.05);  // the pager's snap
   }
 
