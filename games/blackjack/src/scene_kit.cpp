@@ -1,35 +1,11 @@
 #include "scene_kit.h"
 
-#include "tolvi/core/log.h"
-#include "tolvi/shell/bundle_assets.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace Blackjack::scene {
 
 namespace core = tolvi::core;
 namespace ui = tolvi::ui;
-
-SceneArt::SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle) : bundle_(std::move(bundle)) {
-  if (!bundle_) {
-    core::logWarning("Blackjack || the scene bundle is not loaded: the table is drawn without its pictures");
-    return;
-  }
-  regular_ = TolviSDK::loadFont(*bundle_, "Main");
-  bold_ = TolviSDK::loadFont(*bundle_, "MainBold");
-  if (!bold_) bold_ = regular_;
-}
-
-std::shared_ptr<ui::Sprite> SceneArt::sprite(std::string_view name) {
-  if (name.empty()) return nullptr;
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-  std::shared_ptr<ui::Sprite> made;
-  if (bundle_) {
-    made = TolviSDK::loadSprite(*bundle_, name);
-    if (!made) core::logWarning("Blackjack || the scene bundle has no picture " + std::string(name));
-  }
-  sprites_.emplace(std::string(name), made);
-  return made;
-}
 
 core::Object* node(const std::string& name, core::Object* parent, Vec2 at, Vec2 size, bool active) {
   core::Object* object = core::Object::create(name, parent, active);

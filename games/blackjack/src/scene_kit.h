@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tolvi/bundle/bundle.h"
+#include "tolvi/shell/scene_parts.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/font.h"
@@ -22,20 +23,12 @@ namespace Blackjack::scene {
 
 using tolvi::ui::Vec2;
 
-// The pictures and fonts of the scene bundle. A picture the bundle lacks is logged once and drawn
-// as a plain rectangle; without a bundle every picture is a rectangle and texts use the default
-// font.
-class SceneArt {
+// The shell's scene art (pictures and fonts of the bundle, each missing picture logged once) with
+// the table's log tag.
+class SceneArt : public TolviSDK::SceneArt {
  public:
-  explicit SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle);
-  std::shared_ptr<tolvi::ui::Sprite> sprite(std::string_view name);
-  const std::shared_ptr<tolvi::ui::Font>& font(bool bold) const { return bold ? bold_ : regular_; }
-  const std::shared_ptr<tolvi::bundle::Bundle>& bundle() const { return bundle_; }
-
- private:
-  std::shared_ptr<tolvi::bundle::Bundle> bundle_;
-  std::map<std::string, std::shared_ptr<tolvi::ui::Sprite>, std::less<>> sprites_;
-  std::shared_ptr<tolvi::ui::Font> regular_, bold_;
+  explicit SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle)
+      : TolviSDK::SceneArt(std::move(bundle), "Blackjack", 30, "table") {}
 };
 
 tolvi::core::Object* node(const std::string& name, tolvi::core::Object* parent, Vec2 at, Vec2 size, bool active = true);
