@@ -52,12 +52,12 @@ core::Routine MovingManager::CookiesMove(MoveResponseData move) {
     co_return;
   }
   mover->isKilling = move.kill;
+  token->FinishWalk();
   const int endPos = token->currentPos;
   tolvi::ui::RectTransform* killToken = victim != nullptr ? victim->myRectTransform : token->myRectTransform;
-  const core::RoutineHandle walk =
-      token->startRoutine(token->TokenMove(mover, move.moveNumber, endPos, move.pawnPositionNew, move.killSeatIndex,
+  token->walkRoutine = token->startRoutine(token->TokenMove(mover, move.moveNumber, endPos, move.pawnPositionNew, move.killSeatIndex,
                                            move.kill, move.isKill && victim != nullptr, killToken, killPos, victimProfile));
-  co_await core::wait::routine(walk);
+  co_await core::wait::routine(token->walkRoutine);
   co_await core::wait::seconds(kAfterMove);
 }
 

@@ -186,6 +186,8 @@ core::Routine TokenController::TokenMove(PlayingProfileController* player, int m
   if (TilesController* from = pathTile(*player, endPos)) from->TokenRemoveFromList(this);
   if (TilesController* to = pathTile(*player, landing)) to->TokenAddToList(this);
   currentPos = endPos + moves;
+  walk_ = Walk{player, endPos, newPos, killSeatIndex, kill, isKill, core::Ref<ui::RectTransform>(killToken), killPos,
+               killPlayer};
 
   for (int step = 0; step < moves; ++step) {
     if (currentTileValue >= kHomeTile) break;  // nothing lies past the centre
@@ -197,10 +199,28 @@ core::Routine TokenController::TokenMove(PlayingProfileController* player, int m
     stepTo(*player, currentTileValue);
     co_await core::wait::seconds(kStepWait);
   }
+  const Walk done = *walk_;
+  walk_.reset();
+  arrive(done, false);
+}
+
+void TokenController::FinishWalk() {
+  if (!walk_) return;
+  stopRoutine(walkRoutine);
+  const Walk cut = *walk_;
+  walk_.reset();
+  arrive(cut, true);
+}
+
+void TokenController::arrive(const Walk& walk, bool cutShort) {
+  PlayingProfileController* player = walk.player;
+  const int landing = std::clamp(walk.newPos - 1, 0, kHomeTile);
   if (currentTileValue != landing) {
     // The server's count and ours differ: the token stands where the server says.
-    core::logWarning(std::string(kPrefix) + "TokenMove || the walk ended on tile " + std::to_string(currentTileValue) +
-                     ", the server's is " + std::to_string(landing));
+    if (!cutShort) {
+      core::logWarning(std::string(kPrefix) + "TokenMove || the walk ended on tile " +
+                       std::to_string(currentTileValue) + ", the server's is " + std::to_string(landing));
+    }
     if (TilesController* tile = pathTile(*player, landing)) {
       tile->TokenParentSet(&object());
       if (myRectTransform != nullptr) myRectTransform->setAnchoredPosition({0, 0});
@@ -208,7 +228,7 @@ core::Routine TokenController::TokenMove(PlayingProfileController* player, int m
     currentTileValue = landing;
   }
 
-  if (newPos == kHomeTile + 1) {
+  if (walk.newPos == kHomeTile + 1) {
     isWin = true;
     SetTouchable(false);
     layOut(pathTile(*player, kHomeTile));
@@ -219,12 +239,14 @@ core::Routine TokenController::TokenMove(PlayingProfileController* player, int m
     DestinationAnimation(player->col);
   }
   currentPos = currentTileValue;
-  if (!isKill) layOut(pathTile(*player, currentTileValue));
+  if (!walk.isKill) layOut(pathTile(*player, currentTileValue));
   player->PosCheck(currentTileValue);
-  layOut(pathTile(*player, endPos));
-  if (isKill && newPos <= kHomeTile && killSeatIndex >= 1 && killPlayer != nullptr) {
+  layOut(pathTile(*player, walk.endPos));
+  if (walk.isKill && walk.newPos <= kHomeTile && walk.killSeatIndex >= 1 && walk.killPlayer != nullptr &&
+      walk.killToken) {
     player->isKillWay = true;
-    player->tokenKillRoutine = startRoutine(TokenKilling(killPlayer, killToken, killPos, 0, currentTileValue, player));
+    player->tokenKillRoutine =
+        startRoutine(TokenKilling(walk.killPlayer, walk.killToken.get(), walk.killPos, 0, currentTileValue, player));
   }
   if (GameManager* manager = GameManager::instance()) manager->SetToken();
 }
@@ -233,7 +255,7 @@ core::Routine TokenController::TokenKilling(PlayingProfileController* killPlayer
                                             int moves, int, int, PlayingProfileController* player) {
   GameManager* manager = GameManager::instance();
   if (manager != nullptr) manager->SetDiceButtonInteractable(false);
-  currentTileValue = moves;
+  int victimTile = moves;  // the victim's cursor; the killer keeps its own
   playSound(manager != nullptr ? manager->killSound : Clip());
   core::Ref<ui::RectTransform> victim(givenToken);
   auto released = [player] {
@@ -241,13 +263,13 @@ core::Routine TokenController::TokenKilling(PlayingProfileController* killPlayer
     if (GameManager* m = GameManager::instance()) m->SetDiceButtonInteractable(true);
   };
   for (int step = 0; step < moves; ++step) {
-    --currentTileValue;
-    TilesController* tile = killPlayer != nullptr ? pathTile(*killPlayer, currentTileValue) : nullptr;
+    --victimTile;
+    TilesController* tile = killPlayer != nullptr ? pathTile(*killPlayer, victimTile) : nullptr;
     if (tile == nullptr || !victim) {
-      core::logError("Error : the kill walk has no tile " + std::to_string(currentTileValue));
+      core::logError("Error : the kill walk has no tile " + std::to_string(victimTile));
     } else {
       tile->TokenParentSet(&victim->object());
-      const bool last = currentTileValue == 0;
+      const bool last = victimTile == 0;
       core::Ref<TilesController> start(last ? tile : nullptr);
       ui::tweenAnchoredPosition(*victim, {0, 0}, kKillStep).onComplete([last, start, released] {
         if (!last) return;
@@ -261,7 +283,10 @@ core::Routine TokenController::TokenKilling(PlayingProfileController* killPlayer
   if (moves <= 0) released();
   if (player != nullptr) player->EntryArrowShow(true);
   if (victim) {
-    if (auto* token = victim->object().getComponent<TokenController>()) token->currentPos = currentTileValue;
+    if (auto* token = victim->object().getComponent<TokenController>()) {
+      token->currentPos = victimTile;
+      token->currentTileValue = victimTile;
+    }
   }
   if (manager != nullptr && player != nullptr) manager->AlertMessageShow("Token Killed", false, player->mySeatIndex);
   if (manager != nullptr) manager->SetToken();

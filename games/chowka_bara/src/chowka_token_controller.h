@@ -14,14 +14,18 @@
 //   home area, with the finish ring.
 // - A kill walks the victim back to its start tile at 0.075 s a step; the dice button stays
 //   untouchable until it ends; then the killer's entry arrow and "Token Killed".
+// - A new move of a token whose walk is still under way first ends that walk where the server put
+//   it (a slow frame rate or a quick server can send the next move early).
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "chowka_token_type.h"
 #include "tolvi/audio/clip.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/object.h"
+#include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/pointer_events.h"
@@ -63,6 +67,7 @@ class TokenController : public tolvi::ui::UiComponent, public tolvi::ui::Pointer
   tolvi::ui::RectTransform* myRectTransform = nullptr;
   tolvi::ui::RectTransform* digitHolderRectTransform = nullptr;
   int currentTileValue = 0;
+  tolvi::core::RoutineHandle walkRoutine;
 
   void onPointerClick(tolvi::ui::PointerEvent& event) override;
   void OnPointerClick();
@@ -84,8 +89,23 @@ class TokenController : public tolvi::ui::UiComponent, public tolvi::ui::Pointer
   tolvi::core::Routine TokenKilling(PlayingProfileController* killPlayer, tolvi::ui::RectTransform* givenToken, int moves,
                                     int endPos, int curValue, PlayingProfileController* player);
   void DestinationAnimation(tolvi::core::Color color);
+  // Ends the walk in `walkRoutine` at once, as if it had run to its end.
+  void FinishWalk();
 
  private:
+  struct Walk {
+    PlayingProfileController* player = nullptr;
+    int endPos = 0;
+    int newPos = 0;
+    int killSeatIndex = 0;
+    bool kill = false;
+    bool isKill = false;
+    tolvi::core::Ref<tolvi::ui::RectTransform> killToken;
+    int killPos = 0;
+    PlayingProfileController* killPlayer = nullptr;
+  };
+  std::optional<Walk> walk_;
+  void arrive(const Walk& walk, bool cutShort);
   static void playSound(const std::shared_ptr<const tolvi::audio::AudioClip>& clip);
   void stepTo(PlayingProfileController& player, int tile);
 };

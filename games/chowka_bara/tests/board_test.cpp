@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "chowka_animation_close.h"
+#include "chowka_playing_profile_controller.h"
 #include "chowka_tiles_controller.h"
 #include "chowka_token_manager.h"
 #include "scene_world.h"
@@ -62,6 +63,39 @@ TEST(ChowkaBoard, ACaptureMidTurnShowsTheSeatsTokensAndTheChipsOfATouchedToken) 
   EXPECT_TRUE(first->bubbleShown());
   tolvi::testkit::TempFolder folder;
   EXPECT_TRUE(w.driver.capturePng(folder.file("board.png")));
+}
+
+// A quick server (or a slow frame rate) can send a token's next move before its walk has ended:
+// the first walk ends where the server put it, and a kill walk keeps its own count.
+TEST(ChowkaBoard, AMoveThatComesMidWalkEndsTheFirstWalkWhereTheServerPutIt) {
+  SceneWorld w;
+  w.config().lobbyData.IsFTUE = true;  // no connection
+  w.load();
+  seatFour(w, 1);
+  PlayingProfileController& killer = w.view(0);
+  PlayingProfileController& victimSeat = w.view(1);
+  TokenController* victim = w.token(1, 1);
+  TokenController* mover = w.token(0, 1);
+  ASSERT_NE(victim, nullptr);
+  ASSERT_NE(mover, nullptr);
+  w.receive(move(2, 1, 6, 7));
+  w.run(3);
+  ASSERT_EQ(victim->currentPos, 6);
+
+  w.receive(move(1, 1, 4, 5));
+  w.run(0.3);  // two steps of four
+  w.receive(move(1, 1, 3, 8, false, 2, 1));
+  w.run(0.5);  // the kill walk is under way
+  w.receive(move(1, 1, 2, 10));
+  w.run(5);
+
+  EXPECT_EQ(mover->currentPos, 9);
+  EXPECT_EQ(mover->currentTileValue, 9);
+  EXPECT_EQ(mover->object().parent(), killer.tokenPath.at(9)->tokenParent);
+  EXPECT_EQ(victim->currentPos, 0);
+  EXPECT_EQ(victim->object().parent(), victimSeat.tokenPath.at(0)->tokenParent);
+  EXPECT_EQ(w.log.count("the walk ended on tile"), 0u) << "a walk cut short is no disagreement with the server";
+  EXPECT_EQ(w.log.count(tolvi::core::LogLevel::Error), 0u);
 }
 
 }  // namespace
