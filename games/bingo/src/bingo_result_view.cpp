@@ -5,6 +5,7 @@
 #include "bingo_game_manager.h"
 #include "bingo_scene_table.h"
 #include "bingo_scene_views.h"
+#include "bingo_sound_controller.h"
 #include "bingo_score_board_generate.h"
 #include "bingo_self_user_profile_download.h"
 #include "bingo_winner_screen_handler.h"
@@ -137,6 +138,17 @@ void buildResults(BingoScene& s) {
   scoreBoard(s);
   winnerScreen(s);
   howToPlay(s);
+}
+
+void buildMusicToggle(BingoScene& s, SoundController* sounds) {
+  if (sounds == nullptr) return;
+  // The toggle's two faces, one shown: a later scene's toggle takes over the kept controller.
+  auto* on = actionButton(s, "MusicOn", s.header, "GreenBtn", {{330, -50}, {150, 72}, kTop}, "MUSIC", [sounds] { sounds->OnMusicButtonClick(); });
+  auto* off = actionButton(s, "MusicOff", s.header, "RedBtn", {{330, -50}, {150, 72}, kTop}, "MUTED", [sounds] { sounds->OnMusicButtonClick(); });
+  sounds->musicOn = &on->object();
+  sounds->musicOff = &off->object();
+  sounds->musicOn->setActive(sounds->isMusicOn);
+  sounds->musicOff->setActive(!sounds->isMusicOn);
 }
 
 }  // namespace Bingo::scene

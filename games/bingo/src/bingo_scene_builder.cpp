@@ -18,6 +18,7 @@
 #include "bingo_socket_connection.h"
 #include "bingo_socket_event_manager.h"
 #include "bingo_socket_event_reciever.h"
+#include "bingo_sound_controller.h"
 #include "bingo_ui_event_handler.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/ui/canvas.h"
@@ -47,6 +48,34 @@ void applySettings(const BingoSceneSettings& s, SocketConnection& connection, Bi
   heart.pongTimer = s.pongTimer;
   if (s.logFileName.present() && !s.logFileName.empty()) saver._fileName = s.logFileName.str();
   if (s.writeLogToFile) saver.writeToFile = *s.writeLogToFile;
+}
+
+// The sound controller on its own object, kept across scene loads (a later scene's copy goes).
+SoundController* buildSounds(const BingoSceneSettings& s, scene::SceneArt& art) {
+  SoundController* kept = SoundController::instance();
+  core::Object* root = core::Object::create("SoundController");
+  auto* sounds = root->addComponent<SoundController>();
+  if (kept != nullptr && kept != sounds) return kept;  // this copy destroys itself as it wakes
+  auto source = [root](const char* name) { return core::Object::create(name, root)->addComponent<tolvi::audio::AudioSource>(); };
+  sounds->backgroundAudioSource = source("Music");
+  sounds->normalAudioSource = source("Effects");
+  sounds->timeUpAudioSource = source("TimeUp");
+  sounds->ballGenerateAudioSource = source("BallCall");
+  if (s.allOtherSound) sounds->allOtherSound = *s.allOtherSound;
+  if (s.timeUp) sounds->timeUp = *s.timeUp;
+  if (s.ballGenerate) sounds->ballGenerate = *s.ballGenerate;
+  auto named = [&art](const tolvi::json::Text& name) { return name.empty() ? nullptr : art.clip(name.str()); };
+  for (const std::string& name : s.game123TimerClip) sounds->game123TimerClip.push_back(art.clip(name));
+  for (const std::string& name : s.allBingoBallAudioClip) sounds->allBingoBallAudioClip.push_back(art.clip(name));
+  sounds->goSoundClip = named(s.goSoundClip);
+  sounds->bingoSoundClip = named(s.bingoSoundClip);
+  sounds->last30SecondsSoundClip = named(s.last30SecondsSoundClip);
+  sounds->daubMatchClip = named(s.daubMatchClip);
+  sounds->wrongDaubClip = named(s.wrongDaubClip);
+  sounds->timeUpSound = named(s.timeUpSound);
+  sounds->winningClip = named(s.winningClip);
+  sounds->backgroundClip = named(s.backgroundClip);
+  return sounds;
 }
 
 core::Object* buildCanvas(scene::SceneArt& art) {
@@ -107,6 +136,7 @@ void buildBingoScene(core::SceneContext& context, const BingoSceneOptions& optio
   scene::buildServerPopup(s, *popup);
   scene::buildPopups(s, *alert, *exit, *noPlayer);
   scene::buildLoader(s);
+  scene::buildMusicToggle(s, buildSounds(settings, *art));
 }
 
 void registerBingoScene(core::SceneManager& scenes) {

@@ -30,10 +30,16 @@ struct BingoSceneSettings {
   tolvi::json::Text goSoundClip, noInternetText, exitText;
   // The table.
   std::vector<std::string> howToPlayPages;
+  // The sound controller's switches (1 plays) and the clips of the ball calls, effects and music.
+  std::optional<int> allOtherSound, timeUp, ballGenerate;
+  std::vector<std::string> allBingoBallAudioClip;
+  tolvi::json::Text bingoSoundClip, last30SecondsSoundClip, daubMatchClip, wrongDaubClip, timeUpSound, winningClip, backgroundClip;
   TOLVI_JSON_FIELDS(BingoSceneSettings, isGameRunOnSDK, isFirstPlay, allSocketURl, socketState, checkInternetWithAPI,
                     checkInternetWithHeartBeat, pingUrlForInternet, pingInterval, firstRequestDelay, totalErrorCounter,
                     totalBadDelayCounter, pongTimer, logFileName, writeLogToFile, popupButtons, gameTimerSpriteList,
-                    game123TimerClip, goSoundClip, noInternetText, exitText, howToPlayPages)
+                    game123TimerClip, goSoundClip, noInternetText, exitText, howToPlayPages, allOtherSound, timeUp, ballGenerate,
+                    allBingoBallAudioClip, bingoSoundClip, last30SecondsSoundClip, daubMatchClip, wrongDaubClip, timeUpSound,
+                    winningClip, backgroundClip)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static BingoSceneSettings read(const std::optional<std::string>& document);

@@ -1,5 +1,6 @@
 #include "bingo_scene_table.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "bingo_ball_generate.h"
@@ -16,6 +17,8 @@
 #include "bingo_self_user_profile_download.h"
 #include "bingo_socket_event_manager.h"
 #include "bingo_socket_event_reciever.h"
+#include "bingo_sound_controller.h"
+#include "bingo_super_power_stack.h"
 #include "bingo_ui_event_handler.h"
 #include "bingo_winner_screen_handler.h"
 #include "tolvi/core/log.h"
@@ -53,12 +56,32 @@ void clearChildren(const core::Ref<core::Object>& parent) {
 
 }  // namespace
 
+SceneTable::SceneTable() { registerOperation("DestroyFooterGoldenBall", [this] { DestroyFooterGoldenBall(); }); }
+
 std::string SceneTable::tableIdShown(const std::string& tableId) {
   return "#" + (tableId.size() > kTableIdShown ? tableId.substr(tableId.size() - kTableIdShown) : tableId);
 }
 
 void SceneTable::sound(std::string_view source, std::string_view clip) {
   if (onSound) onSound(source, clip);
+  auto* sounds = SoundController::instance();
+  if (sounds == nullptr) return;
+  if (source == "stop") {
+    sounds->stop(clip);
+  } else if (source == "clear") {
+    sounds->clearClip(clip);
+  } else if (source == "effect") {
+    if (auto named = sounds->effectNamed(clip)) sounds->AllOthersAudioClip(named);
+    else core::logWarning("SceneTable || no effect named " + std::string(clip.substr(0, 60)));
+  } else if (source == "timeUp") {
+    sounds->TimeUpAudioClipPlay(sounds->timeUpSound);
+  } else if (source == "ballCall") {
+    int number = 0;
+    std::from_chars(clip.data(), clip.data() + clip.size(), number);
+    if (auto call = sounds->ballCall(number)) sounds->BallGenerateClip(call);
+  } else if (source == "music") {
+    sounds->BGAudioPlay();
+  }
 }
 
 // ---- the match ----
@@ -103,9 +126,19 @@ void SceneTable::ResetGame() {
   }
   shown(finalWinningScreen, false);
   shown(firstScoreBoardDataPanel, false);
-  // 4. The power bar and the sounds.
+  // 4. The power bar, the icons and the sounds.
   bar_.kill();
   if (footerFillBar) footerFillBar->setFillAmount(0);
+  if (superPowers != nullptr) superPowers->ResetPowers();
+  DestroyFooterGoldenBall();
+  freeDaubGrow_.kill();
+  extraGrow_.kill();
+  extraMove_.kill();
+  extraShrink_.kill();
+  if (extraAddTimeText) {
+    extraAddTimeText->object().setActive(false);
+    if (addExtraTimerStartPos) extraAddTimeText->object().transform().setPosition(addExtraTimerStartPos->transform().position());
+  }
   sound("stop", "all");
   // 5. The board.
   if (boardHandlerScript != nullptr) boardHandlerScript->ResetBoard();
@@ -185,6 +218,10 @@ void SceneTable::SendBallHandler(const SendBallReponseClass::SendBallResponseDat
 }
 
 void SceneTable::SetPowerBar(float percent) {
+  if (superPowers != nullptr) {
+    superPowers->FooterFillImageAnim(percent, false, {});
+    return;
+  }
   if (!footerFillBar) return;
   bar_.kill();
   const float to = std::isfinite(percent) ? percent / 100.0f : 0.0f;
@@ -192,9 +229,13 @@ void SceneTable::SetPowerBar(float percent) {
 }
 
 void SceneTable::SelectBallResponseHandler(const SelectBallDataClass::SelectedBallResponseData& data) {
-  SetPowerBar(static_cast<float>(data.superPowerFillBar));
-  if (data.isSuperPower) core::logInfo("SceneTable || a power is granted: " + data.typeOfSuperPower.str());
-  shown(fullText, data.isFillBarFull);
+  if (superPowers != nullptr) {
+    superPowers->FooterFillImageAnim(static_cast<float>(data.superPowerFillBar), data.isSuperPower, data.typeOfSuperPower.str());
+    superPowers->FillBarFullText(data.isFillBarFull);
+  } else {
+    SetPowerBar(static_cast<float>(data.superPowerFillBar));
+    shown(fullText, data.isFillBarFull);
+  }
   if (data.isBingo && bingoButtonHighlightScript != nullptr) bingoButtonHighlightScript->BingoButtonHighLight(true);
   if (scoreChange != nullptr) scoreChange->AddScore(data.addScore, data.removeScore);
   if (boardHandlerScript != nullptr) boardHandlerScript->OnResponseSelectBall(data.selectedBall, data.addScore);
@@ -221,7 +262,11 @@ void SceneTable::BingoHandler(const BingoDataClass::BingoResponseData& data) {
   shown(doubleScoreTopImageParent, false);
   if (bingoButtonHighlightScript != nullptr) bingoButtonHighlightScript->BingoAnimationStart(data.bingoIndexes);
   if (scoreChange != nullptr) scoreChange->AddScore(data.addScore, data.removeScore);
-  if (data.isDoubleScoreActive) core::logInfo("SceneTable || BingoHandler || the double score ends with the claim");
+  if (data.isDoubleScoreActive) {
+    // The claim ends the double score: its icon used up, the board back to plain daubs.
+    if (superPowers != nullptr) superPowers->DestroySuperPower("DoubleScore");
+    if (auto* m = GameManager::Instance()) m->boardNumberEnum = BoardNumberEnum::SELECT_BALL;
+  }
 }
 
 void SceneTable::TimeOverReceive(const TimeOverResponseClass::TimeOverResponseData& data) {
@@ -326,43 +371,12 @@ void SceneTable::NoPlayerFoundPopUp(const NoPlayerFoundDataClass::NoPlayerData& 
   if (auto* manager = GameManager::Instance()) manager->ShowNoPlayerPopup(true);
 }
 
-void SceneTable::RejoinDataSet(const RejoinDataClass::RejoinData&) {
-  core::logInfo("SceneTable || RejoinDataSet || the snapshot is not shown yet");
-}
-
 void SceneTable::MainTimer(double totalTime) {
   if (auto* manager = GameManager::Instance()) manager->MainTimer(totalTime);
 }
 
 void SceneTable::CancelMainTimer() {
   if (auto* manager = GameManager::Instance()) manager->CancelMainTimer();
-}
-
-// ---- powers: the next piece of the table ----
-
-void SceneTable::DoubleScoreHandler(const DoubleScoreClass::DoubleScoreResponseData&) {
-  core::logInfo("SceneTable || DoubleScoreHandler || powers are not shown yet");
-}
-void SceneTable::ExtraTimeHandler(const ExtraTimerSuperPowerClass::ExtraTimerResponseData&) {
-  core::logInfo("SceneTable || ExtraTimeHandler || powers are not shown yet");
-}
-void SceneTable::SelectFreeDaubClickHandler(const SelectedFreeDaubPowerClass::SelectedFreeDaubPowerResponseData&) {
-  core::logInfo("SceneTable || SelectFreeDaubClickHandler || powers are not shown yet");
-}
-void SceneTable::SelectDoubleScoreNumber(const DoubleScoreClass::SelectDoubleScoreNumberResponseData&) {
-  core::logInfo("SceneTable || SelectDoubleScoreNumber || powers are not shown yet");
-}
-void SceneTable::GoldenBallPowerFirstResponse(const GoldenBallPowerClass::GoldenBallResponseData&) {
-  core::logInfo("SceneTable || GoldenBallPowerFirstResponse || powers are not shown yet");
-}
-void SceneTable::GoldenBallFromFourResponse(const GoldenBallPowerClass::GoldenBallFromFourResponseData&) {
-  core::logInfo("SceneTable || GoldenBallFromFourResponse || powers are not shown yet");
-}
-void SceneTable::SelectNumberOfGoldenBall(const GoldenBallPowerClass::SelectGoldenBallFromBaordResponseData&) {
-  core::logInfo("SceneTable || SelectNumberOfGoldenBall || powers are not shown yet");
-}
-void SceneTable::FreeDaubHandling(const FreeDaubSuperPowerClass::FreeDaubResponseData&) {
-  core::logInfo("SceneTable || FreeDaubHandling || powers are not shown yet");
 }
 
 // ---- panels ----

@@ -12,7 +12,11 @@
 // - The winner's loader: the score board hidden, the loader shown and the BINGO button off; 0.2 s
 //   later the winner screen.
 // - Sounds go to the sound hook by the clip's name (the sound controller comes in its place).
-// - Power answers and the rejoin snapshot are logged and do nothing yet.
+// - Power answers (bingo_scene_powers.cpp): the click mode is set by the receiver; the ball in
+//   play and the clock pause and resume as each power's answers say. Using up a power removes the
+//   newest icon of that power's name.
+// - The rejoin (bingo_scene_rejoin.cpp) runs after the reset; the snapshot's lists and board are
+//   checked before they index a cell, a bad entry logged and skipped.
 
 #include <functional>
 #include <memory>
@@ -33,6 +37,9 @@
 namespace Bingo {
 
 class BallGenerate;
+class FourGoldenButtonClick;
+class GoldenBallPopUpScript;
+class SuperPowerStack;
 class BingoButtonHighlight;
 class BingosAnimScript;
 class BoardHandler;
@@ -49,6 +56,8 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
   static constexpr double kPowerBar = 0.5;
   static constexpr std::size_t kTableIdShown = 8;
 
+  SceneTable();
+
   // The pieces.
   BoardHandler* boardHandlerScript = nullptr;
   BallGenerate* ballGenerateScript = nullptr;
@@ -59,6 +68,7 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
   WinnerScreenHandler* winnerScreenHandler = nullptr;
   ScoreChange* scoreChange = nullptr;
   SelfUserProfileDownload* profileDownloadScriptList[2] = {nullptr, nullptr};
+  SuperPowerStack* superPowers = nullptr;
 
   // The scene's pictures, for what is made while it plays.
   std::shared_ptr<TolviSDK::SceneArt> art;
@@ -71,6 +81,15 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
       goldenBallInstantiateParent;
   tolvi::core::Ref<tolvi::ui::Text> tableIdText, timeOverResponseText, alertText, noPlayerMsgText;
   tolvi::core::Ref<tolvi::ui::Image> footerFillBar;
+  // The powers' views: the free-daub banner, the extra seconds' text and its start, the footer's
+  // golden ball.
+  tolvi::core::Ref<tolvi::core::Object> freeDaubAnim, addExtraTimerStartPos, instantiateFooterClone, bingoParticles;
+  tolvi::core::Ref<tolvi::ui::Text> extraAddTimeText;
+  std::function<FourGoldenButtonClick*(tolvi::core::Object* parent)> goldenBallPanelPrefab;
+  std::function<GoldenBallPopUpScript*(tolvi::core::Object* parent)> footerGoldenBall;
+  int addTimer = 0;
+  // The last snapshot.
+  RejoinDataClass::RejoinData rejoinResponse;
   // The how-to-play pages.
   tolvi::core::Ref<tolvi::ui::PagedScrollView> rect;
   tolvi::ui::Vec2 waitingStart{-1102, -34.634f};
@@ -126,6 +145,28 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
   void CloseButtonClickOfHowToPlay();
   // The power bar at `percent` of full (tweened over 0.5 s).
   void SetPowerBar(float percent);
+
+  // ---- the powers' operations ----
+  static constexpr double kFreeDaubGrow = 0.3, kFreeDaubSettle = 0.4, kRejoinFreeDaubGrow = 0.2, kRejoinFreeDaubSettle = 0.3;
+  static constexpr float kFreeDaubBig = 1.5f, kFreeDaubShown = 1.3f;
+  static constexpr double kExtraGrow = 0.4, kExtraFlight = 0.7, kExtraShrink = 0.2, kFooterBallGone = 0.1;
+  static constexpr float kExtraBig = 1.2f;
+  // The clock at or below this plays the time-up loop.
+  static constexpr double kTimeUpFrom = 10;
+  void FreeDaubPowerBtnClick(bool isStarClicked);
+  void CancelFreeDaub(float remainingsendBallTimer);
+  void GoldenBallPowerClick(bool isGoldenPower);
+  void GoldenBallDataPrint(const std::vector<LisOfGoldenBall>& lisOfGoldenBalls);
+  void FooterGoldenBallGenerate(const std::string& ballType, int ballNumber);
+  void ExtraTimeAddAnimation(int addTime, double totalTime);
+  void DestroyFooterGoldenBall();
+  // The time-up loop by the clock: on at 10 s or less, else off.
+  void TimeUpByClock(double seconds);
+  void StartTimeUp();
+
+  // ---- the rejoin ----
+  void ManageTableState(const RejoinDataClass::RejoinData& data);
+  void RejoinSuperPowerHandler(const std::string& powerNameInRejoin);
   // "#" and the last 8 characters of the id (a shorter id whole).
   static std::string tableIdShown(const std::string& tableId);
 
@@ -133,8 +174,12 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
   void sound(std::string_view source, std::string_view clip);
   void fillSlot(int slot, const std::string& userId, const std::string& userName, const std::string& userProfile);
   tolvi::core::Routine PreloaderForWinner();
+  void pauseBall();
+  void resumeBall(float remaining);
+  double clockNow() const;
+  void markRejoinCells(const RejoinDataClass::User& user);
   tolvi::core::RoutineHandle winnerLoader_;
-  tolvi::tween::Tween bar_, waiting_;
+  tolvi::tween::Tween bar_, waiting_, freeDaubGrow_, extraGrow_, extraMove_, extraShrink_;
 };
 
 }  // namespace Bingo

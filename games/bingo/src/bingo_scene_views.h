@@ -19,6 +19,7 @@ class ShowCommonPopUpHandler;
 class AlertPopUpHandler;
 class ExitPopUpHandler;
 class NoPlayerFoundHandler;
+class SoundController;
 }  // namespace Bingo
 
 namespace Bingo::scene {
@@ -69,5 +70,7 @@ void buildTable(BingoScene& s);
 // After the footer: its power bar, the claim and the power panels.
 void buildTableFooter(BingoScene& s);
 void buildResults(BingoScene& s);
+// The music toggle in the header, on the sound controller.
+void buildMusicToggle(BingoScene& s, SoundController* sounds);
 
 }  // namespace Bingo::scene

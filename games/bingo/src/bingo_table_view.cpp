@@ -1,5 +1,6 @@
 // The table's parts: the header's profiles, clock and table id, the totals, the ball launcher and
 // strip, the board, the banner and score texts, the footer's power bar and the power panels.
+#include "bingo_all_super_power_click.h"
 #include "bingo_ball_generate.h"
 #include "bingo_bingo_button_highlight.h"
 #include "bingo_bingos_anim_script.h"
@@ -11,6 +12,10 @@
 #include "bingo_scene_table.h"
 #include "bingo_scene_views.h"
 #include "bingo_score_change.h"
+#include "bingo_four_golden_button_click.h"
+#include "bingo_golden_ball_pop_up_script.h"
+#include "bingo_super_power_stack.h"
+#include "tolvi/ui/widgets.h"
 #include "bingo_self_user_profile_download.h"
 #include "tolvi/ui/rect_transform.h"
 
@@ -67,9 +72,7 @@ void header(BingoScene& s) {
   clock.last10SecSprite = s.art.sprite("last10SecSprite");
   SceneTable* table = &t;
   clock.playLast30Seconds = [table] { table->PlayEffect("last30SecondsSoundClip"); };
-  clock.startTimeUpLoop = [table] {
-    if (table->onSound) table->onSound("timeUp", "timeUpSound");
-  };
+  clock.startTimeUpLoop = [table] { table->StartTimeUp(); };
   clock.stopTimeUpLoop = [table] { table->StopTimeUp(); };
 }
 
@@ -183,7 +186,44 @@ void footer(BingoScene& s) {
   t.footerFillBar = bar;
   t.fullText = &words(s, "Full", left, "FULL", {{0, 10}, {300, 50}}, {.size = 34, .colour = kGold, .bold = true})->object();
   t.fullText->setActive(false);
-  t.noPowerShowBtn = node("Powers", left, {{0, 50}, {120, 120}});
+  // The power icons: made at the bar's end, flown onto the stack; the glow behind the stack.
+  auto* powers = s.managers->addComponent<SuperPowerStack>();
+  t.superPowers = powers;
+  powers->footerFillBar = bar;
+  powers->fullText = t.fullText;
+  // The stack sits beside the footer's left side, which a golden ball being placed hides.
+  powers->superPowerGlowImage = &picture(s.art, "PowerGlow", s.footer, "superPowerGlow", {{-240, 180}, {160, 160}})->object();
+  powers->superPowerGlowImage->transform().setLocalScale({0.2f, 0.2f, 0});
+  t.noPowerShowBtn = node("Powers", s.footer, {{-240, 180}, {120, 120}});
+  powers->noPowerShowBtn = t.noPowerShowBtn;
+  powers->powerIconEmptyObj = node("PowerSpawn", s.footer, {{0, 90}, {120, 120}});
+  powers->freeDaub = s.art.sprite("freeDaub");
+  powers->doubleScore = s.art.sprite("doubleScore");
+  powers->extraTimer = s.art.sprite("extraTimer");
+  powers->goldenBall = s.art.sprite("goldenBall");
+  {
+    std::shared_ptr<SceneArt> art = s.table.art;
+    powers->superPowerPrefab = [art](core::Object* parent) {
+      static int made = 0;
+      core::Object* icon = node("Power" + std::to_string(++made), parent, {{0, 0}, {120, 120}});
+      auto* click = icon->addComponent<AllSuperPowerClick>();
+      click->superPowerImage = picture(*art, icon, "", Color::white(), true);
+      auto* press = icon->addComponent<ui::Button>();
+      press->setTargetGraphic(click->superPowerImage.get());
+      press->onClick().addSceneHandler("AllPowerButtonClick", [click] { click->AllPowerButtonClick(); });
+      return click;
+    };
+    t.footerGoldenBall = [art](core::Object* parent) {
+      core::Object* ball = node("FooterGoldenBall", parent, {{0, 0}, {120, 120}});
+      auto* shown = ball->addComponent<GoldenBallPopUpScript>();
+      shown->ballColorImage = picture(*art, ball, "", Color::white(), true);
+      TextLook look{.size = 24, .colour = Color::rgb8(40, 40, 60), .bold = true};
+      shown->ballTypeText = label(*art, "Letter", ball, "", {{0, 28}, {80, 30}}, look);
+      look.size = 40;
+      shown->ballNumberText = label(*art, "Number", ball, "", {{0, -6}, {100, 50}}, look);
+      return shown;
+    };
+  }
 
   auto* claim = s.managers->addComponent<BingoButtonHighlight>();
   t.bingoButtonHighlightScript = claim;
@@ -197,14 +237,41 @@ void footer(BingoScene& s) {
   }
 
   // The power panels the table opens and closes.
-  core::Object* powers = node("PowerPanels", s.canvas, {{0, 0}, {1080, 1920}});
-  t.goldenBallTopImageParent = node("GoldenBallTop", powers, {{0, 820}, {1080, 200}}, false);
-  t.doubleScoreTimerParent = node("DoubleScoreTimer", powers, {{0, 300}, {300, 100}}, false);
-  t.doubleScoreTopImageParent = node("DoubleScoreTop", powers, {{0, 820}, {1080, 200}}, false);
-  t.goldPanel = node("GoldPanel", powers, {{0, kBoardY}, {900, 900}}, false);
+  core::Object* panels = node("PowerPanels", s.canvas, {{0, 0}, {1080, 1920}});
+  t.goldenBallTopImageParent = node("GoldenBallTop", panels, {{0, 820}, {1080, 200}}, false);
+  t.doubleScoreTimerParent = node("DoubleScoreTimer", panels, {{0, 300}, {300, 100}}, false);
+  t.doubleScoreTopImageParent = node("DoubleScoreTop", panels, {{0, 820}, {1080, 200}}, false);
+  t.goldPanel = node("GoldPanel", panels, {{0, kBoardY}, {900, 900}}, false);
+  picture(s.art, "Top", t.goldenBallTopImageParent.get(), "goldenBallTop", {{0, 0}, {640, 140}});
+  picture(s.art, "Top", t.doubleScoreTopImageParent.get(), "doubleScoreTop", {{0, 0}, {640, 140}});
+  picture(s.art, t.goldPanel.get(), "PopupBG");
+  words(s, "Title", t.goldPanel.get(), "Pick a golden ball", {{0, 250}, {800, 80}}, {.size = 52, .colour = kGold, .bold = true});
   t.goldenBallInstantiateParent = node("Choices", t.goldPanel.get(), {{0, 0}, {900, 300}});
-  t.freeDaubTimerImage = node("FreeDaubTimer", powers, {{0, 300}, {300, 100}}, false);
-  t.freeDaubParent = node("FreeDaub", powers, {{0, kBoardY}, {700, 200}}, false);
+  {
+    std::shared_ptr<SceneArt> art = s.table.art;
+    t.goldenBallPanelPrefab = [art](core::Object* parent) {
+      static int made = 0;
+      core::Object* choice = node("Choice" + std::to_string(++made), parent, {{0, 0}, {kBallSize, kBallSize}});
+      auto* click = choice->addComponent<FourGoldenButtonClick>();
+      click->ballImage = picture(*art, choice, "", Color::white(), true);
+      TextLook look{.size = 30, .colour = Color::rgb8(40, 40, 60), .bold = true};
+      click->ballTypeText = label(*art, "Letter", choice, "", {{0, 34}, {100, 40}}, look);
+      look.size = 52;
+      click->ballNumberText = label(*art, "Number", choice, "", {{0, -8}, {120, 60}}, look);
+      auto* press = choice->addComponent<ui::Button>();
+      press->setTargetGraphic(click->ballImage.get());
+      press->onClick().addSceneHandler("FourButtonClick", [click] { click->FourButtonClick(); });
+      return click;
+    };
+  }
+  t.freeDaubTimerImage = node("FreeDaubTimer", panels, {{0, 300}, {300, 100}}, false);
+  t.freeDaubParent = node("FreeDaub", panels, {{0, kBoardY}, {700, 200}}, false);
+  t.freeDaubAnim = &picture(s.art, "Banner", t.freeDaubParent.get(), "freeDaubBanner", {{0, 0}, {600, 160}})->object();
+  t.addExtraTimerStartPos = node("ExtraTimeStart", panels, {{0, -700}, {10, 10}});
+  t.extraAddTimeText = words(s, "ExtraTime", t.addExtraTimerStartPos.get(), "", {{0, 0}, {400, 80}}, {.size = 52, .colour = kGold, .bold = true});
+  t.extraAddTimeText->object().setParent(panels, true);
+  t.extraAddTimeText->object().setActive(false);
+  if (claim->bingoParticleSystem) t.bingoParticles = claim->bingoParticleSystem;
   auto& timer = *s.manager.powerTimer;
   timer.freeDaubTimerText = words(s, "Text", t.freeDaubTimerImage.get(), "", {{0, 0}, {300, 100}}, {.size = 56});
   timer.doubleScoreTimerText = words(s, "Text", t.doubleScoreTimerParent.get(), "", {{0, 0}, {300, 100}}, {.size = 56});

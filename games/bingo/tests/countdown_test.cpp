@@ -46,7 +46,7 @@ TEST(BingoCountdown, ThreeStepsShowThreeTwoOneThenTheGoAndTheClock) {
   EXPECT_FALSE(s.world.shown(path::kNewGame));
   EXPECT_TRUE(s.world.shown(path::kGo));
   const std::vector<std::string> tail(s.table.calls.end() - 5, s.table.calls.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"PlayEffect(Go)", "ClearEffectsClip", "BGAudioPlay", "CancelMainTimer", "MainTimer(125)"}));
+  EXPECT_EQ(tail, (std::vector<std::string>{"PlayEffect(GoSound)", "ClearEffectsClip", "BGAudioPlay", "CancelMainTimer", "MainTimer(125)"}));
   s.world.run(3);
   EXPECT_EQ(s.table.count("MainTimer(125)"), 1u);
 }

@@ -1,5 +1,5 @@
 // The playing table against the scripted server when things go wrong: the heartbeat goes silent
-// mid-match (graded, given up, reconnected, signed up again onto a fresh table that plays on),
+// mid-match (graded, given up, reconnected, signed up again, the snapshot restoring the table),
 // and hostile messages fed to the whole table (logged, no crash, the table intact).
 #include <gtest/gtest.h>
 
@@ -18,28 +18,34 @@ int firstDealt(TablePlayer& p, int number) {
   return -1;
 }
 
-TEST(BingoTableLiveness, ASilentHeartbeatMidMatchReconnectsOntoAFreshTableThatPlaysOn) {
+TEST(BingoTableLiveness, ASilentHeartbeatMidMatchReconnectsAndTheSnapshotRestoresTheTable) {
   TablePlayer p({"--set", "balls=75"});
   p.server.command({{"cmd", "hold"}, {"timer", "ball"}});
   p.load();
   int daubed = 0;
   for (int i = 0; i < 12 && daubed < 2; ++i) daubed += p.daub(p.nextBall()) ? 1 : 0;
   ASSERT_EQ(daubed, 2);
-  const std::string firstTable = p.server.command({{"cmd", "state"}})["state"]["id"];
+  const json before = p.server.command({{"cmd", "state"}})["state"];
 
   p.server.command({{"cmd", "heartbeat"}, {"mode", "silent"}});
   ASSERT_TRUE(p.world.waitFor([&] { return p.world.heart()._errorCounter >= 3; }, 0.1));
   EXPECT_TRUE(p.world.loader().shown());
   ASSERT_TRUE(p.world.waitFor([&] { return p.server.count("connection") >= 2; }, 0.1));
   p.server.command({{"cmd", "heartbeat"}, {"mode", "answer"}});
-  ASSERT_TRUE(p.waitFor([&] { return p.server.count("request", "SIGNUP") >= 2 && p.received("GAME_START") >= 2; }));
-  EXPECT_NE(p.server.command({{"cmd", "state"}})["state"]["id"], firstTable);
-  // The old table is gone: no marks, the new board dealt.
-  const json board = p.server.command({{"cmd", "state"}})["state"]["board"];
+  ASSERT_TRUE(p.waitFor([&] { return p.server.count("request", "SIGNUP") >= 2 && p.received("REJOIN") >= 1; }));
+  // The same table, its board and marks, the score; the loader gone.
+  const json state = p.server.command({{"cmd", "state"}})["state"];
+  EXPECT_EQ(state["id"], before["id"]);
+  EXPECT_EQ(p.received("GAME_START"), 1u);
+  std::vector<int> covered = state["covered"].get<std::vector<int>>();
+  ASSERT_EQ(covered.size(), 2u);
   for (int i = 0; i < 25; ++i) {
-    EXPECT_FALSE(p.world.shown(path::cell(i) + "/Daub")) << i;
-    EXPECT_EQ(p.world.text(path::cell(i) + "/Number"), std::to_string(board[i].get<int>())) << i;
+    const bool daub = std::find(covered.begin(), covered.end(), i) != covered.end();
+    EXPECT_EQ(p.world.shown(path::cell(i) + "/Daub"), daub) << i;
+    EXPECT_EQ(p.world.text(path::cell(i) + "/Number"), std::to_string(state["board"][i].get<int>())) << i;
   }
+  EXPECT_EQ(p.world.text(path::kSelfScore), std::to_string(state["score"].get<int>()));
+  EXPECT_FALSE(p.world.loader().shown());
   // And the match goes on.
   for (int i = 0; i < 12 && daubed < 3; ++i) daubed += p.daub(p.nextBall()) ? 1 : 0;
   EXPECT_EQ(daubed, 3);

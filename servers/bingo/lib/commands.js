@@ -42,6 +42,17 @@ const COMMANDS = {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes, { choices: TABLES.choices });
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
+  // The next snapshot gets `with` merged in (objects key by key): a test's prepared rejoin state.
+  rejoin(game, { with: patch }) {
+    game.rejoinPatch = patch && typeof patch === 'object' ? patch : {};
+    return { rejoin: true };
+  },
+  // A power granted at once (its icon held), as a full bar would.
+  grant(game, { power }) {
+    if (!game.table) return { error: 'no table' };
+    game.table.powers.push(String(power));
+    return { powers: game.table.powers };
+  },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
 };
 

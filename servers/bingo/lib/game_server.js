@@ -28,6 +28,7 @@ class GameServer {
     this.tables = 0;
     this.rng = createRng(settings.seed);
     this.heldKinds = new Set();
+    this.rejoinPatch = null; // merged into the next snapshot
   }
 
   attach(io) {
@@ -68,6 +69,14 @@ class GameServer {
       case 'HEART_BEAT': this.faults.heartbeat(() => this.send('HEART_BEAT', {})); break;
       case 'SELECT_BALL': if (table) table.daub(data.selectedBall); break;
       case 'BINGO': if (table) table.claim(); break;
+      case 'FREE_DAUB': if (table) table.power('FreeDaub'); break;
+      case 'GOLDEN_BALL': if (table) table.power('GoldenBall'); break;
+      case 'DOUBLE_SCORE': if (table) table.power('DoubleScore'); break;
+      case 'EXTRA_TIME': if (table) table.power('ExtraTime'); break;
+      case 'SELECT_FREE_DAUB': if (table) table.selectFreeDaub(data.selectedBall); break;
+      case 'SELECT_DOUBLE_SCORE': if (table) table.selectDoubleScore(data.selectedBall); break;
+      case 'GOLDEN_BALL_FROM_FOUR': if (table) table.chooseGolden(data.selectedBall); break;
+      case 'SELECT_GOLDEN_BALL': if (table) table.selectGolden(data.selectedBall); break;
       case 'LEAVE_TABLE': this.leave(data); break;
       default: break; // the rest is only recorded
     }
@@ -107,6 +116,14 @@ class GameServer {
     }
     this.send('SIGNUP', body);
     if (!this.settings.startTable) return;
+    // The same player back while the match is open: the snapshot instead of a new table.
+    const open = this.table && this.table.client.userId === userId && ['countdown', 'play', 'over'].includes(this.table.state);
+    if (open && this.settings.rejoin) {
+      const patch = this.rejoinPatch;
+      this.rejoinPatch = null;
+      this.table.rejoin(patch || {});
+      return;
+    }
     if (this.table) this.table.close();
     this.tables += 1;
     const id = this.settings.tableId || `bingo-table-${String(this.tables).padStart(4, '0')}${Math.floor(this.rng() * 1e8).toString(16)}`;

@@ -25,6 +25,14 @@ const DEFAULT_SETTINGS = {
   bingoPoints: 50, // a claimed line
   wrongClaim: 10, // taken for a claim without a line
   ownFirst: true, // the client's entry first in WINNER_DECLARE
+  rejoin: true, // a sign-up of the same player while the match is open answers with REJOIN
+  barStep: 0, // percent of the power bar a good daub fills (0: powers off)
+  powers: 'FreeDaub|GoldenBall|DoubleScore|ExtraTime', // the powers granted, in turn ('|' between names)
+  powerSeconds: 10, // the power timer of the free daub, the golden ball and the timed double score
+  goldenChoices: 4, // golden balls offered
+  doubleScoreTimed: true, // the double score runs with its timer
+  extraSeconds: 10, // the extra time's seconds
+  powerPoints: 30, // a cell picked under a power (twice under the double score)
 };
 
 const TABLES = {
@@ -35,7 +43,7 @@ const TABLES = {
   shorthands: { '--seed': 'seed' },
   demo: {
     usage: 'human pace, a bot opponent, 30 balls of 6 s',
-    settings: { botPoints: 12 },
+    settings: { botPoints: 12, barStep: 50 },
     timers: {},
   },
 };

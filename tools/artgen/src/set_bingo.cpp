@@ -116,6 +116,16 @@ ArtSet bingoSet(Fonts& fonts) {
   set.add("normalProfile", [] { return frameRing(240, palette::blue, 10); });
   set.add("winnerProfile", [] { return frameRing(240, palette::gold, 14); });
   set.add("userDeafultSprite", [] { return avatar(200, palette::navyLight); });
+
+  // The powers: icons, the stack's glow, the free daub's banner, the top images.
+  set.add("freeDaub", [=, &fonts] { return badge(fonts, "FREE", 120, palette::green, 34); });
+  set.add("doubleScore", [=, &fonts] { return badge(fonts, "x2", 120, palette::purple, 56); });
+  set.add("extraTimer", [=, &fonts] { return badge(fonts, "+10", 120, palette::blue, 46); });
+  set.add("goldenBall", [=, &fonts] { return badge(fonts, "GOLD", 120, palette::gold, 32); });
+  set.add("superPowerGlow", [=] { return disc(160, palette::goldLight.withAlpha(0.45f)); });
+  set.add("freeDaubBanner", [=, &fonts] { return ribbon(fonts, "FREE DAUB", 600, 160, palette::green); });
+  set.add("goldenBallTop", [=, &fonts] { return ribbon(fonts, "GOLDEN BALL", 640, 140, palette::gold); });
+  set.add("doubleScoreTop", [=, &fonts] { return ribbon(fonts, "DOUBLE SCORE", 640, 140, palette::purple); });
   return set;
 }
 
