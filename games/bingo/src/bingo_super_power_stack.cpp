@@ -56,27 +56,40 @@ SuperPowerStack::Power SuperPowerStack::powerOf(const ui::Sprite* picture) const
 }
 
 void SuperPowerStack::SetBar(float percent) {
-  bar_.kill();
   barTarget_ = fraction(percent);
+  if (granting_) return;  // the grant's tween back ends on it
+  bar_.kill();
   if (footerFillBar) footerFillBar->setFillAmount(barTarget_);
 }
 
 void SuperPowerStack::FooterFillImageAnim(float fillAmount, bool isSuperPower, const std::string& typeOfSuperPower) {
   if (!footerFillBar) return;
-  const float amount = fraction(fillAmount);
-  barTarget_ = amount;
-  bar_.kill();
-  if (!isSuperPower) {
-    bar_ = ui::tweenFill(*footerFillBar, amount, kBarTo);
+  barTarget_ = fraction(fillAmount);
+  if (isSuperPower) {
+    pendingGrants_.push_back(typeOfSuperPower);
+    if (!granting_) startGrant();
     return;
   }
-  // The tween to full alone: a 0.5-s tween to the amount beside it would fight it on one fill.
+  // A grant under way is never cut short: its tween back goes to the latest amount.
+  if (granting_) return;
+  bar_.kill();
+  bar_ = ui::tweenFill(*footerFillBar, barTarget_, kBarTo);
+}
+
+// The tween to full alone (a 0.5-s tween to the amount beside it would fight it on one fill); as
+// it ends the bar drops to 0, the powers are granted and the bar tweens back to its amount.
+void SuperPowerStack::startGrant() {
+  granting_ = true;
+  bar_.kill();
   core::Ref<ui::Image> fill = footerFillBar;
-  bar_ = ui::tweenFill(*footerFillBar, 1, kBarFull).onComplete([this, fill, amount, typeOfSuperPower] {
+  bar_ = ui::tweenFill(*footerFillBar, 1, kBarFull).onComplete([this, fill] {
+    granting_ = false;
     if (!fill) return;
     fill->setFillAmount(0);
-    SuperPower(typeOfSuperPower);
-    bar_ = ui::tweenFill(*fill, amount, kBarBack);
+    const std::vector<std::string> grants = std::move(pendingGrants_);
+    pendingGrants_.clear();
+    for (const std::string& type : grants) SuperPower(type);
+    bar_ = ui::tweenFill(*fill, barTarget_, kBarBack);
   });
 }
 
@@ -186,6 +199,8 @@ void SuperPowerStack::DisableNewestIcon() {
 
 void SuperPowerStack::ResetPowers() {
   bar_.kill();
+  granting_ = false;
+  pendingGrants_.clear();
   glowUp_.kill();
   glowDown_.kill();
   CancelGlowImage();

@@ -4,8 +4,10 @@
 // Rules:
 // - The server's bar values are percentages. After a daub the bar tweens to its amount in 0.5 s;
 //   with a grant it tweens to full in 0.6 s instead, and as the tween back to the amount (0.7 s)
-//   starts the bar is set to 0 and the power is granted. The full label shows exactly when the
-//   answer says the bar is full.
+//   starts the bar is set to 0 and the power is granted. An answer that comes while the bar runs
+//   to full never cuts the grant short: the tween back goes to the latest amount (a second grant
+//   meanwhile is granted with the first). The full label shows exactly when the answer says the
+//   bar is full.
 // - A grant makes an icon under the spawn point that grows in 0.3 s while it flies (in-expo) to
 //   the stack; then it joins the stack (newest last, drawn on top), grows in 0.4 s, the glow
 //   restarts and icon k sits at (0, -10 k). A rejoin puts its icons under the stack at once.
@@ -75,9 +77,12 @@ class SuperPowerStack : public tolvi::core::SingleComponent<SuperPowerStack, tol
  private:
   AllSuperPowerClick* makeIcon(tolvi::core::Object* parent, const std::string& name);
   void layoutStack();
+  void startGrant();
 
   tolvi::tween::Tween bar_, glowUp_, glowDown_;
   float barTarget_ = 0;
+  bool granting_ = false;
+  std::vector<std::string> pendingGrants_;
 };
 
 }  // namespace Bingo

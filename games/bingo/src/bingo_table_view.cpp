@@ -15,6 +15,7 @@
 #include "bingo_four_golden_button_click.h"
 #include "bingo_golden_ball_pop_up_script.h"
 #include "bingo_super_power_stack.h"
+#include "bingo_text_mesh_shader_loader.h"
 #include "tolvi/ui/widgets.h"
 #include "bingo_self_user_profile_download.h"
 #include "tolvi/ui/rect_transform.h"
@@ -61,6 +62,9 @@ void header(BingoScene& s) {
   auto& clock = *s.manager.matchClock;
   clock.timeText = words(s, "Time", second, "0:00", {{0, 0}, {260, 90}}, {.size = 64, .colour = kGold, .bold = true});
   t.tableIdText = words(s, "TableId", second, "", {{0, -70}, {400, 44}}, {.size = 28});
+  // The header's texts take the shared bundle's font of their name when it has one.
+  clock.timeText->object().addComponent<TextMeshShaderLoader>();
+  t.tableIdText->object().addComponent<TextMeshShaderLoader>();
   auto& score = *t.scoreChange;
   score.selfUserFinalScoreText = words(s, "SelfScore", second, "", {{-380, 0}, {240, 80}}, {.size = 56, .bold = true});
   score.opponentUserFinalScoreText = words(s, "OpponentScore", second, "", {{380, 0}, {240, 80}}, {.size = 56, .bold = true});

@@ -68,6 +68,19 @@ TEST(BingoPowers, AFullBarGrantsAnIconThatFliesOntoTheStackAndTheBarKeepsItsAmou
   EXPECT_EQ(tolvi::ui::rectOf(&icon.object())->anchoredPosition().y, 0);
   EXPECT_EQ(s.stack().noPowerShowBtn->children().back(), second);
 
+  // A daub's answer while the bar runs to full keeps the grant; the bar ends on the newer amount.
+  s.receive("SELECT_BALL", {{"seatIndex", 0}, {"selectedBall", 99}, {"addScore", -1}, {"isSuperPower", true},
+                            {"typeOfSuperPower", "DoubleScore"}, {"superPowerFillBar", 10}});
+  s.world.run(0.2);
+  s.answer(99, -1);  // its bar: 40
+  s.world.run(0.4 + 0.3 + 0.45);
+  ASSERT_EQ(s.icons().size(), 3u);
+  EXPECT_EQ(s.icons().back(), "DoubleScore");
+  s.world.run(0.3);
+  EXPECT_NEAR(s.table().footerFillBar->fillAmount(), 0.4f, 1e-4);
+  s.stack().DestroySuperPower("DoubleScore");
+  s.world.run(0.45);
+
   // The glow, restarted as the icon settled 0.45 s ago, swells after 1.5 s and then sinks.
   auto& glow = s.stack().superPowerGlowImage->transform();
   s.world.run(1.5 - 0.45 + 1.2);

@@ -3,6 +3,7 @@
 // and hostile messages fed to the whole table (logged, no crash, the table intact).
 #include <gtest/gtest.h>
 
+#include "bingo_super_power_stack.h"
 #include "table_player.h"
 
 namespace Bingo::testing {
@@ -102,6 +103,53 @@ TEST(BingoTableHostile, BadTableMessagesAreLoggedAndTheTablePlaysOn) {
   EXPECT_EQ(p.world.text("Bingo/Winner/Own/Score"), "5");
   EXPECT_TRUE(p.world.log.contains("1 entries for two panels"));
   EXPECT_EQ(p.server.count("connection"), 1u);
+  EXPECT_TRUE(p.world.log.clean(kAccessToken));
+}
+
+TEST(BingoTableHostile, BadPowerAnswersAndABadSnapshotAreLoggedAndTheTablePlaysOn) {
+  TablePlayer p({"--set", "balls=75"});
+  p.server.command({{"cmd", "hold"}, {"timer", "ball"}});
+  p.load();
+  ASSERT_NE(p.nextBall(), 0);
+  const json board = p.server.command({{"cmd", "state"}})["state"]["board"];
+  const json pushes[] = {
+      {{"en", "SELECT_BALL"}, {"data", {{"selectedBall", 0}, {"addScore", -1}, {"isSuperPower", true}, {"typeOfSuperPower", "Shield"},
+                                        {"superPowerFillBar", 250}}}},
+      {{"en", "SELECT_BALL"}, {"data", {{"selectedBall", 0}, {"addScore", -1}, {"superPowerFillBar", -5}}}},
+      {{"en", "GOLDEN_BALL"}, {"data", {{"goldenBall", true}, {"remainingTime", 3}, {"lisOfGoldenBalls", json::array()}}}},
+      {{"en", "GOLDEN_BALL_FROM_FOUR"}, {"data", {{"ballType", "X"}, {"ballNumber", 999}}}},
+      {{"en", "SELECT_GOLDEN_BALL"}, {"data", {{"selectedBall", 0}, {"addScore", 5}, {"globalTimer", 60}}}},
+  };
+  for (const json& m : pushes) p.server.push(m);
+  p.world.run(2, 0.05);
+  EXPECT_TRUE(p.world.log.contains("a power without a picture: Shield"));
+  EXPECT_TRUE(p.world.log.contains("no golden ball to choose"));
+  EXPECT_EQ(p.table().footerFillBar->fillAmount(), 0.0f);
+
+  // A snapshot with twenty-five held icons (some unknown), cells off the board and a long board.
+  json extra = board;
+  for (int i = 0; i < 5; ++i) extra.push_back(70 + i);
+  json icons = json::array();
+  for (int i = 0; i < 25; ++i) icons.push_back(i % 3 ? "FreeDaub" : "Nothing");
+  p.server.command({{"cmd", "rejoin"},
+                    {"with", {{"table", {{"board", extra}}},
+                              {"user", {{"selectedBalls", {25, -1}}, {"starBalls", {40}}, {"bingoIndexesArray", {-3}},
+                                        {"listOfSuperPowers", icons}, {"listOfGoldenBall", {{{"ballNumber", -4}}}}}},
+                              {"superPower", {{"isSuperPower", true}, {"powerName", "GoldenBall"}, {"powerRemainingTime", 2}}}}}});
+  p.server.command({{"cmd", "drop"}});
+  ASSERT_TRUE(p.waitFor([&] { return p.received("REJOIN") == 1; }));
+  EXPECT_TRUE(p.world.log.contains("selectedBalls names no cell at 25"));
+  EXPECT_TRUE(p.world.log.contains("starBalls names no cell at 40"));
+  EXPECT_TRUE(p.world.log.contains("30 numbers for 25 cells"));
+  EXPECT_EQ(p.table().superPowers->superPowerCloneList.size(), SuperPowerStack::kMostIcons);
+  // The golden offer runs out on the client's power timer; the board comes back and plays on.
+  ASSERT_TRUE(p.waitFor([&] { return p.world.manager().boardNumberEnum == BoardNumberEnum::SELECT_BALL; }));
+  EXPECT_TRUE(p.world.shown("Bingo/GamePlay"));
+  for (int i = 0; i < 25; ++i) EXPECT_EQ(p.world.text(path::cell(i) + "/Number"), std::to_string(board[i].get<int>())) << i;
+  int daubed = 0;
+  for (int i = 0; i < 15 && daubed < 1; ++i) daubed += p.daub(p.nextBall()) ? 1 : 0;
+  EXPECT_EQ(daubed, 1);
+  EXPECT_EQ(p.server.count("connection"), 2u);
   EXPECT_TRUE(p.world.log.clean(kAccessToken));
 }
 
