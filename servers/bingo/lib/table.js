@@ -239,7 +239,8 @@ class Table {
   }
 
   power(name) {
-    if (this.state !== 'play' || !this.powers.includes(name) || this.active) return;
+    // One power at a time; the extra time changes no mode and comes beside another.
+    if (this.state !== 'play' || !this.powers.includes(name) || (this.active && name !== 'ExtraTime')) return;
     const seconds = this.settings.powerSeconds;
     switch (name) {
       case 'FreeDaub':

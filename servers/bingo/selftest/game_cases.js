@@ -130,4 +130,77 @@ module.exports = {
       check(scores.length > 0 && scores[scores.length - 1].data.allUserScore.length === 2, 'both seats are scored');
     });
   },
+
+  async daubsGrantPowersEachAnsweredAndASecondSignUpGetsTheSnapshot() {
+    await withCase([...FAST, '--set', 'balls=75,barStep=50,powers=FreeDaub|GoldenBall|DoubleScore|ExtraTime,goldenChoices=3'],
+      async (server, connect) => {
+        await server.command({ cmd: 'hold', timer: 'ball' });
+        const c = connect();
+        await c.connected;
+        const ids = { userId: 'user-1', tableId: 't', seatIndex: 0 };
+        const next = async (en, send) => {
+          const from = c.messages.items.length;
+          send();
+          return c.messages.waitFor((m) => m.en === en, { from, label: en });
+        };
+        c.signUp();
+        const join = await c.message('JOIN_TABLE');
+        await c.message('SEND_BALL');
+        // Eight good daubs: four grants, one of each power in turn.
+        const grants = [];
+        for (let i = 0; i < 75 && grants.length < 4; i += 1) {
+          const { state } = await server.command({ cmd: 'state' });
+          const ball = state.called[state.called.length - 1];
+          if (join.data.board.includes(ball)) {
+            const a = await next('SELECT_BALL', () => c.send('SELECT_BALL', { ...ids, selectedBall: ball }));
+            if (a.data.isSuperPower) grants.push(a.data.typeOfSuperPower);
+            check(a.data.superPowerFillBar === (a.data.isSuperPower ? 0 : 50), 'the bar fills by its step');
+          }
+          await next('SEND_BALL', () => server.command({ cmd: 'fire', timer: 'ball' }));
+        }
+        check(grants.join() === 'FreeDaub,GoldenBall,DoubleScore,ExtraTime', `the powers in turn: ${grants}`);
+        const open = async () => {
+          const { state } = await server.command({ cmd: 'state' });
+          return state.board.filter((n) => !state.covered.includes(state.board.indexOf(n)) && state.board.indexOf(n) !== 12);
+        };
+        const free = await next('FREE_DAUB', () => c.send('FREE_DAUB', ids));
+        check(free.data.freeDaub && free.data.remainingTime === 10, 'the free daub with its time');
+        const cell = (await open())[0];
+        const freed = await next('SELECT_FREE_DAUB', () => c.send('SELECT_FREE_DAUB', { ...ids, selectedBall: cell }));
+        check(freed.data.addScore === 30 && freed.data.globalTimer > 0 && freed.data.remainingsendBallTimer > 0, 'any open cell');
+        const golden = await next('GOLDEN_BALL', () => c.send('GOLDEN_BALL', ids));
+        check(golden.data.goldenBall && golden.data.lisOfGoldenBalls.length === 3, 'three golden balls offered');
+        const pick = golden.data.lisOfGoldenBalls[1];
+        const chosen = await next('GOLDEN_BALL_FROM_FOUR', () => c.send('GOLDEN_BALL_FROM_FOUR', { ...ids, selectedBall: pick.ballNumber }));
+        check(chosen.data.ballNumber === pick.ballNumber && chosen.data.ballType === pick.ballType, 'the choice comes back');
+        // Away and back while the golden ball waits to be placed: the snapshot holds it.
+        c.signUp();
+        const snap = (await c.message('REJOIN')).data;
+        check(snap.table.tableId === join.data.tableId && snap.table.board.join() === join.data.board.join(), 'the same table');
+        check(snap.superPower.isSuperPower && snap.superPower.powerName === 'GoldenBall' && snap.superPower.isGoldenBallSelected,
+          'the golden ball chosen');
+        check(snap.user.listOfGoldenBall.length === 1 && snap.user.listOfGoldenBall[0].ballNumber === pick.ballNumber, 'its ball');
+        check(snap.user.listOfSuperPowers.join() === 'GoldenBall,DoubleScore,ExtraTime', 'the icons still held');
+        check(snap.user.starBalls.length === 1 && snap.user.selectedBalls.length === 8, 'the star and the daubs');
+        const { state: now } = await server.command({ cmd: 'state' });
+        check(snap.sendBallList[0].ballNumber === now.called[now.called.length - 1], 'the balls newest first');
+        const spot = (await open())[0];
+        const placed = await next('SELECT_GOLDEN_BALL', () => c.send('SELECT_GOLDEN_BALL', { ...ids, selectedBall: spot }));
+        check(placed.data.addScore === 30 && placed.data.daubType === 'PERFECT', 'the golden ball placed');
+        const double = await next('DOUBLE_SCORE', () => c.send('DOUBLE_SCORE', ids));
+        check(double.data.doubleScore && double.data.remainingTime === 10, 'the timed double score');
+        const { state } = await server.command({ cmd: 'state' });
+        const calledOpen = state.called.find((n) => state.board.includes(n) && !state.covered.includes(state.board.indexOf(n)));
+        if (calledOpen !== undefined) {
+          const doubled = await next('SELECT_DOUBLE_SCORE', () => c.send('SELECT_DOUBLE_SCORE', { ...ids, selectedBall: calledOpen }));
+          check(doubled.data.addScore === 60, 'twice the points');
+        }
+        const extra = await next('EXTRA_TIME', () => c.send('EXTRA_TIME', ids));
+        check(extra.data.addTime === 10 && extra.data.totalTime > 10, 'ten seconds more');
+        // A prepared snapshot: the patch is merged into the next one only.
+        await server.command({ cmd: 'rejoin', with: { RemainingGameStartTimer: 3, table: { totalTime: 8 } } });
+        const patched = (await next('REJOIN', () => c.signUp())).data;
+        check(patched.RemainingGameStartTimer === 3 && patched.table.totalTime === 8 && patched.table.board.length === 25, 'the patch');
+      });
+  },
 };

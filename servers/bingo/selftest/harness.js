@@ -8,7 +8,8 @@ const { Feed, withServer } = require('../../common/selftest_harness');
 
 const SCRIPT = path.join(__dirname, '..', 'server.js');
 const NAMES = ['SIGNUP', 'JOIN_TABLE', 'NEW_USER', 'SEND_BALL', 'SELECT_BALL', 'HEART_BEAT', 'WINNER_DECLARE', 'BINGO',
-  'SHOW_POPUP', 'LEAVE_TABLE', 'GAME_START', 'ALERT', 'USERS_SCORE', 'SCORE_BOARD', 'TIME_OVER', 'REJOIN'];
+  'SHOW_POPUP', 'LEAVE_TABLE', 'GAME_START', 'ALERT', 'USERS_SCORE', 'SCORE_BOARD', 'TIME_OVER', 'REJOIN', 'FREE_DAUB',
+  'SELECT_FREE_DAUB', 'GOLDEN_BALL', 'GOLDEN_BALL_FROM_FOUR', 'SELECT_GOLDEN_BALL', 'DOUBLE_SCORE', 'SELECT_DOUBLE_SCORE', 'EXTRA_TIME'];
 
 class Client {
   constructor(server, { auth = { token: 'selftest-token' } } = {}) {
