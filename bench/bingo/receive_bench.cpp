@@ -69,29 +69,30 @@ void BM_ReceiveSelectBall(benchmark::State& state) {
   if (scene.table.daubs == 0 || scene.table.lastBall != 42) state.SkipWithError("the message was not dispatched");
 }
 
-// A REJOIN snapshot mid-match: twenty called balls, a free daub under way, icons, marks.
+// A REJOIN snapshot mid-match: twenty called balls, a free daub under way, icons, marks; its keys
+// in the order the server writes them (the reader's key hints follow the record's order).
 std::string rejoinSnapshot() {
-  nlohmann::json balls = nlohmann::json::array();
+  nlohmann::ordered_json balls = nlohmann::ordered_json::array();
   for (int k = 0; k < 20; ++k) {
     const int n = 3 + k * 3;
     balls.push_back({{"ballNumber", n}, {"ballType", std::string(1, "BINGO"[(n - 1) / 15])}, {"totalTime", 6}, {"remainingTime", k ? 0 : 4.5}});
   }
-  nlohmann::json board = nlohmann::json::array();
+  nlohmann::ordered_json board = nlohmann::ordered_json::array();
   for (int i = 0; i < 25; ++i) board.push_back((i % 5) * 15 + i / 5 + 1);
-  nlohmann::json players = {{{"userId", "user-15"}, {"userName", "Meera"}, {"userProfile", "http://127.0.0.1/meera.png"}, {"seatIndex", 0}},
+  nlohmann::ordered_json players = {{{"userId", "user-15"}, {"userName", "Meera"}, {"userProfile", "http://127.0.0.1/meera.png"}, {"seatIndex", 0}},
                             {{"userId", "bot-1"}, {"userName", "Rival"}, {"userProfile", ""}, {"seatIndex", 1}}};
-  nlohmann::json data = {
+  nlohmann::ordered_json data = {
       {"table", {{"tableId", "bingo-table-0007c0ffee"}, {"bootValue", 10}, {"maxPlayers", 2}, {"totalTime", 96}, {"gameStartAt", 0},
                  {"playersArray", players}, {"board", board}, {"isGameStart", true}, {"isWinning", false}}},
       {"user", {{"userId", "user-15"}, {"userScore", 210}, {"selectedBalls", {0, 6, 18, 3, 9}}, {"starBalls", {21}},
-                {"listOfSuperPowers", {"ExtraTime", "FreeDaub", "DoubleScore"}}, {"listOfGoldenBall", nlohmann::json::array()},
-                {"bingoIndexesArray", nlohmann::json::array()}, {"pointsOfSuperPowers", 50}, {"isGameFinished", false}}},
+                {"listOfSuperPowers", {"ExtraTime", "FreeDaub", "DoubleScore"}}, {"listOfGoldenBall", nlohmann::ordered_json::array()},
+                {"bingoIndexesArray", nlohmann::ordered_json::array()}, {"pointsOfSuperPowers", 50}, {"isGameFinished", false}}},
       {"sendBallList", balls},
       {"isBingo", false}, {"isBingoLock", false}, {"isFillBarFull", false},
       {"superPower", {{"isSuperPower", true}, {"powerName", "FreeDaub"}, {"powerTotalTime", 10}, {"powerRemainingTime", 6},
                       {"doubleScoreNoTime", false}, {"isGoldenBallSelected", false}}},
       {"RemainingGameStartTimer", 0}, {"Message", ""}};
-  return nlohmann::json{{"en", "REJOIN"}, {"data", data}}.dump();
+  return nlohmann::ordered_json{{"en", "REJOIN"}, {"data", data}}.dump();
 }
 
 // The snapshot's text read into its record, as the REJOIN handler does. Target: under 5 us.
