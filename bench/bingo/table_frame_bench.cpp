@@ -23,14 +23,19 @@ namespace {
 using namespace Bingo;
 using namespace Bingo::testing;
 
-void MidMatchFrame(benchmark::State& state) {
+// The seats taken, the board dealt and four balls in the strip.
+void seatWithFourStripBalls(TableScene& scene) {
   tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Error));
-  TableScene scene;
   scene.seatAndStart();
   for (int i = 0; i < 4; ++i) {
     scene.ball(20 + i, 0.2f, 0.2f);
     scene.world.run(0.3, 0.05);
   }
+}
+
+void MidMatchFrame(benchmark::State& state) {
+  TableScene scene;
+  seatWithFourStripBalls(scene);
   scene.world.run(1, 0.05);
   scene.ball(boardNumber(0), 1e6f, 1e6f);
   for (int cell : {0, 6, 18}) scene.answer(boardNumber(cell), 30);
@@ -59,13 +64,8 @@ void MidMatchFrame(benchmark::State& state) {
 BENCHMARK(MidMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 void FreeDaubFrame(benchmark::State& state) {
-  tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Error));
   TableScene scene;
-  scene.seatAndStart();
-  for (int i = 0; i < 4; ++i) {
-    scene.ball(20 + i, 0.2f, 0.2f);
-    scene.world.run(0.3, 0.05);
-  }
+  seatWithFourStripBalls(scene);
   scene.ball(boardNumber(0), 6, 6);
   scene.world.manager().MainTimer(90);
   for (const char* power : {"ExtraTime", "DoubleScore", "FreeDaub"}) {

@@ -12,6 +12,7 @@
 #include "bingo_golden_ball_pop_up_script.h"
 #include "bingo_match_clock.h"
 #include "bingo_power_timer.h"
+#include "bingo_scene_objects.h"
 #include "bingo_scene_table.h"
 #include "bingo_score_change.h"
 #include "bingo_super_power_stack.h"
@@ -28,24 +29,12 @@ namespace tween = tolvi::tween;
 
 namespace {
 
-void shown(const core::Ref<core::Object>& object, bool on) {
-  if (object) object->setActive(on);
-}
-
 template <class T>
 void shownPart(const core::Ref<T>& part, bool on) {
   if (part) part->object().setActive(on);
 }
 
 GameManager* manager() { return GameManager::Instance(); }
-
-void destroyChildren(const core::Ref<core::Object>& parent) {
-  if (!parent) return;
-  for (core::Object* child : parent->children()) {
-    tween::killTarget(child);
-    core::destroyImmediate(child);
-  }
-}
 
 }  // namespace
 
@@ -97,13 +86,16 @@ void SceneTable::FreeDaubPowerBtnClick(bool isStarClicked) {
   if (gamePlayHandling != nullptr) shownPart(gamePlayHandling->oopsText, false);
   shown(bothUserProfileParent, false);
   shown(secondHeaderObject, false);
-  if (freeDaubAnim) {
-    freeDaubGrow_.kill();
-    core::Ref<core::Object> banner = freeDaubAnim;
-    freeDaubGrow_ = tween::scale(banner->transform(), kFreeDaubBig, kFreeDaubGrow).setEase(tween::Ease::OutBack).onStart([banner] {
-      if (banner) tween::scale(banner->transform(), kFreeDaubShown, kFreeDaubSettle);
-    });
-  }
+  FreeDaubBanner(kFreeDaubGrow, kFreeDaubSettle);
+}
+
+void SceneTable::FreeDaubBanner(double grow, double settle) {
+  if (!freeDaubAnim) return;
+  freeDaubGrow_.kill();
+  core::Ref<core::Object> banner = freeDaubAnim;
+  freeDaubGrow_ = tween::scale(banner->transform(), kFreeDaubBig, grow).setEase(tween::Ease::OutBack).onStart([banner, settle] {
+    if (banner) tween::scale(banner->transform(), kFreeDaubShown, settle);
+  });
 }
 
 void SceneTable::FreeDaubHandling(const FreeDaubSuperPowerClass::FreeDaubResponseData& data) {
@@ -141,7 +133,7 @@ void SceneTable::SelectFreeDaubClickHandler(const SelectedFreeDaubPowerClass::Se
 void SceneTable::GoldenBallPowerClick(bool isGoldenPower) {
   if (!isGoldenPower) return;
   pauseBall();
-  destroyChildren(goldenBallInstantiateParent);
+  clearChildren(goldenBallInstantiateParent);
   shown(bingoParticles, false);
   if (auto* m = manager(); m != nullptr && m->matchClock != nullptr && m->matchClock->last30Seconds) {
     m->matchClock->last30Seconds->object().setActive(false);
@@ -197,7 +189,7 @@ void SceneTable::GoldenBallFromFourResponse(const GoldenBallPowerClass::GoldenBa
     m->SuperPowerTimerCancel();
     if (m->powerTimer != nullptr) m->powerTimer->superPowerRemainingTime = 0;
   }
-  destroyChildren(goldenBallInstantiateParent);
+  clearChildren(goldenBallInstantiateParent);
 }
 
 void SceneTable::SelectNumberOfGoldenBall(const GoldenBallPowerClass::SelectGoldenBallFromBaordResponseData& data) {

@@ -9,26 +9,20 @@
 #include "bingo_golden_ball_pop_up_script.h"
 #include "bingo_match_clock.h"
 #include "bingo_power_timer.h"
+#include "bingo_scene_objects.h"
 #include "bingo_scene_table.h"
 #include "bingo_score_change.h"
 #include "bingo_select_button_click.h"
 #include "bingo_socket_event_manager.h"
 #include "bingo_super_power_stack.h"
 #include "tolvi/core/log.h"
-#include "tolvi/tween/ease.h"
-#include "tolvi/tween/transform_tweens.h"
 
 namespace Bingo {
 
 namespace core = tolvi::core;
-namespace tween = tolvi::tween;
 using RejoinData = RejoinDataClass::RejoinData;
 
 namespace {
-
-void shown(const core::Ref<core::Object>& object, bool on) {
-  if (object) object->setActive(on);
-}
 
 GameManager* manager() { return GameManager::Instance(); }
 
@@ -193,13 +187,7 @@ void SceneTable::RejoinSuperPowerHandler(const std::string& powerNameInRejoin) {
       shown(freeDaubParent, true);
       shown(bothUserProfileParent, false);
       shown(secondHeaderObject, false);
-      if (freeDaubAnim) {
-        freeDaubGrow_.kill();
-        core::Ref<core::Object> banner = freeDaubAnim;
-        freeDaubGrow_ = tween::scale(banner->transform(), kFreeDaubBig, kRejoinFreeDaubGrow).setEase(tween::Ease::OutBack).onStart([banner] {
-          if (banner) tween::scale(banner->transform(), kFreeDaubShown, kRejoinFreeDaubSettle);
-        });
-      }
+      FreeDaubBanner(kRejoinFreeDaubGrow, kRejoinFreeDaubSettle);
       if (m != nullptr) m->SuperPowerTimer(power.powerRemainingTime, power.isSuperPower);
       return;
     }

@@ -11,6 +11,7 @@
 #include "bingo_game_play_handling.h"
 #include "bingo_match_clock.h"
 #include "bingo_power_timer.h"
+#include "bingo_scene_objects.h"
 #include "bingo_score_board_generate.h"
 #include "bingo_score_change.h"
 #include "bingo_show_common_popup_handler.h"
@@ -35,24 +36,12 @@ namespace ui = tolvi::ui;
 
 namespace {
 
-void shown(const core::Ref<core::Object>& object, bool on) {
-  if (object) object->setActive(on);
-}
-
 std::string selfId() {
   auto* builder = SocketEventManager::Instance();
   return builder != nullptr ? builder->selfUserID : std::string();
 }
 
 UiEventHandler* uiHandler() { return UiEventHandler::Instance(); }
-
-void clearChildren(const core::Ref<core::Object>& parent) {
-  if (!parent) return;
-  for (core::Object* child : parent->children()) {
-    tween::killTarget(child);
-    core::destroyImmediate(child);
-  }
-}
 
 }  // namespace
 

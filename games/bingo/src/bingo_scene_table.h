@@ -11,7 +11,7 @@
 // - TIME_OVER counts only for the own id with `isGameFinished`.
 // - The winner's loader: the score board hidden, the loader shown and the BINGO button off; 0.2 s
 //   later the winner screen.
-// - Sounds go to the sound hook by the clip's name (the sound controller comes in its place).
+// - Sounds go to the sound controller by the clip's name, and to the sound hook when one is set.
 // - Power answers (bingo_scene_powers.cpp): the click mode is set by the receiver; the ball in
 //   play and the clock pause and resume as each power's answers say. Using up a power removes the
 //   newest icon of that power's name.
@@ -94,7 +94,8 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
   tolvi::core::Ref<tolvi::ui::PagedScrollView> rect;
   tolvi::ui::Vec2 waitingStart{-1102, -34.634f};
 
-  // The sound hook: (source, clip): "effect", "timeUp", "ballCall", "music", and "stop:<source>".
+  // A sound hook beside the controller (tests listen on it): (source, clip) with the sources
+  // "effect", "timeUp", "ballCall", "music", and ("stop" or "clear", source).
   std::function<void(std::string_view source, std::string_view clip)> onSound;
 
   int opponentUserSeatIndex = 1;
@@ -154,6 +155,8 @@ class SceneTable : public tolvi::core::Component, public BingoTable {
   // The clock at or below this plays the time-up loop.
   static constexpr double kTimeUpFrom = 10;
   void FreeDaubPowerBtnClick(bool isStarClicked);
+  // The free-daub banner grows to 1.5 (out-back) and, as it starts, to 1.3 over `settle`.
+  void FreeDaubBanner(double grow, double settle);
   void CancelFreeDaub(float remainingsendBallTimer);
   void GoldenBallPowerClick(bool isGoldenPower);
   void GoldenBallDataPrint(const std::vector<LisOfGoldenBall>& lisOfGoldenBalls);

@@ -7,6 +7,7 @@
 
 #include "bingo_winner_screen_handler.h"
 #include "table_scene.h"
+#include "tolvi/testkit/reference_picture.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace Bingo::testing {
@@ -339,6 +340,11 @@ TEST(BingoTable, AMidMatchCaptureShowsTheBoardTheBallsAndThePanelsWhereTheLayout
   };
   EXPECT_NE(colourAt(path::cell(0)), colourAt(path::cell(1)));
   EXPECT_NE(colourAt(path::cell(1)), colourAt("Bingo/Balls/Strip"));
+  // And the whole screen as the reference picture shows it (the manual clock makes every run alike).
+  const auto match = tolvi::testkit::compareWithReference(shot, std::string(TOLVI_SOURCE_DIR) + "/games/bingo/tests/data/table_mid_match.png");
+  if (!match.referenceWritten) {
+    EXPECT_TRUE(match.close()) << match.describe();
+  }
 }
 
 }  // namespace

@@ -97,11 +97,7 @@ module.exports = {
       await server.command({ cmd: 'hold', timer: 'ball' });
       const c = connect();
       await c.connected;
-      const next = async (en, send) => {
-        const from = c.messages.items.length;
-        send();
-        return c.messages.waitFor((m) => m.en === en, { from, label: en });
-      };
+      const next = (en, send) => c.next(en, send);
       c.signUp();
       const join = await c.message('JOIN_TABLE');
       await c.message('SEND_BALL');
@@ -138,11 +134,7 @@ module.exports = {
         const c = connect();
         await c.connected;
         const ids = { userId: 'user-1', tableId: 't', seatIndex: 0 };
-        const next = async (en, send) => {
-          const from = c.messages.items.length;
-          send();
-          return c.messages.waitFor((m) => m.en === en, { from, label: en });
-        };
+        const next = (en, send) => c.next(en, send);
         c.signUp();
         const join = await c.message('JOIN_TABLE');
         await c.message('SEND_BALL');

@@ -37,6 +37,13 @@ class Client {
     return this.messages.waitFor((m) => m.en === en && m.event === en, { ms, label: en });
   }
 
+  // The next message of a name after `send` ran (one already in the feed does not count).
+  next(en, send) {
+    const from = this.messages.items.length;
+    send();
+    return this.messages.waitFor((m) => m.en === en, { from, label: en });
+  }
+
   all(en) {
     return this.messages.items.filter((m) => m.en === en);
   }
