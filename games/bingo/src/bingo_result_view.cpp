@@ -143,8 +143,9 @@ void buildResults(BingoScene& s) {
 void buildMusicToggle(BingoScene& s, SoundController* sounds) {
   if (sounds == nullptr) return;
   // The toggle's two faces, one shown: a later scene's toggle takes over the kept controller.
-  auto* on = actionButton(s, "MusicOn", s.header, "GreenBtn", {{330, -50}, {150, 72}, kTop}, "MUSIC", [sounds] { sounds->OnMusicButtonClick(); });
-  auto* off = actionButton(s, "MusicOff", s.header, "RedBtn", {{330, -50}, {150, 72}, kTop}, "MUTED", [sounds] { sounds->OnMusicButtonClick(); });
+  // Under the power bar: the header's corners hold the profiles.
+  auto* on = actionButton(s, "MusicOn", s.footer, "GreenBtn", {{0, 36}, {160, 60}}, "MUSIC", [sounds] { sounds->OnMusicButtonClick(); });
+  auto* off = actionButton(s, "MusicOff", s.footer, "RedBtn", {{0, 36}, {160, 60}}, "MUTED", [sounds] { sounds->OnMusicButtonClick(); });
   sounds->musicOn = &on->object();
   sounds->musicOff = &off->object();
   sounds->musicOn->setActive(sounds->isMusicOn);

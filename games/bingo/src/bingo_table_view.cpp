@@ -101,7 +101,7 @@ void balls(BingoScene& s) {
   auto* balls = s.managers->addComponent<BallGenerate>();
   s.table.ballGenerateScript = balls;
   core::Object* area = node("Balls", s.canvas, {{0, 0}, {1080, 400}});
-  balls->ballInstantiateParent = node("Launcher", area, {{360, kStripY + 10}, {kBallSize, kBallSize}});
+  balls->ballInstantiateParent = node("Launcher", area, {{430, kStripY + 10}, {kBallSize, kBallSize}});
   balls->ballParent = node("Strip", area, {{-450, kStripY}, {kBallSize, kBallSize}});
   balls->destroyTransform = node("Exit", area, {{640, kStripY}, {kBallSize, kBallSize}});
   balls->redBall = s.art.sprite("redBall");

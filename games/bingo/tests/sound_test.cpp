@@ -31,8 +31,8 @@ TEST(BingoSound, TheMusicSwitchIsStoredAndMutesAndRestartsEverySource) {
   EXPECT_FALSE(store.has(SoundController::kMusicKey));
   EXPECT_TRUE(sounds().backgroundAudioSource->isPlaying());
   EXPECT_EQ(sounds().backgroundAudioSource->clipName(), "Music");
-  EXPECT_TRUE(s.world.shown("Bingo/Header/MusicOn"));
-  EXPECT_FALSE(s.world.shown("Bingo/Header/MusicOff"));
+  EXPECT_TRUE(s.world.shown("Bingo/Footer/MusicOn"));
+  EXPECT_FALSE(s.world.shown("Bingo/Footer/MusicOff"));
 
   s.ball(22);
   EXPECT_EQ(sounds().ballGenerateAudioSource->clipName(), "Ball22");
@@ -41,16 +41,16 @@ TEST(BingoSound, TheMusicSwitchIsStoredAndMutesAndRestartsEverySource) {
   EXPECT_TRUE(sounds().normalAudioSource->isPlaying());
 
   // Off: stored 0, every source muted and stopped, the ball call and the effects too.
-  ASSERT_TRUE(s.world.driver.tap("Bingo/Header/MusicOn"));
+  ASSERT_TRUE(s.world.driver.tap("Bingo/Footer/MusicOn"));
   EXPECT_EQ(store.getInt(SoundController::kMusicKey, -1), 0);
   EXPECT_FALSE(sounds().isMusicOn);
   for (auto* source : allSources()) {
     EXPECT_TRUE(source->mute()) << source->object().name();
     EXPECT_FALSE(source->isPlaying()) << source->object().name();
   }
-  EXPECT_TRUE(s.world.shown("Bingo/Header/MusicOff"));
+  EXPECT_TRUE(s.world.shown("Bingo/Footer/MusicOff"));
   // On again: stored 1, every source back with the clip it held.
-  ASSERT_TRUE(s.world.driver.tap("Bingo/Header/MusicOff"));
+  ASSERT_TRUE(s.world.driver.tap("Bingo/Footer/MusicOff"));
   EXPECT_EQ(store.getInt(SoundController::kMusicKey, -1), 1);
   for (auto* source : allSources()) EXPECT_FALSE(source->mute()) << source->object().name();
   EXPECT_TRUE(sounds().ballGenerateAudioSource->isPlaying());
@@ -96,9 +96,9 @@ TEST(BingoSound, OneControllerLivesAcrossSceneLoadsAndTheNewToggleDrivesIt) {
   s.world.frame();
   EXPECT_EQ(SoundController::instance(), first);
   EXPECT_EQ(first->allBingoBallAudioClip.size(), 75u);
-  ASSERT_TRUE(s.world.driver.tap("Bingo/Header/MusicOn"));
+  ASSERT_TRUE(s.world.driver.tap("Bingo/Footer/MusicOn"));
   EXPECT_FALSE(first->isMusicOn);
-  EXPECT_TRUE(s.world.shown("Bingo/Header/MusicOff"));
+  EXPECT_TRUE(s.world.shown("Bingo/Footer/MusicOff"));
 }
 
 TEST(BingoSound, TheLoadersKeepWhatTheyCannotReplaceAndSayWhy) {
