@@ -15,6 +15,8 @@ const HUMAN_TIMERS = {
   dealGap: 3500, // PROVIDED_CARDS → the first USER_TURN_STARTED
   answer: 0, // a table request → its answer (an R answer); the command "release" lets a held one go
   leaveAfterTurn: 0, // the first turn → LEAVE_TABLE for the client (0: never)
+  botMove: 1500, // a bot's turn → its pick, its pick → its discard
+  turnGap: 500, // a discard → the next USER_TURN_STARTED
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };
