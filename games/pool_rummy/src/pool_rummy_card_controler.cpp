@@ -7,6 +7,7 @@
 #include "pool_rummy_game_manager.h"
 #include "pool_rummy_hand_layout.h"
 #include "pool_rummy_tag_controller.h"
+#include "pool_rummy_table_setting.h"
 #include "tolvi/core/log.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/tween/transform_tweens.h"
@@ -39,6 +40,7 @@ bool printedJoker(const std::string& id) { return id == "J_J_J_1" || id == "J_J_
 void PoolRummy_CardControler::onWake() {
   groupCount = 1;
   registerOperation(kRaycastOn, [this] { PalyerCardRaycastOn(); });
+  registerOperation("TossCardDestroyImmediate", [this] { TossCardDestroyImmediate(); });
 }
 
 void PoolRummy_CardControler::onEnable() {
@@ -255,9 +257,82 @@ core::Routine PoolRummy_CardControler::Deal(ProvidedCardRecievedData record) {
   dealDone(record);
 }
 
+void PoolRummy_CardControler::SetTossCardAnimation(const TossCardEventRecievedData& record) {
+  stopRoutine(toss_);
+  toss_ = startRoutine(Toss(record));
+}
+
+core::Routine PoolRummy_CardControler::Toss(TossCardEventRecievedData record) {
+  tossCardList.clear();
+  std::vector<core::Ref<PoolRummy_UserData>> active;
+  auto* seats = PoolRummy_TableSetting::Inst();
+  const auto* gm = PoolRummy_GameManager::instance();
+  if (seats != nullptr && gm != nullptr) {
+    const std::size_t n = std::min(seats->playerList.size(), static_cast<std::size_t>(std::max(0, gm->playerCount)));
+    for (std::size_t k = 0; k < n; ++k) {
+      const auto& view = seats->playerList[k];
+      if (!view) continue;
+      for (const TossCardArr& e : record.tossDetail) {
+        if (e.seatIndex == view->playerSeatIndex) active.emplace_back(view.get());
+      }
+    }
+  }
+  const std::string own = gm != nullptr ? gm->playerUniqueId : std::string();
+  for (const auto& seat : active) {
+    for (const TossCardArr& e : record.tossDetail) {
+      if (seat && e.seatIndex == seat->playerSeatIndex && seat->object().parent() != nullptr &&
+          seat->object().parent()->parent() != nullptr) {
+        core::Object* anchor = seat->object().parent();
+        PoolRummy_CardDetailHolder* card = CreateCard(anchor->parent());
+        card->object().setName(e.card);
+        tossCardList.emplace_back(card);
+        const bool mine = e.userId == own;
+        const ui::Vec2 base = anchor->getComponent<ui::RectTransform>()->anchoredPosition();
+        const ui::Vec2 to{base.x + (mine ? 105.0f : 0.0f), base.y + (mine ? 200.0f : -245.0f)};
+        card->cardRectTransfrom->setAnchoredPosition(base);
+        ui::tweenAnchoredPosition(*card->cardRectTransfrom, to, 0.1);
+        core::Ref<PoolRummy_CardDetailHolder> ref(card);
+        const std::string id = e.card;
+        tween::localRotate(card->transform(), {0, -90, 0}, 0.1).onComplete([this, ref, id] {
+          if (!ref) return;
+          SetCardSprite(*ref.get(), id);
+          tween::localRotate(ref->transform(), {0, 0, 0}, 0.1);
+        });
+      }
+      co_await core::wait::seconds(0.01);
+    }
+  }
+  co_await core::wait::seconds(1.0);
+  TossCardWinner(record);
+}
+
+void PoolRummy_CardControler::TossCardWinner(const TossCardEventRecievedData& record) {
+  for (auto& card : tossCardList) {
+    if (!card || card->object().name() != record.tossWinnerPlayer.card) continue;
+    tween::punchScale(card->transform(), {0.2f, 0.2f, 0}, 0.7, 10, 1).onComplete([this] {
+      cancel("TossCardDestroyImmediate");
+      callLater("TossCardDestroyImmediate", 0.7);
+    });
+    if (auto* gm = PoolRummy_GameManager::instance()) {
+      gm->table->OpenOffline_MiddleToastPopup(record.tossWinnerPlayer.message, true, 1.5f);
+    }
+    return;
+  }
+}
+
+void PoolRummy_CardControler::TossCardDestroyImmediate() {
+  cancel("TossCardDestroyImmediate");
+  for (auto& card : tossCardList) {
+    if (card) core::destroy(&card->object());
+  }
+  tossCardList.clear();
+}
+
 void PoolRummy_CardControler::ResetAllGame() {
   SetHandInput(false);
   stopRoutine(deal_);
+  stopRoutine(toss_);
+  TossCardDestroyImmediate();
   groupCount = 1;
   if (my13CardHolder) {
     for (core::Object* child : my13CardHolder->children()) core::destroy(child);

@@ -67,6 +67,11 @@ class PoolRummy_CardControler
   float FindSpaceBetweenCards();
   void PalyerCardRaycastOn();
   void CardSpradeAnimation(const ProvidedCardRecievedData& record);
+  // The toss: a card for each seated player at its seat (the own 105 right of and 200 above its
+  // anchor, the others 245 below), 0.01 s between entries; 1 s later the winner's card punches
+  // and all go 0.7 s after the punch. A reset stops it and removes its cards.
+  void SetTossCardAnimation(const TossCardEventRecievedData& record);
+  void TossCardDestroyImmediate();
   void ResetAllGame();
   // A new card view (face down) under `parent`.
   PoolRummy_CardDetailHolder* CreateCard(tolvi::core::Object* parent);
@@ -80,6 +85,7 @@ class PoolRummy_CardControler
   std::function<void(const ProvidedCardRecievedData&)> dealDone = [](const ProvidedCardRecievedData&) {};
 
   std::vector<tolvi::core::Ref<PoolRummy_CardDetailHolder>> my13CardList;
+  std::vector<tolvi::core::Ref<PoolRummy_CardDetailHolder>> tossCardList;
   std::vector<GroupList> GroupLists;
   std::vector<GroupTypeDetailHolder> groupTypeList;
   std::vector<float> groupTypePos;
@@ -100,10 +106,13 @@ class PoolRummy_CardControler
  private:
   float cardScale() const;
   tolvi::core::Routine Deal(ProvidedCardRecievedData record);
+  tolvi::core::Routine Toss(TossCardEventRecievedData record);
+  void TossCardWinner(const TossCardEventRecievedData& record);
   GroupTypeDetailHolder CreateLabel(const std::string& text, bool valid, float width);
 
   TolviSDK::SceneArt* art_ = nullptr;
   tolvi::core::RoutineHandle deal_;
+  tolvi::core::RoutineHandle toss_;
 };
 
 }  // namespace PoolRummy

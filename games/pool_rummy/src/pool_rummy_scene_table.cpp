@@ -255,6 +255,9 @@ void PoolRummySceneTable::SetCardsInGroup(const std::vector<Card>& groups) {
 void PoolRummySceneTable::CardSpradeAnimation(const ProvidedCardRecievedData& record) {
   if (hand) hand->CardSpradeAnimation(record);
 }
+void PoolRummySceneTable::SetTossCardAnimation(const TossCardEventRecievedData& record) {
+  if (hand) hand->SetTossCardAnimation(record);
+}
 void PoolRummySceneTable::ShowTableCard() {
   if (centre) centre->ShowTableCard();
 }

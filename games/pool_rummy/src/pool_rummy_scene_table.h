@@ -70,6 +70,7 @@ class PoolRummySceneTable : public PoolRummyTable {
   void SetHandInput(bool on) override;
   void SetCardsInGroup(const std::vector<Card>& groups) override;
   void CardSpradeAnimation(const ProvidedCardRecievedData& record) override;
+  void SetTossCardAnimation(const TossCardEventRecievedData& record) override;
   void ShowTableCard() override;
   void SetWildCardSprite(const std::vector<std::string>& trumpCard) override;
   void SetClosedCard() override;

@@ -118,5 +118,28 @@ TEST(PoolRummyPopups, TheRoundTimerCountsDownInTheMessageOrInItsOwnWords) {
   EXPECT_EQ(p.serverCenterToast.text->text(), " New ----  Start in 3 Seconds ..");
 }
 
+TEST(PoolRummyPopups, TheLoaderWritesItsDotsOneByOneAndStartsAgain) {
+  TableWorld w;
+  w.load(false);
+  PoolRummySceneTable& t = sceneTable();
+  t.SetLoader(true);
+  t.SetLoaderText(true);
+  t.SetLoaderWords("PLEASE WAIT...");
+  w.frame(0);
+  EXPECT_EQ(t.loaderText->text(), "PLEASE WAIT");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 150; ++i) {
+    w.frame(0.01);
+    if (seen.empty() || seen.back() != t.loaderText->text()) seen.push_back(t.loaderText->text());
+  }
+  const std::vector<std::string> cycle = {"PLEASE WAIT", "PLEASE WAIT.", "PLEASE WAIT..", "PLEASE WAIT..."};
+  ASSERT_GE(seen.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(seen[i], cycle[i % 4]) << i;
+  t.SetLoaderText(false);
+  const std::string stopped = t.loaderText->text();
+  w.run(1.0);
+  EXPECT_EQ(t.loaderText->text(), stopped);
+}
+
 }  // namespace
 }  // namespace PoolRummy::testing

@@ -112,5 +112,60 @@ TEST(PoolRummySeats, ALeaveBeforeLockInReordersInsideTheList) {
   EXPECT_EQ(seats().playerList.size(), 4u);
 }
 
+std::string toss() {
+  return nlohmann::json{
+      {"en", "TOSS_CARD"},
+      {"data",
+       {{"tableId", "t"},
+        {"tossWinnerPlayer", {{"userId", kUserId}, {"seatIndex", 0}, {"username", "Asha"}, {"card", "H_9_0_1"}, {"message", "Asha won the toss"}}},
+        {"tossDetail",
+         {{{"userId", kUserId}, {"seatIndex", 0}, {"username", "Asha"}, {"card", "H_9_0_1"}},
+          {{"userId", "bot-kabir"}, {"seatIndex", 1}, {"username", "Kabir"}, {"card", "S_3_0_2"}}}}}}}
+      .dump();
+}
+
+struct TossTable {
+  TossTable() {
+    w.load(false);
+    w.gm().playerUniqueId = kUserId;
+    seats().TableSetting(2, 2);
+    w.gm().playerCount = 2;
+    seats().playerList[0]->playerSeatIndex = 0;
+    seats().playerList[1]->playerSeatIndex = 1;
+  }
+  TableWorld w;
+};
+
+TEST(PoolRummySeats, TheTossLandsACardAtEachSeatPunchesTheWinnerAndClearsAway) {
+  TossTable t;
+  TableWorld& w = t.w;
+  w.receive(toss());
+  w.run(0.3);
+  auto& cards = w.hand().tossCardList;
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]->object().name(), "H_9_0_1");
+  EXPECT_EQ(cards[0]->cardRectTransfrom->anchoredPosition(), (tolvi::ui::Vec2{-840 + 105, -190 + 200}));
+  EXPECT_EQ(cards[1]->cardRectTransfrom->anchoredPosition(), (tolvi::ui::Vec2{0, 370 - 245}));
+  w.run(1.0);  // the winner's punch has begun
+  EXPECT_EQ(sceneTable().ofllineMiddleToast->text(), "Asha won the toss");
+  EXPECT_EQ(w.hand().tossCardList.size(), 2u);
+  w.run(1.5);
+  EXPECT_TRUE(w.hand().tossCardList.empty());
+}
+
+TEST(PoolRummySeats, AResetStopsTheTossAndNoTossCardLandsOnTheFreshTable) {
+  TossTable t;
+  TableWorld& w = t.w;
+  w.receive(toss());
+  w.frame(0.005);
+  w.frame(0.006);
+  ASSERT_FALSE(w.hand().tossCardList.empty());
+  w.gm().isFromScoreBord = true;  // the table is cleared, no connection follows
+  PoolRummy_GameManager::ResetAllGameAction();
+  w.run(2.0);
+  EXPECT_TRUE(w.hand().tossCardList.empty());
+  EXPECT_EQ(seats().object().getComponentsInChildren<PoolRummy_CardDetailHolder>().size(), 0u);
+}
+
 }  // namespace
 }  // namespace PoolRummy::testing
