@@ -27,7 +27,16 @@ void PoolRummy_UserData::onWake() { registerOperation(kTickName, [this] { Tick()
 
 void PoolRummy_UserData::build(TolviSDK::SceneArt& art) {
   core::Object* root = &object();
-  TolviSDK::picture(art, "Avatar", root, "DefaultAvatar", {{0, 0}, {120, 120}}, core::Color{0.3f, 0.45f, 0.7f, 1});
+  playerProfilePic = TolviSDK::picture(art, "Avatar", root, "DefaultAvatar", {{0, 0}, {120, 120}});
+  tolvi::gamenet::PictureLoaderSettings loading;
+  loading.owner = "PoolRummy_UserData";
+  loading.timeout = 20;
+  loading.roundCrop = true;
+  loading.placeholder = playerProfilePic->sprite();
+  loading.placeholderOnEmptyLink = true;
+  loading.emptyLinkLog = "SetUserData ||GetTexture||  URL NOT FOUND   ";
+  avatar = std::make_unique<tolvi::gamenet::PictureLoader>(loading);
+  avatar->target = playerProfilePic;
   timer = TolviSDK::node("Timer", root, {{0, 0}, {140, 140}}, false);
   timerImage = TolviSDK::picture(art, "Ring", timer, "timerImage", {{0, 0}, {140, 140}}, kGreen);
   timerImage->setType(ui::Image::Type::Filled);
@@ -59,7 +68,7 @@ std::string PoolRummy_UserData::DeclairLabel(const std::string& msg) {
   return msg;
 }
 
-void PoolRummy_UserData::SetUserInformation(const std::string& /*profilePic*/, const std::string& userName, int seatIndex,
+void PoolRummy_UserData::SetUserInformation(const std::string& profilePic, const std::string& userName, int seatIndex,
                                             int gameScore, const std::string& /*userState*/) {
   const auto* gm = PoolRummy_GameManager::instance();
   const bool points = gm == nullptr || gm->rummyType == "POINT_RUMMY";
@@ -69,6 +78,7 @@ void PoolRummy_UserData::SetUserInformation(const std::string& /*profilePic*/, c
   }
   if (playerUserName != nullptr) playerUserName->setText(ShortName(userName), true);
   playerSeatIndex = seatIndex;
+  if (avatar) avatar->load(profilePic);
 }
 
 void PoolRummy_UserData::SetPlayerDealer() { show(dealer, true); }
@@ -125,7 +135,10 @@ void PoolRummy_UserData::SetDeclairMassage(const std::string& msg) {
   cancel(kTickName);
   show(userDropView, true);
   if (userDropViewText != nullptr) userDropViewText->setText(label, true);
-  if (label == "LEFT" && playerUserName != nullptr) playerUserName->setText("");
+  if (label == "LEFT") {
+    if (playerUserName != nullptr) playerUserName->setText("");
+    if (avatar) avatar->clear();
+  }
 }
 
 void PoolRummy_UserData::SetUserView() { show(userDropView, false); }

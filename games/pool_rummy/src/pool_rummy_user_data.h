@@ -6,12 +6,17 @@
 // - A name longer than 10 characters shows its first 10 and "...".
 // - The ring fills from 0 to 1 over the turn, ticking every 0.01 s from 0.1 s; a turn joined late
 //   starts filled to 1 - left / total. A secondary turn is red, a primary one green.
+// - The avatar comes through the kit's picture loader: http(s) only, 20 s, the HTTP client's size
+//   cap and its shared cache (one download a link); a failure keeps the picture shown and logs, an
+//   empty link shows the default picture.
 // - In the last second of the last time available to the own turn, the table's cards and the hand
 //   stop taking touches.
 
+#include <memory>
 #include <string>
 
 #include "tolvi/core/single_component.h"
+#include "tolvi/gamenet/picture_loader.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 
@@ -50,6 +55,8 @@ class PoolRummy_UserData : public tolvi::core::Component {
   tolvi::core::Object* timer = nullptr;
   tolvi::ui::Image* timerImage = nullptr;
   tolvi::core::Object* userNameObject = nullptr;
+  tolvi::ui::Image* playerProfilePic = nullptr;
+  std::unique_ptr<tolvi::gamenet::PictureLoader> avatar;
   int totalTime = 0;
   float turnTimr = 0, totalTurnTime = 0, timerTexts = 0;
   bool issdy = false, isrmnsdy = false;

@@ -1,8 +1,9 @@
 // Pool Rummy's pictures: a face per SUIT_RANK_0 name the server's card ids map to (ranks 1 to 14,
-// 14 and 1 both the ace), the printed joker "0_0_0", the wild-joker mark and the group labels'
-// backgrounds.
+// 14 and 1 both the ace), the printed joker "0_0_0", the wild-joker mark, the group labels'
+// backgrounds, the default avatar and the turn ring (white, tinted per turn).
 #include <string>
 
+#include "avatar.h"
 #include "cards.h"
 #include "palette.h"
 #include "panels.h"
@@ -43,6 +44,8 @@ ArtSet poolRummySet(Fonts& fonts) {
   set.add("CardBack", [&fonts] { return cardBack(fonts); });
   set.add("CardHighlight", [] { return cardHighlight(); });
   set.add("WildMark", [&fonts] { return wildMark(fonts); });
+  set.add("DefaultAvatar", [] { return avatar(120, palette::blue); });
+  set.add("timerImage", [] { return timerRing(140, palette::white); });
   set.addSliced("LabelValid", [] { return pill(160, 55, palette::greenDark, palette::green); });
   set.addSliced("LabelInvalid", [] { return pill(160, 55, palette::redDark, palette::red); });
   return set;
