@@ -7,6 +7,7 @@
 #include "pool_rummy_card_controler.h"
 #include "pool_rummy_socket_connection.h"
 #include "pool_rummy_table_contoller.h"
+#include "pool_rummy_score_board.h"
 #include "pool_rummy_table_setting.h"
 #include "tolvi/tween/transform_tweens.h"
 #include "tolvi/shell/scene_parts.h"
@@ -77,6 +78,11 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
     table->SetClosedCard();
     table->SetOpenCard(record.openDeckCard);
   };
+  core::Object* boardObject = node("PoolRummy_ScoreBoard", root, {{0, 0}, {1920, 1080}});
+  scoreBoard = boardObject->addComponent<PoolRummy_ScoreBoard>();
+  scoreBoard->build(art, *hand);
+  core::Ref<PoolRummy_ScoreBoard> board(scoreBoard);
+  hand->scoreBoardShowing = [board] { return board && board->Showing(); };
   core::Object* popupObject = node("PoolRummy_AllPopUpManager", root, {{0, 0}, {1920, 1080}});
   popups = popupObject->addComponent<PoolRummy_AllPopUpManager>();
   popups->build(art);
@@ -318,6 +324,18 @@ void PoolRummySceneTable::OpenOffline_MiddleToastPopup(const std::string& messag
   ui::Text* toast = ofllineMiddleToast;
   ofllineMiddleToastHide =
       tolvi::tween::value(0.0f, 1.0f, waitTime, [](float) {}, toast).onComplete([toast] { toast->object().setActive(false); });
+}
+void PoolRummySceneTable::OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& record) {
+  if (scoreBoard) {
+    scoreBoard->OpenAndSetScoreBoard(record.scoreBoradTable, record.trumpCard, record.tableId, record.timer, record.message,
+                                     record.isLastDeal, record.isLeaveBtn, false);
+  }
+}
+void PoolRummySceneTable::SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponse& record) {
+  if (scoreBoard) scoreBoard->SetUserDataDeclareInScoreBoard(record);
+}
+void PoolRummySceneTable::CloseAndResetScoreBoard() {
+  if (scoreBoard) scoreBoard->CloseAndResetScoreBoard();
 }
 void PoolRummySceneTable::SetFinishPopup(bool on) { show(finishGamePopUp.object, on); }
 void PoolRummySceneTable::SetDropPopup(bool on) { show(dropGamePopUp.object, on); }

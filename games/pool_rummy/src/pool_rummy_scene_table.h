@@ -25,6 +25,7 @@ class PoolRummy_TableContoller;
 class PoolRummy_AllButtonController;
 class PoolRummy_AllPopUpManager;
 class PoolRummy_TableSetting;
+class PoolRummy_ScoreBoard;
 
 class PoolRummySceneTable : public PoolRummyTable {
  public:
@@ -90,6 +91,9 @@ class PoolRummySceneTable : public PoolRummyTable {
   void ResetButtons() override;
   void OpenOffline_MiddleToastPopup(const std::string& message, bool isAutoHide, float waitTime) override;
   void ShowServerPopup(const ServerPopupDataResponse& popup) override;
+  void OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& record) override;
+  void SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponse& record) override;
+  void CloseAndResetScoreBoard() override;
   void SetFinishPopup(bool on) override;
   void SetDropPopup(bool on) override;
   void SetLeavePopup(bool on) override;
@@ -103,6 +107,7 @@ class PoolRummySceneTable : public PoolRummyTable {
   tolvi::core::Ref<PoolRummy_AllButtonController> buttons;
   tolvi::core::Ref<PoolRummy_AllPopUpManager> popups;
   tolvi::core::Ref<PoolRummy_TableSetting> seats;
+  tolvi::core::Ref<PoolRummy_ScoreBoard> scoreBoard;
   tolvi::ui::Text* ofllineMiddleToast = nullptr;
   // The yes/no confirmations of the finish, the drop and the leave.
   struct Confirmation {
