@@ -116,6 +116,30 @@ const CASES = {
     assert.deepStrictEqual(discards.slice(1).map((m) => m.data.userId), ['bot-kabir', 'bot-meera']);
     assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
   }),
+  'a finish and a declaration reach the score board and the next deal': () => withServer([], async (server) => {
+    const got = await client(server.port, {
+      until: 'NEW_GAME_START',
+      onMessage: (m, socket) => {
+        const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+        if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') {
+          socket.emit('PICK_CARD_FROM_CLOSE_DECK', JSON.stringify({ data }));
+        }
+        if (m.en === 'PICK_CARD_FROM_CLOSE_DECK' && m.data.userId === 'u-1') {
+          const first = m.data.cards[0].group[0];
+          socket.emit('FINISH_TIMER_STARTED', JSON.stringify({ eventName: 'FINISH_TIMER_STARTED', data: { ...data, finishCard: [first] } }));
+        }
+        if (m.en === 'FINISH_TIMER_STARTED') socket.emit('DECLARE', JSON.stringify({ en: 'DECLARE', data: { userId: 'u-1', currentRound: 1, tableId: '' } }));
+      },
+    });
+    const declare = got.find((m) => m.en === 'DECLARE').data;
+    assert.strictEqual(declare.isValidDeclared, false);
+    assert.strictEqual(declare.massage, 'INVALID');
+    const board = got.find((m) => m.en === 'SCORE_BORAD').data;
+    assert.strictEqual(board.scoreBoradTable[0].Status, 'WRONG_DECLARED');
+    assert.strictEqual(board.scoreBoradTable[0].cards.flatMap((g) => g.group).length, 13);
+    assert.strictEqual(board.message, 'Next deal in 0 sec');
+    assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
+  }),
   'the road of a deal from the sign-up to the first turn': () => withServer(['--set', 'players=3'], async (server) => {
     const got = await client(server.port, { until: 'USER_TURN_STARTED' });
     assert.deepStrictEqual(got.map((m) => m.en), ['SIGN_UP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',

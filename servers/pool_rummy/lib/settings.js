@@ -17,6 +17,8 @@ const HUMAN_TIMERS = {
   leaveAfterTurn: 0, // the first turn → LEAVE_TABLE for the client (0: never)
   botMove: 1500, // a bot's turn → its pick, its pick → its discard
   turnGap: 500, // a discard → the next USER_TURN_STARTED
+  scoreGap: 1500, // the DECLARE answer → SCORE_BORAD
+  newGame: 10000, // SCORE_BORAD → NEW_GAME_START and the next deal (its "timer" in seconds)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };

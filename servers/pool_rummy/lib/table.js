@@ -280,9 +280,48 @@ class Table {
         });
         return null;
       }
+      case 'DECLARE':
+        if (this.state !== 'FINISH_TIMER_START') return 'no finish to declare';
+        this.declare();
+        return null;
       default:
         return 'not a hand request';
     }
+  }
+
+  // The client's declaration: checked, told to the table, then the score board and, after the
+  // `newGame` count, the next deal.
+  declare() {
+    const valid = this.hand.valid();
+    const { cards, totalPoints } = this.hand.describe();
+    const bots = this.players.filter((p) => !p.own);
+    this.state = 'ROUND_OVER';
+    this.send('DECLARE', {
+      isValidDeclared: valid, declareUserId: this.owner.userId, declareSeatIndex: this.owner.seatIndex, timer: 30,
+      tableId: this.id, massage: valid ? 'VALID' : 'INVALID',
+      startDeclarTimerUser: valid ? bots.map((b) => ({ userId: b.userId, seatIndex: b.seatIndex })) : [], totalPoints,
+    });
+    const newGame = Math.max(1, Math.round(this.timers.newGame / 1000));
+    const row = (p, status, score, hand) => ({
+      userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '', DealScore: score,
+      gameScore: `₹${score * this.entryFee}`, Status: status, poolType: this.poolType, cards: hand, message: '',
+      socketId: '', tableId: this.id, isDeclared: hand.length > 0,
+    });
+    this.after('score board', this.timers.scoreGap, () => {
+      this.state = 'DISPLAY_SCOREBOARD';
+      this.send('SCORE_BORAD', {
+        tableId: this.id, timer: newGame, trumpCard: [this.trump],
+        scoreBoradTable: [row(this.owner, valid ? 'WIN' : 'WRONG_DECLARED', valid ? 0 : 80, cards),
+          ...bots.map((b) => row(b, valid ? 'LOST' : 'WIN', valid ? 40 : 0, []))],
+        isSplitAmount: false, message: 'Next deal in 0 sec', isLastDeal: false, isLeaveBtn: true,
+      });
+      this.after('next deal', this.timers.newGame, () => {
+        this.round += 1;
+        this.turn = -1;
+        this.send('NEW_GAME_START', { tableId: this.id, currentRound: this.round });
+        this.roundTimer();
+      });
+    });
   }
 
   summary() {
