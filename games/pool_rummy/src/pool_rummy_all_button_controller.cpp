@@ -7,7 +7,9 @@
 #include "pool_rummy_request_records.h"
 #include "pool_rummy_socket_connection.h"
 #include "pool_rummy_table_contoller.h"
+#include "pool_rummy_score_board.h"
 #include "pool_rummy_tag_controller.h"
+#include "pool_rummy_table_setting.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 #include "tolvi/ui/tweens.h"
@@ -393,6 +395,136 @@ void PoolRummy_AllButtonController::GetResponseDiscardButtonclick(const DiscardB
     centre_->openCardDeskList.erase(centre_->openCardDeskList.begin());
   }
   centre_->SetDiscardAndFinishButton();
+}
+
+namespace {
+
+// The seat views showing a server seat, among the first `playerCount`.
+std::vector<PoolRummy_UserData*> seatViews(int seatIndex) {
+  auto* seats = PoolRummy_TableSetting::Inst();
+  return seats != nullptr ? seats->ViewsOfSeat(seatIndex) : std::vector<PoolRummy_UserData*>{};
+}
+
+// Declaring mode: the own seat grows, and every seat's ring runs 30 s from `time`.
+void declaringMode(int seatIndex, int time) {
+  auto* m = gm();
+  if (m != nullptr && seatIndex == m->playerUniqueNo) m->table->ScaleOwnSeat(1.1f, 0.5);
+  for (PoolRummy_UserData* view : seatViews(seatIndex)) {
+    view->SetPlayerTurnStop();
+    view->SetPlayerTurn(30, time, false, false);
+  }
+}
+
+void tableCardsTouch(PoolRummy_TableContoller* centre, bool on) {
+  if (centre != nullptr && centre->tableCardsHolderCanvasGroup) centre->tableCardsHolderCanvasGroup->setBlocksTouches(on);
+}
+
+}  // namespace
+
+void PoolRummy_AllButtonController::GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) {
+  auto* m = gm();
+  if (m == nullptr || centre_ == nullptr || hand_ == nullptr || !centre_->finishCardHolder) return;
+  m->table->SetFinishPopup(false);
+  m->table->SetLeavePopup(false);
+  m->table->SetDropPopup(false);
+  if (centre_->dropButton) centre_->dropButton->object().setActive(false);
+  if (centre_->switchTableButton) centre_->switchTableButton->setInteractable(false);
+  declaringMode(record.seatIndex, record.turnTimer);
+  PoolRummy_CardDetailHolder* card = nullptr;
+  if (own(record.userId)) {
+    if (!m->clickCardList.empty() && m->clickCardList.front()) {
+      card = m->clickCardList.front()->getComponent<PoolRummy_CardDetailHolder>();
+    }
+    m->selectCardCount = 0;
+    m->clickCardList.clear();
+    if (card == nullptr) {
+      core::logError(std::string(kPrefix) + "FINISH_TIMER_STARTED || no selected card to finish with");
+      hand_->SetCardsInGroup(record.cards);
+    } else {
+      hand_->my13CardList.erase(std::remove_if(hand_->my13CardList.begin(), hand_->my13CardList.end(),
+                                               [card](const auto& v) { return v.get() == card; }),
+                                hand_->my13CardList.end());
+      card->object().setParent(centre_->finishCardHolder.get(), true);
+      core::Ref<PoolRummy_CardControler> hand(hand_);
+      core::Ref<PoolRummy_TableContoller> centre(centre_);
+      ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kDiscardSeconds)
+          .onComplete([hand, centre, cards = record.cards] {
+            if (hand) hand->SetCardsInGroup(cards);
+            if (centre && centre->declairButton) centre->declairButton->object().setActive(true);
+          });
+      show(card->highlight.get(), false);
+    }
+    centre_->SetPlayerScore(std::to_string(record.totalScorePoint));
+  } else if (!record.finishCard.empty()) {
+    card = hand_->CreateCard(centre_->finishCardHolder.get());
+    hand_->SetCardSprite(*card, record.finishCard.front());
+    card->cardRectTransfrom->setAnchoredPosition({0, kFlightStartY});
+    ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kDiscardSeconds);
+  }
+  if (card != nullptr) card->getComponent<PoolRummy_TagController>()->Mytag = Tag::FinishCard;
+  tableCardsTouch(centre_, false);
+  centre_->SetDiscardAndFinishButton();
+}
+
+void PoolRummy_AllButtonController::GetResponseDecliarButtonClick(const DeclareResponse& record) {
+  auto* m = gm();
+  if (m == nullptr || centre_ == nullptr || hand_ == nullptr) return;
+  const DeclareResponseData& d = record.data;
+  const bool mine = own(d.declareUserId);
+  const auto hideActions = [this] {
+    if (centre_->allButtonHolder) {
+      for (core::Object* child : centre_->allButtonHolder->children()) child->setActive(false);
+    }
+  };
+  if (d.isValidDeclared) {
+    if (d.massage == "VALID") {
+      if (auto* board = PoolRummy_ScoreBoard::Inst()) board->CloseAndResetScoreBoard();
+    }
+    m->table->CloseAndResetScoreCard();
+    m->table->SetFinishPopup(false);
+    m->table->SetLeavePopup(false);
+    m->table->SetDropPopup(false);
+    if (centre_->declairButton) centre_->declairButton->object().setActive(true);
+    if (centre_->dropButton) centre_->dropButton->object().setActive(false);
+    if (centre_->switchTableButton) centre_->switchTableButton->setInteractable(false);
+    for (PoolRummy_UserData* view : seatViews(d.declareSeatIndex)) view->SetDeclairMassage(d.massage);
+    for (const auto& user : d.startDeclarTimerUser) declaringMode(user.seatIndex, d.timer);
+    if (mine) {
+      hideActions();
+      tableCardsTouch(centre_, false);
+      for (const auto& card : hand_->my13CardList) {
+        if (card && card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
+      }
+      if (centre_->declairButton) centre_->declairButton->object().setActive(false);
+    }
+    return;
+  }
+  if (centre_->switchTableButton) centre_->switchTableButton->setInteractable(true);
+  m->table->SetLeaveTableButton(true);
+  for (PoolRummy_UserData* view : seatViews(d.declareSeatIndex)) view->SetDeclairMassage(d.massage);
+  if (mine) {
+    m->userState = PoolRummy_GameManager::kWrongDeclared;
+    hideActions();
+    tableCardsTouch(centre_, false);
+    for (const auto& card : hand_->my13CardList) {
+      if (!card) continue;
+      if (card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
+      if (card->cardImage) card->cardImage->setColor(core::Color{0.55f, 0.55f, 0.55f, 1});
+    }
+    for (GroupTypeDetailHolder& label : hand_->groupTypeList) show(label.blurImageGroupType.get(), true);
+    if (centre_->declairButton) centre_->declairButton->object().setActive(false);
+  }
+  if (d.massage == "INVALID" && centre_->finishCardHolder && centre_->openCardHolder) {
+    for (core::Object* child : centre_->finishCardHolder->children()) {
+      auto* card = child->getComponent<PoolRummy_CardDetailHolder>();
+      if (card == nullptr || child->destroying()) continue;
+      child->setParent(centre_->openCardHolder.get(), true);
+      ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kDiscardSeconds);
+      card->getComponent<PoolRummy_TagController>()->Mytag = Tag::OpenCard;
+      centre_->openCardDeskList.emplace_back(card);
+      break;
+    }
+  }
 }
 
 void PoolRummy_AllButtonController::ResetAllGame() {

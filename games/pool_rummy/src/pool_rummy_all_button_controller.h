@@ -56,6 +56,8 @@ class PoolRummy_AllButtonController
   void GetResponsePickCardFromclosedDesk(const PickCardFromClosedDeskEventRecievedData& record);
   void GetResponsePickCardFromOpenDesk(const PickCardFromOpenDeskEventRecievedData& record);
   void GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record);
+  void GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record);
+  void GetResponseDecliarButtonClick(const DeclareResponse& record);
   void ResetAllGame();
 
  protected:

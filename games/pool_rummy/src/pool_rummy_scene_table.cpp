@@ -303,6 +303,12 @@ void PoolRummySceneTable::GetResponsePickCardFromOpenDesk(const PickCardFromOpen
 void PoolRummySceneTable::GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record) {
   if (buttons) buttons->GetResponseDiscardButtonclick(record);
 }
+void PoolRummySceneTable::GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) {
+  if (buttons) buttons->GetResponseFinishbuttonClick(record);
+}
+void PoolRummySceneTable::GetResponseDecliarButtonClick(const DeclareResponse& record) {
+  if (buttons) buttons->GetResponseDecliarButtonClick(record);
+}
 void PoolRummySceneTable::GetResponseSortButtonClick(const SortButtonEventRecievedData& record) {
   if (buttons) buttons->GetResponseSortButtonClick(record);
 }

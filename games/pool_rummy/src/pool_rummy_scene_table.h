@@ -85,6 +85,8 @@ class PoolRummySceneTable : public PoolRummyTable {
   void GetResponsePickCardFromclosedDesk(const PickCardFromClosedDeskEventRecievedData& record) override;
   void GetResponsePickCardFromOpenDesk(const PickCardFromOpenDeskEventRecievedData& record) override;
   void GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record) override;
+  void GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) override;
+  void GetResponseDecliarButtonClick(const DeclareResponse& record) override;
   void GetResponseSortButtonClick(const SortButtonEventRecievedData& record) override;
   void GetResponseGroupButtonClick(const GroupbuttonClickEventRecievedData& record) override;
   void GetResponseEndDragEvent(const EndDragEventRecievedData& record) override;
