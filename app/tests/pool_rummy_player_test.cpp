@@ -1,6 +1,7 @@
-// tolvi-player at the Pool Rummy table against the scripted server, from the sign-up to the own
-// leave: the server deals, starts the own turn and then takes the player off the table; the player
-// reports its result and exits.
+// tolvi-player at the Pool Rummy table against the scripted server, through a whole points deal
+// to the host quit: nobody taps, so the server plays the own turns when they run out, a bot
+// declares and wins, the score board shows and the server takes the player off the table; the
+// player reports its result and exits.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,10 @@
 namespace tolvi::player {
 namespace {
 
-TEST(PoolRummyPlayer, FromTheSignUpToTheOwnLeaveEndsInTheHostQuitAndItsResult) {
+TEST(PoolRummyPlayer, AWholeDealEndsInTheHostQuitAndItsResult) {
   // On the wall clock: the heartbeat runs on real time.
-  testkit::NodeServer server("pool_rummy/server.js", {"--pace", "fast", "--timer", "leaveAfterTurn=1500"});
+  testkit::NodeServer server("pool_rummy/server.js", {"--pace", "fast", "--timer", "ownTurn=3000,botMove=300,turnGap=100,scoreGap=1500",
+                                                      "--set", "botDeclare=2,leaveAfterGame=true"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/poolrummy.json");
@@ -38,10 +40,13 @@ TEST(PoolRummyPlayer, FromTheSignUpToTheOwnLeaveEndsInTheHostQuitAndItsResult) {
   EXPECT_EQ(result.value("resultCode", 0), -1) << player.out();
   EXPECT_EQ(player.wait(), 0);
 
-  // What the server saw: one sign-up, the deal to the own turn, the player taken off the table.
+  // What the server saw: one sign-up, one deal played round to a bot's win and its score board,
+  // the player taken off the table.
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGN_UP")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"PROVIDED_CARDS")"), 1u);
-  EXPECT_EQ(server.countLines(R"("event":"sent","name":"USER_TURN_STARTED")"), 1u);
+  EXPECT_GE(server.countLines(R"("event":"sent","name":"USER_TURN_STARTED")"), 4u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"DECLARE")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"SCORE_BORAD")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"LEAVE_TABLE")"), 1u);
 
   // Over the whole run, in the player's log and its log file: no access token, no heartbeat.
@@ -53,6 +58,7 @@ TEST(PoolRummyPlayer, FromTheSignUpToTheOwnLeaveEndsInTheHostQuitAndItsResult) {
   saved << file.rdbuf();
   EXPECT_NE(saved.str().find("SendAckEventData || SIGN_UP"), std::string::npos);
   EXPECT_NE(saved.str().find("LEAVE_TABLE"), std::string::npos);
+  EXPECT_NE(saved.str().find("SCORE_BORAD"), std::string::npos);
   EXPECT_EQ(saved.str().find(token), std::string::npos);
   EXPECT_EQ(saved.str().find("HEART_BEAT"), std::string::npos);
 }

@@ -140,6 +140,18 @@ const CASES = {
     assert.strictEqual(board.message, 'Next deal in 0 sec');
     assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
   }),
+  'an own turn run out is played by the server, a bot wins, the client is sent away': () => withServer(
+    ['--timer', 'ownTurn=50', '--set', 'botDeclare=1,leaveAfterGame=true'], async (server) => {
+      const got = await client(server.port, { until: 'LEAVE_TABLE' });
+      const names = got.map((m) => `${m.en}:${m.data.userId || m.data.declareUserId || ''}`);
+      const at = (name) => names.indexOf(name);
+      assert.ok(at('PICK_CARD_FROM_CLOSE_DECK:u-1') > 0, names.join(' '));
+      assert.ok(at('DISCARD_CARD:u-1') > at('PICK_CARD_FROM_CLOSE_DECK:u-1'));
+      assert.ok(at('DECLARE:bot-kabir') > at('DISCARD_CARD:u-1'));
+      const board = got.find((m) => m.en === 'SCORE_BORAD').data.scoreBoradTable;
+      assert.deepStrictEqual(board.map((r) => r.Status), ['LOST', 'WIN']);
+      assert.strictEqual(board[0].cards.flatMap((g) => g.group).length, 13);
+    }),
   'the road of a deal from the sign-up to the first turn': () => withServer(['--set', 'players=3'], async (server) => {
     const got = await client(server.port, { until: 'USER_TURN_STARTED' });
     assert.deepStrictEqual(got.map((m) => m.en), ['SIGN_UP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',

@@ -172,10 +172,40 @@ class Table {
       this.after('leave', this.timers.leaveAfterTurn, () => this.ownLeave());
     }
     if (!player.own) this.after('bot pick', this.timers.botMove, () => this.botTurn(player));
+    if (player.own && this.timers.ownTurn > 0) {
+      const turnNo = this.turnCount = (this.turnCount || 0) + 1;
+      this.after('own turn over', this.timers.ownTurn, () => this.autoTurn(turnNo));
+    }
   }
 
-  // A bot picks the closed deck's top and discards it again.
+  // Nobody played the client's turn in time: the server picks and discards for it.
+  autoTurn(turnNo) {
+    if (this.turnCount !== turnNo || !this.ownTurn() || this.state !== 'TURN_STARTED') return;
+    const own = { ...this.handAnswer(), seatIndex: this.owner.seatIndex };
+    if (this.hand.count() === 13) {
+      const card = this.closedDeck.shift();
+      if (!card) return;
+      this.hand.add(card);
+      this.send('PICK_CARD_FROM_CLOSE_DECK', { ...this.handAnswer(), seatIndex: this.owner.seatIndex, pickUpCard: card });
+    }
+    this.after('own discard', this.timers.botMove, () => {
+      const ids = this.hand.ids();
+      const card = ids[ids.length - 1];
+      this.hand.remove(card);
+      this.open.push(card);
+      this.send('DISCARD_CARD', { ...own, ...this.handAnswer(), discardCard: [card], opendDeck: this.open.slice(-2) });
+      this.nextTurn(this.owner);
+    });
+  }
+
+  // A bot picks the closed deck's top and discards it again; after `botDeclare` of its turns the
+  // first bot declares and wins the deal.
   botTurn(bot) {
+    bot.turns = (bot.turns || 0) + 1;
+    if (this.settings.botDeclare > 0 && bot.turns >= this.settings.botDeclare && bot === this.players.find((p) => !p.own)) {
+      this.botWins(bot);
+      return;
+    }
     const card = this.closedDeck.shift();
     if (!card) return;
     this.send('PICK_CARD_FROM_CLOSE_DECK', {
@@ -321,6 +351,28 @@ class Table {
         this.send('NEW_GAME_START', { tableId: this.id, currentRound: this.round });
         this.roundTimer();
       });
+    });
+  }
+
+  botWins(bot) {
+    this.state = 'ROUND_OVER';
+    this.send('DECLARE', {
+      isValidDeclared: true, declareUserId: bot.userId, declareSeatIndex: bot.seatIndex, timer: 30, tableId: this.id,
+      massage: 'VALID', startDeclarTimerUser: [], totalPoints: 0,
+    });
+    const { cards, totalPoints } = this.hand.describe();
+    this.after('score board', this.timers.scoreGap, () => {
+      this.state = 'DISPLAY_SCOREBOARD';
+      this.send('SCORE_BORAD', {
+        tableId: this.id, timer: Math.max(1, Math.round(this.timers.newGame / 1000)), trumpCard: [this.trump],
+        scoreBoradTable: this.players.map((p) => ({
+          userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '',
+          DealScore: p === bot ? 0 : (p.own ? totalPoints : 40), gameScore: '₹0', Status: p === bot ? 'WIN' : 'LOST',
+          poolType: this.poolType, cards: p.own ? cards : [], message: '', socketId: '', tableId: this.id, isDeclared: p.own,
+        })),
+        isSplitAmount: false, message: 'Next deal in 0 sec', isLastDeal: false, isLeaveBtn: true,
+      });
+      if (this.settings.leaveAfterGame) this.after('leave', this.timers.scoreGap, () => this.ownLeave());
     });
   }
 
