@@ -173,6 +173,7 @@ void PoolRummy_CardControler::SetCardsInGroup(const std::vector<Card>& groups) {
       if (auto* rect = label.object ? label.object->getComponent<ui::RectTransform>() : nullptr) {
         rect->setAnchoredPosition({planned.x, planned.y});
       }
+      if (label.object) label.object->setName("GroupType" + std::to_string(groupTypeList.size()));
       groupTypeList.push_back(std::move(label));
     }
     auto* gm = PoolRummy_GameManager::instance();

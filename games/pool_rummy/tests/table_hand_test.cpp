@@ -265,16 +265,22 @@ TEST(PoolRummyHand, ADragReordersAsItPassesAndGoesOutWithItsNewGroupAndPlace) {
     const char* sent;
   };
   for (const Case& c : std::vector<Case>{
-           {"passing two cards of the next group", 0, R"("cards":["S_5_0_2"],"destinationGroupIndex":1,"cardIndexInGroup":2})"},
-           {"lifted over them", 100, R"("cards":["S_5_0_2"],"destinationGroupIndex":0,"cardIndexInGroup":2})"}}) {
+           // The wild card is of rank 5: S_5_0_2 goes out as the deal's wild joker.
+           {"passing two cards of the next group", 0, R"("cards":["S_5_J_2"],"destinationGroupIndex":1,"cardIndexInGroup":2})"},
+           {"lifted over them", 100, R"("cards":["S_5_J_2"],"destinationGroupIndex":0,"cardIndexInGroup":2})"}}) {
     SCOPED_TRACE(c.name);
     DealtTable t;
     TableWorld& w = t.w;
     w.receive(handAnswer("CARDS_IN_SORTS", fourGroups()));
     w.run(0.3);
     const auto cards = w.handCards();
+    const float from = cards[2]->cardRectTransfrom->anchoredPosition().x;
     const float target = cards[4]->cardRectTransfrom->anchoredPosition().x + 30;
-    ASSERT_TRUE(w.driver.drag(cards[2]->object().path(), handPoint(target, c.lift), 24));
+    // Up first, then along.
+    w.driver.press(handPoint(from));
+    for (int i = 1; i <= 5; ++i) w.driver.move(handPoint(from, c.lift * static_cast<float>(i) / 5));
+    for (int i = 1; i <= 20; ++i) w.driver.move(handPoint(from + (target - from) * static_cast<float>(i) / 20, c.lift));
+    w.driver.release(handPoint(target, c.lift));
     w.run(0.1);
     EXPECT_TRUE(w.log.contains(std::string("SendDataToServer || END_DRAG || {\"eventName\":\"END_DRAG\",\"data\":{\"userId\":\"") +
                                kUserId + "\",\"tableId\":\"\",\"currentRound\":1," + c.sent))

@@ -39,6 +39,7 @@ TEST(PoolRummyTablePlay, APickAndADiscardByTapGoRoundTheTableAndBack) {
   // A second pick is refused on the table: the hint, no request.
   ASSERT_TRUE(w.tap(w.centre().closedCardList.front()->object()));
   EXPECT_EQ(sceneTable().ofllineMiddleToast->text(), " You have already picked a card ");
+  w.run(0.8);  // the hand takes touches again 0.7 s after the pick
 
   PoolRummy_CardDetailHolder* chosen = w.handCards()[3];
   const std::string id = chosen->object().name();

@@ -141,7 +141,7 @@ TEST(PoolRummyScoreBoard, DeclarationsRefillByTheirSeatAndBadRowsAreSkipped) {
   json rows = json::array();
   for (int k = 0; k < 8; ++k) rows.push_back(row("P" + std::to_string(k), k, k == 1 ? "SPLIT_AMOUNT" : (k == 2 ? "ASLEEP" : "DECLARING"), json::array(), false));
   json many = json::array();
-  for (int g = 0; g < 10; ++g) many.push_back(group({"S_3_0_1", "S_4_0_1"}, "Invalid", 7));
+  for (int g = 0; g < 10; ++g) many.push_back(group({"S_3_0_1"}, "Invalid", 3));
   rows[3] = row("P3", 3, "LOST", many);
   w.receive(board(rows, 5, "Next deal in 0 sec", false, "abc"));
   w.run(0.3);

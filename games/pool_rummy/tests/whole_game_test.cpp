@@ -51,6 +51,9 @@ TEST(PoolRummyWholeGame, FromTheSignUpThroughADeclarationToTheHostQuit) {
   EXPECT_EQ(board.scoreboardUserDetailsList[0].userName->text(), "Asha");
   EXPECT_TRUE(w.handCards().empty()) << "the board of the current deal cleared the table";
 
+  auto* saver = w.engine.findComponent<PoolRummy_CustomLogSaver>(true);
+  ASSERT_NE(saver, nullptr);
+  const std::string logFile = saver->filename;
   s.command({{"cmd", "leave"}});
   ASSERT_TRUE(play([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
   EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
@@ -58,9 +61,7 @@ TEST(PoolRummyWholeGame, FromTheSignUpThroughADeclarationToTheHostQuit) {
   for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
 
   EXPECT_TRUE(w.log.clean(kAccessToken));
-  auto* saver = w.engine.findComponent<PoolRummy_CustomLogSaver>(true);
-  ASSERT_NE(saver, nullptr);
-  std::ifstream file(saver->filename);
+  std::ifstream file(logFile);
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_NE(text.str().find("DECLARE"), std::string::npos);
