@@ -79,7 +79,10 @@ class DominoesWorld {
   void load(const std::function<void(nlohmann::json&)>& editSettings = {}) {
     const std::string settings = sceneSettings(editSettings);
     engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
-    engine.scenes().registerScene("Dominoes", [this](tolvi::core::SceneContext& context) { buildDominoesScene(context, &table); });
+    engine.scenes().registerScene("Dominoes", [this](tolvi::core::SceneContext& context) {
+      ++builds;
+      buildDominoesScene(context, &table);
+    });
     engine.scenes().load("Dominoes");
     engine.stepFrame(0);
   }
@@ -96,6 +99,10 @@ class DominoesWorld {
   bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     return tolvi::testkit::runUntil(engine, done, limit, 0);
   }
+  // The same with real time moving 50 ms a frame (the client's own reconnection waits 1 to 5 s).
+  bool waitForReal(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    return tolvi::testkit::runUntil(engine, done, limit, 0.05);
+  }
   // Real time forward by `seconds` in one frame.
   void advanceReal(double seconds) { engine.stepFrame(seconds); }
   // A message as the connection hands it over.
@@ -107,6 +114,7 @@ class DominoesWorld {
   tolvi::testkit::LogCapture log;
   RecordingTable table;
   TolviSDK::TolviGameManager* bridge = nullptr;
+  int builds = 0;  // scene builds so far
 };
 
 }  // namespace Dominoes::testing
