@@ -126,6 +126,11 @@ class GameServer {
     const table = this.newTable(this.user);
     this.link.answer(ack, 'SIGNUP', records.signUpAnswer(this.user, table));
     output.line({ event: 'table', tableId: table.id, phase: 'new', seat: table.clientSeat });
+    if (this.timers.popupAfterSignUp > 0) {
+      this.later(this.timers.popupAfterSignUp, () => this.link.send(records.message('SHOW_POPUP', {
+        isPopup: true, popupType: 'commonPopup', message: 'The table is closed', action: 'quit',
+      })));
+    }
     if (!table.seats[1 - table.clientSeat] && this.settings.opponent === 'later') {
       this.later(this.timers.opponentJoin, () => this.seatOpponent());
     }

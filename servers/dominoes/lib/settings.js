@@ -8,6 +8,7 @@ const HUMAN_TIMERS = {
   opponentJoin: 2000, // the new-table answer with a free seat → JOIN_TABLE of the bot
   roundStart: 5000, // ROUND_TIMER_STARTED's countdown ("timer" in seconds)
   lockIn: 1000, // ROUND_TIMER_STARTED → LOCK_IN_PERIOD
+  popupAfterSignUp: 0, // the sign-up answer → a commonPopup whose OK quits (0: never)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };
