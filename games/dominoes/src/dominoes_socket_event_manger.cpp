@@ -76,6 +76,11 @@ std::string DominoesSocketEventManger::SIGNUP(bool fromBack) const {
 std::string DominoesSocketEventManger::USER_THROW_PILE(std::string_view oldPile, std::string_view newPile,
                                                        std::string_view position, int connectPile,
                                                        bool isConnectSend) const {
+  return throwPileRequest(oldPile, newPile, position, connectPile, isConnectSend);
+}
+
+std::string throwPileRequest(std::string_view oldPile, std::string_view newPile, std::string_view position, int connectPile,
+                             bool isConnectSend) {
   Ordered d = Ordered::object();
   d["oldPile"] = oldPile;
   d["newPile"] = newPile;

@@ -25,6 +25,10 @@ struct DeveloperSignUp {
   std::string deviceId = "3f2a9c4e-7b1d-4e8a-9c6f-2d5b8e1a7c30";
 };
 
+// USER_THROW_PILE's envelope: "connectPile" only with `isConnectSend`.
+std::string throwPileRequest(std::string_view oldPile, std::string_view newPile, std::string_view position, int connectPile,
+                             bool isConnectSend);
+
 class DominoesSocketEventManger
     : public tolvi::core::SingleComponent<DominoesSocketEventManger, tolvi::core::InstancePolicy::SetIfEmpty> {
  public:

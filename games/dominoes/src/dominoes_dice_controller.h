@@ -1,0 +1,51 @@
+#pragma once
+// One domino of the hand, the board or an animation: its two pips in the order the server wrote
+// them, its orientation, and the chain's values on it (an open end holds its pip, a closed one -1).
+
+#include <string>
+#include <vector>
+
+#include "tolvi/core/component.h"
+
+namespace Dominoes {
+
+enum class GameRole { BoneYard, History, Player, Opponent };
+
+class DominoesDiceController : public tolvi::core::Component {
+ public:
+  enum class Direction { Horizontal, Vertical };
+
+  GameRole ownership = GameRole::BoneYard;
+  Direction direction = Direction::Horizontal;
+  bool IsSameValues = false;
+  bool IsSpinner = false;
+  bool IsAttachedtoSpinner = false;
+  bool AttachedLeftSide = false;
+  bool MoveRight = false;
+  bool isPlaced = false;
+  bool moveAccordingPosition = false;
+  int DiceupperValue = 0;
+  int DicelowerValue = 0;
+  int leftValue = 0;
+  int rightValue = 0;
+  int upperValue = -1;
+  int lowerValue = -1;
+  int Score = 0;
+  int attachedTO = -1;
+  std::vector<DominoesDiceController*> Moveableforthis;
+  bool dragging = false;
+
+  // The pips as named; a double is known from them alone.
+  void SetUpperLowerDiceValues(int upper, int lower);
+  // The arm ends, closing the left and right ends.
+  void SetUpperLowerValues(int upper, int lower);
+  void SetLeftRightValues(int left, int right);
+  void ResetDice();
+  // "a-b" as the server wrote it.
+  std::string name() const;
+  // The pip of a double (its upper pip).
+  int pip() const { return DiceupperValue; }
+  bool matches(int value) const { return value >= 0 && (value == DiceupperValue || value == DicelowerValue); }
+};
+
+}  // namespace Dominoes
