@@ -8,6 +8,7 @@ const path = require('path');
 const { io } = require('socket.io-client');
 const harness = require('../common/selftest_harness');
 const { EVENTS } = require('./lib/records');
+const { Board } = require('./lib/board');
 
 const SCRIPT = path.join(__dirname, 'server.js');
 const FAST = ['--pace', 'fast'];
@@ -46,6 +47,40 @@ function withServer(args, body) {
 }
 
 module.exports = {
+  async theBoardRulesOpenEndsTheSpinnerAndItsArms() {
+    const b = new Board();
+    const steps = [
+      [{ oldPile: '5-5', newPile: '5-5', position: 'Middle' }, { left: 5, right: 5, up: -1, down: -1 }],
+      [{ oldPile: '5-5', newPile: '5-2', position: 'right' }, { left: 5, right: 2, up: -1, down: -1 }],
+      [{ oldPile: '5-5', newPile: '5-1', position: 'left' }, { left: 1, right: 2, up: 5, down: 5 }],
+      [{ oldPile: '5-5', newPile: '5-3', position: 'up' }, { left: 1, right: 2, up: 3, down: 5 }],
+      [{ oldPile: '5-5', newPile: '6-5', position: 'down' }, { left: 1, right: 2, up: 3, down: 6 }],
+      [{ oldPile: '5-2', newPile: '2-2', position: 'right' }, { left: 1, right: 2, up: 3, down: 6 }],
+    ];
+    for (const [play, ends] of steps) {
+      assert.strictEqual(b.apply(play), null, JSON.stringify(play));
+      assert.deepStrictEqual(b.openEnds(), ends, JSON.stringify(play));
+    }
+    assert.strictEqual(b.spinner.tile, '5-5', 'a later double is no spinner');
+    assert.strictEqual(b.total(), 1 + 4 + 3 + 6);
+    const refused = [
+      { oldPile: '2-2', newPile: '4-4', position: 'right' },
+      { oldPile: '5-1', newPile: '1-6', position: 'right' },
+      { oldPile: '5-1', newPile: '7-1', position: 'left' },
+      { oldPile: '5-1', newPile: '1-5', position: 'left' },
+      { oldPile: '5-1', newPile: '1-4', position: 'sideways' },
+    ];
+    for (const play of refused) assert.ok(b.apply(play), `refused: ${JSON.stringify(play)}`);
+    assert.deepStrictEqual(b.openEnds(), steps[steps.length - 1][1], 'a refused throw changes nothing');
+    const first = new Board();
+    assert.ok(first.apply({ oldPile: '6-6', newPile: '6-3', position: 'Middle' }), 'the first tile names itself twice');
+    assert.strictEqual(first.apply({ oldPile: '6-3', newPile: '6-3', position: 'Middle' }), null);
+    const armFirst = new Board();
+    for (const play of steps.slice(0, 3)) armFirst.apply(play[0]);
+    assert.ok(armFirst.apply({ oldPile: '5-5', newPile: '5-3', position: 'down' }), 'the first arm tile goes up');
+    assert.strictEqual(Board.reported(armFirst, { oldPile: '5-5', position: 'down' }), 'up');
+  },
+
   async aNewTableSeatsTheClientThenTheOpponentJoinsAndTheRoundCountsDown() {
     await withServer(FAST, async (server, connect) => {
       const c = connect();
