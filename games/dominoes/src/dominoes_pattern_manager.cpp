@@ -237,6 +237,34 @@ int DominoesPatternManager::Score(const Tile& domino, const Tile& target) const 
   return total;
 }
 
+float DominoesPatternManager::Distance() {
+  const int n = static_cast<int>(Dominoes.size() + DominoesSpinner.size());
+  if (auto band = sizeBand(n)) {
+    Dist = HighRatio ? band->dist - band->dist / 10 : band->dist;
+    Width = band->width;
+  }
+  return Dist;
+}
+
+int DominoesPatternManager::FirstRowCount(int column, bool spinnerInColumn) {
+  const int n = static_cast<int>(Dominoes.size() + DominoesSpinner.size());
+  Distance();
+  const RowCount count =
+      firstRowCount(n, Samevalueinlast, static_cast<int>(DominoesSpinner.size()), spinnerInColumn, HighRatio, Dist);
+  Dist = count.dist;
+  core::logInfo(std::string(kPrefix) + "<color=green> FirstRcount " + std::to_string(count.rowLength) + " Dist " +
+                std::to_string(Dist));
+  return column == 0 ? count.rowLength : count.armCapacity;
+}
+
+void DominoesPatternManager::ApplyScreenRatio(float height, float width) {
+  const TallScreen tall = tallScreenRule(height, width);
+  if (!tall.high) return;
+  core::logInfo(std::string(kPrefix) + "High Ratio");
+  HighRatio = true;
+  if (PatternParent != nullptr) PatternParent->transform().setLocalScale({tall.boardScale, tall.boardScale, tall.boardScale});
+}
+
 void DominoesPatternManager::ResetAllvariables() {
   MovetothisCell = MoveingCell = SpinnerObject = nullptr;
   MovingToValue = -1;
@@ -246,6 +274,7 @@ void DominoesPatternManager::ResetAllvariables() {
   MoveableCells.clear();
   MoveableCellsforSpinner.clear();
   LeftValue = RightValue = DownValue = UpValue = -1;
+  Samevalueinlast = 0;
 }
 
 }  // namespace Dominoes

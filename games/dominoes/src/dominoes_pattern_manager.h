@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "dominoes_board_layout.h"
 #include "dominoes_dice_controller.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/single_component.h"
@@ -47,6 +48,11 @@ class DominoesPatternManager
   tolvi::core::Object* PatternParent = nullptr;
   std::vector<Tile*> Dominoes;
   std::vector<Tile*> DominoesSpinner;
+  // Layout sizes (dominoes_board_layout.h).
+  bool HighRatio = false;
+  int Samevalueinlast = 0;
+  float Width = 0;
+  float Dist = 0;
   // Kept here when the scene has no game manager (the chain's own tests).
   bool spinnerActivated = false;
 
@@ -65,6 +71,12 @@ class DominoesPatternManager
   std::string throwRequest();
 
   bool SpinnerActivated() const;
+  // The step length of the board's size band (D).
+  float Distance();
+  // The row length (column 0) or the arm capacity (column 1); sets D.
+  int FirstRowCount(int column, bool spinnerInColumn = false);
+  // The tall-screen rule for a screen of that size: the board's scale and `HighRatio`.
+  void ApplyScreenRatio(float height, float width);
 
  private:
   void setSpinnerActivated(bool on);
