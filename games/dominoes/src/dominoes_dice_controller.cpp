@@ -35,6 +35,7 @@ void DominoesDiceController::ResetDice() {
   DiceupperValue = DicelowerValue = leftValue = rightValue = Score = 0;
   upperValue = lowerValue = attachedTO = -1;
   isPlaced = false;
+  touchable = true;
   Moveableforthis.clear();
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "tolvi/core/component.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/ui/image.h"
 
 namespace Dominoes {
 
@@ -34,12 +36,16 @@ class DominoesDiceController : public tolvi::core::Component {
   int attachedTO = -1;
   std::vector<DominoesDiceController*> Moveableforthis;
   bool dragging = false;
+  // The face (the tile's first child) and whether touches reach the tile.
+  tolvi::core::Ref<tolvi::ui::Image> DiceSprite;
+  bool touchable = true;
 
   // The pips as named; a double is known from them alone.
   void SetUpperLowerDiceValues(int upper, int lower);
   // The arm ends, closing the left and right ends.
   void SetUpperLowerValues(int upper, int lower);
   void SetLeftRightValues(int left, int right);
+  // Sets the chain fields back; the table's looks (enable, animator) are the hand's.
   void ResetDice();
   // "a-b" as the server wrote it.
   std::string name() const;
