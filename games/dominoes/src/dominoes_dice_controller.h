@@ -6,10 +6,17 @@
 #include <vector>
 
 #include "tolvi/core/component.h"
+#include "tolvi/core/math.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/image.h"
 
 namespace Dominoes {
+
+// Where the score badge of a target tile goes: beside a vertical tile (a double at s/1.35 from
+// the tile, another at s/2 from the badge's own place), above a horizontal one; `left` is the
+// tile's side of the chain, `s` its scale on x.
+tolvi::core::Vec2 scoreBadgePosition(bool vertical, bool isDouble, bool left, float s, tolvi::core::Vec2 tile,
+                                     tolvi::core::Vec2 badge);
 
 enum class GameRole { BoneYard, History, Player, Opponent };
 
@@ -39,6 +46,16 @@ class DominoesDiceController : public tolvi::core::Component {
   // The face (the tile's first child) and whether touches reach the tile.
   tolvi::core::Ref<tolvi::ui::Image> DiceSprite;
   bool touchable = true;
+  tolvi::core::Ref<tolvi::ui::Image> EnableImage, DisableImage, GlowImage;
+
+  void EnableDomino();
+  void DisableDomino();
+  void SelectDomino();
+  void OtherAvailableDomino();
+  void DeSelectDomino();
+  // The glow shown at full alpha, faded out over 1 s.
+  void ImageGlowForPoints();
+  void DisplayScore(int score);
 
   // The pips as named; a double is known from them alone.
   void SetUpperLowerDiceValues(int upper, int lower);

@@ -15,6 +15,7 @@
 //   locks the leave buttons while it starts.
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,12 @@ class DominoesGameManager
   bool SpinnerActivated = false;
   float CurrentTime = 0;
   Turn CurrentTurn = Turn::player;
+
+  // The score badge's template (made under a tile) and the colours of tile faces.
+  std::function<tolvi::core::Object*(tolvi::core::Object* parent)> ScoreObject;
+  tolvi::core::Color DisableColor{0.5f, 0.5f, 0.5f, 1};
+  tolvi::core::Color EnableColor{1, 1, 1, 1};
+  tolvi::core::Color SelectColor{1, 1, 0.6f, 1};
 
   DominoesTable* table = &DominoesTable::none();
   tolvi::core::Ref<DominoesPlayers> DominoesPlayer;

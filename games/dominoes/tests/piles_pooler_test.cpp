@@ -115,3 +115,50 @@ TEST_F(Pools, APlainPictureIsFaceDownAtItsPlace) {
 
 }  // namespace
 }  // namespace Dominoes::testing
+
+namespace Dominoes::testing {
+namespace {
+
+TEST(DominoesTileLooks, TheScoreBadgeGoesBesideOrAboveTheTile) {
+  struct Case {
+    bool vertical, isDouble, left;
+    tolvi::core::Vec2 expected;
+  };
+  const tolvi::core::Vec2 tile{10, 20};
+  const tolvi::core::Vec2 badge{11, 22};
+  const float s = 1.35f;
+  const Case cases[] = {{true, true, true, {11, 20}},   {true, true, false, {9, 20}},  {true, false, true, {11.675f, 22}},
+                        {true, false, false, {10.325f, 22}}, {false, true, true, {11, 23}}, {false, false, false, {11, 22.675f}}};
+  for (const Case& c : cases) {
+    const tolvi::core::Vec2 at = scoreBadgePosition(c.vertical, c.isDouble, c.left, s, tile, badge);
+    EXPECT_FLOAT_EQ(at.x, c.expected.x) << c.vertical << c.isDouble << c.left;
+    EXPECT_FLOAT_EQ(at.y, c.expected.y) << c.vertical << c.isDouble << c.left;
+  }
+}
+
+TEST(DominoesTileLooks, MarksShowTheSelectedAndTheOtherTargets) {
+  tolvi::core::Engine engine;
+  tolvi::core::Object* object = tolvi::core::Object::create("6-6");
+  auto* tile = object->addComponent<DominoesDiceController>();
+  tile->EnableImage = tolvi::core::Object::create("Enable", object)->addComponent<tolvi::ui::Image>();
+  tile->DisableImage = tolvi::core::Object::create("Disable", object)->addComponent<tolvi::ui::Image>();
+  tile->SelectDomino();
+  EXPECT_TRUE(tile->EnableImage->object().activeSelf());
+  EXPECT_FALSE(tile->DisableImage->object().activeSelf());
+  tile->OtherAvailableDomino();
+  EXPECT_FALSE(tile->EnableImage->object().activeSelf());
+  EXPECT_TRUE(tile->DisableImage->object().activeSelf());
+  tolvi::core::Object::create("Score_per_Dice_BG", object);
+  tile->DeSelectDomino();
+  EXPECT_FALSE(tile->DisableImage->object().activeSelf());
+  EXPECT_EQ(object->find("Score_per_Dice_BG"), nullptr);
+  tile->DisableDomino();
+  EXPECT_FALSE(tile->touchable);
+  tile->ResetDice();
+  EXPECT_TRUE(tile->touchable);
+  EXPECT_EQ(tile->attachedTO, -1);
+  EXPECT_EQ(tile->upperValue, -1);
+}
+
+}  // namespace
+}  // namespace Dominoes::testing
