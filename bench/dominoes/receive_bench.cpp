@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -32,6 +34,9 @@ struct Scene {
     // A port nothing listens on: the connection exists and keeps trying.
     bridge->sdkConfig.data.socketDetails.hostURL = "http://127.0.0.1";
     bridge->sdkConfig.data.socketDetails.portNumber = "1";
+    // The log file is the line log's own cost (an open, an append and a close per line): not
+    // this figure's.
+    engine.scenes().setSettingsProvider([](std::string_view) { return std::optional<std::string>(R"({"writeLogFile":false})"); });
     engine.scenes().registerScene("Dominoes", [this](tolvi::core::SceneContext& context) { buildDominoesScene(context, &table); });
     engine.scenes().load("Dominoes");
     engine.stepFrame(0);
