@@ -39,19 +39,23 @@ TEST(DominoesPlayer, TheServersQuitPopupsOkEndsInTheHostQuit) {
                                          folder.file("data"), "--seconds", "60"};
   testing::PlayerChild player(TOLVI_PLAYER, args, {"TOLVI_LOG_STDERR=error"});
   ASSERT_TRUE(player.started());
+  // The popup's OK exists from the scene's start; it is tapped once the popup shows.
   const std::string ok = "Dominoes/Popups/CommonPopup/OK";
-  bool tapped = false;
-  for (int attempt = 0; attempt < 300 && !tapped; ++attempt) {
+  bool shown = false;
+  for (int attempt = 0; attempt < 600 && !shown; ++attempt) {
     std::size_t at = player.out().size();
-    player.write("tap " + ok + "\n");
+    player.write("state " + ok + "\n");
     ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
-    tapped = player.out().compare(at, 3, "ok ") == 0;
-    if (tapped) break;
+    shown = player.out().find("\"activeInHierarchy\":true", at) != std::string::npos;
+    if (shown) break;
     at = player.out().size();
     player.write("step 6\n");
     ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
   }
-  ASSERT_TRUE(tapped) << player.out();
+  ASSERT_TRUE(shown) << player.out();
+  const std::size_t at = player.out().size();
+  player.write("tap " + ok + "\n");
+  ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
   while (player.out().find("{\"resultCode\"") == std::string::npos) {
     ASSERT_TRUE(player.readOutLineAfter(player.out().size())) << player.err();
   }

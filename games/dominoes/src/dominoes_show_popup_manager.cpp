@@ -44,6 +44,7 @@ void DominoesShowPopupManager::CommanPopupShow(const ShowPopup& popup) {
 }
 
 void DominoesShowPopupManager::OkayButtonAction(const std::string& action) {
+  core::logInfo(std::string(kPrefix) + "OkayButtonAction || " + action.substr(0, 40));
   if (popupObject) popupObject->setActive(false);
   if (action == "quit") {
     auto* connection = DominoesSocketConnection::instance();
