@@ -32,6 +32,9 @@ namespace {
 constexpr const char* kSounds[] = {"UserTurn", "RoundComplete", "Bonus", "PointAdd", "Win", "Loss",
                                    "PopupOpen", "PilePlaced", "DiceClick", "DiceThrow", "DominoSound"};
 
+constexpr core::Color kTableGreen{0.04f, 0.27f, 0.18f, 1};
+constexpr core::Color kPanelGrey{0.15f, 0.15f, 0.18f, 0.95f};
+
 core::Object* buildCanvas() {
   core::Object* root = core::Object::create("Dominoes");
   root->addComponent<ui::Canvas>();
@@ -132,14 +135,14 @@ void buildSettings(TolviSDK::SceneArt& art, DominoesSettingManager& settings, co
 void buildPopups(TolviSDK::SceneArt& art, DominoesShowPopupManager& popups, DominoesGameManager& gm,
                  DominoesReconnectionManager& rejoin, core::Object* layer) {
   popups.toastPopup = TolviSDK::node("ToastPopup", layer, {{0, -700}, {900, 120}}, false);
-  TolviSDK::picture(art, "Background", popups.toastPopup.get(), "Toast", {{0, 0}, {900, 120}});
+  TolviSDK::picture(art, "Background", popups.toastPopup.get(), "Toast", {{0, 0}, {900, 120}}, kPanelGrey);
   popups.toastMessage = TolviSDK::label(art, "Message", popups.toastPopup.get(), "", {{0, 0}, {860, 100}});
   popups.popupObject = TolviSDK::node("CommonPopup", layer, {{0, 0}, {900, 600}}, false);
-  TolviSDK::picture(art, "Background", popups.popupObject.get(), "Popup", {{0, 0}, {900, 600}});
+  TolviSDK::picture(art, "Background", popups.popupObject.get(), "Popup", {{0, 0}, {900, 600}}, kPanelGrey);
   popups.popupMessage = TolviSDK::label(art, "Message", popups.popupObject.get(), "", {{0, 80}, {820, 300}});
   popups.okayButton = TolviSDK::button(art, "OK", popups.popupObject.get(), "Button", {{0, -200}, {300, 100}}, "OK");
   gm.noInternetPopup = TolviSDK::node("NoInternetPopup", layer, {{0, 0}, {900, 500}}, false);
-  TolviSDK::picture(art, "Background", gm.noInternetPopup.get(), "Popup", {{0, 0}, {900, 500}});
+  TolviSDK::picture(art, "Background", gm.noInternetPopup.get(), "Popup", {{0, 0}, {900, 500}}, kPanelGrey);
   TolviSDK::label(art, "Message", gm.noInternetPopup.get(), "No internet connection", {{0, 0}, {820, 120}});
   rejoin.reconnetionLoading = TolviSDK::node("ReconnectionLoading", layer, {{0, 0}, {1080, 1920}}, false);
   TolviSDK::picture(art, "Background", rejoin.reconnetionLoading.get(), "Loading", {{0, 0}, {1080, 1920}},
@@ -161,7 +164,8 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   logSaver->writeToFile = values.writeLogFile;
 
   core::Object* root = buildCanvas();
-  TolviSDK::picture(art, "Background", root, "Background", {{0, 0}, {1080, 1920}});
+  // Tints for the art's stand-ins: without the pictures, white texts stay readable.
+  TolviSDK::picture(art, "Background", root, "Background", {{0, 0}, {1080, 1920}}, kTableGreen);
   auto* gm = core::Object::create("DominoesGameManager", root)->addComponent<DominoesGameManager>();
   if (table != nullptr) gm->table = table;
   gm->defaultImage = art.sprite("DefaultProfile");
