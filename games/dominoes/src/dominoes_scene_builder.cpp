@@ -6,6 +6,7 @@
 #include "dominoes/dominoes_scene.h"
 #include "dominoes_game_manager.h"
 #include "dominoes_internet_handler.h"
+#include "dominoes_pattern_manager.h"
 #include "dominoes_players.h"
 #include "dominoes_reconnection_manager.h"
 #include "dominoes_scene_settings.h"
@@ -182,6 +183,16 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   core::Object* board = screens->find(std::string(kGameBoardScreen));
   gm->DominoesPlayer = buildPlace(art, board, "DominoesPlayer", -820, false, gm->defaultImage);
   gm->OpponentPlayer = buildPlace(art, board, "OpponentPlayer", 820, true, gm->defaultImage);
+
+  // The board: the chain under the board screen; its own plays go out through the connection. Our
+  // portrait canvas (ratio 1.78) is one of the tall screens.
+  core::Object* patternParent = TolviSDK::node("PatternParent", board, {{0, 80}, {1000, 1300}});
+  auto* chain = core::Object::create("DominoesPatternManager", root)->addComponent<DominoesPatternManager>();
+  chain->PatternParent = patternParent;
+  chain->ApplyScreenRatio(1920, 1080);
+  chain->sendThrow = [](const std::string& request) {
+    if (auto* connection = DominoesSocketConnection::instance()) connection->SendEventData(request, DominoesEvents::USER_THROW_PILE);
+  };
 
   auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
   requests->isGameRunOnSDK = values.isGameRunOnSDK;

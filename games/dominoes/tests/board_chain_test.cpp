@@ -172,3 +172,28 @@ TEST_F(Chain, ReplaysSendNothingAndAResetEmptiesTheChain) {
 
 }  // namespace
 }  // namespace Dominoes::testing
+
+#include "dominoes_world.h"
+
+namespace Dominoes::testing {
+namespace {
+
+TEST(DominoesBoard, TheScenesBoardSendsTheOwnPlayThroughTheConnection) {
+  DominoesWorld world;
+  world.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
+  world.load();
+  DominoesPatternManager* board = DominoesPatternManager::Inst();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->HighRatio);  // the portrait canvas is a tall screen
+  EXPECT_FLOAT_EQ(board->PatternParent->transform().localScale().x, 0.8f);
+  auto* tile = tolvi::core::Object::create("6-6", board->PatternParent)->addComponent<DominoesDiceController>();
+  tile->SetUpperLowerDiceValues(6, 6);
+  ASSERT_TRUE(board->AddDominoToPattern(*tile, false, false));
+  EXPECT_TRUE(world.gm().SpinnerActivated);
+  EXPECT_TRUE(world.log.contains(R"(SendEventData || None || USER_THROW_PILE || {"data":{"oldPile":"6-6","newPile":"6-6","position":"Middle"}})"));
+  EXPECT_EQ(board->FirstRowCount(0), 5);
+  EXPECT_FLOAT_EQ(board->Dist, 1.08f);
+}
+
+}  // namespace
+}  // namespace Dominoes::testing
