@@ -47,7 +47,9 @@ core::Routine Yahtzee_Internet_Status::MonitorInternetConnection() {
                                         });
       if (!started) result->first = true;
     }
-    co_await core::wait::until([result] { return result->first; });
+    // Only a plain pointer in the wait: the routine's frame keeps the state alive.
+    const std::pair<bool, bool>* state = result.get();
+    co_await core::wait::until([state] { return state->first; });
     if (!url.empty()) {
       core::logInfo(result->second ? "Internet Avilable == > " : "Internet status || the game server's host does not answer");
       SetConnectedToInternet(result->second);

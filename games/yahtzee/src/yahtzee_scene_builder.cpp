@@ -180,6 +180,9 @@ void buildPopups(Parts& p, Yahtzee_UIManager& s, Yahtzee_GameManager& manager) {
   s.Popup_msg = text(p, "Message", content, "", {{0, 50}, {800, 300}});
   button(p, "Ok", content, "OK", {{0, -250}, {320, 110}}, [&s] { s.CloseServerPopup(); });
 
+  s.Interection_Layer = TolviSDK::filler("InputBlocker", p.root, false);
+  TolviSDK::backdrop(p.art, s.Interection_Layer, "", 0.0f);
+  // The address error ends the run: nothing may cover it.
   s.ErrorPopup = TolviSDK::filler("ErrorPopup", p.root, false);
   TolviSDK::backdrop(p.art, s.ErrorPopup, "", 0.6f);
   core::Object* error = TolviSDK::node("Content", s.ErrorPopup, {{0, 0}, {900, 600}});
@@ -187,8 +190,6 @@ void buildPopups(Parts& p, Yahtzee_UIManager& s, Yahtzee_GameManager& manager) {
   s.ErrorPopup_msg = text(p, "Message", error, "", {{0, 80}, {800, 200}});
   button(p, "Exit", error, "Exit", {{0, -200}, {320, 110}}, [&s] { s.OnErrorPopupButton(); });
 
-  s.Interection_Layer = TolviSDK::filler("InputBlocker", p.root, false);
-  TolviSDK::backdrop(p.art, s.Interection_Layer, "", 0.0f);
 }
 
 void buildLoading(Parts& p, Yahtzee_Loading& loading) {
@@ -268,10 +269,8 @@ void buildYahtzeeScene(core::SceneContext& context, const YahtzeeSceneOptions& o
   buildBoard(parts, *screens, *manager);
   buildMatchMaking(parts, *screens, *manager);
   buildResult(parts, *screens, *manager);
-  buildPopups(parts, *screens, *manager);
   buildLoading(parts, *loading);
-  // The blocker and the popups draw over the panels; the loading screen over all of them.
-  screens->Interection_Layer->setSiblingIndex(root->childCount() - 1);
+  buildPopups(parts, *screens, *manager);
 }
 
 void registerYahtzeeScene(core::SceneManager& scenes) {

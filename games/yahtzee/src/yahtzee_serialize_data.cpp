@@ -214,7 +214,8 @@ void Yahtzee_Serialize_Data::SetPlayersDetails(std::vector<UserJoinDatum> player
     for (const UserJoinDatum& player : players) {
       auto done = std::make_shared<bool>(false);
       self->DownloadImage(player.profilePic.str(), player.userId.str(), done);
-      co_await core::wait::until([done] { return *done; });
+      const bool* finished = done.get();
+      co_await core::wait::until([finished] { return *finished; });
       auto* ui = self->uiManager;
       auto* manager = self->gameManager;
       const std::string name = player.username.str();
@@ -493,7 +494,8 @@ void Yahtzee_Serialize_Data::GameResult_Data() {
     for (const PlayerDetail& player : players) {
       auto done = std::make_shared<bool>(false);
       self->DownloadImage(player.user_profile_pic.str(), player.userId.str(), done);
-      co_await core::wait::until([done] { return *done; });
+      const bool* finished = done.get();
+      co_await core::wait::until([finished] { return *finished; });
       auto* ui = self->uiManager;
       if (ui == nullptr) co_return;
       auto title = [ui](const std::shared_ptr<tolvi::ui::Sprite>& sprite) {

@@ -120,6 +120,7 @@ void Yahtzee_Socket_Handler::CreateSocket() {
 
 void Yahtzee_Socket_Handler::CloseSocket() {
   if (!socketManager.manager()) return;
+  socketManager.disconnect();
   socketManager.close();
 }
 
@@ -175,6 +176,11 @@ void Yahtzee_Socket_Handler::CheckInternetConnection() {
     ShowLowConnectionPopup();
     return;
   }
+  // The popup this poll opened closes once the network is back.
+  if (!isInternetConnected && noInternetShown_) {
+    noInternetShown_ = false;
+    if (auto* ui = Yahtzee_UIManager::instance()) ui->Show_Nointernet_Popup(false);
+  }
   isInternetConnected = true;
   // A game that started without a network connects once the network is reported.
   if (!created_) CreateSocket();
@@ -185,6 +191,7 @@ void Yahtzee_Socket_Handler::ShowLowConnectionPopup() {
   if (auto* ui = Yahtzee_UIManager::instance()) {
     ui->SetBlocker(true);
     ui->Show_Nointernet_Popup(true);
+    noInternetShown_ = true;
   }
 }
 

@@ -59,6 +59,7 @@ class Yahtzee_Socket_Handler
   std::string GetSoketId() const;
   void CheckInternetConnection();
   void ShowLowConnectionPopup();
+  bool connectionOpen() const { return socketManager.manager() && !socketManager.manager()->isClosed(); }
   bool mayKeepAlive() const { return socketState == SocketState::Connect || socketState == SocketState::Running; }
   // The "res" text as it arrives (tests and the benchmark feed it here).
   void OnResponse(std::string_view text);
@@ -75,6 +76,7 @@ class Yahtzee_Socket_Handler
   bool networkReported() const;
   tolvi::core::RoutineHandle blocker_;
   bool created_ = false;
+  bool noInternetShown_ = false;
 };
 
 inline constexpr tolvi::json::EnumName<Yahtzee_Socket_Handler::SocketState> kSocketStateNames[] = {
