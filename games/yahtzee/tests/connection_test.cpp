@@ -58,6 +58,12 @@ TEST_F(ConnectionTest, AWholeMatchOverPollingFromTheSignUpToTheHostQuit) {
   world.frame();
   EXPECT_TRUE(world.ended());
   EXPECT_TRUE(world.log.clean(kAccessToken));
+  for (const char* file : {"YahtzeeLog.text", "YahtzeeEntries.txt"}) {
+    std::ifstream in(world.scope.data() / file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_FALSE(text.empty()) << file;
+    EXPECT_EQ(text.find(kAccessToken), std::string::npos) << file;
+  }
   EXPECT_EQ(server.count("connection"), 1u);
 }
 
