@@ -39,7 +39,7 @@ Yahtzee_Socket_EventRecevier::Yahtzee_Socket_EventRecevier() {
 }
 
 Yahtzee_Serialize_Data* Yahtzee_Socket_EventRecevier::data() const {
-  return handlers != nullptr ? handlers : Yahtzee_Serialize_Data::instance();
+  return handlers ? handlers.get() : Yahtzee_Serialize_Data::instance();
 }
 
 void Yahtzee_Socket_EventRecevier::route() {

@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+#include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/gamenet/message_router.h"
 
@@ -21,7 +22,8 @@ class Yahtzee_Socket_EventRecevier
   static Yahtzee_Socket_EventRecevier* instance() { return current(); }
 
   char trim_char_arry = '"';
-  Yahtzee_Serialize_Data* handlers = nullptr;
+  // The scene's handlers: this object outlives scene loads, so the link is a weak one.
+  tolvi::core::Ref<Yahtzee_Serialize_Data> handlers;
 
   // One message text (quotes already trimmed): its name and its "data", to the handler.
   void ReceiveText(std::string_view text);

@@ -4,6 +4,7 @@
 #include "yahtzee_socket_event_manager.h"
 #include "yahtzee_socket_event_recevier.h"
 #include "yahtzee_ui_manager.h"
+#include "tolvi/core/engine.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/routine.h"
@@ -75,7 +76,9 @@ void Yahtzee_Socket_Handler::onStart() {
   }
   // The process-wide HTTP settings are the polling transport's own (keep-alive off, no cookies,
   // no caching, no User-Agent, requests bounded by the connect and ping timeouts).
-  if (auto* device = tolvi::device::Device::current()) device->setNeverSleep(true);
+  // The graphics quality level has no equivalent here; the app keeps running in the background.
+  if (auto* device = tolvi::device::Device::current()) device->setRunInBackground(true);
+  engine().setRunInBackground(true);
 }
 
 void Yahtzee_Socket_Handler::onDestroy() { CloseSocket(); }

@@ -101,6 +101,12 @@ class GameServer {
     switch (name) {
       case 'SIGNUP': this.signUp(socket, data); break;
       case 'LEAVE_TABLE': if (this.table) this.table.leave(typeof data.userId === 'string' ? data.userId : ''); break;
+      case 'ROLL_DIE':
+      case 'CHECK_SCORE': {
+        const problems = this.table ? (name === 'ROLL_DIE' ? this.table.roll(data) : this.table.score(data)) : ['no table'];
+        if (problems.length) output.line({ event: 'refused', name, problems });
+        break;
+      }
       default: break; // the rest is only recorded
     }
   }
@@ -137,7 +143,7 @@ class GameServer {
     this.settings.tableId = '';
     const entryFee = Number.parseFloat(data.entryFee);
     this.table = new Table({ id, client: { userId, username, profilePic, entryFee: Number.isFinite(entryFee) ? entryFee : 10 },
-      clock: this.clock, lengths: this.lengths, settings: { ...this.settings }, send: (n, d) => this.send(n, d) });
+      clock: this.clock, lengths: this.lengths, settings: { ...this.settings }, send: (n, d) => this.send(n, d), rng: this.rng });
     this.table.socketId = socket.id;
     for (const kind of this.heldKinds) this.table.hold(kind);
     this.table.log('created');

@@ -4,24 +4,14 @@
 // timers wait until released or fired).
 
 const output = require('../../common/output');
+const { CATEGORIES, Sheet } = require('./scoring');
 
 const SHEET_KEYS = ['ones', 'twos', 'threes', 'fours', 'fives', 'sixes', 'upperSectionTotal', 'bonus', 'threeOfAKind',
   'fourOfAKind', 'fullHouse', 'smallStraight', 'largeStraight', 'yahtzee', 'chance', 'lowerSectionTotal', 'total',
   'currentRound'];
 
-function emptySheet() {
-  const sheet = {};
-  for (const key of SHEET_KEYS) sheet[key] = '';
-  sheet.upperSectionTotal = '0';
-  sheet.bonus = '0';
-  sheet.lowerSectionTotal = '0';
-  sheet.total = '0';
-  sheet.currentRound = '0';
-  return sheet;
-}
-
 class Table {
-  constructor({ id, client, clock, lengths, settings, send }) {
+  constructor({ id, client, clock, lengths, settings, send, rng = Math.random }) {
     this.id = id;
     this.client = client;
     this.clock = clock;
@@ -32,8 +22,13 @@ class Table {
     this.timers = new Set();
     this.held = new Map();
     this.bot = { userId: 'bot-1', username: settings.opponentName, profilePic: settings.opponentPic };
-    this.sheet = emptySheet();
-    this.botSheet = emptySheet();
+    this.rng = rng;
+    this.sheet = new Sheet();
+    this.botSheet = new Sheet();
+    this.dice = [0, 0, 0, 0, 0];
+    this.holds = [];
+    this.rollsLeft = 3;
+    this.rolls = 0; // the client's rolls in the match, for the scripted five-of-a-kinds
     this.matchStart = 0;
   }
 
@@ -111,6 +106,97 @@ class Table {
     this.matchStart = Date.now();
     this.log('started');
     this.after('match', () => this.finish(this.settings.result));
+    const alertMs = (this.settings.matchSeconds - 60) * 1000;
+    if (alertMs > 0) {
+      const id = this.clock.after('alert', () => {
+        this.timers.delete(id);
+        if (this.state === 'playing') this.send('ONE_MINUTE_ALERT', { warn_msg: '1 minute left' });
+      }, { ms: this.lengths.alert >= 0 ? this.lengths.alert : alertMs });
+      this.timers.add(id);
+    }
+    if (this.settings.opponentPlays) this.after('botRound', () => this.botRound());
+  }
+
+  die() {
+    return 1 + Math.floor(this.rng() * 6);
+  }
+
+  // The client's roll: `selected` the held values, `unselected` the dice to roll (their count is
+  // what matters). Returns the problems of a refused roll.
+  roll(data) {
+    const problems = [];
+    const selected = Array.isArray(data.selected) ? data.selected : null;
+    const unselected = Array.isArray(data.unselected) ? data.unselected : null;
+    if (this.state !== 'playing') problems.push(`no match runs (${this.state})`);
+    if (!selected || !unselected) problems.push('selected and unselected are lists');
+    else {
+      if (selected.length + unselected.length !== 5) problems.push('five dice in all');
+      if (unselected.length === 0) problems.push('nothing to roll');
+      if (![...selected, ...unselected].every((v) => Number.isInteger(v) && v >= 0 && v <= 6)) problems.push('values 0 to 6');
+    }
+    if (this.rollsLeft <= 0) problems.push('no roll left');
+    if (selected && this.rollsLeft < 3) {
+      const left = this.dice.slice();
+      for (const v of selected) {
+        const at = left.indexOf(v);
+        if (at < 0) problems.push(`held ${v} is not on the table`);
+        else left.splice(at, 1);
+      }
+    }
+    if (this.sheet.rounds >= 13) problems.push('all rounds scored');
+    if (problems.length) return problems;
+    this.rolls += 1;
+    const five = String(this.settings.yahtzeeRolls || '').split(',').filter(Boolean).map(Number).includes(this.rolls);
+    const face = selected.length ? selected[0] : this.die();
+    const values = unselected.map(() => (five ? face : this.die()));
+    this.holds = selected.slice();
+    this.dice = [...selected, ...values];
+    this.rollsLeft -= 1;
+    this.send('ROLL_DIE', { DICES: values, user_selected: selected, remainingTurn: this.rollsLeft });
+    this.send('POSSIBILITIES_EVENT', { ScoreBoard: this.sheet.possibilities(this.dice) });
+    if (this.rollsLeft === 0) this.send('NO_TURN', { Msg: 'No roll left in this round' });
+    return [];
+  }
+
+  // The client's scoring: one member, the category and its score, checked against the dice.
+  score(data) {
+    const problems = [];
+    const choice = data && typeof data.selectedCategoryofuser === 'object' && data.selectedCategoryofuser !== null
+      ? Object.entries(data.selectedCategoryofuser) : [];
+    if (this.state !== 'playing') problems.push(`no match runs (${this.state})`);
+    if (choice.length !== 1) problems.push('one category');
+    if (this.rollsLeft === 3) problems.push('no roll in this round');
+    const [category, value] = choice[0] || [];
+    if (choice.length === 1) {
+      if (!this.sheet.open(category)) problems.push(`${category} is no open category`);
+      else {
+        const expected = this.sheet.possibilities(this.dice)[CATEGORIES.indexOf(category)];
+        if (String(value) !== expected) problems.push(`${category} scores ${expected}, not ${value}`);
+      }
+    }
+    if (problems.length) return problems;
+    this.sheet.scores[category] = Number(this.sheet.possibilities(this.dice)[CATEGORIES.indexOf(category)]);
+    this.rollsLeft = 3;
+    this.holds = [];
+    this.send('CHECK_SCORE', { score: this.sheet.record() });
+    this.maybeFinish();
+    return [];
+  }
+
+  botRound() {
+    if (this.state !== 'playing' || this.botSheet.rounds >= 13) return;
+    const dice = [0, 0, 0, 0, 0].map(() => this.die());
+    const category = this.botSheet.best(dice);
+    this.botSheet.scores[category] = Number(this.botSheet.possibilities(dice)[CATEGORIES.indexOf(category)]);
+    this.send('OPPONENT_SCORE', { opponent_Score: this.botSheet.record() });
+    if (this.botSheet.rounds < 13) this.after('botRound', () => this.botRound());
+    this.maybeFinish();
+  }
+
+  maybeFinish() {
+    if (this.sheet.rounds >= 13 && (this.botSheet.rounds >= 13 || !this.settings.opponentPlays)) {
+      this.after('resultGap', () => this.finish(this.settings.result));
+    }
   }
 
   remainingSeconds() {
@@ -125,9 +211,12 @@ class Table {
     this.send('USER_GAME_REJOINED', { rejoinData: { tableId: this.id, seatIndex: 0, activePlayers: 2,
       remainingTimer: this.remainingSeconds(), tableState: this.state, playersDetail: [detail(this.own()), detail(this.rival())],
       reconnect: true } });
-    this.send('ROLL_DIE', { DICES: [], user_selected: [], remainingTurn: 3 });
-    this.send('CHECK_SCORE', { score: this.sheet });
-    this.send('OPPONENT_SCORE', { opponent_Score: this.botSheet });
+    const rolled = this.rollsLeft < 3;
+    this.send('ROLL_DIE', { DICES: rolled ? this.dice.slice(this.holds.length) : [], user_selected: rolled ? this.holds : [],
+      remainingTurn: this.rollsLeft });
+    this.send('CHECK_SCORE', { score: this.sheet.record() });
+    this.send('OPPONENT_SCORE', { opponent_Score: this.botSheet.record() });
+    if (rolled) this.send('POSSIBILITIES_EVENT', { ScoreBoard: this.sheet.possibilities(this.dice) });
   }
 
   leave(userId) {
@@ -139,19 +228,22 @@ class Table {
     }
   }
 
-  finish(result) {
+  finish(asked) {
     if (this.state === 'over' || this.state === 'closed') return;
     this.state = 'over';
+    const own = this.sheet.total();
+    const bot = this.botSheet.total();
+    const result = asked === 'score' ? (own > bot ? 'win' : own < bot ? 'loss' : 'tie') : asked;
     const tie = result === 'tie';
     const won = result === 'win';
     const entry = (p, winner, score, amount) => ({ message: winner ? 'Winner' : 'Looser', userId: p.userId,
       final_score: score, isWinner: winner, user_Name: p.username, user_profile_pic: p.profilePic, amount });
-    const own = entry(this.own(), tie || won, tie ? 120 : won ? 150 : 90, tie ? 9 : won ? 18 : -10);
-    const rival = entry(this.rival(), tie || !won, tie ? 120 : won ? 90 : 150, tie ? 9 : won ? -10 : 18);
-    const playerDetails = tie || this.settings.ownFirst ? [own, rival] : [rival, own];
+    const ownEntry = entry(this.own(), won, own, tie ? 9 : won ? 18 : -10);
+    const rivalEntry = entry(this.rival(), !won && !tie, bot, tie ? 9 : won ? -10 : 18);
+    const playerDetails = this.settings.ownFirst ? [ownEntry, rivalEntry] : [rivalEntry, ownEntry];
     if (tie) {
-      own.message = 'Winner';
-      rival.message = 'Winner';
+      ownEntry.message = 'Tie';
+      rivalEntry.message = 'Tie';
     }
     this.send('WINNER', { message: tie ? 'Game tie' : 'Game over', playerDetails });
     this.log('result', { result });
@@ -165,8 +257,9 @@ class Table {
   }
 
   summary() {
-    return { id: this.id, state: this.state, remaining: this.remainingSeconds() };
+    return { id: this.id, state: this.state, remaining: this.remainingSeconds(), dice: this.dice, rollsLeft: this.rollsLeft,
+      sheet: this.sheet.record(), botSheet: this.botSheet.record() };
   }
 }
 
-module.exports = { Table, SHEET_KEYS, emptySheet };
+module.exports = { Table, SHEET_KEYS };
