@@ -70,6 +70,9 @@ TEST_F(ConnectionTest, AWholeMatchOverPollingFromTheSignUpToTheHostQuit) {
 TEST_F(ConnectionTest, ADroppedLinkReconnectsSignsUpAgainAndTheRejoinRestoresTheMatch) {
   ASSERT_TRUE(playing());
   server.command({{"cmd", "drop"}});
+  // Down until the client's own backoff (at least 500 ms) has passed: the blocker is up.
+  ASSERT_TRUE(world.waitFor([&] { return world.connection().socketState == State::Disconnect; }));
+  EXPECT_TRUE(world.screens().blockerShown());
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
   EXPECT_EQ(server.count("connection"), 2u);
   ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "OPPONENT_SCORE") >= 1 && !world.builder().Rejoined; }));
