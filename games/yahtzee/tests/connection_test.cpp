@@ -129,6 +129,24 @@ TEST_F(ConnectionTest, HostileMessagesAreDroppedAndTheTableGoesOn) {
   EXPECT_EQ(server.count("connection"), 1u);
 }
 
+TEST(YahtzeeDeveloperMode, TheTokenGoesInTheHandshakeAndTheSignUpIsTheDevelopersOwn) {
+  ScriptedServer server({"--set", "opponent=false"});
+  ASSERT_TRUE(server.started());
+  YahtzeeWorld world(server.port());
+  RecordingPlay play;
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.port());
+  world.load(&play, [&](json& s) {
+    s["isGameRunOnSDK"] = false;
+    s["socketUrl_Dev"] = url;
+  });
+  ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 1));
+  EXPECT_EQ(server.events("connection").at(0)["auth"], json({{"token", kAccessToken}}));
+  const json data = server.events("request", "SIGNUP").at(0)["data"];
+  EXPECT_EQ(data.size(), 8u) << data;
+  EXPECT_EQ(data["rejoin"], false);
+  EXPECT_EQ(data["userId"], tolvi::testkit::kTestDeviceId);
+}
+
 class NoNetworkStartTest : public ConnectionTest {
  protected:
   void SetUp() override {
