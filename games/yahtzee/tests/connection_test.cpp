@@ -75,9 +75,10 @@ TEST_F(ConnectionTest, ADroppedLinkReconnectsSignsUpAgainAndTheRejoinRestoresThe
   EXPECT_TRUE(world.screens().blockerShown());
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
   EXPECT_EQ(server.count("connection"), 2u);
-  ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "OPPONENT_SCORE") >= 1 && !world.builder().Rejoined; }));
+  // The rejoin ends on the opponent's sheet at a round's start.
+  ASSERT_TRUE(world.waitFor([&] { return play.called("RollTurn") && !world.builder().Rejoined; }));
   EXPECT_TRUE(play.called("Assign_DiceValue_Rejoin 3"));
-  EXPECT_TRUE(play.called("RollTurn"));
+  EXPECT_TRUE(play.called("Assign_Score_Rejoin 0"));
   EXPECT_GT(world.manager().playerTimeSeconds, 200);
   EXPECT_EQ(world.scale(Yahtzee_UIManager::kBoardPanel), 1.0f);
   world.run(3.2);
@@ -107,7 +108,8 @@ TEST_F(ConnectionTest, FocusLostMidMatchClosesAndTheReturnRejoinsOverANewConnect
   EXPECT_TRUE(play.called("SaveHeldDice"));
   world.engine.focus(true);
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
-  ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "USER_GAME_REJOINED") >= 1 && !world.builder().Rejoined; }));
+  ASSERT_TRUE(world.waitFor([&] { return play.called("RollTurn") && !world.builder().Rejoined; }));
+  EXPECT_EQ(server.count("sent", "USER_GAME_REJOINED"), 1u);
   EXPECT_EQ(server.count("connection"), 2u);
 }
 
@@ -179,9 +181,14 @@ TEST_F(FailedSearchTest, TryAgainSignsUpOnTheSameConnectionAndCancelLeavesToTheH
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
   ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "MATCH_NOT_FOUND") >= 2 && world.screens().isMatchnotFound; }));
   EXPECT_EQ(server.count("connection"), 1u);
+  server.command({{"cmd", "timers"}, {"search", 600000}});  // the third search lasts
   ASSERT_TRUE(world.tap("Yahtzee/MatchMaking/TryAgain"));
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 3));
-  world.run(0.1);
+  // The third answer starts a new search, which shows the cancel button again.
+  ASSERT_TRUE(world.waitFor([&] {
+    auto* cancel = world.screens().Cancel_Btn;
+    return cancel->object().activeInHierarchy() && cancel->interactable() && !world.screens().isMatchnotFound;
+  }));
   ASSERT_TRUE(world.tap("Yahtzee/MatchMaking/Cancel"));
   ASSERT_TRUE(world.waitFor([&] { return world.ended(); }));
   EXPECT_EQ(server.count("request", "LEAVE_TABLE"), 1u);
