@@ -38,6 +38,17 @@ bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, 
   return player.readOutUntil("}}\n");
 }
 
+// Steps until the object is in the scene: the bundle and the scene load on their own time.
+bool stepUntilFound(testing::PlayerChild& player, const std::string& path, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    const std::string marker = "Probe" + std::to_string(round) + "\n";
+    player.write("step 30\nfind " + path + "\nfind Probe" + std::to_string(round) + "\n");
+    if (!player.readOutUntil(marker)) return false;
+    if (player.out().find("ok " + path + "\n") != std::string::npos) return true;
+  }
+  return false;
+}
+
 TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   testkit::NodeServer server("yahtzee/server.js", {"--pace", "fast", "--set", "opponent=false", "--timer",
                                                    "search=500,pingInterval=300,pingTimeout=120000"});
@@ -45,6 +56,7 @@ TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   testkit::TempFolder folder;
   testing::PlayerChild player = startPlayer(server, folder);
   ASSERT_TRUE(player.started());
+  ASSERT_TRUE(stepUntilFound(player, "Yahtzee/MatchMaking", 2000)) << player.out().substr(0, 2000);
   ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600)) << player.out().substr(0, 2000);
   const std::string out = player.out();
   const std::string result = out.substr(out.find("{\"resultCode\""));
