@@ -384,9 +384,6 @@ void SolitaireBoard::RayCastOffMain() {
 }
 
 void SolitaireBoard::AllCardSetToFoundation(const AllCardAutoPlayResponse& answer) {
-  if (hooks.autoPlayButton) hooks.autoPlayButton(false);
-  if (hooks.stockButton) hooks.stockButton(false);
-  call(hooks.undoInteractable, false);
   struct Entry {
     core::Ref<Object> card, from, to;
     int score = 0, scoreValue = 0;
@@ -402,6 +399,15 @@ void SolitaireBoard::AllCardSetToFoundation(const AllCardAutoPlayResponse& answe
     entries.push_back({card, from, to, whole(e.Score), whole(e.scoreValue)});
   }
   call(hooks.fakePanel, false);
+  // A finish of which nothing is on the board leaves the board as it is, playable.
+  if (entries.empty()) {
+    core::logError("SolitaireAutoMoveCardsAllCards || AllCardSetToFoundation || no entry names a card and a pile of the board");
+    releaseBoard(*this);
+    return;
+  }
+  if (hooks.autoPlayButton) hooks.autoPlayButton(false);
+  if (hooks.stockButton) hooks.stockButton(false);
+  call(hooks.undoInteractable, false);
   auto routine = [](SolitaireBoard* board, std::vector<Entry> list, bool mine) -> core::Routine {
     for (Entry& e : list) {
       Object* card = e.card.get();

@@ -52,11 +52,15 @@ TEST(SolitaireHostile, BadBoardMessagesLeaveTheBoardAsTheServerHasItAndPlayable)
     s.expectBoardsAgree();
   }
 
-  // The shared table of broken texts: logged, the board untouched.
-  const std::size_t sent = s.count("sent");
+  // The shared table of broken texts: logged, the board untouched. Its binary packet ends the
+  // transport (the client takes no binary packets): the link comes back and the snapshot
+  // rebuilds the same board.
+  const std::size_t rejoins = s.sentCount("USER_GAME_REJOINED");
   s.ask({{"cmd", "hostile"}});
-  ASSERT_TRUE(s.world.waitFor([&] { return s.count("sent") > sent; }, std::chrono::seconds(20), 0));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.sentCount("USER_GAME_REJOINED") > rejoins; }, std::chrono::seconds(30)));
   s.world.run(1.0);
+  EXPECT_FALSE(s.world.shown("Solitaire/Panels/ReconnectionDelay"));
+  EXPECT_EQ(s.world.board().cardObjectList.size(), 52u);
   s.expectBoardsAgree();
   turnStock(s);
 
