@@ -102,7 +102,9 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   v.timeWarningText->object().setActive(false);
 
   Object* boardObject = TolviSDK::node("Board", panel, {{0, 0}, {1080, 1920}});
-  auto* board = boardObject->addComponent<SolitaireBoard>();
+  // On the root, which never hides: its waits go on while the game panel is hidden (the reset
+  // hides it before a rejoin rebuilds the board).
+  auto* board = root->addComponent<SolitaireBoard>();
   board->art = art.get();
   board->stockCardObject = pile(*art, "stock", boardObject, {-450, 560}, false);
   board->wasteCardObject = pile(*art, "waste", boardObject, {-250, 560}, false);
@@ -138,7 +140,7 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   v.settingButton = button(*art, "SettingButton", panel, {460, 760}, {100, 80}, "...", [] {});
   v.emojiButton = button(*art, "EmojiButton", panel, {-460, 760}, {100, 80}, ":)", [] {});
   v.ownPicture = TolviSDK::picture(*art, "OwnPicture", panel, "Avatar", {{-480, 850}, {90, 90}});
-  v.networkIcon = TolviSDK::picture(*art, "NetworkIcon", panel, "Network", {{480, 850}, {50, 50}});
+  v.networkIcon = TolviSDK::picture(*art, "NetworkIcon", panel, "", {{480, 850}, {50, 50}});
 
   // ---- the blockers ----
   v.fakePanel = &TolviSDK::layer("fakePanel", root, kBlockerLayer, true)->object();

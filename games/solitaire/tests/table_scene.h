@@ -44,6 +44,18 @@ class TableScene : public tolvi::testkit::ScriptedScene<TableWorld> {
 
   std::size_t sentCount(const std::string& name) const { return count("sent", name); }
 
+  // Cards on the board now (0 before the board is there).
+  std::size_t cards() const {
+    auto* board = SolitaireBoard::Inst();
+    return board != nullptr ? board->cardObjectList.size() : 0;
+  }
+  // A deal of `count` cards has landed and the board is unlocked.
+  bool dealtCards(std::size_t count) {
+    const bool unlocked = world.waitFor([&] { return cards() == count && world.idle(); });
+    world.run(0.5);
+    return unlocked;
+  }
+
   // The deal has landed: every card on the board and the board unlocked.
   // The deal has landed: every card on the board, the board unlocked and the last column's top
   // card turned (which ends after the unlock).
