@@ -63,7 +63,12 @@ TEST(SolitaireDrag, TheDropCheckPicksTheTargetAndARefusedDropComesBack) {
     }
     const std::size_t requests = s.count("request", "PLAYING_CARD");
     const std::size_t answers = s.sentCount("PLAYING_CARD_VALIDATION");
-    s.world.driver.drag(press, to, 12);
+    // The pointer rests over the target a few frames before the release, as a hand does: the
+    // overlaps of the last moves are reported in the physics steps of those frames.
+    s.world.driver.press(press);
+    for (int i = 1; i <= 12; ++i) s.world.driver.move(press + (to - press) * (static_cast<float>(i) / 12.0f));
+    s.world.driver.step(6);
+    s.world.driver.release(to);
     if (*c.from != 0) {
       ASSERT_TRUE(s.answered("PLAYING_CARD_VALIDATION", answers));
       ASSERT_EQ(s.count("request", "PLAYING_CARD"), requests + 1);
