@@ -8,6 +8,7 @@ const path = require('path');
 const { io } = require('socket.io-client');
 const harness = require('../common/selftest_harness');
 const { readRequest } = require('./lib/requests');
+const { Hand, typeOf, describe } = require('./lib/hand');
 
 const SCRIPT = path.join(__dirname, 'server.js');
 
@@ -60,8 +61,97 @@ function client(port, { until, onMessage } = {}) {
   });
 }
 
+function hands() {
+  const cases = [
+    [['S_3_0_1', 'S_4_0_1', 'S_5_0_2'], 'Pure Sequence'],
+    [['H_14_0_1', 'H_2_0_1', 'H_3_0_2'], 'Pure Sequence'],
+    [['S_3_0_1', 'J_J_J_1', 'S_5_0_2'], 'Impure Sequence'],
+    [['S_3_0_1', 'H_7_J_1', 'S_4_0_2'], 'Impure Sequence'],
+    [['S_3_0_1', 'H_7_J_1', 'S_6_0_2'], 'Invalid'],
+    [['S_3_0_1', 'H_3_0_1', 'D_3_0_2', 'C_3_0_2'], 'Set'],
+    [['S_3_0_1', 'S_3_0_2', 'D_3_0_2'], 'Invalid'],
+    [['J_J_J_1', 'H_7_J_1'], 'Wild Card'],
+    [['S_3_0_1', 'H_9_0_1'], 'Invalid'],
+  ];
+  for (const [ids, type] of cases) assert.strictEqual(typeOf(ids), type, ids.join(' '));
+  // Without a pure sequence every card counts; with one, the impure sequence stops counting.
+  const noPure = describe([['S_3_0_1', 'J_J_J_1', 'S_5_0_2'], ['C_13_0_1']]);
+  assert.deepStrictEqual(noPure.cards.map((g) => g.cardPoints), [8, 10]);
+  const pure = describe([['D_9_0_1', 'D_10_0_1', 'D_11_0_1'], ['S_3_0_1', 'J_J_J_1', 'S_5_0_2'], ['C_13_0_1']]);
+  assert.deepStrictEqual(pure.cards.map((g) => g.cardPoints), [0, 0, 10]);
+  const hand = new Hand(['S_3_0_1', 'C_13_0_1', 'S_4_0_1', 'H_3_0_1', 'J_J_J_1']);
+  hand.sort();
+  assert.deepStrictEqual(hand.groups, [['S_3_0_1', 'S_4_0_1'], ['H_3_0_1'], ['C_13_0_1'], ['J_J_J_1']]);
+  assert.ok(hand.group(['H_3_0_1', 'C_13_0_1']));
+  assert.ok(!hand.group(['H_9_0_1']));
+  assert.ok(hand.move('J_J_J_1', 0, 1));
+  assert.deepStrictEqual(hand.groups, [['S_3_0_1', 'J_J_J_1', 'S_4_0_1'], ['H_3_0_1', 'C_13_0_1']]);
+}
+
 const CASES = {
   requests: async () => requests(),
+  hands: async () => hands(),
+  'a pick and a discard pass the turn round the bots and back': () => withServer(['--set', 'players=3'], async (server) => {
+    let ownTurns = 0;
+    let hand = [];
+    const got = await client(server.port, {
+      until: (m) => m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1' && ownTurns === 2,
+      onMessage: (m, socket) => {
+        const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+        if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') {
+          ownTurns += 1;
+          if (ownTurns === 1) socket.emit('PICK_CARD_FROM_CLOSE_DECK', JSON.stringify({ data }));
+        }
+        if (m.en === 'PICK_CARD_FROM_CLOSE_DECK' && m.data.userId === 'u-1') {
+          hand = m.data.cards.flatMap((g) => g.group);
+          socket.emit('DISCARD_CARD', JSON.stringify({ data: { ...data, cards: [hand[0]] } }));
+        }
+      },
+    });
+    assert.strictEqual(hand.length, 14);
+    const discards = got.filter((m) => m.en === 'DISCARD_CARD');
+    assert.strictEqual(discards.length, 3);
+    assert.deepStrictEqual(discards[0].data.discardCard, [hand[0]]);
+    assert.strictEqual(discards[0].data.cards.flatMap((g) => g.group).length, 13);
+    assert.deepStrictEqual(discards.slice(1).map((m) => m.data.userId), ['bot-kabir', 'bot-meera']);
+    assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
+  }),
+  'a finish and a declaration reach the score board and the next deal': () => withServer([], async (server) => {
+    const got = await client(server.port, {
+      until: 'NEW_GAME_START',
+      onMessage: (m, socket) => {
+        const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+        if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') {
+          socket.emit('PICK_CARD_FROM_CLOSE_DECK', JSON.stringify({ data }));
+        }
+        if (m.en === 'PICK_CARD_FROM_CLOSE_DECK' && m.data.userId === 'u-1') {
+          const first = m.data.cards[0].group[0];
+          socket.emit('FINISH_TIMER_STARTED', JSON.stringify({ eventName: 'FINISH_TIMER_STARTED', data: { ...data, finishCard: [first] } }));
+        }
+        if (m.en === 'FINISH_TIMER_STARTED') socket.emit('DECLARE', JSON.stringify({ en: 'DECLARE', data: { userId: 'u-1', currentRound: 1, tableId: '' } }));
+      },
+    });
+    const declare = got.find((m) => m.en === 'DECLARE').data;
+    assert.strictEqual(declare.isValidDeclared, false);
+    assert.strictEqual(declare.massage, 'INVALID');
+    const board = got.find((m) => m.en === 'SCORE_BORAD').data;
+    assert.strictEqual(board.scoreBoradTable[0].Status, 'WRONG_DECLARED');
+    assert.strictEqual(board.scoreBoradTable[0].cards.flatMap((g) => g.group).length, 13);
+    assert.strictEqual(board.message, 'Next deal in 0 sec');
+    assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
+  }),
+  'an own turn run out is played by the server, a bot wins, the client is sent away': () => withServer(
+    ['--timer', 'ownTurn=50', '--set', 'botDeclare=1,leaveAfterGame=true'], async (server) => {
+      const got = await client(server.port, { until: 'LEAVE_TABLE' });
+      const names = got.map((m) => `${m.en}:${m.data.userId || m.data.declareUserId || ''}`);
+      const at = (name) => names.indexOf(name);
+      assert.ok(at('PICK_CARD_FROM_CLOSE_DECK:u-1') > 0, names.join(' '));
+      assert.ok(at('DISCARD_CARD:u-1') > at('PICK_CARD_FROM_CLOSE_DECK:u-1'));
+      assert.ok(at('DECLARE:bot-kabir') > at('DISCARD_CARD:u-1'));
+      const board = got.find((m) => m.en === 'SCORE_BORAD').data.scoreBoradTable;
+      assert.deepStrictEqual(board.map((r) => r.Status), ['LOST', 'WIN']);
+      assert.strictEqual(board[0].cards.flatMap((g) => g.group).length, 13);
+    }),
   'the road of a deal from the sign-up to the first turn': () => withServer(['--set', 'players=3'], async (server) => {
     const got = await client(server.port, { until: 'USER_TURN_STARTED' });
     assert.deepStrictEqual(got.map((m) => m.en), ['SIGN_UP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',
@@ -75,7 +165,7 @@ const CASES = {
     const hand = got[7].data.cards;
     assert.strictEqual(hand.length, 1);
     assert.strictEqual(hand[0].group.length, 13);
-    assert.ok(hand[0].group.every((id) => /^([SHDC]_\d+_0_[12]|J_J_J_[12])$/.test(id)));
+    assert.ok(hand[0].group.every((id) => /^([SHDC]_\d+_[0J]_[12]|J_J_J_[12])$/.test(id)));
     assert.deepStrictEqual(server.jsonLines((l) => l.event === 'request' && l.problems), []);
   }),
   'hand requests are answered, at once or on release': () => withServer(['--set', 'holdAnswers=true'], async (server) => {
@@ -91,7 +181,12 @@ const CASES = {
           .then(() => server.command({ cmd: 'release' })).then((a) => { released = a; });
       },
     });
-    assert.strictEqual(got[got.length - 1].data.cards[0].group.length, 13);
+    const sorted = got[got.length - 1].data.cards;
+    assert.strictEqual(sorted.flatMap((g) => g.group).length, 13);
+    for (const g of sorted) {
+      const suits = new Set(g.group.filter((id) => !id.includes('_J_') && !id.startsWith('J_')).map((id) => id[0]));
+      assert.ok(suits.size <= 1, JSON.stringify(g));
+    }
     await server.waitLine((l) => l.cmd === 'release');
     assert.ok(released === null || released.released === 1);
   }),

@@ -170,6 +170,13 @@ const CASES = {
     assert.strictEqual(snapshot.tab.length, 7);
     assert.strictEqual(snapshot.playersDetail.length, 2);
   }),
+  'a sign-up after the score board gets a new table': () => withServer(['--timer', 'match=300', '--set', 'botStep=0'], async (server) => {
+    const first = await play(server.port, { move: false });
+    const again = await play(server.port, { until: 'PROVIDED_CARDS', move: false });
+    const names = again.map((m) => m.EVENT);
+    assert.ok(!names.includes('USER_GAME_REJOINED'), 'no snapshot of the ended table');
+    assert.notStrictEqual(again.find((m) => m.EVENT === 'JOIN_TABLE').data.tableId, first.find((m) => m.EVENT === 'JOIN_TABLE').data.tableId);
+  }),
 };
 
 function withServer(args, body) {

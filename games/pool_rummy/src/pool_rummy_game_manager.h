@@ -23,6 +23,8 @@
 #include "pool_rummy_message_records.h"
 #include "pool_rummy_table.h"
 #include "tolvi/core/hub.h"
+#include "tolvi/core/object.h"
+#include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 
 namespace PoolRummy {
@@ -94,6 +96,15 @@ class PoolRummy_GameManager
   bool isLastDeal = false;
   int win = 0;
   int selectCardCount = 0;
+  // The selected hand cards in selection order, the clicked card and the pressed one.
+  std::vector<tolvi::core::Ref<tolvi::core::Object>> clickCardList;
+  tolvi::core::Ref<tolvi::core::Object> clickCard;
+  tolvi::core::Ref<tolvi::core::Object> selectCard;
+  // The pressed card's place when pressed (later the last passed neighbour's) and its neighbours.
+  tolvi::core::Vec3 selectCardPose{};
+  tolvi::core::Ref<tolvi::core::Object> nextCard;
+  tolvi::core::Ref<tolvi::core::Object> previousCard;
+  int endDragEventPointerDownGroupNo = 0;
   float cardScale = 1.2f;
 
   PoolRummyTable* table = &PoolRummyTable::none();

@@ -2,6 +2,7 @@
 
 #include "pool_rummy/pool_rummy_scene.h"
 #include "pool_rummy_canvas_setting.h"
+#include "pool_rummy_scene_builder.h"
 #include "pool_rummy_network.h"
 #include "pool_rummy_scene_table.h"
 #include "tolvi/bundle/bundles.h"
@@ -19,6 +20,15 @@ namespace {
 constexpr float kCanvasWidth = 1920;
 constexpr float kCanvasHeight = 1080;
 
+PoolRummySceneTable& lastTable() {
+  static PoolRummySceneTable table;
+  return table;
+}
+
+}  // namespace
+
+PoolRummySceneTable& sceneTable() { return lastTable(); }
+
 void buildPointRummyScene(core::SceneContext& context) {
   const PoolRummySceneSettings settings = PoolRummySceneSettings::read(context.settings);
   auto bundle = tolvi::bundle::sceneBundleFor(context.name);
@@ -35,15 +45,13 @@ void buildPointRummyScene(core::SceneContext& context) {
   TolviSDK::picture(*art, "Table", root, "Table", {{0, 0}, {kCanvasWidth, kCanvasHeight}},
                     core::Color{0.07f, 0.36f, 0.24f, 1});
 
-  static PoolRummySceneTable table;
+  PoolRummySceneTable& table = lastTable();
   table = PoolRummySceneTable{};
-  table.build(*art, root);
+  table.build(*art, root, settings);
   PoolRummyNetwork network = buildPoolRummyNetwork(settings);
   network.gameManager->cardScale = fit.cardScale;
   network.attachTable(table);
 }
-
-}  // namespace
 
 void registerPointRummyScene(core::SceneManager& scenes) {
   scenes.registerScene(std::string(kPointRummyScene), buildPointRummyScene);

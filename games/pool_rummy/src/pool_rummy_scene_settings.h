@@ -34,8 +34,14 @@ struct PoolRummySceneSettings {
   std::string logFileName = "PoolRummyLog";
   float cardScale = 1.2f;
   RecordNames recordNames;
+  float handWidth = 1600;      // the hand area's width, which the card step is shared out of
+  int groupListCount = 8;      // the most groups a hand is laid out in
+  std::string ease = "OutBack";  // the deal's flight
+  float overLap = 1.0f;        // its overshoot (Back) or amplitude (Elastic)
+  float overRideLap = 0;       // its period (Elastic)
   TOLVI_JSON_FIELDS(PoolRummySceneSettings, gameRunOnSDK, signUpRetryTime, PongTimer, PING_INTERVAL, firstRequestDelay,
-                    totalErrorCounter, totalbadDelayCounter, pingUrlForInternet, logFileName, cardScale, recordNames)
+                    totalErrorCounter, totalbadDelayCounter, pingUrlForInternet, logFileName, cardScale, recordNames,
+                    handWidth, groupListCount, ease, overLap, overRideLap)
 
   // A settings document that is missing or does not read is logged; the defaults apply then.
   static PoolRummySceneSettings read(const std::optional<std::string>& document);

@@ -1,8 +1,19 @@
 #include "pool_rummy_scene_table.h"
 
+#include <algorithm>
+
+#include "pool_rummy_all_button_controller.h"
+#include "pool_rummy_all_pop_up_manager.h"
+#include "pool_rummy_card_controler.h"
 #include "pool_rummy_socket_connection.h"
+#include "pool_rummy_table_contoller.h"
+#include "pool_rummy_score_board.h"
+#include "pool_rummy_table_setting.h"
+#include "tolvi/tween/transform_tweens.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/shell/tolvi_game_manager.h"
+#include "tolvi/tween/ease.h"
+#include "tolvi/tween/value_tweens.h"
 
 namespace PoolRummy {
 
@@ -34,7 +45,71 @@ core::Color lookColour(NetworkLook look) {
 
 }  // namespace
 
-void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root) {
+void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, const PoolRummySceneSettings& settings) {
+  core::Object* seatObject = node("PoolRummy_TableSetting", root, {{0, 0}, {1920, 1080}});
+  seats = seatObject->addComponent<PoolRummy_TableSetting>();
+  seats->build(art);
+  core::Object* handObject = node("PlayerCardHolder", root, {{0, -370}, {settings.handWidth, 240}});
+  hand = handObject->addComponent<PoolRummy_CardControler>();
+  PoolRummy_CardControler::Settings handSettings;
+  handSettings.handWidth = settings.handWidth;
+  handSettings.groupListCount = static_cast<std::size_t>(std::max(1, settings.groupListCount));
+  handSettings.ease = tolvi::tween::easeFromName(settings.ease).value_or(tolvi::tween::Ease::OutBack);
+  handSettings.overLap = settings.overLap;
+  handSettings.overRideLap = settings.overRideLap;
+  hand->build(art, handSettings);
+  core::Object* centreObject = node("TableCentre", root, {{0, 0}, {1920, 1080}});
+  centre = centreObject->addComponent<PoolRummy_TableContoller>();
+  centre->build(art, *hand);
+  buttons = centreObject->addComponent<PoolRummy_AllButtonController>();
+  buttons->attach(*hand, *centre, settings.recordNames);
+  core::Ref<PoolRummy_TableContoller> table(centre);
+  hand->afterLayout = [table] {
+    if (!table) return;
+    table->SetGroupButton();
+    table->SetSortButton();
+    table->SetDiscardAndFinishButton();
+  };
+  hand->dealDone = [table](const ProvidedCardRecievedData& record) {
+    if (!table) return;
+    table->ShowTableCard();
+    if (!record.cards.empty()) table->SetPlayerScore(std::to_string(record.cards.front().cardPoints));
+    table->SetWildCardSprite(record.trumpCard);
+    table->SetClosedCard();
+    table->SetOpenCard(record.openDeckCard);
+  };
+  core::Object* boardObject = node("PoolRummy_ScoreBoard", root, {{0, 0}, {1920, 1080}});
+  scoreBoard = boardObject->addComponent<PoolRummy_ScoreBoard>();
+  scoreBoard->build(art, *hand);
+  core::Ref<PoolRummy_ScoreBoard> board(scoreBoard);
+  hand->scoreBoardShowing = [board] { return board && board->Showing(); };
+  core::Object* popupObject = node("PoolRummy_AllPopUpManager", root, {{0, 0}, {1920, 1080}});
+  popups = popupObject->addComponent<PoolRummy_AllPopUpManager>();
+  popups->build(art);
+  const auto confirmation = [&](const char* name, const char* question) {
+    Confirmation c;
+    c.object = node(name, root, {{0, 0}, {1920, 1080}}, false);
+    TolviSDK::backdrop(art, c.object, "", 0.5f);
+    TolviSDK::picture(art, "Box", c.object, "Panel", {{0, 0}, {800, 380}}, core::Color{0.1f, 0.25f, 0.2f, 1});
+    label(art, "Question", c.object, question, {{0, 70}, {720, 120}}, {.size = 36, .bold = true});
+    c.yes = TolviSDK::button(art, "Yes", c.object, "Button", {{-160, -100}, {240, 86}}, "YES", {.size = 32, .bold = true});
+    c.no = TolviSDK::button(art, "No", c.object, "Button", {{160, -100}, {240, 86}}, "NO", {.size = 32, .bold = true});
+    return c;
+  };
+  finishGamePopUp = confirmation("FinishGamePopUp", "Finish the game with this card?");
+  dropGamePopUp = confirmation("DropGamePopUp", "Drop this deal?");
+  leaveGamePopUp = confirmation("LeaveGamePopUp", "Leave the table?");
+  core::Ref<PoolRummy_AllButtonController> controller(buttons);
+  finishGamePopUp.yes->onClick().addListener([controller] { if (controller) controller->ClickOnYesButton(); });
+  finishGamePopUp.no->onClick().addListener([controller] { if (controller) controller->clickOnNoButton(); });
+  dropGamePopUp.yes->onClick().addListener([controller] { if (controller) controller->ClickOnDropYesButton(); });
+  dropGamePopUp.no->onClick().addListener([object = dropGamePopUp.object] { object->setActive(false); });
+  leaveGamePopUp.yes->onClick().addListener([controller] { if (controller) controller->ClickOnLeaveYesButton(); });
+  leaveGamePopUp.no->onClick().addListener([object = leaveGamePopUp.object] { object->setActive(false); });
+
+  ofllineMiddleToast = label(art, "OfflineMiddleToast", root, "", {{0, 60}, {900, 80}}, {.size = 34, .bold = true});
+  show(&ofllineMiddleToast->object(), false);
+
   core::Object* header = node("Header", root, {{0, 500}, {1920, 80}});
   TolviSDK::picture(art, "HeaderBar", header, "HeaderBar", {{0, 0}, {1920, 80}}, core::Color{0.05f, 0.2f, 0.15f, 0.9f});
   gameTypeText = label(art, "GameType", header, "", {{-760, 0}, {360, 60}}, {.size = 34, .bold = true});
@@ -76,9 +151,24 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root) {
 void PoolRummySceneTable::SetLoader(bool on) { show(loader, on); }
 void PoolRummySceneTable::SetLoaderExtra(bool on) { show(loaderExtra, on); }
 void PoolRummySceneTable::SetLoaderText(bool on) {
-  if (loaderText != nullptr) show(&loaderText->object(), on);
+  if (loaderText == nullptr) return;
+  show(&loaderText->object(), on);
+  if (!on && loaderTween.isActive()) loaderTween.kill();
 }
-void PoolRummySceneTable::SetLoaderWords(const std::string& words) { text(loaderText, words); }
+// Words that end in dots are written out again and again, the dots one by one over a second.
+void PoolRummySceneTable::SetLoaderWords(const std::string& words) {
+  if (loaderTween.isActive()) loaderTween.kill();
+  if (loaderText == nullptr) return;
+  const std::size_t stem = words.find_last_not_of('.');
+  const std::string start = stem == std::string::npos ? words : words.substr(0, stem + 1);
+  loaderText->setText(start, true);
+  if (start == words) return;
+  ui::Text* target = loaderText;
+  loaderTween = tolvi::tween::text([target] { return target->text(); },
+                                   [target](const std::string& t) { target->setText(t, true); }, words,
+                                   kLoaderDotsSeconds, target)
+                    .setLoops(-1);
+}
 void PoolRummySceneTable::ShowSocketErrorPopup(const std::string& value) {
   text(socketEroorPopUpText, value);
   show(socketErrorPupUp, true);
@@ -100,5 +190,176 @@ void PoolRummySceneTable::SetTableIdText(const std::string& value) { text(tableI
 void PoolRummySceneTable::SetBetAmountText(const std::string& value) { text(betAmount, value); }
 void PoolRummySceneTable::SetWalletText(const std::string& value) { text(wallatAmount, value); }
 void PoolRummySceneTable::SetTotalBootAmountText(const std::string& value) { text(totalBootAmount, value); }
+
+
+void PoolRummySceneTable::TableSetting(int count, int currentPlayerCount) {
+  if (seats) seats->TableSetting(count, currentPlayerCount);
+}
+void PoolRummySceneTable::ResetTableProfile(int count) {
+  if (seats) seats->ResetTableProfile(count);
+}
+void PoolRummySceneTable::SetUniqueNoForResetTableProfile(int n) {
+  if (seats) seats->uniqueNoForResetTableProfile = n;
+}
+void PoolRummySceneTable::SetUserInformation(int position, const std::string& pic, const std::string& name, int seatIndex,
+                                             int score, const std::string& state) {
+  if (!seats || position < 0 || position >= static_cast<int>(seats->playerList.size())) return;
+  if (auto& view = seats->playerList[static_cast<std::size_t>(position)]) view->SetUserInformation(pic, name, seatIndex, score, state);
+}
+void PoolRummySceneTable::SetSeatInformation(int seatIndex, const std::string& pic, const std::string& name, int score,
+                                             const std::string& state) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetUserInformation(pic, name, seatIndex, score, state);
+}
+void PoolRummySceneTable::SetUserView(int seatIndex) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetUserView();
+}
+void PoolRummySceneTable::SetUserViewAt(int position) {
+  if (!seats || position < 0 || position >= static_cast<int>(seats->playerList.size())) return;
+  if (auto& view = seats->playerList[static_cast<std::size_t>(position)]) view->SetUserView();
+}
+void PoolRummySceneTable::SetDeclairMassage(int seatIndex, const std::string& msg) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetDeclairMassage(msg);
+}
+void PoolRummySceneTable::HideMyPlayerUserName() {
+  if (seats && !seats->playerList.empty() && seats->playerList.front()) seats->playerList.front()->HideMyPlayerUserName();
+}
+void PoolRummySceneTable::ResetTableBeforeLockIn(int seatIndex) {
+  if (seats) seats->ResetTableBeforeLockIn(seatIndex);
+}
+void PoolRummySceneTable::SetPlayerDealer(int seatIndex) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetPlayerDealer();
+}
+void PoolRummySceneTable::SetPlayerTurnStopAll() {
+  if (!seats) return;
+  for (auto& view : seats->playerList) {
+    if (view) view->SetPlayerTurnStop();
+  }
+}
+void PoolRummySceneTable::SetPlayerTurn(int seatIndex, int total, int left, bool isSecondary, bool isRemainSecondary) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetPlayerTurn(total, left, isSecondary, isRemainSecondary);
+}
+void PoolRummySceneTable::SetPlayerTurnStop(int seatIndex) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetPlayerTurnStop();
+}
+void PoolRummySceneTable::ScaleOwnSeat(float scale, double seconds) {
+  if (!seats || seats->playerList.empty() || !seats->playerList.front()) return;
+  tolvi::tween::scale(seats->playerList.front()->transform(), tolvi::core::Vec3{scale, scale, 1}, seconds);
+}
+
+void PoolRummySceneTable::SetHandInput(bool on) {
+  if (hand) hand->SetHandInput(on);
+}
+void PoolRummySceneTable::SetCardsInGroup(const std::vector<Card>& groups) {
+  if (hand) hand->SetCardsInGroup(groups);
+}
+void PoolRummySceneTable::CardSpradeAnimation(const ProvidedCardRecievedData& record) {
+  if (hand) hand->CardSpradeAnimation(record);
+}
+void PoolRummySceneTable::SetTossCardAnimation(const TossCardEventRecievedData& record) {
+  if (hand) hand->SetTossCardAnimation(record);
+}
+void PoolRummySceneTable::ShowTableCard() {
+  if (centre) centre->ShowTableCard();
+}
+void PoolRummySceneTable::SetWildCardSprite(const std::vector<std::string>& trumpCard) {
+  if (centre) centre->SetWildCardSprite(trumpCard);
+}
+void PoolRummySceneTable::SetClosedCard() {
+  if (centre) centre->SetClosedCard();
+}
+void PoolRummySceneTable::SetOpenCard(const std::vector<std::string>& opendDeck) {
+  if (centre) centre->SetOpenCard(opendDeck);
+}
+void PoolRummySceneTable::SetPlayerScore(const std::string& score) {
+  if (centre) centre->SetPlayerScore(score);
+}
+void PoolRummySceneTable::SetDropButton(bool isYrTurn) {
+  if (centre) centre->SetDropButton(isYrTurn);
+}
+void PoolRummySceneTable::SetDiscardAndFinishButton() {
+  if (centre) centre->SetDiscardAndFinishButton();
+}
+void PoolRummySceneTable::SetSortButton() {
+  if (centre) centre->SetSortButton();
+}
+void PoolRummySceneTable::SetGroupButton() {
+  if (centre) centre->SetGroupButton();
+}
+void PoolRummySceneTable::SetDeckInput(bool on) {
+  if (centre) centre->SetDeckInput(on);
+}
+void PoolRummySceneTable::GetResponsePickCardFromclosedDesk(const PickCardFromClosedDeskEventRecievedData& record) {
+  if (buttons) buttons->GetResponsePickCardFromclosedDesk(record);
+}
+void PoolRummySceneTable::GetResponsePickCardFromOpenDesk(const PickCardFromOpenDeskEventRecievedData& record) {
+  if (buttons) buttons->GetResponsePickCardFromOpenDesk(record);
+}
+void PoolRummySceneTable::GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record) {
+  if (buttons) buttons->GetResponseDiscardButtonclick(record);
+}
+void PoolRummySceneTable::GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) {
+  if (buttons) buttons->GetResponseFinishbuttonClick(record);
+}
+void PoolRummySceneTable::GetResponseDecliarButtonClick(const DeclareResponse& record) {
+  if (buttons) buttons->GetResponseDecliarButtonClick(record);
+}
+void PoolRummySceneTable::GetResponseSortButtonClick(const SortButtonEventRecievedData& record) {
+  if (buttons) buttons->GetResponseSortButtonClick(record);
+}
+void PoolRummySceneTable::GetResponseGroupButtonClick(const GroupbuttonClickEventRecievedData& record) {
+  if (buttons) buttons->GetResponseGroupButtonClick(record);
+}
+void PoolRummySceneTable::GetResponseEndDragEvent(const EndDragEventRecievedData& record) {
+  if (buttons) buttons->GetResponseEndDragEvent(record);
+}
+void PoolRummySceneTable::ResetButtons() {
+  if (buttons) buttons->ResetAllGame();
+}
+void PoolRummySceneTable::OpenOffline_MiddleToastPopup(const std::string& message, bool isAutoHide, float waitTime) {
+  if (ofllineMiddleToast == nullptr) return;
+  if (ofllineMiddleToastHide.isActive()) ofllineMiddleToastHide.kill();
+  show(&ofllineMiddleToast->object(), true);
+  ofllineMiddleToast->setText(message, true);
+  if (!isAutoHide) return;
+  ui::Text* toast = ofllineMiddleToast;
+  ofllineMiddleToastHide =
+      tolvi::tween::value(0.0f, 1.0f, waitTime, [](float) {}, toast).onComplete([toast] { toast->object().setActive(false); });
+}
+void PoolRummySceneTable::OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& record) {
+  if (scoreBoard) {
+    scoreBoard->OpenAndSetScoreBoard(record.scoreBoradTable, record.trumpCard, record.tableId, record.timer, record.message,
+                                     record.isLastDeal, record.isLeaveBtn, false);
+  }
+}
+void PoolRummySceneTable::SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponse& record) {
+  if (scoreBoard) scoreBoard->SetUserDataDeclareInScoreBoard(record);
+}
+void PoolRummySceneTable::CloseAndResetScoreBoard() {
+  if (scoreBoard) scoreBoard->CloseAndResetScoreBoard();
+}
+void PoolRummySceneTable::SetFinishPopup(bool on) { show(finishGamePopUp.object, on); }
+void PoolRummySceneTable::SetDropPopup(bool on) { show(dropGamePopUp.object, on); }
+void PoolRummySceneTable::SetLeavePopup(bool on) { show(leaveGamePopUp.object, on); }
+void PoolRummySceneTable::ShowServerPopup(const ServerPopupDataResponse& popup) {
+  if (popups) popups->ShowServerPopup(popup);
+}
+void PoolRummySceneTable::StartRTSTimer(int seconds, const std::string& msg) {
+  if (popups) popups->StartRTSTimer(seconds, msg);
+}
+void PoolRummySceneTable::OpenBigTopMsgToast(const std::string& msg) {
+  if (popups) popups->OpenBigTopMsgToast(msg);
+}
+void PoolRummySceneTable::CloseBigTopMsgToast() {
+  if (popups) popups->CloseBigTopMsgToast();
+}
+void PoolRummySceneTable::CloseCenterMsgToast() {
+  if (popups) popups->CloseCenterMsgToast();
+}
 
 }  // namespace PoolRummy

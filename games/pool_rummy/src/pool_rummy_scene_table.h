@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "pool_rummy_scene_settings.h"
 #include "pool_rummy_table.h"
+#include "tolvi/core/ref.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
+#include "tolvi/tween/tween.h"
 #include "tolvi/ui/widgets.h"
 
 namespace TolviSDK {
@@ -17,10 +20,17 @@ class SceneArt;
 
 namespace PoolRummy {
 
+class PoolRummy_CardControler;
+class PoolRummy_TableContoller;
+class PoolRummy_AllButtonController;
+class PoolRummy_AllPopUpManager;
+class PoolRummy_TableSetting;
+class PoolRummy_ScoreBoard;
+
 class PoolRummySceneTable : public PoolRummyTable {
  public:
   // Builds the views under `root`.
-  void build(TolviSDK::SceneArt& art, tolvi::core::Object* root);
+  void build(TolviSDK::SceneArt& art, tolvi::core::Object* root, const PoolRummySceneSettings& settings);
 
   void SetLoader(bool on) override;
   void SetLoaderExtra(bool on) override;
@@ -38,6 +48,78 @@ class PoolRummySceneTable : public PoolRummyTable {
   void SetWalletText(const std::string& text) override;
   void SetTotalBootAmountText(const std::string& text) override;
 
+  // The seats.
+  void TableSetting(int count, int currentPlayerCount) override;
+  void ResetTableProfile(int count) override;
+  void SetUniqueNoForResetTableProfile(int n) override;
+  void SetUserInformation(int position, const std::string& pic, const std::string& name, int seatIndex, int score,
+                          const std::string& state) override;
+  void SetSeatInformation(int seatIndex, const std::string& pic, const std::string& name, int score,
+                          const std::string& state) override;
+  void SetUserView(int seatIndex) override;
+  void SetUserViewAt(int position) override;
+  void SetDeclairMassage(int seatIndex, const std::string& msg) override;
+  void HideMyPlayerUserName() override;
+  void ResetTableBeforeLockIn(int seatIndex) override;
+  void SetPlayerDealer(int seatIndex) override;
+  void SetPlayerTurnStopAll() override;
+  void SetPlayerTurn(int seatIndex, int total, int left, bool isSecondary, bool isRemainSecondary) override;
+  void SetPlayerTurnStop(int seatIndex) override;
+  void ScaleOwnSeat(float scale, double seconds) override;
+
+  // The hand, the table centre and the buttons.
+  void SetHandInput(bool on) override;
+  void SetCardsInGroup(const std::vector<Card>& groups) override;
+  void CardSpradeAnimation(const ProvidedCardRecievedData& record) override;
+  void SetTossCardAnimation(const TossCardEventRecievedData& record) override;
+  void ShowTableCard() override;
+  void SetWildCardSprite(const std::vector<std::string>& trumpCard) override;
+  void SetClosedCard() override;
+  void SetOpenCard(const std::vector<std::string>& opendDeck) override;
+  void SetPlayerScore(const std::string& score) override;
+  void SetDropButton(bool isYrTurn) override;
+  void SetDiscardAndFinishButton() override;
+  void SetSortButton() override;
+  void SetGroupButton() override;
+  void SetDeckInput(bool on) override;
+  void GetResponsePickCardFromclosedDesk(const PickCardFromClosedDeskEventRecievedData& record) override;
+  void GetResponsePickCardFromOpenDesk(const PickCardFromOpenDeskEventRecievedData& record) override;
+  void GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record) override;
+  void GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) override;
+  void GetResponseDecliarButtonClick(const DeclareResponse& record) override;
+  void GetResponseSortButtonClick(const SortButtonEventRecievedData& record) override;
+  void GetResponseGroupButtonClick(const GroupbuttonClickEventRecievedData& record) override;
+  void GetResponseEndDragEvent(const EndDragEventRecievedData& record) override;
+  void ResetButtons() override;
+  void OpenOffline_MiddleToastPopup(const std::string& message, bool isAutoHide, float waitTime) override;
+  void ShowServerPopup(const ServerPopupDataResponse& popup) override;
+  void OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& record) override;
+  void SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponse& record) override;
+  void CloseAndResetScoreBoard() override;
+  void SetFinishPopup(bool on) override;
+  void SetDropPopup(bool on) override;
+  void SetLeavePopup(bool on) override;
+  void StartRTSTimer(int seconds, const std::string& msg) override;
+  void OpenBigTopMsgToast(const std::string& msg) override;
+  void CloseBigTopMsgToast() override;
+  void CloseCenterMsgToast() override;
+
+  tolvi::core::Ref<PoolRummy_CardControler> hand;
+  tolvi::core::Ref<PoolRummy_TableContoller> centre;
+  tolvi::core::Ref<PoolRummy_AllButtonController> buttons;
+  tolvi::core::Ref<PoolRummy_AllPopUpManager> popups;
+  tolvi::core::Ref<PoolRummy_TableSetting> seats;
+  tolvi::core::Ref<PoolRummy_ScoreBoard> scoreBoard;
+  tolvi::ui::Text* ofllineMiddleToast = nullptr;
+  // The yes/no confirmations of the finish, the drop and the leave.
+  struct Confirmation {
+    tolvi::core::Object* object = nullptr;
+    tolvi::ui::Button* yes = nullptr;
+    tolvi::ui::Button* no = nullptr;
+  };
+  Confirmation finishGamePopUp, dropGamePopUp, leaveGamePopUp;
+  tolvi::tween::Tween ofllineMiddleToastHide;
+
   tolvi::core::Object* loader = nullptr;
   tolvi::core::Object* loaderExtra = nullptr;
   tolvi::ui::Text* loaderText = nullptr;
@@ -51,6 +133,8 @@ class PoolRummySceneTable : public PoolRummyTable {
   tolvi::ui::Text *gameTypeText = nullptr, *currentRoundText = nullptr, *tableId = nullptr, *betAmount = nullptr,
                   *wallatAmount = nullptr, *totalBootAmount = nullptr;
   NetworkLook shownLook = NetworkLook::Good;
+  tolvi::tween::Tween loaderTween;
+  static constexpr double kLoaderDotsSeconds = 1.0;
 };
 
 }  // namespace PoolRummy

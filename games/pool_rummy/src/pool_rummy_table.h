@@ -115,6 +115,7 @@ class PoolRummyTable {
   virtual void CloseBigTopMsgToast() {}
   virtual void CloseCenterMsgToast() {}
   virtual void OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved&) {}
+  virtual void OpenOffline_MiddleToastPopup(const std::string&, bool, float) {}
 
   // ---- score board, score card, split popups, settings ----
   virtual void CloseAndResetScoreBoard() {}

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "server_scene.h"
+#include "tolvi/gamenet/connection_state.h"
 
 namespace PoolRummy::testing {
 namespace {
@@ -141,11 +142,45 @@ TEST(PoolRummyConnection, TheBackgroundClosesAndTheReturnRebuildsUnlessTheLoadin
   s.world.engine.foreground();
   s.world.engine.stepFrame(0);
   EXPECT_TRUE(s.world.table.has("SetLoaderWords(PLEASE WAIT...)"));
+  // The rejoin popup and the loader close on the way out and on the way back.
+  EXPECT_EQ(s.world.table.count("SetRejoinPopup(false)"), 4u);
   s.world.advanceGame(3.9);
   EXPECT_EQ(s.count("connection"), 1u);
   s.world.advanceGame(0.1);
   ASSERT_TRUE(s.waitForCount("connection", {}, 2));
   ASSERT_TRUE(s.waitForCount("request", "SIGN_UP", 2));
+}
+
+TEST(PoolRummyConnection, WithoutARejoinPopupTheReturnLeavesTheLoaderShowing) {
+  ServerScene s;
+  s.world.load();
+  ASSERT_TRUE(s.signedUp());
+  s.world.table.hasRejoinPopup = false;
+  s.world.engine.background();
+  s.world.engine.stepFrame(0);
+  s.world.table.calls.clear();
+  s.world.engine.foreground();
+  s.world.engine.stepFrame(0);
+  EXPECT_FALSE(s.world.table.has("SetRejoinPopup(false)"));
+  EXPECT_FALSE(s.world.table.has("SetLoader(false)"));
+  EXPECT_TRUE(s.world.table.has("SetLoader(true)"));
+}
+
+TEST(PoolRummyConnection, AConnectEventInConnectOrRunningSendsNoSecondSignUp) {
+  ServerScene s;
+  s.world.load();
+  ASSERT_TRUE(s.signedUp());
+  for (SocketState state : {SocketState::Running, SocketState::Connect}) {
+    SCOPED_TRACE(tolvi::gamenet::stateName(state));
+    s.world.connection().socketState = state;
+    s.world.connection().Manager.on_connect();
+    EXPECT_EQ(s.world.connection().socketState, state);
+    EXPECT_TRUE(s.world.log.contains(std::string("connected again in ") + std::string(tolvi::gamenet::stateName(state))));
+  }
+  s.world.connection().socketState = SocketState::Running;
+  s.world.advanceGame(4.5);
+  EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
+  EXPECT_EQ(s.count("connection"), 1u);
 }
 
 TEST(PoolRummyConnection, APortOfZeroAddsNoPortAndOneThatIsNoNumberShowsThePopup) {

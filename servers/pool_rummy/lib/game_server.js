@@ -15,7 +15,7 @@ function text(value, fallback) {
 }
 
 const HAND_REQUESTS = ['CARDS_IN_SORTS', 'GROUP_CARDS', 'END_DRAG', 'PICK_CARD_FROM_CLOSE_DECK', 'PICK_CARD_FROM_OPEN_DECK',
-  'DISCARD_CARD', 'FINISH_TIMER_STARTED'];
+  'DISCARD_CARD', 'FINISH_TIMER_STARTED', 'DECLARE'];
 
 // The game's own bad records, each a message on the event of its name.
 function gameHostile() {

@@ -15,6 +15,11 @@ const HUMAN_TIMERS = {
   dealGap: 3500, // PROVIDED_CARDS → the first USER_TURN_STARTED
   answer: 0, // a table request → its answer (an R answer); the command "release" lets a held one go
   leaveAfterTurn: 0, // the first turn → LEAVE_TABLE for the client (0: never)
+  botMove: 1500, // a bot's turn → its pick, its pick → its discard
+  turnGap: 500, // a discard → the next USER_TURN_STARTED
+  scoreGap: 1500, // the DECLARE answer → SCORE_BORAD
+  newGame: 10000, // SCORE_BORAD → NEW_GAME_START and the next deal (its "timer" in seconds)
+  ownTurn: 0, // the client's turn → the server picks and discards for it (0: it waits)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };
@@ -31,6 +36,8 @@ const DEFAULT_SETTINGS = {
   tableId: '', // the next table's id; empty makes a 24-character id
   seed: 1,
   logHeartbeats: false, // the heartbeat requests get their stdout lines too
+  botDeclare: 0, // the first bot declares and wins on this turn of its own (0: never)
+  leaveAfterGame: false, // after a bot's winning score board, LEAVE_TABLE for the client
 };
 
 const TABLES = {

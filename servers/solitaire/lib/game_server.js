@@ -113,7 +113,9 @@ class GameServer {
 
   seat() {
     const user = this.user;
-    const table = this.table && this.table.live() && this.table.owner.userId === user.userId ? this.table : null;
+    // After the score board a sign-up is the play-again: a new table, not the old one's snapshot.
+    const running = this.table && this.table.live() && this.table.phase !== 'result';
+    const table = running && this.table.owner.userId === user.userId ? this.table : null;
     this.link.send(records.signUp(user, table, this.settings.balance));
     if (table) {
       output.line({ event: 'table', tableId: table.id, phase: 'rejoin', state: table.phase });

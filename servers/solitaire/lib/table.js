@@ -253,7 +253,10 @@ class Table {
   }
 
   summary() {
-    return { tableId: this.id, phase: this.phase, scores: this.seats.map((s) => s.score), stock: this.board.stock.length };
+    return {
+      tableId: this.id, phase: this.phase, scores: this.seats.map((s) => s.score), stock: this.board.stock.length,
+      board: records.piles(this.board),
+    };
   }
 }
 

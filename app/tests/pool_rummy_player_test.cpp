@@ -1,0 +1,67 @@
+// tolvi-player at the Pool Rummy table against the scripted server, through a whole points deal
+// to the host quit: nobody taps, so the server plays the own turns when they run out, a bot
+// declares and wins, the score board shows and the server takes the player off the table; the
+// player reports its result and exits.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "player_child.h"
+#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
+
+namespace tolvi::player {
+namespace {
+
+TEST(PoolRummyPlayer, AWholeDealEndsInTheHostQuitAndItsResult) {
+  // On the wall clock: the heartbeat runs on real time.
+  testkit::NodeServer server("pool_rummy/server.js", {"--pace", "fast", "--timer", "ownTurn=3000,botMove=300,turnGap=100,scoreGap=1500",
+                                                      "--set", "botDeclare=2,leaveAfterGame=true"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/poolrummy.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--data-file", folder.file("config.json"), "--content-dir",
+                               std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"), "--seconds",
+                               "120"},
+                              {"TOLVI_LOG_STDERR=warning"});
+  ASSERT_TRUE(player.started());
+  ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
+  const nlohmann::json result = nlohmann::json::parse(player.out(), nullptr, false);
+  ASSERT_TRUE(result.is_object()) << player.out();
+  EXPECT_EQ(result.value("resultCode", 0), -1) << player.out();
+  EXPECT_EQ(player.wait(), 0);
+
+  // What the server saw: one sign-up, one deal played round to a bot's win and its score board,
+  // the player taken off the table.
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGN_UP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"PROVIDED_CARDS")"), 1u);
+  EXPECT_GE(server.countLines(R"("event":"sent","name":"USER_TURN_STARTED")"), 4u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"DECLARE")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"SCORE_BORAD")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"LEAVE_TABLE")"), 1u);
+
+  // Over the whole run, in the player's log and its log file: no access token, no heartbeat.
+  const std::string token = config["data"].value("accessToken", "");
+  player.readErrUntil("\x01 the end of the stream");
+  EXPECT_EQ(player.err().find(token), std::string::npos);
+  std::ifstream file(folder.file("data") + "/PoolRummyLog.text");
+  std::stringstream saved;
+  saved << file.rdbuf();
+  EXPECT_NE(saved.str().find("SendAckEventData || SIGN_UP"), std::string::npos);
+  EXPECT_NE(saved.str().find("LEAVE_TABLE"), std::string::npos);
+  EXPECT_NE(saved.str().find("SCORE_BORAD"), std::string::npos);
+  EXPECT_EQ(saved.str().find(token), std::string::npos);
+  EXPECT_EQ(saved.str().find("HEART_BEAT"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvi::player

@@ -1,0 +1,75 @@
+// tolvi-player playing Yahtzee against the scripted server over long polling: the sign-up, a
+// search that finds no opponent, and the failed search's back-to-lobby button, tapped through
+// the control channel; the module ends in the host quit, whose result the player reports.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "player_child.h"
+#include "tolvi/testkit/node_server.h"
+#include "tolvi/testkit/temp_folder.h"
+
+namespace tolvi::player {
+namespace {
+
+testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::TempFolder& folder) {
+  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/yahtzee.json");
+  nlohmann::json config = nlohmann::json::parse(sample);
+  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+  return testing::PlayerChild(TOLVI_PLAYER,
+                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
+                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
+                               folder.file("data"), "--seconds", "900"},
+                              {"TOLVI_LOG_STDERR=error"});
+}
+
+// Taps the button through the control channel until the run ends and its result line is out: a
+// tap before the button is shown finds nothing to press. Each round ends with an answer of its own.
+bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, int rounds, int frames = 30) {
+  for (int round = 0; round < rounds && player.out().find("resultCode") == std::string::npos; ++round) {
+    const std::string marker = "no object Round" + std::to_string(round) + "\n";
+    player.write("step " + std::to_string(frames) + "\ntap " + button + "\nfind Round" + std::to_string(round) + "\n");
+    if (!player.readOutUntil(marker)) break;
+  }
+  return player.readOutUntil("}}\n");
+}
+
+// Steps until the object is in the scene: the bundle and the scene load on their own time.
+bool stepUntilFound(testing::PlayerChild& player, const std::string& path, int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    const std::string marker = "Probe" + std::to_string(round) + "\n";
+    player.write("step 30\nfind " + path + "\nfind Probe" + std::to_string(round) + "\n");
+    if (!player.readOutUntil(marker)) return false;
+    if (player.out().find("ok " + path + "\n") != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
+  testkit::NodeServer server("yahtzee/server.js", {"--pace", "fast", "--set", "opponent=false", "--timer",
+                                                   "search=500,pingInterval=300,pingTimeout=120000"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  testing::PlayerChild player = startPlayer(server, folder);
+  ASSERT_TRUE(player.started());
+  ASSERT_TRUE(stepUntilFound(player, "Yahtzee/MatchMaking", 2000)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600)) << player.out().substr(0, 2000);
+  const std::string out = player.out();
+  const std::string result = out.substr(out.find("{\"resultCode\""));
+  EXPECT_EQ(result,
+            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
+            "\n");
+  EXPECT_EQ(player.wait(), 0);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"MATCH_NOT_FOUND")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"LEAVE_TABLE")"), 0u);
+  EXPECT_NE(server.countLines(R"("transport":"polling")"), 0u);
+  EXPECT_EQ(player.err().find("sample-yahtzee-token-for-the-local-demo"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvi::player

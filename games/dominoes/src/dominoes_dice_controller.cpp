@@ -1,0 +1,129 @@
+#include "dominoes_dice_controller.h"
+
+#include "dominoes_game_manager.h"
+#include "tolvi/core/log.h"
+#include "tolvi/core/object.h"
+#include "tolvi/ui/text.h"
+#include "tolvi/ui/tweens.h"
+
+namespace Dominoes {
+
+namespace core = tolvi::core;
+
+namespace {
+
+constexpr const char* kBadge = "Score_per_Dice_BG";
+
+void shown(const core::Ref<tolvi::ui::Image>& image, bool on) {
+  if (image) image->object().setActive(on);
+}
+
+core::Vec2 xy(const core::Object& object) {
+  const core::Vec3 p = object.transform().position();
+  return {p.x, p.y};
+}
+
+}  // namespace
+
+core::Vec2 scoreBadgePosition(bool vertical, bool isDouble, bool left, float s, core::Vec2 tile, core::Vec2 badge) {
+  if (vertical && isDouble) return {tile.x + (left ? s / 1.35f : -s / 1.35f), tile.y};
+  if (vertical) return {badge.x + (left ? 0.5f * s : -0.5f * s), badge.y};
+  return {badge.x, badge.y + (isDouble ? s / 1.35f : 0.5f * s)};
+}
+
+void DominoesDiceController::EnableDomino() {
+  touchable = true;
+  auto* gm = DominoesGameManager::Inst();
+  if (DiceSprite && gm != nullptr) DiceSprite->setColor(gm->EnableColor);
+}
+
+void DominoesDiceController::DisableDomino() {
+  auto* gm = DominoesGameManager::Inst();
+  if (DiceSprite && gm != nullptr) DiceSprite->setColor(gm->DisableColor);
+  touchable = false;
+}
+
+void DominoesDiceController::SelectDomino() {
+  shown(EnableImage, true);
+  shown(DisableImage, false);
+}
+
+void DominoesDiceController::OtherAvailableDomino() {
+  shown(EnableImage, false);
+  shown(DisableImage, true);
+}
+
+void DominoesDiceController::DeSelectDomino() {
+  shown(EnableImage, false);
+  shown(DisableImage, false);
+  if (core::Object* badge = object().find(kBadge)) core::destroyImmediate(badge);
+}
+
+void DominoesDiceController::ImageGlowForPoints() {
+  if (!GlowImage) return;
+  GlowImage->object().setActive(true);
+  tolvi::ui::fade(*GlowImage, 1, 0);
+  tolvi::ui::fade(*GlowImage, 0, 1);
+}
+
+void DominoesDiceController::DisplayScore(int score) {
+  Score = score;
+  if (core::Object* badge = object().find(kBadge)) {
+    if (badge->childCount() > 0) {
+      if (auto* text = badge->child(0)->getComponent<tolvi::ui::Text>()) text->setText(std::to_string(score));
+    }
+    return;
+  }
+  auto* gm = DominoesGameManager::Inst();
+  if (gm == nullptr || !gm->ScoreObject) return;
+  core::Object* badge = gm->ScoreObject(&object());
+  if (badge == nullptr) return;
+  badge->setName(kBadge);
+  badge->transform().setRotation(core::Quat::identity());
+  if (badge->childCount() > 0) {
+    if (auto* text = badge->child(0)->getComponent<tolvi::ui::Text>()) text->setText(std::to_string(score));
+  }
+  const float s = object().transform().localScale().x;
+  const core::Vec2 at = scoreBadgePosition(direction == Direction::Vertical, IsSameValues, AttachedLeftSide, s, xy(object()), xy(*badge));
+  badge->transform().setPosition({at.x, at.y, badge->transform().position().z});
+}
+
+void DominoesDiceController::SetUpperLowerDiceValues(int upper, int lower) {
+  direction = Direction::Vertical;
+  DiceupperValue = upper;
+  DicelowerValue = lower;
+  if (upper == lower) IsSameValues = true;
+  object().setName(name());
+}
+
+void DominoesDiceController::SetUpperLowerValues(int upper, int lower) {
+  upperValue = upper;
+  lowerValue = lower;
+  leftValue = -1;
+  rightValue = -1;
+  tolvi::core::logInfo("DominoesDiceController || " + name() + " || upper " + std::to_string(upper) + " || lower " +
+                       std::to_string(lower));
+}
+
+void DominoesDiceController::SetLeftRightValues(int left, int right) {
+  direction = Direction::Horizontal;
+  leftValue = left;
+  rightValue = right;
+}
+
+void DominoesDiceController::ResetDice() {
+  ownership = GameRole::BoneYard;
+  direction = Direction::Horizontal;
+  moveAccordingPosition = IsSameValues = IsSpinner = IsAttachedtoSpinner = AttachedLeftSide = MoveRight = false;
+  DiceupperValue = DicelowerValue = leftValue = rightValue = Score = 0;
+  upperValue = lowerValue = attachedTO = -1;
+  isPlaced = false;
+  Moveableforthis.clear();
+  EnableDomino();
+}
+
+std::string DominoesDiceController::name() const {
+  return std::to_string(DiceupperValue) + "-" + std::to_string(DicelowerValue);
+}
+
+}  // namespace Dominoes

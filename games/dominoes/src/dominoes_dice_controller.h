@@ -1,0 +1,74 @@
+#pragma once
+// One domino of the hand, the board or an animation: its two pips in the order the server wrote
+// them, its orientation, and the chain's values on it (an open end holds its pip, a closed one -1).
+
+#include <string>
+#include <vector>
+
+#include "tolvi/core/component.h"
+#include "tolvi/core/math.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/ui/image.h"
+
+namespace Dominoes {
+
+// Where the score badge of a target tile goes: beside a vertical tile (a double at s/1.35 from
+// the tile, another at s/2 from the badge's own place), above a horizontal one; `left` is the
+// tile's side of the chain, `s` its scale on x.
+tolvi::core::Vec2 scoreBadgePosition(bool vertical, bool isDouble, bool left, float s, tolvi::core::Vec2 tile,
+                                     tolvi::core::Vec2 badge);
+
+enum class GameRole { BoneYard, History, Player, Opponent };
+
+class DominoesDiceController : public tolvi::core::Component {
+ public:
+  enum class Direction { Horizontal, Vertical };
+
+  GameRole ownership = GameRole::BoneYard;
+  Direction direction = Direction::Horizontal;
+  bool IsSameValues = false;
+  bool IsSpinner = false;
+  bool IsAttachedtoSpinner = false;
+  bool AttachedLeftSide = false;
+  bool MoveRight = false;
+  bool isPlaced = false;
+  bool moveAccordingPosition = false;
+  int DiceupperValue = 0;
+  int DicelowerValue = 0;
+  int leftValue = 0;
+  int rightValue = 0;
+  int upperValue = -1;
+  int lowerValue = -1;
+  int Score = 0;
+  int attachedTO = -1;
+  std::vector<DominoesDiceController*> Moveableforthis;
+  bool dragging = false;
+  // The face (the tile's first child) and whether touches reach the tile.
+  tolvi::core::Ref<tolvi::ui::Image> DiceSprite;
+  bool touchable = true;
+  tolvi::core::Ref<tolvi::ui::Image> EnableImage, DisableImage, GlowImage;
+
+  void EnableDomino();
+  void DisableDomino();
+  void SelectDomino();
+  void OtherAvailableDomino();
+  void DeSelectDomino();
+  // The glow shown at full alpha, faded out over 1 s.
+  void ImageGlowForPoints();
+  void DisplayScore(int score);
+
+  // The pips as named; a double is known from them alone.
+  void SetUpperLowerDiceValues(int upper, int lower);
+  // The arm ends, closing the left and right ends.
+  void SetUpperLowerValues(int upper, int lower);
+  void SetLeftRightValues(int left, int right);
+  // Sets the chain fields back; the table's looks (enable, animator) are the hand's.
+  void ResetDice();
+  // "a-b" as the server wrote it.
+  std::string name() const;
+  // The pip of a double (its upper pip).
+  int pip() const { return DiceupperValue; }
+  bool matches(int value) const { return value >= 0 && (value == DiceupperValue || value == DicelowerValue); }
+};
+
+}  // namespace Dominoes

@@ -1,0 +1,236 @@
+#include "dominoes_scene_builder.h"
+
+#include <memory>
+#include <string>
+
+#include "dominoes/dominoes_scene.h"
+#include "dominoes_game_manager.h"
+#include "dominoes_internet_handler.h"
+#include "dominoes_pattern_manager.h"
+#include "dominoes_players.h"
+#include "dominoes_reconnection_manager.h"
+#include "dominoes_scene_settings.h"
+#include "dominoes_setting_manager.h"
+#include "dominoes_show_popup_manager.h"
+#include "dominoes_socket_connection.h"
+#include "dominoes_socket_event_manger.h"
+#include "dominoes_socket_event_receiver.h"
+#include "tolvi_custom_log_saver.h"
+#include "tolvi/audio/source.h"
+#include "tolvi/bundle/bundles.h"
+#include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/canvas.h"
+
+namespace Dominoes {
+
+namespace core = tolvi::core;
+namespace ui = tolvi::ui;
+using TolviSDK::Place;
+
+namespace {
+
+// The sounds of the effects toggle, each on a player named after it.
+constexpr const char* kSounds[] = {"UserTurn", "RoundComplete", "Bonus", "PointAdd", "Win", "Loss",
+                                   "PopupOpen", "PilePlaced", "DiceClick", "DiceThrow", "DominoSound"};
+
+constexpr core::Color kTableGreen{0.04f, 0.27f, 0.18f, 1};
+constexpr core::Color kPanelGrey{0.15f, 0.15f, 0.18f, 0.95f};
+
+core::Object* buildCanvas() {
+  core::Object* root = core::Object::create("Dominoes");
+  root->addComponent<ui::Canvas>();
+  auto* scaler = root->addComponent<ui::CanvasScaler>();
+  scaler->setReferenceResolution({1080, 1920});
+  scaler->setMatchWidthOrHeight(0.5f);
+  root->addComponent<ui::TouchReceiver>();
+  return root;
+}
+
+core::Ref<tolvi::audio::AudioSource> soundPlayer(TolviSDK::SceneArt& art, core::Object* parent, const std::string& name,
+                                                 bool loop) {
+  auto* source = core::Object::create(name, parent)->addComponent<tolvi::audio::AudioSource>();
+  source->setClip(art.clip(name));
+  source->setLoop(loop);
+  return source;
+}
+
+void buildMatchMaking(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* screen) {
+  TolviSDK::label(art, "Title", screen, "Finding an opponent", {{0, 700}, {900, 80}}, {.size = 48, .bold = true});
+  for (int i = 0; i < 2; ++i) {
+    const float x = i == 0 ? -260.f : 260.f;
+    core::Object* place = TolviSDK::node(i == 0 ? "Player" : "Opponent", screen, {{x, 100}, {300, 380}});
+    MatchMakingProflies& profile = gm.matchMakingProflies[static_cast<std::size_t>(i)];
+    profile.profileImage = TolviSDK::picture(art, "ProfileImage", place, "Profile", {{0, 60}, {220, 220}});
+    profile.goldFrame = TolviSDK::picture(art, "GoldFrame", place, "GoldFrame", {{0, 60}, {240, 240}});
+    profile.userName = TolviSDK::label(art, "UserName", place, "", {{0, -130}, {300, 60}}, {.size = 36});
+  }
+  // The opponent's place while searching ([0]) and once seated ([1]).
+  core::Object* opponent = screen->find("Opponent");
+  gm.opponentPlayersSets[0] = TolviSDK::node("Searching", opponent, {{0, 0}, {300, 380}});
+  gm.opponentPlayersSets[1] = TolviSDK::node("Found", opponent, {{0, 0}, {300, 380}}, false);
+  gm.profileAmimation = &TolviSDK::picture(art, "ProfileAnimation", gm.opponentPlayersSets[0].get(), "Searching",
+                                          {{0, 60}, {220, 220}})->object();
+  gm.nametextAnimation = &TolviSDK::label(art, "NameAnimation", gm.opponentPlayersSets[0].get(), "Searching...",
+                                          {{0, -130}, {300, 60}})->object();
+  gm.entryFeeTxt = TolviSDK::label(art, "EntryFee", screen, "", {{0, -300}, {600, 70}}, {.size = 44, .bold = true});
+  gm.roundTimerTxt = TolviSDK::label(art, "RoundTimer", screen, "", {{0, -500}, {300, 120}}, {.size = 96, .bold = true});
+  gm.roundTimerTxt->object().setActive(false);
+}
+
+DominoesPlayers* buildPlace(TolviSDK::SceneArt& art, core::Object* board, const std::string& name, float y, bool opponent,
+                            const std::shared_ptr<ui::Sprite>& defaultImage) {
+  core::Object* object = TolviSDK::node(name, board, {{0, y}, {1040, 200}});
+  auto* place = object->addComponent<DominoesPlayers>();
+  place->IsOpponent = opponent;
+  place->defaultImage = defaultImage;
+  place->profileImage = TolviSDK::picture(art, "ProfileImage", object, "Profile", {{-420, 0}, {150, 150}});
+  place->Username = TolviSDK::label(art, "Username", object, "", {{-200, 40}, {260, 50}}, {.size = 32});
+  place->ScoreText = TolviSDK::label(art, "ScoreText", object, "Points : 0", {{-200, -20}, {260, 50}}, {.size = 28});
+  place->TurnTimer = TolviSDK::node("TurnTimer", object, {{-420, 0}, {170, 170}}, false);
+  place->timerImage = TolviSDK::picture(art, "Ring", place->TurnTimer.get(), "TimerRing", {{0, 0}, {170, 170}});
+  place->turnTimerTxt = TolviSDK::label(art, "Seconds", place->TurnTimer.get(), "", {{0, -110}, {120, 50}});
+  if (opponent) {
+    place->opponentDice = &TolviSDK::picture(art, "OpponentDice", object, "PileBack", {{250, 0}, {90, 140}})->object();
+    place->opponentDiceTextCounter = TolviSDK::label(art, "Count", place->opponentDice.get(), "", {{0, 0}, {90, 60}});
+    place->opponentDice->setActive(false);
+  } else {
+    place->BoradTxt = TolviSDK::label(art, "BoardText", object, "", {{160, 60}, {300, 44}}, {.size = 28});
+    place->BoneyardTxt = TolviSDK::label(art, "BoneyardText", object, "", {{160, 10}, {300, 44}}, {.size = 28});
+    place->TimerTxt = TolviSDK::label(art, "TimerText", object, "", {{160, -40}, {300, 44}}, {.size = 28});
+  }
+  return place;
+}
+
+void buildSettings(TolviSDK::SceneArt& art, DominoesSettingManager& settings, const DominoesSceneSettings& values,
+                   core::Object* root, core::Object* sounds) {
+  core::Object* panel = TolviSDK::node("Settings", root, {{0, 0}, {800, 700}}, false);
+  const std::string names[3] = {values.soundToggleName, std::string(kMusicToggle), values.vibrationToggleName};
+  for (int i = 0; i < 3; ++i) {
+    SettingButton& toggle = settings.settingButton[static_cast<std::size_t>(i)];
+    toggle.buttonName = names[i];
+    toggle.sprites = {art.sprite("ToggleOn"), art.sprite("ToggleOff")};
+    toggle.clickButton = TolviSDK::button(art, names[i], panel, "ToggleOn", {{200, 200.f - 150.f * i}, {160, 80}});
+    toggle.buttonImage = toggle.clickButton->object().getComponent<ui::Image>();
+    TolviSDK::label(art, names[i] + "Label", panel, names[i], {{-150, 200.f - 150.f * i}, {360, 60}});
+  }
+  for (const char* sound : kSounds) settings.settingButton[0].audioSource.push_back(soundPlayer(art, sounds, sound, false));
+  settings.settingButton[1].audioSource.push_back(soundPlayer(art, sounds, "BackgroundMusic", true));
+  settings.audioSource = soundPlayer(art, sounds, "SettingButton", false);
+
+  core::Object* howTo = TolviSDK::node("HowToPlay", root, {{0, 0}, {1000, 1400}}, false);
+  settings.howToPlayObj = howTo;
+  for (int page = 0; page < 4; ++page) {
+    core::Object* p = TolviSDK::node("Page" + std::to_string(page), howTo, {{0, 100}, {900, 1000}}, page == 0);
+    TolviSDK::picture(art, "Picture", p, "HowToPlay" + std::to_string(page), {{0, 0}, {900, 1000}});
+    settings.pages.push_back(p);
+    settings.pageIndicter.push_back(
+        TolviSDK::picture(art, "Indicator" + std::to_string(page), howTo, "Dot", {{-90.f + 60.f * page, -480}, {30, 30}}));
+  }
+  settings.indicterSprites = {art.sprite("DotOn"), art.sprite("DotOff")};
+  settings.pointTxt = TolviSDK::label(art, "Points", howTo, "", {{0, 560}, {900, 80}});
+  settings.nextPage = TolviSDK::button(art, "Next", howTo, "Arrow", {{400, -600}, {120, 100}}, ">");
+  settings.previsePage = TolviSDK::button(art, "Previous", howTo, "Arrow", {{-400, -600}, {120, 100}}, "<");
+  settings.settingHowToPlay = TolviSDK::button(art, "HowToPlayButton", panel, "Button", {{0, -300}, {400, 90}}, "How to play");
+}
+
+void buildPopups(TolviSDK::SceneArt& art, DominoesShowPopupManager& popups, DominoesGameManager& gm,
+                 DominoesReconnectionManager& rejoin, core::Object* layer) {
+  popups.toastPopup = TolviSDK::node("ToastPopup", layer, {{0, -700}, {900, 120}}, false);
+  TolviSDK::picture(art, "Background", popups.toastPopup.get(), "Toast", {{0, 0}, {900, 120}}, kPanelGrey);
+  popups.toastMessage = TolviSDK::label(art, "Message", popups.toastPopup.get(), "", {{0, 0}, {860, 100}});
+  popups.popupObject = TolviSDK::node("CommonPopup", layer, {{0, 0}, {900, 600}}, false);
+  TolviSDK::picture(art, "Background", popups.popupObject.get(), "Popup", {{0, 0}, {900, 600}}, kPanelGrey);
+  popups.popupMessage = TolviSDK::label(art, "Message", popups.popupObject.get(), "", {{0, 80}, {820, 300}});
+  popups.okayButton = TolviSDK::button(art, "OK", popups.popupObject.get(), "Button", {{0, -200}, {300, 100}}, "OK");
+  gm.noInternetPopup = TolviSDK::node("NoInternetPopup", layer, {{0, 0}, {900, 500}}, false);
+  TolviSDK::picture(art, "Background", gm.noInternetPopup.get(), "Popup", {{0, 0}, {900, 500}}, kPanelGrey);
+  TolviSDK::label(art, "Message", gm.noInternetPopup.get(), "No internet connection", {{0, 0}, {820, 120}});
+  rejoin.reconnetionLoading = TolviSDK::node("ReconnectionLoading", layer, {{0, 0}, {1080, 1920}}, false);
+  TolviSDK::picture(art, "Background", rejoin.reconnetionLoading.get(), "Loading", {{0, 0}, {1080, 1920}},
+                    core::Color{0, 0, 0, 0.7f});
+  TolviSDK::label(art, "Message", rejoin.reconnetionLoading.get(), "Reconnecting...", {{0, 0}, {800, 100}});
+  popups.allPopup = {popups.toastPopup, popups.popupObject};
+}
+
+}  // namespace
+
+void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
+  const DominoesSceneSettings values = DominoesSceneSettings::read(context.settings);
+  auto bundle = tolvi::bundle::sceneBundleFor(context.name);
+  TolviSDK::SceneArt art(bundle, "Dominoes");
+
+  // Kept across reloads: the first copy stays, a later one destroys itself before it wakes.
+  auto* logSaver = core::Object::create("Tolvi_CustomLogSaver")->addComponent<Tolvi_CustomLogSaver>();
+  logSaver->logFileName = values.logFileName;
+  logSaver->writeToFile = values.writeLogFile;
+
+  core::Object* root = buildCanvas();
+  // Tints for the art's stand-ins: without the pictures, white texts stay readable.
+  TolviSDK::picture(art, "Background", root, "Background", {{0, 0}, {1080, 1920}}, kTableGreen);
+  auto* gm = core::Object::create("DominoesGameManager", root)->addComponent<DominoesGameManager>();
+  if (table != nullptr) gm->table = table;
+  gm->defaultImage = art.sprite("DefaultProfile");
+  core::Object* screens = TolviSDK::filler("Screens", root);
+  for (std::string_view name : {kSplashScreen, kMatchMakingScreen, kGameBoardScreen}) {
+    core::Object* screen = TolviSDK::filler(std::string(name), screens, false);
+    gm->gameScreens.push_back(screen);
+  }
+  core::Object* splash = screens->find(std::string(kSplashScreen));
+  TolviSDK::label(art, "Title", splash, "Dominoes", {{0, 200}, {900, 160}}, {.size = 120, .bold = true});
+  TolviSDK::label(art, "Loading", splash, "Loading...", {{0, -200}, {600, 80}});
+  buildMatchMaking(art, *gm, screens->find(std::string(kMatchMakingScreen)));
+
+  core::Object* board = screens->find(std::string(kGameBoardScreen));
+  gm->DominoesPlayer = buildPlace(art, board, "DominoesPlayer", -820, false, gm->defaultImage);
+  gm->OpponentPlayer = buildPlace(art, board, "OpponentPlayer", 820, true, gm->defaultImage);
+
+  // The board: the chain under the board screen; its own plays go out through the connection. Our
+  // portrait canvas (ratio 1.78) is one of the tall screens.
+  core::Object* patternParent = TolviSDK::node("PatternParent", board, {{0, 80}, {1000, 1300}});
+  auto* chain = core::Object::create("DominoesPatternManager", root)->addComponent<DominoesPatternManager>();
+  chain->PatternParent = patternParent;
+  chain->ApplyScreenRatio(1920, 1080);
+  chain->sendThrow = [](const std::string& request) {
+    if (auto* connection = DominoesSocketConnection::instance()) connection->SendEventData(request, DominoesEvents::USER_THROW_PILE);
+  };
+
+  auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
+  requests->isGameRunOnSDK = values.isGameRunOnSDK;
+  requests->tovik = values.tovik;
+  requests->developerSignUp = {values.developerGameId, values.developerDeviceId};
+  core::Object::create("DominoesSocketEventReceiver")->addComponent<DominoesSocketEventReceiver>();
+
+  auto* monitor = core::Object::create("DominoesInternetHandler", root)->addComponent<DominoesInternetHandler>();
+  monitor->PongTimer = values.PongTimer;
+  monitor->PING_INTERVAL = values.PING_INTERVAL;
+  monitor->firstRequestDelay = values.firstRequestDelay;
+  monitor->totalErrorCounter = values.totalErrorCounter;
+  monitor->totalbadDelayCounter = values.totalbadDelayCounter;
+  monitor->networkIcone = TolviSDK::picture(art, "NetworkIcon", board, "NetworkGood", {{470, 900}, {80, 80}});
+  for (auto [sprite, name] : {std::pair{&monitor->goodSprite, "NetworkGood"}, {&monitor->normal1Sprite, "NetworkNormal1"},
+                              {&monitor->normal2Sprite, "NetworkNormal2"}, {&monitor->lowSprite, "NetworkLow"},
+                              {&monitor->badSprite, "NetworkBad"}, {&monitor->noInternetSprite, "NetworkNone"}}) {
+    *sprite = art.sprite(name);
+  }
+
+  core::Object* sounds = core::Object::create("Sounds", root);
+  auto* settings = core::Object::create("DominoesSettingManager", root)->addComponent<DominoesSettingManager>();
+  core::Object* popupLayer = &TolviSDK::layer("Popups", root, 10, true)->object();
+  buildSettings(art, *settings, values, popupLayer, sounds);
+  auto* popups = core::Object::create("DominoesShowPopupManager", root)->addComponent<DominoesShowPopupManager>();
+  auto* rejoin = core::Object::create("DominoesReconnectionManager", root)->addComponent<DominoesReconnectionManager>();
+  buildPopups(art, *popups, *gm, *rejoin, popupLayer);
+
+  // Made last, so the game manager has woken when it wakes; kept across reloads like the saver.
+  auto* connection = core::Object::create("DominoesSocketConnection")->addComponent<DominoesSocketConnection>();
+  connection->isGameRunOnSDK = values.isGameRunOnSDK;
+  if (!values.isGameRunOnSDK) connection->SocketUrl = values.SocketUrl;
+  connection->SocketTimeout = values.SocketTimeout;
+  connection->signUpAnswerSeconds = values.signUpAnswerSeconds;
+}
+
+void registerDominoesScene(core::SceneManager& scenes) {
+  scenes.registerScene(std::string(kDominoesScene), [](core::SceneContext& context) { buildDominoesScene(context); });
+}
+
+}  // namespace Dominoes

@@ -1,0 +1,44 @@
+'use strict';
+// Every delay of the Dominoes server, in milliseconds, and the table settings (the shared rules of
+// timers, settings, paces and the demo are in common/settings.js).
+
+const common = require('../../common/settings');
+
+const HUMAN_TIMERS = {
+  opponentJoin: 2000, // the new-table answer with a free seat → JOIN_TABLE of the bot
+  roundStart: 5000, // ROUND_TIMER_STARTED's countdown ("timer" in seconds)
+  lockIn: 1000, // ROUND_TIMER_STARTED → LOCK_IN_PERIOD
+  popupAfterSignUp: 0, // the sign-up answer → a commonPopup whose OK quits (0: never)
+  pingInterval: 25000, // Engine.IO ping interval
+  pingTimeout: 20000, // Engine.IO ping timeout
+};
+
+const DEFAULT_SETTINGS = {
+  seat: 0, // the client's seat in the sign-up answer, 0 or 1
+  opponent: 'later', // the other seat: "later" (free, then JOIN_TABLE), "seated" (in the answer), "never" (stays free)
+  seats: 'two', // the answer's seats list: "two", or "one" (the client's seat alone)
+  holdStart: false, // ROUND_TIMER_STARTED waits for the command "start"
+  bootValue: '10', // the entry fee the answer shows
+  winningScores: 100,
+  tableId: '', // the next table's id; empty makes one
+  opponentName: 'Kabirdas',
+  opponentPicture: '',
+  logHeartbeats: false, // the heartbeat requests get their stdout lines too
+};
+
+const TABLES = {
+  humanTimers: HUMAN_TIMERS,
+  keepHuman: ['pingInterval', 'pingTimeout'],
+  defaultSettings: DEFAULT_SETTINGS,
+  choices: { opponent: ['later', 'seated', 'never'], seats: ['two', 'one'] },
+  demo: {
+    usage: 'human pace, an opponent who joins after 2 s and a 5 s round countdown',
+    settings: {},
+  },
+};
+
+function applyChanges(target, defaults, changes) {
+  return common.applyChanges(target, defaults, changes, TABLES);
+}
+
+module.exports = { HUMAN_TIMERS, DEFAULT_SETTINGS, TABLES, applyChanges, seconds: common.seconds };

@@ -1,0 +1,166 @@
+'use strict';
+// The self-test of the scripted Dominoes server: the sign-up answers and the table's first
+// messages, the checks of the requests, the heartbeat modes and the hostile table, against a
+// socket.io client that decodes the game's envelope. `node dominoes/selftest.js [name fragment]`.
+
+const assert = require('assert');
+const path = require('path');
+const { io } = require('socket.io-client');
+const harness = require('../common/selftest_harness');
+const { EVENTS } = require('./lib/records');
+const { Board } = require('./lib/board');
+
+const SCRIPT = path.join(__dirname, 'server.js');
+const FAST = ['--pace', 'fast'];
+
+const HOST_SIGNUP = {
+  acessToken: 'selftest-token', minPlayer: '2', noOfPlayer: '2', lobbyId: 'lobby', isUseBot: true, entryFee: '10',
+  moneyMode: 'RealMoney', totalRound: 5, winningAmount: '18', userName: 'Asha', userId: 'user-asha', profilePic: '',
+  gameId: 'game', isFTUE: false, isPlay: true, latitude: '0', longitude: '0', projectType: 'TOLVI', gameModeId: 'm',
+  fromBack: false, deviceId: 'device',
+};
+
+function client(server, { auth = { token: 'selftest-token' } } = {}) {
+  const socket = io(server.url(), { transports: ['websocket'], auth, reconnection: false });
+  const feed = new harness.Feed('message');
+  const decode = (arg) => {
+    try {
+      return JSON.parse(arg.data);
+    } catch {
+      return null;
+    }
+  };
+  for (const en of EVENTS) socket.on(en, (arg) => feed.push({ en, arg, data: arg && typeof arg.data === 'string' ? decode(arg) : null }));
+  return {
+    socket,
+    feed,
+    connected: new Promise((resolve) => socket.on('connect', resolve)),
+    message: (en, ms) => feed.waitFor((m) => m.en === en, { label: en, ms }),
+    send: (en, data) => socket.emit(en, JSON.stringify({ data })),
+    signUp: (data = {}) => new Promise((resolve) => socket.emit('SIGNUP', JSON.stringify({ data: { ...HOST_SIGNUP, ...data } }), (answer) => resolve(JSON.parse(answer)))),
+    close: () => socket.close(),
+  };
+}
+
+function withServer(args, body) {
+  return harness.withServer(SCRIPT, args, body, client);
+}
+
+module.exports = {
+  async theBoardRulesOpenEndsTheSpinnerAndItsArms() {
+    const b = new Board();
+    const steps = [
+      [{ oldPile: '5-5', newPile: '5-5', position: 'Middle' }, { left: 5, right: 5, up: -1, down: -1 }],
+      [{ oldPile: '5-5', newPile: '5-2', position: 'right' }, { left: 5, right: 2, up: -1, down: -1 }],
+      [{ oldPile: '5-5', newPile: '5-1', position: 'left' }, { left: 1, right: 2, up: 5, down: 5 }],
+      [{ oldPile: '5-5', newPile: '5-3', position: 'up' }, { left: 1, right: 2, up: 3, down: 5 }],
+      [{ oldPile: '5-5', newPile: '6-5', position: 'down' }, { left: 1, right: 2, up: 3, down: 6 }],
+      [{ oldPile: '5-2', newPile: '2-2', position: 'right' }, { left: 1, right: 2, up: 3, down: 6 }],
+    ];
+    for (const [play, ends] of steps) {
+      assert.strictEqual(b.apply(play), null, JSON.stringify(play));
+      assert.deepStrictEqual(b.openEnds(), ends, JSON.stringify(play));
+    }
+    assert.strictEqual(b.spinner.tile, '5-5', 'a later double is no spinner');
+    assert.strictEqual(b.total(), 1 + 4 + 3 + 6);
+    const refused = [
+      { oldPile: '2-2', newPile: '4-4', position: 'right' },
+      { oldPile: '5-1', newPile: '1-6', position: 'right' },
+      { oldPile: '5-1', newPile: '7-1', position: 'left' },
+      { oldPile: '5-1', newPile: '1-5', position: 'left' },
+      { oldPile: '5-1', newPile: '1-4', position: 'sideways' },
+    ];
+    for (const play of refused) assert.ok(b.apply(play), `refused: ${JSON.stringify(play)}`);
+    assert.deepStrictEqual(b.openEnds(), steps[steps.length - 1][1], 'a refused throw changes nothing');
+    const first = new Board();
+    assert.ok(first.apply({ oldPile: '6-6', newPile: '6-3', position: 'Middle' }), 'the first tile names itself twice');
+    assert.strictEqual(first.apply({ oldPile: '6-3', newPile: '6-3', position: 'Middle' }), null);
+    const armFirst = new Board();
+    for (const play of steps.slice(0, 3)) armFirst.apply(play[0]);
+    assert.ok(armFirst.apply({ oldPile: '5-5', newPile: '5-3', position: 'down' }), 'the first arm tile goes up');
+    assert.strictEqual(Board.reported(armFirst, { oldPile: '5-5', position: 'down' }), 'up');
+  },
+
+  async aNewTableSeatsTheClientThenTheOpponentJoinsAndTheRoundCountsDown() {
+    await withServer(FAST, async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      const answer = await c.signUp();
+      const info = answer.data.GAME_TABLE_INFO;
+      assert.strictEqual(answer.data.SIGNUP.userId, 'user-asha');
+      assert.strictEqual(info.isRejoin, false);
+      assert.deepStrictEqual(info.seats.map((s) => s.userId), ['user-asha', undefined]);
+      const join = await c.message('JOIN_TABLE');
+      assert.strictEqual(join.data.playerDetail.seatIndex, 1);
+      assert.strictEqual(join.arg.data.constructor, String, 'every message carries its data as a JSON text');
+      assert.strictEqual((await c.message('ROUND_TIMER_STARTED')).data.timer, 1);
+      await c.message('LOCK_IN_PERIOD');
+      const line = await server.waitLine((l) => l.event === 'request' && l.name === 'SIGNUP');
+      assert.strictEqual(line.problems, undefined, JSON.stringify(line.problems));
+    });
+  },
+
+  async theSeatSettingsShapeTheAnswer() {
+    await withServer([...FAST, '--set', 'seat=1,opponent=seated'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      const info = (await c.signUp()).data.GAME_TABLE_INFO;
+      assert.deepStrictEqual(info.seats.map((s) => s.userId), ['bot-kabir', 'user-asha']);
+      await c.message('ROUND_TIMER_STARTED');
+      assert.ok(await c.feed.quiet((m) => m.en === 'JOIN_TABLE', 100));
+    });
+    await withServer([...FAST, '--set', 'seats=one,opponent=never'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      assert.strictEqual((await c.signUp()).data.GAME_TABLE_INFO.seats.length, 1);
+    });
+  },
+
+  async requestsAreCheckedAgainstTheirShapes() {
+    await withServer(FAST, async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      c.send('LEAVE_TABLE', { tableId: 't', extra: 1 });
+      const leave = await server.waitLine((l) => l.event === 'request' && l.name === 'LEAVE_TABLE');
+      assert.ok(leave.problems.some((p) => p.includes('extra')), JSON.stringify(leave.problems));
+      await c.signUp({ fromBack: 'yes' });
+      const signUp = await server.waitLine((l) => l.event === 'request' && l.name === 'SIGNUP');
+      assert.ok(signUp.problems.some((p) => p.includes('fromBack')), JSON.stringify(signUp.problems));
+      c.send('USER_THROW_PILE', { oldPile: '6-6', newPile: '6-6', position: 'Middle' });
+      const play = await server.waitLine((l) => l.event === 'request' && l.name === 'USER_THROW_PILE');
+      assert.strictEqual(play.problems, undefined, 'the first tile goes without connectPile');
+    });
+  },
+
+  async theHeartbeatIsAnsweredHeldAndSilenced() {
+    await withServer(FAST, async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      c.send('HEART_BEAT', { tovik: '123' });
+      await c.message('HEART_BEAT');
+      await server.command({ cmd: 'hbHold', hold: true });
+      c.feed.items.length = 0;
+      c.send('HEART_BEAT', { tovik: '123' });
+      assert.ok(await c.feed.quiet((m) => m.en === 'HEART_BEAT', 150));
+      assert.strictEqual((await server.command({ cmd: 'hbHold', hold: false })).released, 1);
+      await c.message('HEART_BEAT');
+      await server.command({ cmd: 'heartbeat', mode: 'silent' });
+      c.feed.items.length = 0;
+      c.send('HEART_BEAT', { tovik: '123' });
+      assert.ok(await c.feed.quiet((m) => m.en === 'HEART_BEAT', 150));
+    });
+  },
+
+  async popupsAndHostileMessagesGoOut() {
+    await withServer(FAST, async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      await server.command({ cmd: 'popup', popupType: 'toastPopup', message: 'Hello', action: '' });
+      assert.strictEqual((await c.message('SHOW_POPUP')).data.message, 'Hello');
+      const sent = await server.command({ cmd: 'hostile' });
+      assert.ok(sent.sent.includes('data as an object') && sent.sent.includes('pip past six'));
+    });
+  },
+};
+
+if (require.main === module) harness.runSuites([module.exports], process.argv[2]);
