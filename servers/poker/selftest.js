@@ -107,7 +107,7 @@ function playOwnSeat(c, choose) {
 const CASES = {
   requests: async () => requests(),
   'hands and pots': async () => hands(),
-  'a whole hand to the showdown and the next hand': () => withServer(['--set', 'players=3,seed=4'], async (server) => {
+  'a whole hand to the showdown and the next hand': () => withServer(['--set', 'players=3,seed=4', '--timer', 'showdownBase=10,showdownPerWinner=10'], async (server) => {
     const c = client(server.port, { text: signUpText({ mode: 'texas', limitType: 'noLimit' }) });
     c.answers = [];
     playOwnSeat(c, (turn) => (turn.playButtonActive.check ? ['CHECK'] : ['CALL', turn.needToCallAmount]));
@@ -129,7 +129,7 @@ const CASES = {
       c.close();
     }
   }),
-  'six seats play hands with all-ins and side pots': () => withServer(['--set', 'players=6,seed=9,balance=60'], async (server) => {
+  'six seats play hands with all-ins and side pots': () => withServer(['--set', 'players=6,seed=9,balance=60', '--timer', 'showdownBase=10,showdownPerWinner=10'], async (server) => {
     const c = client(server.port, { text: signUpText({ mode: 'omahaFive', limitType: 'noLimit' }) });
     c.answers = [];
     let turns = 0;
@@ -152,6 +152,17 @@ const CASES = {
       }
       const sides = c.messages.items.filter((m) => m.en === 'COLLECT_POT').some((m) => m.data.data.sidePotList.length > 1);
       assert.ok(sides, 'a side pot in four hands');
+    } finally {
+      c.close();
+    }
+  }),
+  'the client is sent away after its hands': () => withServer(['--set', 'players=2,leaveAfterHands=1', '--timer', 'turn=50,showdownBase=10'], async (server) => {
+    const c = client(server.port, { text: signUpText({ mode: 'texas', limitType: 'noLimit' }) });
+    try {
+      await c.signUp();
+      const leave = await c.messages.waitFor((m) => m.en === 'LEAVE_TABLE', { ms: 10000 });
+      assert.deepStrictEqual(leave.data.data, { seatIndex: 2, playerLeave: true, isAppKill: true, msg: 'LEFT' });
+      assert.strictEqual(c.messages.items.filter((m) => m.en === 'WINNER_DECLARE').length, 1);
     } finally {
       c.close();
     }

@@ -33,6 +33,7 @@ const DEFAULT_SETTINGS = {
   holdRound: false, // the round timer waits for the command "start"
   holdTurns: false, // the client's turns never time out
   holdHands: false, // after a hand the next one waits for the command "next"
+  leaveAfterHands: 0, // after this many hands the client is sent away (its own LEAVE_TABLE); 0 never
   signupAck: 'normal', // the sign-up's acknowledgement: normal, empty "data", no "data", no JSON, or no table object
   quoteTexts: false, // every message text goes out wrapped in double quotes
   tableId: '', // the next table's id; empty makes one
@@ -43,7 +44,8 @@ const DEFAULT_SETTINGS = {
 
 const TABLES = {
   humanTimers: HUMAN_TIMERS,
-  keepHuman: ['turn', 'pingInterval', 'pingTimeout'],
+  // The client's turns, and the showdown the client plays out on its own clock before the next hand.
+  keepHuman: ['turn', 'pingInterval', 'pingTimeout', 'showdownBase', 'showdownPerWinner'],
   defaultSettings: DEFAULT_SETTINGS,
   choices: {
     mode: ['signup', 'texas', 'omaha', 'omahaFive'],

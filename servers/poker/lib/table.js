@@ -201,6 +201,14 @@ class Table {
     this.phase = 'handOver';
     this.handsPlayed = (this.handsPlayed || 0) + 1;
     output.line({ event: 'table', tableId: this.id, phase: 'handOver', hands: this.handsPlayed });
+    const leaveAfter = this.settings.leaveAfterHands;
+    if (leaveAfter > 0 && this.handsPlayed >= leaveAfter) {
+      this.after(waitMs, () => {
+        this.send('LEAVE_TABLE', { seatIndex: this.ownSeat, playerLeave: true, isAppKill: true, msg: 'LEFT' });
+        this.close('the client was sent away');
+      });
+      return;
+    }
     if (this.settings.holdHands) return;
     this.after(waitMs, () => this.nextHand());
   }
