@@ -125,6 +125,11 @@ const CASES = {
       const boards = c.messages.items.filter((m) => m.en === 'SHOW_COMMUNITY_CARD').map((m) => m.data.data.boardCardIndex);
       if (record.allPlayerCard.length > 0) assert.deepStrictEqual(boards.flat(), [0, 1, 2, 3, 4]);
       await c.messages.waitFor((m) => m.en === 'ACTIVE_PLAYER_LIST', { from: c.messages.items.indexOf(winner) + 1, label: 'the next hand' });
+      c.socket.emit('PREVIOUS_GAME_HISTORY', '{"data":{}}', () => {});
+      const history = await c.messages.waitFor((m) => m.en === 'PREVIOUS_GAME_HISTORY');
+      const hand = history.data.data[0];
+      assert.strictEqual(hand.potAmount, potTotal);
+      assert.strictEqual(hand.winnerPlayers.length + hand.lostPlayers.length + hand.foldPlayers.length, 3);
     } finally {
       c.close();
     }

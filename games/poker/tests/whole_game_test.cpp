@@ -122,5 +122,35 @@ TEST_F(WholeGame, TwoHandsFromTheSignUpToTheHostQuit) {
   EXPECT_TRUE(w().log.clean(kAccessToken));
 }
 
+TEST_F(WholeGame, TheHistoryOfAFoldedHandAndASwitchToAnotherTable) {
+  ASSERT_TRUE(waitTurnOrWinner());
+  if (!t().isWinnerReceived) bar().FoldFunction();
+  finishShowdown();
+  // The history panel lists the hand: its prize pool first, the own seat among the folded.
+  w().gm().OnClickPREVIOUS_GAME_HISTORYButton();
+  ASSERT_TRUE(w().playUntil([&] { return t().historyPanelShown; }));
+  const std::vector<HistoryRow>& rows = t().historyRows;
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_TRUE(rows[0].prizePool);
+  EXPECT_EQ(rows[0].text.rfind("PRIZE POOL : ", 0), 0u);
+  if (w().receiver().previousGameHistory.data.at(0).foldPlayers.size() > 0) {
+    EXPECT_EQ(rows.back().handType, "FOLD");
+    EXPECT_TRUE(rows.back().cards.empty());
+  }
+  // The switch: 1 s, SWITCH_TABLE, a new table seated round the own seat.
+  const std::string before = w().receiver().getGameTableInfo.tableId.str();
+  w().gm().OnClickSwitch_TableButton();
+  EXPECT_TRUE(t().preloaderShown);
+  EXPECT_FALSE(t().switchTableInteractable);
+  ASSERT_TRUE(w().playUntil([&] { return s.count("request", "SWITCH_TABLE") == 1; }));
+  ASSERT_TRUE(w().playUntil([&] { return w().receiver().getGameTableInfo.tableId.str() != before; }));
+  EXPECT_FALSE(t().historyPanelShown);
+  EXPECT_TRUE(t().switchTableInteractable);
+  EXPECT_EQ(t().playerList[0].playerID, kUserId);
+  ASSERT_TRUE(w().playUntil([&] { return !t().playerList[0].card[1].face.empty(); }));
+  EXPECT_EQ(s.count("connection"), 1u);
+  EXPECT_EQ(s.count("signup"), 1u);
+}
+
 }  // namespace
 }  // namespace Merge_Poker::testing

@@ -179,7 +179,8 @@ class GameServer {
 
   onHistory(request) {
     request.answer({ success: true });
-    this.link.send(records.message('PREVIOUS_GAME_HISTORY', { data: [] }));
+    const history = this.table && this.table.history ? this.table.history : [];
+    this.link.send(records.message('PREVIOUS_GAME_HISTORY', { data: history }));
   }
 
   onAction(request) {

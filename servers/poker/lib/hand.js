@@ -268,6 +268,25 @@ class Hand {
     return bestHand(p.cards, this.board, { omaha: this.table.mode !== 'texas' });
   }
 
+  // The hand as PREVIOUS_GAME_HISTORY lists it: winners, losers, folded and departed players.
+  historyEntry(winnerObject, hands) {
+    const won = new Map();
+    for (const pot of winnerObject) for (const w of pot.winnerAmmount) won.set(w.seatIndex, round2((won.get(w.seatIndex) || 0) + w.amount));
+    const entry = (p) => {
+      const h = hands.get(p.seatIndex);
+      return { userId: p.userId, userName: p.username, profilePicture: p.profilePicture, winningCards: h ? h.cards : [],
+        winningType: h ? h.type : '', amount: won.get(p.seatIndex) || p.contributed || 0 };
+    };
+    const players = this.inHand();
+    return {
+      potAmount: round2(winnerObject.reduce((sum, pot) => sum + pot.potAmount, 0)),
+      winnerPlayers: players.filter((p) => won.has(p.seatIndex)).map(entry),
+      lostPlayers: players.filter((p) => !won.has(p.seatIndex) && !p.folded).map(entry),
+      foldPlayers: players.filter((p) => p.folded && p.seated).map(entry),
+      leftPlayers: players.filter((p) => p.folded && !p.seated).map(entry),
+    };
+  }
+
   showdown() {
     if (this.over) return;
     this.over = true;
@@ -313,6 +332,7 @@ class Hand {
     output.line({ event: 'winner', pots: winnerObject.map((w) => ({ amount: w.potAmount, seats: w.winner.map((x) => x.seatIndex), type: w.winner.map((x) => x.type) })),
       returned: returnAmount, balances: this.table.players.map((p) => ({ seatIndex: p.seatIndex, balance: p.balance })) });
     this.table.send('WINNER_DECLARE', record);
+    this.table.remember(this.historyEntry(winnerObject, hands));
     const entries = winnerObject.reduce((n, w) => n + w.winner.length, 0);
     this.table.handOver(this.timers.showdownBase + entries * this.timers.showdownPerWinner);
   }

@@ -195,6 +195,11 @@ class Table {
     this.hand.start();
   }
 
+  // The last hands, newest first, for PREVIOUS_GAME_HISTORY.
+  remember(entry) {
+    this.history = [entry, ...(this.history || [])].slice(0, 10);
+  }
+
   // The hand is over: the next one starts with the active player list (or waits for the command
   // "next" while `holdHands` is set).
   handOver(waitMs) {
