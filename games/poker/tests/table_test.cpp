@@ -231,6 +231,19 @@ TEST_F(TableTest, BetsShowAtTheSeatAndThePotsFollowTheServer) {
   EXPECT_EQ(t().sidePots[0].text, "\u20B9 60");
 }
 
+TEST_F(TableTest, WithoutAFreeChipTheBetShowsAtOnce) {
+  snapshot(4, {player(5, "a")});
+  const json call = {{"playAction", "CALL"}, {"seatIndex", 5}, {"callAmount", 1}, {"totalCallAmount", 1},
+                     {"remainingBalance", 999}};
+  for (int k = 0; k < Poker_TableState::kChipPool; ++k) world.receive("SHOW_MY_PLAY_ACTION", call);
+  EXPECT_EQ(t().freeChips(), 0);
+  EXPECT_FALSE(at(1).lastActionShown);
+  world.receive("SHOW_MY_PLAY_ACTION", call);
+  EXPECT_EQ(at(1).lastActionText, "CALL");
+  step(0.45);
+  EXPECT_EQ(t().freeChips(), Poker_TableState::kChipPool);
+}
+
 TEST_F(TableTest, TheDealGoesRoundOncePerCardAndTurnsTheOwnCardsAfterTheLastLanding) {
   snapshot(4, {player(5, "a"), player(0, "b")});
   activeList({player(4, kUserId), player(5, "a"), player(0, "b")});
