@@ -54,7 +54,8 @@ TEST(PokerPlayer, TwoHandsEndInTheHostQuitAndItsResult) {
   std::ifstream file(folder.file("data") + "/PokerLog.txt");
   std::stringstream saved;
   saved << file.rdbuf();
-  EXPECT_NE(saved.str().find("SendData || SIGNUP"), std::string::npos);
+  // The file is made anew 0.2 s after the scene starts, so the hands are in it.
+  EXPECT_NE(saved.str().find("USER_TURN_STARTED"), std::string::npos);
   EXPECT_NE(saved.str().find("WINNER_DECLARE"), std::string::npos);
   EXPECT_EQ(saved.str().find(token), std::string::npos);
 }
