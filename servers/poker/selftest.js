@@ -8,6 +8,8 @@ const { io } = require('socket.io-client');
 const harness = require('../common/selftest_harness');
 const { readRequest, SIGNUP_HEAD, SIGNUP_TAIL } = require('./lib/requests');
 const records = require('./lib/records');
+const { bestHand } = require('./lib/hand_rank');
+const { splitPots } = require('./lib/pots');
 
 const SCRIPT = path.join(__dirname, 'server.js');
 
@@ -63,8 +65,132 @@ function client(port, { text = signUpText(), token = 'tok' } = {}) {
 const ROAD = ['ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD', 'ACTIVE_PLAYER_LIST', 'CHOOSE_DEALER', 'COLLECT_BOOT_VALUE',
   'SHOW_MY_CARDS', 'USER_TURN_STARTED'];
 
+function hands() {
+  const table = [
+    // hole, board, omaha, type, the five
+    [['AS', 'KS'], ['QS', 'JS', 'TS', '2D', '3C'], false, 'Royal Flush', ['AS', 'KS', 'QS', 'JS', 'TS']],
+    [['AS', '2D'], ['3C', '4H', '5S', 'KD', 'KC'], false, 'Straight', ['AS', '2D', '3C', '4H', '5S']],
+    [['7H', '7D'], ['7C', 'KD', 'KC', '2S', '3S'], false, 'Full House', ['7H', '7D', '7C', 'KD', 'KC']],
+    [['2H', '3D'], ['AS', 'AD', 'KC', 'KH', 'QS'], false, 'Two Pair', ['AS', 'AD', 'KC', 'KH', 'QS']],
+    // Omaha: four spades on the board and one in the hand make no flush and no straight (exactly
+    // two from the hand, three from the board).
+    [['AS', '2D', '7C', '9H'], ['KS', 'QS', 'JS', 'TS', '3H'], true, 'High Card', ['AS', '9H', 'KS', 'QS', 'JS']],
+    [['AS', 'KH', '2C', '2D'], ['2S', '7H', '9D', 'JC', '4S'], true, 'Three of a Kind', ['2C', '2D', '2S', 'JC', '9D']],
+  ];
+  for (const [hole, board, omaha, type, five] of table) {
+    const best = bestHand(hole, board, { omaha });
+    assert.strictEqual(best.type, type, `${hole} ${board}`);
+    assert.deepStrictEqual([...best.cards].sort(), [...five].sort(), `${hole} ${board}`);
+    if (omaha) assert.strictEqual(best.hole.length, 2);
+  }
+  // An all-in of 50 against 200 and 200, one folded stake of 30: the main pot takes 50 from each
+  // and the folded 30, the side pot the rest of the two; the highest stake's unmatched part comes back.
+  const { returned, pots } = splitPots([
+    { seatIndex: 0, amount: 50, folded: false }, { seatIndex: 1, amount: 200, folded: false },
+    { seatIndex: 2, amount: 300, folded: false }, { seatIndex: 3, amount: 30, folded: true },
+  ]);
+  assert.deepStrictEqual(returned, { seatIndex: 2, amount: 100 });
+  assert.deepStrictEqual(pots, [{ amount: 180, eligible: [0, 1, 2] }, { amount: 300, eligible: [1, 2] }]);
+}
+
+// Plays the client's seat: `choose(turn)` names the action and amount of each own turn.
+function playOwnSeat(c, choose) {
+  c.socket.onAny((name, arg) => {
+    const body = JSON.parse(String(arg).replace(/^"+|"+$/g, ''));
+    if (body.data.en !== 'USER_TURN_STARTED' || body.data.data.seatIndex !== 2) return;
+    const [action, amount] = choose(body.data.data);
+    const data = action === 'CHECK' || action === 'FOLD' ? {} : { amount };
+    c.socket.emit(action, JSON.stringify({ data }), (answer) => c.answers.push({ action, answer: JSON.parse(answer) }));
+  });
+}
+
 const CASES = {
   requests: async () => requests(),
+  'hands and pots': async () => hands(),
+  'a whole hand to the showdown and the next hand': () => withServer(['--set', 'players=3,seed=4', '--timer', 'showdownBase=10,showdownPerWinner=10'], async (server) => {
+    const c = client(server.port, { text: signUpText({ mode: 'texas', limitType: 'noLimit' }) });
+    c.answers = [];
+    playOwnSeat(c, (turn) => (turn.playButtonActive.check ? ['CHECK'] : ['CALL', turn.needToCallAmount]));
+    try {
+      await c.signUp();
+      const winner = await c.messages.waitFor((m) => m.en === 'WINNER_DECLARE', { label: 'the winner', ms: 20000 });
+      const names = c.messages.items.map((m) => m.en);
+      assert.ok(names.includes('COLLECT_POT'));
+      assert.ok(names.includes('SHOW_MY_PLAY_ACTION'));
+      const record = winner.data.data;
+      const paid = record.winnerObject.reduce((sum, pot) => sum + pot.winnerAmmount.reduce((s, w) => s + w.amount, 0), 0);
+      const potTotal = record.winnerObject.reduce((sum, pot) => sum + pot.potAmount, 0);
+      assert.ok(Math.abs(paid - potTotal) < 0.05, `${paid} paid of ${potTotal}`);
+      assert.ok(c.answers.every((a) => a.answer.data.success === true), JSON.stringify(c.answers));
+      const boards = c.messages.items.filter((m) => m.en === 'SHOW_COMMUNITY_CARD').map((m) => m.data.data.boardCardIndex);
+      if (record.allPlayerCard.length > 0) assert.deepStrictEqual(boards.flat(), [0, 1, 2, 3, 4]);
+      await c.messages.waitFor((m) => m.en === 'ACTIVE_PLAYER_LIST', { from: c.messages.items.indexOf(winner) + 1, label: 'the next hand' });
+      c.socket.emit('PREVIOUS_GAME_HISTORY', '{"data":{}}', () => {});
+      const history = await c.messages.waitFor((m) => m.en === 'PREVIOUS_GAME_HISTORY');
+      const hand = history.data.data[0];
+      assert.strictEqual(hand.potAmount, potTotal);
+      assert.strictEqual(hand.winnerPlayers.length + hand.lostPlayers.length + hand.foldPlayers.length, 3);
+    } finally {
+      c.close();
+    }
+  }),
+  'six seats play hands with all-ins and side pots': () => withServer(['--set', 'players=6,seed=9,balance=60', '--timer', 'showdownBase=10,showdownPerWinner=10'], async (server) => {
+    const c = client(server.port, { text: signUpText({ mode: 'omahaFive', limitType: 'noLimit' }) });
+    c.answers = [];
+    let turns = 0;
+    playOwnSeat(c, (turn) => {
+      turns += 1;
+      if (turns % 3 === 0) return ['ALLIN', 0];
+      if (turn.playButtonActive.raise && turns % 2 === 0) return ['RAISE', turn.raiseStartWith];
+      return turn.playButtonActive.check ? ['CHECK'] : ['CALL', turn.needToCallAmount];
+    });
+    try {
+      await c.signUp();
+      await server.waitLine((l) => l.event === 'table' && l.phase === 'handOver' && l.hands === 4, { ms: 30000, label: 'four hands' });
+      assert.deepStrictEqual(server.jsonLines((l) => l.event === 'error'), []);
+      assert.ok(c.answers.every((a) => a.answer.data.success === true), JSON.stringify(c.answers));
+      // Chips are never made or lost: every balance and stake adds up to what the table began with.
+      let chips = 6 * 60;
+      for (const line of server.jsonLines((l) => l.event === 'winner' || l.event === 'rebuy')) {
+        if (line.event === 'rebuy') chips += line.to - line.from;
+        else assert.ok(Math.abs(line.balances.reduce((sum, b) => sum + b.balance, 0) - chips) < 0.05, JSON.stringify(line));
+      }
+      const sides = c.messages.items.filter((m) => m.en === 'COLLECT_POT').some((m) => m.data.data.sidePotList.length > 1);
+      assert.ok(sides, 'a side pot in four hands');
+    } finally {
+      c.close();
+    }
+  }),
+  'the client is sent away after its hands': () => withServer(['--set', 'players=2,leaveAfterHands=1', '--timer', 'turn=50,showdownBase=10'], async (server) => {
+    const c = client(server.port, { text: signUpText({ mode: 'texas', limitType: 'noLimit' }) });
+    try {
+      await c.signUp();
+      const leave = await c.messages.waitFor((m) => m.en === 'LEAVE_TABLE', { ms: 10000 });
+      assert.deepStrictEqual(leave.data.data, { seatIndex: 2, playerLeave: true, isAppKill: true, msg: 'LEFT' });
+      assert.strictEqual(c.messages.items.filter((m) => m.en === 'WINNER_DECLARE').length, 1);
+    } finally {
+      c.close();
+    }
+  }),
+  'a raise past the pot limit and a turn out of order are refused': () => withServer(['--set', 'players=2,ownSeat=2'], async (server) => {
+    const c = client(server.port, { text: signUpText({ mode: 'omaha', limitType: 'potLimit' }) });
+    try {
+      await c.signUp();
+      const early = await new Promise((resolve) => c.socket.emit('CHECK', '{"data":{}}', (a) => resolve(JSON.parse(a))));
+      assert.strictEqual(early.data.success, false);
+      const turn = await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.data.seatIndex === 2);
+      const t = turn.data.data;
+      assert.ok(t.maxRaiseAmount < t.balance);
+      const over = await new Promise((resolve) => c.socket.emit('RAISE', JSON.stringify({ data: { amount: t.maxRaiseAmount + 1 } }), (a) => resolve(JSON.parse(a))));
+      assert.strictEqual(over.data.success, false);
+      const ok = await new Promise((resolve) => c.socket.emit('RAISE', JSON.stringify({ data: { amount: t.maxRaiseAmount } }), (a) => resolve(JSON.parse(a))));
+      assert.strictEqual(ok.data.success, true);
+      const shown = await c.messages.waitFor((m) => m.en === 'SHOW_MY_PLAY_ACTION' && m.data.data.seatIndex === 2);
+      assert.strictEqual(shown.data.data.callAmount, t.maxRaiseAmount);
+    } finally {
+      c.close();
+    }
+  }),
   'the road of a hand, four-card Omaha': () => withServer(['--set', 'players=4'], async (server) => {
     const c = client(server.port);
     try {
@@ -78,7 +204,7 @@ const CASES = {
       await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED', { label: 'the first turn' });
       const names = c.messages.items.map((m) => m.en);
       assert.deepStrictEqual(names.slice(0, 2), ['JOIN_TABLE', 'JOIN_TABLE']);
-      assert.deepStrictEqual(names.slice(2), ROAD);
+      assert.deepStrictEqual(names.slice(2, 2 + ROAD.length), ROAD);
       const cards = c.messages.items.find((m) => m.en === 'SHOW_MY_CARDS').data.data.cards;
       assert.strictEqual(cards.length, 4);
       assert.strictEqual(c.messages.items[2].data.data.timer, '1');

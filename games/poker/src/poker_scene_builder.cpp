@@ -1,5 +1,7 @@
 #include "poker/poker_scene.h"
 #include "poker_network.h"
+#include "poker_table_state.h"
+#include "tolvi/core/object.h"
 
 namespace Merge_Poker {
 
@@ -9,7 +11,9 @@ namespace {
 
 void buildPokerScene(core::SceneContext& context) {
   PokerNetwork network = buildPokerNetwork(PokerSceneSettings::read(context.settings));
-  network.attachTable(PokerTable::none());
+  auto* table = core::Object::create("Poker_Table")->addComponent<Poker_TableState>();
+  network.attachTable(*table);
+  table->onGone = [network] { network.attachTable(PokerTable::none()); };
 }
 
 }  // namespace

@@ -564,6 +564,8 @@ void Poker_SocketEventReceiver::OnACTIVE_PLAYER_LIST(std::string_view m) {
   state.canLoadProfile = false;
   if (!readInto(activePlayerList, m, "ACTIVE_PLAYER_LIST")) return;
   rejoinData.playarDetail = activePlayerList.playersPlayingData;
+  // The seats follow the list just received, also right after a table snapshot.
+  state.isAppKillRejoin = true;
   Poker_GameManager& manager = gm();
   manager.ActivePlayerList.clear();
   table->SitUserOnExistingTable();

@@ -51,5 +51,72 @@ TEST(PokerHostile, TheSharedTableAndTheGamesOwnBadRecords) {
   EXPECT_EQ(w.connection().socketState, SocketState::Open);
 }
 
+// The table's own bad records mid-hand, fed to the real table: card texts that name no face, seats
+// and board slots out of range, an unknown action, a showdown naming empty and unknown seats,
+// balances and raise bounds of 1e9. Each is logged or shown as it stands; the table goes on.
+TEST(PokerHostile, BadTableRecordsMidHand) {
+  ServerScene s({"--set", "players=3,holdTurns=true,holdHands=true"});
+  PokerWorld& w = s.world;
+  w.config().lobbyData.gameModeName = "NLH";
+  w.loadWithTable();
+  ASSERT_TRUE(s.seated());
+  Poker_TableState& t = *w.real;
+  ASSERT_TRUE(w.playUntil([&] { return t.footer.FoldButton.shown && t.footer.FoldButton.interactable; }));
+  const json empty = {{"seatIndex", 1}, {"currentCards", {"??", ""}}};
+  const std::vector<json> bad = {
+      {{"name", "SHOW_MY_CARDS"}, {"record", {{"cards", {"1X", "", "AS", "KS", "QS", "JS", "TS"}}}}},
+      {{"name", "SHOW_COMMUNITY_CARD"}, {"record", {{"boardCard", {"ZZ", "AS", "KS"}}, {"boardCardIndex", {-1, 7}}}}},
+      {{"name", "SHOW_COMMUNITY_CARD"}, {"record", {{"boardCard", json::array()}, {"boardCardIndex", {0, 1, 2}}}}},
+      {{"name", "SHOW_MY_PLAY_ACTION"}, {"record", {{"playAction", "SHOVE"}, {"seatIndex", 3}}}},
+      {{"name", "SHOW_MY_PLAY_ACTION"}, {"record", {{"playAction", "RAISE"}, {"seatIndex", 77}, {"callAmount", 1e9}}}},
+      {{"name", "SHOW_MY_PLAY_ACTION"},
+       {"record", {{"playAction", "CALL"}, {"seatIndex", 3}, {"callAmount", 1e9}, {"totalCallAmount", 1e9},
+                   {"remainingBalance", 1e9}, {"tempCollectedAmount", 1e9}}}},
+      {{"name", "COLLECT_POT"},
+       {"record", {{"totalPot", 1e9}, {"playerList", {{{"seatIndex", 99}, {"amount", 1e9}}}},
+                   {"sidePotList", {{{"id", ""}, {"amount", 1e9}}}}}}},
+      {{"name", "USER_TURN_STARTED"},
+       {"record", {{"seatIndex", 2}, {"time", "15"}, {"raiseStartWith", 1}, {"maxRaiseAmount", 1e9}, {"balance", 1e9},
+                   {"collectedAmount", 1e9}, {"playButtonActive", {{"raise", true}, {"fold", true}}}}}},
+  };
+  for (json command : bad) {
+    command["cmd"] = "push";
+    s.command(command);
+  }
+  ASSERT_TRUE(w.playUntil([&] { return t.footer.RaiseButton.shown && t.footer.FoldButton.interactable; }));
+  // A raise ladder over a balance of 1e9 is counted, not built.
+  t.footer.RaisePopupOpen();
+  EXPECT_GT(t.footer.sliderMax, 900000000);
+  t.footer.RaiseSliderBtnEvent("MaxBtn");
+  EXPECT_EQ(t.footer.RaiseAmountText, "All IN");
+  t.footer.RaisePopupClose();
+  EXPECT_LE(t.CardsPlaced.size(), 5u);
+  EXPECT_EQ(t.playerList[1].chipsText, "\u20B9 1000000000");
+  // A showdown naming empty and unknown seats.
+  s.command({{"cmd", "push"}, {"name", "WINNER_DECLARE"},
+             {"record", {{"allPlayerCard", {empty, {{"seatIndex", 40}}}},
+                         {"winnerObject", {{{"potAmount", 1e9}, {"winner", {{{"seatIndex", 5}, {"type", "x"}}, {{"seatIndex", 40}}}},
+                                            {"winnerAmmount", {{{"seatIndex", 5}, {"animateAmount", 1e9}}, {{"seatIndex", 40}}}}}}},
+                         {"returnAmount", {{{"seatIndex", -3}, {"amount", 1e9}}}}}}});
+  ASSERT_TRUE(w.playUntil([&] { return t.isWinnerReceived; }));
+  ASSERT_TRUE(w.playUntil([&] { return !t.isWinnerReceived; }, std::chrono::seconds(30)));
+  EXPECT_TRUE(w.log.contains("not an action: SHOVE"));
+  EXPECT_TRUE(w.log.contains("no seat shows server seat 77"));
+  EXPECT_TRUE(w.log.contains("no board slot -1"));
+  EXPECT_TRUE(w.log.contains("COLLECT_POT || no seat shows server seat 99"));
+  EXPECT_TRUE(w.log.contains("WINNER_DECLARE || no seat shows server seat 40"));
+  // The table goes on: the own seat folds the real hand, which plays out, and the next is dealt.
+  t.footer.FoldFunction();
+  ASSERT_TRUE(s.waitForCount("request", "FOLD", 1));
+  ASSERT_TRUE(w.playUntil([&] { return s.count("winner") >= 1 && t.isWinnerReceived; }));
+  ASSERT_TRUE(w.playUntil([&] { return !t.isWinnerReceived; }, std::chrono::seconds(30)));
+  s.command({{"cmd", "next"}});
+  ASSERT_TRUE(w.playUntil([&] { return !t.playerList[0].card[1].face.empty(); }));
+  EXPECT_TRUE(w.connection().socket->connected());
+  EXPECT_EQ(s.count("connection"), 1u);
+  EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::None);
+  EXPECT_TRUE(w.log.clean(kAccessToken));
+}
+
 }  // namespace
 }  // namespace Merge_Poker::testing

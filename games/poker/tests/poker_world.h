@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "poker_network.h"
+#include "poker_table_state.h"
 #include "recording_table.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/shell/tolvi_game_manager.h"
@@ -56,7 +57,10 @@ class PokerWorld {
     table.onJoin = [this](const PlayarDetail& player) { seatOne(player.seatIndex, player.userId.str()); };
   }
 
-  ~PokerWorld() { network.attachTable(PokerTable::none()); }
+  ~PokerWorld() {
+    if (real) real->onGone = nullptr;
+    network.attachTable(PokerTable::none());
+  }
 
   TolviSDK::SDKConfigData& config() { return bridge->sdkConfig.data; }
 
@@ -65,6 +69,19 @@ class PokerWorld {
     engine.scenes().registerScene("Poker_Omaha_4Card", [this, settings](tolvi::core::SceneContext&) {
       network = buildPokerNetwork(settings);
       network.attachTable(table);
+    });
+    engine.scenes().load("Poker_Omaha_4Card");
+    engine.stepFrame(0);
+  }
+
+  // The network side with the real table, as the scene builds them.
+  void loadWithTable(PokerSceneSettings settings = {}) {
+    engine.scenes().registerScene("Poker_Omaha_4Card", [this, settings](tolvi::core::SceneContext&) {
+      network = buildPokerNetwork(settings);
+      auto* t = tolvi::core::Object::create("Poker_Table")->addComponent<Poker_TableState>();
+      network.attachTable(*t);
+      t->onGone = [n = network] { n.attachTable(PokerTable::none()); };
+      real = t;
     });
     engine.scenes().load("Poker_Omaha_4Card");
     engine.stepFrame(0);
@@ -89,6 +106,11 @@ class PokerWorld {
   }
   bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     return tolvi::testkit::runUntil(engine, done, limit, 0);
+  }
+  // Frames of `dt` game seconds until `done` (the table's timings run on game time).
+  bool playUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20),
+                 double dt = 0.05) {
+    return tolvi::testkit::runUntil(engine, done, limit, dt);
   }
   // One inbound message as the socket delivers its argument.
   void receive(const nlohmann::json& message) { receiver().SocketResponse(message.dump()); }
@@ -115,6 +137,7 @@ class PokerWorld {
   tolvi::host::HostBridge& activity = scope.activity();
   tolvi::testkit::LogCapture log;
   RecordingTable table;
+  tolvi::core::Ref<Poker_TableState> real;
   PokerNetwork network;
   TolviSDK::TolviGameManager* bridge = nullptr;
 };

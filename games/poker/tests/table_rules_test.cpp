@@ -1,7 +1,8 @@
-// The table's own arithmetic: the money texts and the raise ladder.
+// The table's own arithmetic: the money texts, the raise ladder and the canvas match.
 
 #include <gtest/gtest.h>
 
+#include "poker_canvas_setting.h"
 #include "poker_money.h"
 #include "poker_raise_ladder.h"
 
@@ -56,6 +57,17 @@ TEST(PokerRaiseLadder, ClosestEntryKeepsTheLaterOnATie) {
   EXPECT_EQ(uneven.closest(15.25f), 6u);
   EXPECT_EQ(uneven.closest(15.2f), 5u);
   EXPECT_EQ(RaiseLadder(10, 10).closest(3), 0u);
+}
+
+TEST(PokerCanvas, TheMatchFitsTheWidthBelowASinglePrecisionAspectOf1Point4) {
+  struct Case {
+    int width, height;
+    float match;
+  };
+  for (const Case c : {Case{1920, 1080, 1}, Case{1024, 768, 0}, Case{1400, 1000, 0}, Case{1401, 1000, 1},
+                       Case{800, 0, 0}}) {
+    EXPECT_EQ(V52KD_CanvasSetting::SetMatchRatio(c.width, c.height), c.match) << c.width << "x" << c.height;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ const COMMANDS = {
     game.link.send(records.message(name, record), on || name);
     return {};
   },
+  // The held next hand starts now.
+  next: (game) => needsTable(game) || (game.table.nextHand() ? {} : { error: 'no hand is over' }),
   start: (game) => needsTable(game) || (game.table.releaseStart() ? {} : { error: 'the round timer is not held' }),
   // Another seat leaves the table.
   leave(game, { seatIndex }) {

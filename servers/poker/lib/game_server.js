@@ -179,12 +179,17 @@ class GameServer {
 
   onHistory(request) {
     request.answer({ success: true });
-    this.link.send(records.message('PREVIOUS_GAME_HISTORY', { data: [] }));
+    const history = this.table && this.table.history ? this.table.history : [];
+    this.link.send(records.message('PREVIOUS_GAME_HISTORY', { data: history }));
   }
 
   onAction(request) {
-    request.answer({ success: true });
-    output.line({ event: 'action', name: request.name, amount: request.data.amount });
+    const amount = request.data.amount;
+    const hand = this.table && this.table.live() ? this.table.hand : null;
+    const problem = hand ? hand.clientAction(request.name, amount) : 'no hand';
+    output.line({ event: 'action', name: request.name, amount, ...(problem ? { refused: problem } : {}) });
+    if (problem) request.answer({ success: false, error: { errorCode: 400, errorMessage: problem } });
+    else request.answer({ success: true });
   }
 
   onMessage(request) {

@@ -13,6 +13,11 @@ const HUMAN_TIMERS = {
   blindsGap: 600, // COLLECT_BOOT_VALUE → SHOW_MY_CARDS
   dealGap: 1500, // SHOW_MY_CARDS → the first USER_TURN_STARTED
   turn: 15000, // a turn ("time" in seconds)
+  botThink: 1200, // USER_TURN_STARTED → a bot's action
+  actionGap: 600, // SHOW_MY_PLAY_ACTION → the next turn
+  streetGap: 1200, // COLLECT_POT → the board, the board → the next turn
+  showdownBase: 4000, // WINNER_DECLARE → the next hand ...
+  showdownPerWinner: 4000, // ... and this much more per winner shown
   signUpDelay: 1000, // the sign-up mode "delay"
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
@@ -26,7 +31,9 @@ const DEFAULT_SETTINGS = {
   mode: 'signup', // texas, omaha, omahaFive, or the sign-up's "mode" ("signup")
   limitType: 'signup', // noLimit, potLimit, or the sign-up's
   holdRound: false, // the round timer waits for the command "start"
-  holdTurns: false, // turns never time out
+  holdTurns: false, // the client's turns never time out
+  holdHands: false, // after a hand the next one waits for the command "next"
+  leaveAfterHands: 0, // after this many hands the client is sent away (its own LEAVE_TABLE); 0 never
   signupAck: 'normal', // the sign-up's acknowledgement: normal, empty "data", no "data", no JSON, or no table object
   quoteTexts: false, // every message text goes out wrapped in double quotes
   tableId: '', // the next table's id; empty makes one
@@ -37,7 +44,8 @@ const DEFAULT_SETTINGS = {
 
 const TABLES = {
   humanTimers: HUMAN_TIMERS,
-  keepHuman: ['turn', 'pingInterval', 'pingTimeout'],
+  // The client's turns, and the showdown the client plays out on its own clock before the next hand.
+  keepHuman: ['turn', 'pingInterval', 'pingTimeout', 'showdownBase', 'showdownPerWinner'],
   defaultSettings: DEFAULT_SETTINGS,
   choices: {
     mode: ['signup', 'texas', 'omaha', 'omahaFive'],

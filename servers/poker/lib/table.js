@@ -8,6 +8,7 @@ const output = require('../../common/output');
 const { createRng } = require('../../common/random');
 const records = require('./records');
 const { seconds } = require('./settings');
+const { Hand } = require('./hand');
 
 const BOT_NAMES = ['Meera', 'Kabir', 'Zoya', 'Arjun', 'Isha'];
 
@@ -60,6 +61,12 @@ class Table {
       if (!this.closed) step();
     }, ms);
     this.pending.add(timer);
+    return timer;
+  }
+
+  // A bot's thinking time.
+  pace(ms) {
+    return ms;
   }
 
   close(why) {
@@ -152,8 +159,11 @@ class Table {
     const smallCoin = this.bootValue / 2;
     small.balance -= smallCoin;
     big.balance -= this.bootValue;
+    for (const p of this.seated()) { p.bet = 0; p.contributed = 0; p.folded = false; p.allIn = false; p.acted = false; }
     small.bet = smallCoin;
     big.bet = this.bootValue;
+    small.contributed = smallCoin;
+    big.contributed = this.bootValue;
     this.pot = smallCoin + this.bootValue;
     this.send('COLLECT_BOOT_VALUE', {
       totalAmount: this.pot,
@@ -175,27 +185,52 @@ class Table {
     for (const player of this.seated()) player.cards = deck.splice(0, count);
     this.deck = deck;
     const own = this.player(this.ownSeat);
-    this.send('SHOW_MY_CARDS', { cards: own.cards, dealer: this.dealerSeat });
+    this.hand = new Hand(this);
+    if (own && own.cards) this.send('SHOW_MY_CARDS', { cards: own.cards, dealer: this.dealerSeat });
     this.after(this.timers.dealGap, () => this.firstTurn());
   }
 
   firstTurn() {
     this.phase = 'turns';
-    this.turnOf(this.nextSeat(this.bigBlindSeat));
+    this.hand.start();
   }
 
-  turnOf(seatIndex) {
-    const player = this.player(seatIndex);
-    this.turnSeat = seatIndex;
-    const needToCall = Math.max(0, this.bootValue - (player.bet || 0));
-    const raiseStart = this.bootValue * 2;
-    this.send('USER_TURN_STARTED', {
-      seatIndex, time: String(seconds(this.timers.turn)), raiseStartWith: raiseStart,
-      maxRaiseAmount: this.limitType === 'potLimit' ? Math.min(player.balance, this.pot + 2 * needToCall) : player.balance,
-      balance: player.balance, collectedAmount: this.pot, needToCallAmount: needToCall,
-      playButtonActive: { allIn: true, raise: player.balance > raiseStart, call: needToCall > 0, check: needToCall === 0, fold: true },
-      msg: '',
-    });
+  // The last hands, newest first, for PREVIOUS_GAME_HISTORY.
+  remember(entry) {
+    this.history = [entry, ...(this.history || [])].slice(0, 10);
+  }
+
+  // The hand is over: the next one starts with the active player list (or waits for the command
+  // "next" while `holdHands` is set).
+  handOver(waitMs) {
+    this.phase = 'handOver';
+    this.handsPlayed = (this.handsPlayed || 0) + 1;
+    output.line({ event: 'table', tableId: this.id, phase: 'handOver', hands: this.handsPlayed });
+    const leaveAfter = this.settings.leaveAfterHands;
+    if (leaveAfter > 0 && this.handsPlayed >= leaveAfter) {
+      this.after(waitMs, () => {
+        this.send('LEAVE_TABLE', { seatIndex: this.ownSeat, playerLeave: true, isAppKill: true, msg: 'LEFT' });
+        this.close('the client was sent away');
+      });
+      return;
+    }
+    if (this.settings.holdHands) return;
+    this.after(waitMs, () => this.nextHand());
+  }
+
+  nextHand() {
+    if (this.phase !== 'handOver') return false;
+    this.dealer += 1;
+    for (const p of this.seated()) {
+      // A player without the big blind buys in again, so that the table keeps playing.
+      if (p.balance < this.bootValue) {
+        output.line({ event: 'rebuy', seatIndex: p.seatIndex, from: p.balance, to: this.settings.balance });
+        p.balance = this.settings.balance;
+      }
+      p.cards = null;
+    }
+    this.activePlayers();
+    return true;
   }
 
   // A player leaves: the others see LEAVE_TABLE with the seat emptied.
@@ -204,6 +239,7 @@ class Table {
     if (!player) return false;
     player.seated = false;
     this.send('LEAVE_TABLE', { seatIndex, playerLeave: true, isAppKill, msg: 'LEFT' });
+    if (this.hand && this.phase === 'turns') this.hand.left(player);
     return true;
   }
 }
