@@ -30,17 +30,37 @@ class TableServer {
   TCP_UserTurnManagement& turns() { return *world.table().turns; }
   tolvi::ui::Button& button(int i) { return *turns().actionButton[i]; }
   tolvi::ui::Button& see() { return *world.scene.network.stack->button_SEE; }
-  bool ownTurnReady() { return turns().isMineTurn && button(1).object().activeInHierarchy() && !turns().buttonAnimations->coverShown; }
-  // Waits for the own turn with its buttons up.
-  bool ownTurn() { return world.waitFor([&] { return ownTurnReady(); }); }
+  bool ownTurnShown() { return turns().isMineTurn && button(1).object().activeInHierarchy(); }
+  // Waits for the own turn (the server's messages come on the wall clock), then lets the buttons'
+  // walk up end on the manual clock.
+  bool ownTurn() {
+    if (!world.waitFor([&] { return ownTurnShown(); })) return false;
+    world.run(1.0, 0.05);
+    return ownTurnShown() && !turns().buttonAnimations->coverShown;
+  }
+  // Waits for the deal, then lets it and its SEE button's second pass on the manual clock.
+  bool dealt() {
+    if (!world.waitFor([&] { return world.table().cards->isCardDealAnimRunning; })) return false;
+    world.run(3.5, 0.05);
+    if (world.table().cards->isCardDealAnimRunning) ADD_FAILURE() << "deal still running: " << world.table().deal->dealOrder.size() << " throws";
+    return !world.table().cards->isCardDealAnimRunning;
+  }
+  bool fail(const char* what, int turn) {
+    ADD_FAILURE() << what << " at own turn " << turn << ": " << count("request", "MATCH") << " MATCH requests, " << winners() << " winners";
+    return false;
+  }
   std::size_t winners() const { return server.lines("winner").size(); }
   // Presses CHAAL at every own turn until the server has decided `n` hands.
   bool matchUntilWinner(std::size_t n) {
     for (int turn = 0; turn < 10; ++turn) {
-      if (!world.waitFor([&] { return winners() >= n || ownTurnReady(); })) return false;
+      if (!world.waitFor([&] { return winners() >= n || ownTurnShown(); })) return fail("no own turn nor winner", turn);
       if (winners() >= n) return true;
+      if (!ownTurn()) return fail("the buttons did not come up", turn);
+      const std::size_t turns = world.log.count("EventNameEnum =>USER_TURN_STARTED");
       button(1).click();
-      if (!world.waitFor([&] { return winners() >= n || !turns().isMineTurn; })) return false;
+      if (!world.waitFor([&] { return winners() >= n || world.log.count("EventNameEnum =>USER_TURN_STARTED") > turns; })) {
+        return fail("the turn did not pass", turn);
+      }
     }
     return false;
   }
@@ -63,16 +83,16 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
   EXPECT_EQ(s.world.slot(1).seatIndex, 3);
   for (std::size_t hand = 1; hand <= 2; ++hand) {
     SCOPED_TRACE(hand);
+    ASSERT_TRUE(s.dealt());
     ASSERT_TRUE(s.ownTurn());
-    EXPECT_TRUE(s.world.slot(0).backCardsShown() || s.world.slot(0).faceCardsShown());
+    for (int k : {0, 3}) EXPECT_TRUE(s.world.slot(k).dummyAnim_Cards[2]->imageOn) << "dealt to slot " << k;
     ASSERT_TRUE(s.see().object().activeSelf());
     s.see().click();
     ASSERT_TRUE(s.world.waitFor([&] { return s.world.table().cards->oneCardSetCounter == 3; }));
-    EXPECT_EQ(s.world.slot(0).playerActionPerformMSG->cardStatus, "Seen");
+    EXPECT_TRUE(s.world.waitFor([&] { return s.world.slot(0).playerActionPerformMSG->cardStatus == "Seen"; }));
     // Chaal at every own turn until the show at two left decides the hand.
     ASSERT_TRUE(s.matchUntilWinner(hand));
     ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("EventNameEnum =>WAITING_FOR_OTHER"); }));
-    ASSERT_TRUE(s.world.waitFor([&] { return s.world.seats().playerProfileDatasForCardDeal.empty(); }));
     s.world.log.clear();
   }
   const json winner = s.server.lines("winner").back();
@@ -83,7 +103,7 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
   // The exit: the yes sends LEAVE_LOBBY and its answer quits.
   s.world.scene.network.leave->OnClick_ExitButton();
   s.world.scene.network.leave->button_ExitPanelYes->click();
-  ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.leave->exited; }));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("HostBridge || quit application"); }));
   EXPECT_EQ(s.count("request", "LEAVE_LOBBY"), 1u);
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
 }
@@ -91,6 +111,7 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
 TEST(TrivellaTable, ADropInTheOwnTurnRejoinsWithTheOwnCardsTheRingAndTheButtons) {
   TableServer s({"--set", "autoStart=true"});
   ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.dealt());
   ASSERT_TRUE(s.ownTurn());
   s.see().click();
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.table().cards->oneCardSetCounter == 3; }));

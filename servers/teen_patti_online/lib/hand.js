@@ -109,6 +109,9 @@ class Hand {
 
   countdown() {
     this.state = 'waiting';
+    // A table that played lists its players again for the next hand (the client deals to the seats
+    // a snapshot, a join or a restart placed).
+    if (this.handNo > 0) this.send('RESTART_ROUND', { ...this.tableRecord(), handId: `hand-${this.handNo + 1}` });
     this.send('START_GAME_TIMER_INFO', this.timerDetail());
     if (!this.settings.autoStart || this.game.holdStart) return;
     this.after(this.game.timers.handStart, () => this.begin());
@@ -249,6 +252,7 @@ class Hand {
         const rest = me.cards.slice(me.open);
         me.open = 3;
         answer({ data: { playerId: me.id, cards: rest, isBlind: false, changeStatusToSeen: false } });
+        this.send('SEE_CARD', { playerId: me.id, cards: [], isBlind: false, changeStatusToSeen: false });
         if (myTurn) this.send('UPDATE_ACTION_BUTTON', this.turnRecord(me));
         return;
       }
@@ -390,17 +394,21 @@ class Hand {
     return true;
   }
 
+  tableRecord(tableId = 'table') {
+    return {
+      stakes_amount: this.settings.boot, playerList: this.players.map((p) => this.entry(p)), collectedChips: this.pot,
+      entityId: tableId, timeStemp: '', playerId: this.own() ? this.own().id : '', handId: this.handId(), avtarUrl: '',
+      isBootCollected: this.state !== 'waiting', communityCard: [], tableState: this.state.toUpperCase(),
+      dealerId: this.dealer() ? this.dealer().id : '', reDealAmount: 0,
+    };
+  }
+
   // The table as a rejoin's sign-up answer shows it (TCP_SelectChipsSliderData's members).
   snapshot(user, tableId) {
     const me = this.own();
     const current = this.state === 'playing' ? this.current() : null;
     return {
-      tableGamePlay: {
-        stakes_amount: this.settings.boot, playerList: this.players.map((p) => this.entry(p)), collectedChips: this.pot,
-        entityId: tableId, timeStemp: '', playerId: user.playerId, handId: this.handId(), avtarUrl: '',
-        isBootCollected: this.state !== 'waiting', communityCard: [], tableState: this.state.toUpperCase(),
-        dealerId: this.dealer() ? this.dealer().id : '', reDealAmount: 0,
-      },
+      tableGamePlay: this.tableRecord(tableId),
       playerGamePlay: { playerId: me.id, userId: user.userId, tableId, seatIndex: me.seat, entityId: me.id, threeCardString: '',
         card: me.cards.slice(0, me.open), availableChips: me.chips, buyInAllowed: false },
       ...(current && !this.sideShow ? { turnInfo: this.turnRecord(current) } : {}),
