@@ -197,7 +197,15 @@ class Hand {
     }
     const p = this.players[this.turnIndex];
     this.send('USER_TURN_STARTED', this.turnRecord(p));
-    if (p.own) return;
+    if (p.own) {
+      // With autoPlay the server plays a CHAAL for a client that lets its turn run out.
+      if (this.settings.autoPlay) {
+        this.after(this.game.timers.ownTurn, () => {
+          if (this.state === 'playing' && this.current() === p) this.request('MATCH', {}, () => {});
+        });
+      }
+      return;
+    }
     this.after(this.game.timers.botThink, () => this.botMove(p));
   }
 
@@ -369,7 +377,10 @@ class Hand {
       this.state = 'waiting';
       this.players.forEach((p) => Object.assign(p, { playing: false, folded: false, blind: true, cards: [], open: 0, bet: 0 }));
       this.send('WAITING_FOR_OTHER', { message: 'Waiting for the next hand' });
-      if (this.handNo >= this.settings.hands) return;
+      if (this.handNo >= this.settings.hands) {
+        if (this.settings.leaveAfterGame && this.own()) this.leave(this.own().id, false);
+        return;
+      }
       this.after(this.game.timers.nextHand, () => this.countdown());
     });
   }

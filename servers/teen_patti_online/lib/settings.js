@@ -15,6 +15,7 @@ const HUMAN_TIMERS = {
   sideShowReveal: 6000, // SIDESHOW_ACCEPTED → SIDESHOW_WINNER (the client's six seconds of reveal)
   afterWinner: 4000, // WINNER → WAITING_FOR_OTHER
   nextHand: 1000, // WAITING_FOR_OTHER → the next countdown
+  ownTurn: 20000, // the client's turn → the server's CHAAL for it (with the autoPlay setting)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };
@@ -47,11 +48,13 @@ const DEFAULT_SETTINGS = {
   hands: 99, // hands before the table stops after WAITING_FOR_OTHER
   seed: 1, // the deck's seed
   rejoinTimer: false, // a rejoin while waiting carries the countdown
+  autoPlay: false, // the server plays CHAAL for the client when its turn runs out (timer ownTurn)
+  leaveAfterGame: false, // after the last hand the server sends LEAVED for the client (which then quits)
 };
 
 const TABLES = {
   humanTimers: HUMAN_TIMERS,
-  keepHuman: ['pingInterval', 'pingTimeout'],
+  keepHuman: ['pingInterval', 'pingTimeout', 'ownTurn'],
   defaultSettings: DEFAULT_SETTINGS,
   choices: { answer: ['fresh', 'ftue', 'reconnection'], hbReply: ['ack', 'message'], sideShowAnswer: ['accept', 'reject'] },
   demo: {
