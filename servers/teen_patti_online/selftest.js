@@ -45,6 +45,43 @@ function play(port, { until = 'START_GAME_TIMER_INFO', buyIn = true } = {}) {
   });
 }
 
+// Plays the client's seat through a hand: sees the cards at the first turn, then matches (or asks
+// for a side show when offered and `sideShow`), accepts a side show asked of it, until `until`.
+function hand(port, { until = 'WAITING_FOR_OTHER', sideShow = false } = {}) {
+  return new Promise((resolve, reject) => {
+    const socket = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+    const got = { acks: {}, messages: [] };
+    let me = null;
+    const send = (name, body) => socket.emit(name, JSON.stringify(body), (a) => { got.acks[name] = JSON.parse(a); });
+    socket.on('connect', () => {
+      socket.emit('SIGN_UP', JSON.stringify({ userName: 'Asha', userId: 'u-1', accessToken: 't' }), (answer) => {
+        got.acks.SIGN_UP = JSON.parse(answer);
+        socket.emit('SELECT_AVAILABLE_CHIP', JSON.stringify({ amount: '100.00' }), (a) => {
+          me = JSON.parse(a).data.playerGamePlay.entityId;
+        });
+      });
+    });
+    socket.onAny((name, arg) => {
+      const body = JSON.parse(arg);
+      got.messages.push({ name, body });
+      if (name === 'SIDESHOW_TIMER_STARTED' && body.oppoPlayerId === me) send('SIDESHOW_ACCEPTED', {});
+      if (name === 'USER_TURN_STARTED' && body.playerId === me) {
+        if (!got.acks.SEE_CARD) send('SEE_CARD', { accepted: true });
+        else send('MATCH', { accepted: true });
+      }
+      if (name === 'UPDATE_ACTION_BUTTON') {
+        if (sideShow && body.allowedActions.allowedActionSideShow) send('SIDE_SHOW', {});
+        else send('MATCH', { accepted: true });
+      }
+      if (name === until) {
+        socket.close();
+        resolve(got);
+      }
+    });
+    setTimeout(() => reject(new Error(`no ${until} in time`)), 15000);
+  });
+}
+
 function get(port, query = '') {
   return new Promise((resolve) => {
     http.get(`http://127.0.0.1:${port}/ping${query}`, (res) => {
@@ -63,8 +100,8 @@ const CASES = {
     assert.strictEqual(signUp.data.entryFee, 100);
     assert.ok(signUp.data.configMessages.leaveConfirmation);
     assert.strictEqual(got.acks.SELECT_AVAILABLE_CHIP.data.playerGamePlay.availableChips, 100);
-    assert.deepStrictEqual(got.messages.map((m) => m.name), ['JOIN_LOBBY', 'START_GAME_TIMER_INFO']);
-    assert.strictEqual(got.messages[0].body.seatIndex, 0);
+    assert.deepStrictEqual(got.messages.map((m) => m.name), ['JOIN_LOBBY', 'JOIN_LOBBY', 'JOIN_LOBBY', 'JOIN_LOBBY', 'START_GAME_TIMER_INFO']);
+    assert.deepStrictEqual(got.messages.map((m) => m.body.seatIndex).slice(0, 4), [2, 3, 4, 5]);
     assert.deepStrictEqual(server.jsonLines((l) => l.event === 'connection')[0].auth, {});
     const buyIn = server.jsonLines((l) => l.event === 'request' && l.name === 'SELECT_AVAILABLE_CHIP')[0];
     assert.deepStrictEqual(buyIn.data, { amount: '100.00' });
@@ -80,8 +117,41 @@ const CASES = {
     await server.command({ cmd: 'set', answer: 'reconnection' });
     const again = await play(server.port, { until: 'SIGN_UP' });
     assert.strictEqual(again.acks.SIGN_UP.data.reconnection, true);
-    assert.strictEqual(again.acks.SIGN_UP.data.playerGamePlay.seatIndex, 0);
+    assert.strictEqual(again.acks.SIGN_UP.data.playerGamePlay.seatIndex, 2);
   }),
+  'a whole hand: boot, dealer, deal, turns, see, match, the show and the winner; a rejoin mid-hand': () =>
+    withServer(['--set', 'autoStart=true'], async (server) => {
+      const got = await hand(server.port);
+      const names = got.messages.map((m) => m.name);
+      for (const name of ['COLLECT_BOOT', 'DEALER', 'OPEN_ONE_CARD', 'USER_TURN_STARTED', 'FOLD', 'MATCH', 'UPDATE_ACTION_BUTTON',
+        'SIDE_SHOW', 'SIDESHOW_ACCEPTED', 'SIDESHOW_WINNER', 'WINNER_STARTED', 'WINNER', 'WAITING_FOR_OTHER']) {
+        assert.ok(names.includes(name), `${name} missing from ${names.join(',')}`);
+      }
+      assert.strictEqual(got.acks.SEE_CARD.data.cards.length, 3);
+      const show = got.messages.find((m) => m.name === 'SIDE_SHOW').body;
+      assert.strictEqual(show.isShowTime, true);
+      const winner = got.messages.find((m) => m.name === 'WINNER').body;
+      assert.strictEqual(winner.winners.length, 1);
+      assert.strictEqual(winner.playersCard.length, 2);
+      const again = await play(server.port, { until: 'SIGN_UP' });
+      assert.strictEqual(again.acks.SIGN_UP.data.reconnection, true);
+      assert.strictEqual(again.acks.SIGN_UP.data.tableGamePlay.playerList.length, 4);
+    }),
+  'a side show the asked bot rejects': () =>
+    withServer(['--set', 'autoStart=true', '--set', 'botFolds=0', '--set', 'sideShowAnswer=reject'], async (server) => {
+      const got = await hand(server.port, { sideShow: true, until: 'SIDESHOW_REJECTED' });
+      const names = got.messages.map((m) => m.name);
+      assert.ok(names.indexOf('SIDE_SHOW') < names.indexOf('SIDESHOW_REJECTED'), names.join(','));
+    }),
+  'a side show a bot asks of the client': () =>
+    withServer(['--set', 'autoStart=true', '--set', 'botFolds=0', '--set', 'botSideShow=true'], async (server) => {
+      const got = await hand(server.port, { until: 'SIDESHOW_WINNER' });
+      const names = got.messages.map((m) => m.name);
+      assert.ok(names.includes('SIDESHOW_TIMER_STARTED'), names.join(','));
+      const accepted = got.messages.find((m) => m.name === 'SIDESHOW_ACCEPTED').body;
+      assert.strictEqual(accepted.playerData.playerCard.length, 3);
+    }),
+
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);
     for (const status of [298, 299, 500]) {

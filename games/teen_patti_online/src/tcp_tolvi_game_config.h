@@ -1,7 +1,8 @@
 #pragma once
 // The table's values set in the scene, read from the bundle's settings document
 // (assets/teenpattionline/settings/Trivella.json): the network settings of `TCP_TolviGameConfig`,
-// the connection's switches, the probe's URL, the log file and the HUD's texts and timings.
+// the connection's switches, the probe's URL, the log file, the HUD's texts and timings and the
+// table's paces and places.
 //
 // Rules: keys as the fields are named; a missing key keeps the default below (an empty list of
 // bounds or hand names takes the default list); a settings document that is missing or does not
@@ -32,6 +33,20 @@ struct TCP_TolviGameConfig {
                     SocketErrorTimeout, isSignUpRetry, RequestRetryCount, RequestRetryDelay)
 };
 
+// The table's own values: the deal's pace, the chips' flights, the seats' places on the canvas (x, y
+// from its centre, slot 0 first) and the side-show display's status texts.
+struct TrivellaTableSettings {
+  float animSpeed = 0.25f;
+  float intervalBetweenCardDistrubtionAnim = 0.1f;
+  int perPlayerCards = 3;
+  float AnimDuration = 1;
+  float winChipsAnimSpeed = 0.5f;
+  std::vector<std::vector<float>> seatPositions;  // empty or short: the default places
+  std::vector<std::string> sideShowStatusTexts;  // by status: requested, accepted, rejected, result, again, show-down
+  TOLVI_JSON_FIELDS(TrivellaTableSettings, animSpeed, intervalBetweenCardDistrubtionAnim, perPlayerCards, AnimDuration,
+                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts)
+};
+
 struct TrivellaSceneSettings {
   TCP_TolviGameConfig gameConfig;
   bool isGameRunningOnSDK = true;
@@ -47,9 +62,10 @@ struct TrivellaSceneSettings {
   float popupFadeDuration = 0.25f;
   std::string noInternetPopupMSG = "No internet connection. Please check your network.";
   std::string tolviServerTimeoutPopupMSG = "The server is not answering. Please reconnect.";
+  TrivellaTableSettings table;
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
-                    noInternetPopupMSG, tolviServerTimeoutPopupMSG)
+                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };

@@ -16,6 +16,7 @@ using TolviSDK::Place;
 
 namespace {
 
+constexpr int kTableLayer = 5;
 constexpr int kPopupLayer = 10;
 constexpr int kLoaderLayer = 20;
 const core::Color kPanel{0.08f, 0.12f, 0.22f, 0.95f};
@@ -86,6 +87,7 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   ui::Text* winnerRule = TolviSDK::label(*art, "WinnerRule", s.root, "", {{0, 20}, {900, 60}}, {.size = 36});
   ui::Text* countdown = TolviSDK::label(*art, "RoundStartTimer", s.root, "", {{0, -120}, {900, 80}}, {.size = 40});
 
+  ui::Canvas* table = TolviSDK::layer("TableLayer", s.root, kTableLayer, true);
   ui::Canvas* popups = TolviSDK::layer("Popups", s.root, kPopupLayer, true);
   ui::Canvas* loaderLayer = TolviSDK::layer("Loading", s.root, kLoaderLayer, true);
   core::Object* loader = TolviSDK::node("Loader", &loaderLayer->object(), {{0, 0}, {1080, 1920}}, false);
@@ -114,6 +116,7 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   n.audio->Image_Music.emplace_back(music->object().getComponent<ui::Image>());
   n.audio->M_Sprite_On = art->sprite("MusicOn");
   n.audio->M_Sprite_Off = art->sprite("MusicOff");
+  s.table = buildTrivellaTable(art, &table->object(), settings, n);
 
   onClick(exit, [l = n.leave] { if (l) l->OnClick_ExitButton(); });
   onClick(info, [h = n.hud] { if (h) h->OnClick_TableInfoButton(); });

@@ -28,7 +28,32 @@ const COMMANDS = {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes);
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
-  state: (game) => ({ connected: game.link.connected, tables: game.tableCount, user: game.user }),
+  state: (game) => ({ connected: game.link.connected, tables: game.tableCount, user: game.user, hand: game.hand.handNo,
+    phase: game.hand.state, turn: game.hand.state === 'playing' && game.hand.current() ? game.hand.current().id : null }),
+  // The next hand now (the countdown's end); {"hold": true} keeps the countdown from starting it.
+  start(game, { hold }) {
+    if (hold !== undefined) {
+      game.holdStart = Boolean(hold);
+      return { hold: game.holdStart };
+    }
+    if (!game.hand.own()) return { error: 'nobody is seated' };
+    game.hand.begin();
+    return { hand: game.hand.handNo };
+  },
+  // A player joins the table for the next hand.
+  newcomer: (game) => needsClient(game) || { id: game.hand.newcomer() },
+  // LEAVED for a player ("own" for the client), with dontExit when asked.
+  leave(game, { id, dontExit = false }) {
+    const who = id === 'own' && game.hand.own() ? game.hand.own().id : id;
+    return needsClient(game) || (game.hand.leave(who, dontExit) ? {} : { error: `no player ${id}` });
+  },
+  // RESTART_ROUND with the table's players.
+  restart(game) {
+    if (!game.hand.own()) return { error: 'nobody is seated' };
+    const snap = game.hand.snapshot(game.user, `table-${game.tableCount}`);
+    game.link.send(message('RESTART_ROUND', snap.tableGamePlay));
+    return {};
+  },
 };
 
 module.exports = { COMMANDS };

@@ -9,6 +9,7 @@ const { Faults } = require('../../common/faults');
 const { Link, framing } = require('../../common/link');
 const { hostileMessages } = require('../../common/hostile');
 const records = require('./records');
+const { Hand } = require('./hand');
 
 // Every message name the client listens on, in its order.
 const EVENT_NAMES = [
@@ -68,12 +69,17 @@ class GameServer {
     this.tableCount = 0;
     this.holdHeartbeats = false;
     this.heldHeartbeats = [];
+    this.holdStart = false;
+    this.hand = new Hand(this);
+    const play = (r) => this.hand.request(r.name, r.data, r.answer);
     this.handlers = {
       SIGN_UP: this.onSignUp,
       HEART_BEAT: this.onHeartBeat,
       SELECT_AVAILABLE_CHIP: this.onSelectChip,
       APP_MINORMAX: (r) => r.answer({}),
       LEAVE_LOBBY: this.onLeave,
+      SEE_CARD: play, MATCH: play, RAISE: play, ALLIN: play, FOLD: play, SIDE_SHOW: play, SIDESHOW_ACCEPTED: play,
+      SIDESHOW_REJECTED: play,
     };
   }
 
@@ -158,6 +164,18 @@ class GameServer {
       return;
     }
     const go = () => {
+      if (this.hand.handNo > 0 && this.hand.own()) {
+        // The client comes back to the table it sat at: the rejoin's snapshot of the live table.
+        this.user.chips = this.hand.own().chips;
+        this.user.playerId = this.hand.own().id;
+        const data = { buyInInfo: records.BUY_IN_INFO, tolviWallet: this.settings.wallet, availableChips: this.user.chips,
+          reconnection: true, entryFee: this.settings.entryFee, configMessages: records.CONFIG_MESSAGES,
+          isLowBalanceAlertExitTime: false, handId: this.hand.handId(),
+          ...records.tableSettings(), ...this.hand.snapshot(this.user, `table-${this.tableCount}`) };
+        output.line({ event: 'signup', action: 'rejoin', state: this.hand.state });
+        request.answer({ error: false, data });
+        return;
+      }
       this.tableCount += 1;
       if (this.settings.answer === 'reconnection') this.user.chips = this.settings.entryFee;
       request.answer(records.signUpAnswer(this.user, this.settings, `table-${this.tableCount}`));
@@ -177,8 +195,8 @@ class GameServer {
     const tableId = `table-${this.tableCount}`;
     request.answer({ data: records.snapshot(user, this.settings, tableId) });
     setTimeout(() => {
-      this.link.send(message('JOIN_LOBBY', { ...records.ownPlayer(user), timerDetail: records.timerDetail(this.settings) }));
-      this.link.send(message('START_GAME_TIMER_INFO', records.timerDetail(this.settings)));
+      this.hand.seat(user);
+      this.hand.announce();
     }, this.timers.joinGap);
   }
 

@@ -32,7 +32,7 @@ function timerDetail(settings) {
 
 // The table snapshot (TCP_SelectChipsSliderData).
 function snapshot(user, settings, tableId) {
-  const me = ownPlayer(user);
+  const me = ownPlayer(user, settings.ownSeat);
   return {
     tableGamePlay: {
       stakes_amount: 10, playerList: [me], collectedChips: 0, entityId: tableId, timeStemp: '', playerId: user.playerId,
@@ -41,7 +41,7 @@ function snapshot(user, settings, tableId) {
         maxPlayer: 6, tableStack: '~5/~10', players: '2-6' },
       reDealAmount: 0,
     },
-    playerGamePlay: { playerId: user.playerId, userId: user.userId, tableId, seatIndex: 0, entityId: user.playerId,
+    playerGamePlay: { playerId: user.playerId, userId: user.userId, tableId, seatIndex: settings.ownSeat, entityId: user.playerId,
       threeCardString: '', card: [], availableChips: user.chips, buyInAllowed: false },
     buyInInfo: BUY_IN_INFO,
     timerDetail: timerDetail(settings),
@@ -50,6 +50,13 @@ function snapshot(user, settings, tableId) {
     lastHandRequired: true, switchTableRequired: true, rebuyRequired: true, H2H: false, gameMode: 'cash',
     oneVsOneMode: false, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: 0,
   };
+}
+
+// The snapshot's members that say what this table offers.
+function tableSettings() {
+  return { ftueMessage: [], CONFIG_NUMBER_OF_DEAL_CARD_ON_START_HAND: 3, communityCardVisible: false, lastHandRequired: true,
+    switchTableRequired: true, rebuyRequired: true, H2H: false, gameMode: 'cash', oneVsOneMode: false,
+    NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: 0 };
 }
 
 function signUpAnswer(user, settings, tableId) {
@@ -66,4 +73,4 @@ function failure(message, blockPopup = false, errrCode = '500') {
   return { error: true, blockPopup, message, errrCode };
 }
 
-module.exports = { BUY_IN_INFO, CONFIG_MESSAGES, ownPlayer, snapshot, signUpAnswer, timerDetail, failure };
+module.exports = { BUY_IN_INFO, CONFIG_MESSAGES, ownPlayer, snapshot, signUpAnswer, timerDetail, failure, tableSettings };

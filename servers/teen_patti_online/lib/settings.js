@@ -8,6 +8,14 @@ const HUMAN_TIMERS = {
   joinGap: 300, // the buy-in answer → JOIN_LOBBY and START_GAME_TIMER_INFO
   heartbeatSlow: 0, // an extra wait before every heartbeat answer (the "slow" fault mode has its own)
   leaveAnswer: 0, // LEAVE_LOBBY → its answer
+  handStart: 5000, // START_GAME_TIMER_INFO → the hand (with the autoStart setting)
+  step: 500, // between the messages of one step (boot → dealer → deal, an action → the next turn)
+  deal: 2500, // OPEN_ONE_CARD → the first turn (the client's deal)
+  botThink: 1500, // a bot's turn → its action
+  sideShowReveal: 6000, // SIDESHOW_ACCEPTED → SIDESHOW_WINNER (the client's six seconds of reveal)
+  afterWinner: 4000, // WINNER → WAITING_FOR_OTHER
+  nextHand: 1000, // WAITING_FOR_OTHER → the next countdown
+  ownTurn: 20000, // the client's turn → the server's CHAAL for it (with the autoPlay setting)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };
@@ -26,16 +34,32 @@ const DEFAULT_SETTINGS = {
   entryFee: 100, // the sign-up answer's entryFee
   wallet: 1500, // the sign-up answer's tolviWallet
   logHeartbeats: false, // the heartbeat requests get their stdout lines too
+  autoStart: false, // the countdown starts the hand by itself (else the "start" command does)
+  ownSeat: 2, // the client's seat index
+  bots: 3, // bots on the seats after the client's
+  botFolds: 2, // the first N bots pack at their first turn
+  rounds: 2, // turns every live player takes before the end (the show at two left)
+  boot: 10, // the boot of every seat
+  openOne: false, // OPEN_ONE_CARD opens the client's first card
+  turnTime: 20, // seconds of every turn
+  raiseSteps: 3, // raise steps of the client's turn
+  sideShowAnswer: 'accept', // the asked bot accepts or rejects ("reject")
+  botSideShow: false, // the bot after the client asks the client for a side show
+  hands: 99, // hands before the table stops after WAITING_FOR_OTHER
+  seed: 1, // the deck's seed
+  rejoinTimer: false, // a rejoin while waiting carries the countdown
+  autoPlay: false, // the server plays CHAAL for the client when its turn runs out (timer ownTurn)
+  leaveAfterGame: false, // after the last hand the server sends LEAVED for the client (which then quits)
 };
 
 const TABLES = {
   humanTimers: HUMAN_TIMERS,
-  keepHuman: ['pingInterval', 'pingTimeout'],
+  keepHuman: ['pingInterval', 'pingTimeout', 'ownTurn'],
   defaultSettings: DEFAULT_SETTINGS,
-  choices: { answer: ['fresh', 'ftue', 'reconnection'], hbReply: ['ack', 'message'] },
+  choices: { answer: ['fresh', 'ftue', 'reconnection'], hbReply: ['ack', 'message'], sideShowAnswer: ['accept', 'reject'] },
   demo: {
-    usage: 'human pace: a sign-up, the buy-in and the seat at a table with its round countdown',
-    settings: {},
+    usage: 'human pace: a sign-up, the buy-in, a table with three bots and hand after hand',
+    settings: { autoStart: true },
   },
 };
 

@@ -1,0 +1,90 @@
+#pragma once
+// The table proper behind the network side's `TCP_Table`: the seat list and its six seats, the
+// turns, the betting controls, the cards, the chips, the winners, the side show and the snapshot
+// handler, each a component of the scene; this component routes the receiver's calls to them.
+// (Buy-in, sit in and out, last hand, result screen, community cards and the tutorial are not
+// at this table yet: their calls keep the interface's do-nothing defaults.)
+
+#include <memory>
+#include <string_view>
+
+#include "tcp_action_poker_btn.h"
+#include "tcp_animations.h"
+#include "tcp_cards_anim.h"
+#include "tcp_cards_dealing.h"
+#include "tcp_chip_throw_anim.h"
+#include "tcp_player_info_list.h"
+#include "tcp_raise_manager.h"
+#include "tcp_select_chips_slider.h"
+#include "tcp_side_show.h"
+#include "tcp_sideshow_animation.h"
+#include "tcp_table.h"
+#include "tcp_tolvi_game_config.h"
+#include "tcp_user_turn_management.h"
+#include "tcp_winner_info_model.h"
+#include "tolvi/core/component.h"
+#include "tolvi/core/ref.h"
+
+namespace TolviSDK {
+class SceneArt;
+}
+
+namespace TeenPatti {
+
+struct TrivellaNetwork;
+
+class TrivellaTable : public tolvi::core::Component, public TCP_Table {
+ public:
+  tolvi::core::Ref<TCP_PlayerInfoList> seats;
+  tolvi::core::Ref<TCP_UserTurnManagement> turns;
+  tolvi::core::Ref<TCP_ActionPokerBTN> buttons;
+  tolvi::core::Ref<TCP_RaiseManager> raise;
+  tolvi::core::Ref<TCP_Slider> slider;
+  tolvi::core::Ref<Animations> buttonAnimations;
+  tolvi::core::Ref<TCP_CardsDealing> cards;
+  tolvi::core::Ref<TCP_CardsAnim> deal;
+  tolvi::core::Ref<TCP_ChipThrow_Anim> chips;
+  tolvi::core::Ref<TCP_WinnerInfo_Model> winners;
+  tolvi::core::Ref<TCP_SidepotManager> sidePots;
+  tolvi::core::Ref<TCP_SideShow> sideShow;
+  tolvi::core::Ref<TCP_SideshowAnimation> sideShowAnimation;
+  TCP_UserTurnChanged turnChanged;
+  TCP_SelectChipsSlider selectChips;
+
+  void SelectChipsSlider(std::string_view text) override { selectChips.ReceiveDataFromServerEnd(text, *this); }
+  void GetInActiveOrNotData(std::string_view text) override { selectChips.GetInActiveOrNotData(text); }
+  void OnRestartRounEvent(std::string_view text) override { selectChips.OnRestartRounEvent(text, *this); }
+  void SetPlayerBootAmount(std::string_view text) override;
+  void GetOneCardEventResponse(std::string_view text) override;
+  void SetDealerFromServer(std::string_view text) override;
+  void SetJoinTableDataForPlayer(const PlayerList& player, bool isBootCollected) override;
+  void ResetDataAfterWinner() override;
+  void OnPlayerLeft(std::string_view text) override;
+  void StopFreeSlotLoaders() override;
+  void UserTurnChanged(std::string_view text) override { turnChanged.ReceiveDataFromServerEnd(text); }
+  void ClearMineTurn() override;
+  void SeeCardResponse(std::string_view text) override;
+  void UpdateCurrentActionButton(std::string_view text) override;
+  void ShowActionButtonMSG(std::string_view text, std::string_view action) override;
+  void WinnerInfo(std::string_view text, bool canShowWinnerAnimation) override;
+  void OnWinnerHideButton() override;
+  void CheckCanWeOpenSitoutOrLeaveBTN() override;
+  void ResetAfterWinner() override;
+  void Sidepot(std::string_view text) override;
+  void SideShow(std::string_view text) override;
+  void SideShow_Timer(std::string_view text) override;
+  void SideShow_Confirmation(std::string_view text) override;
+  void SideShowRejected(std::string_view text) override;
+  void SideShowAnimOver(std::string_view text) override;
+
+ protected:
+  void onUpdate(const tolvi::core::FrameTime& time) override;
+};
+
+// Builds the table's components and views under `parent` (the table's canvas) with the scene's
+// values, wires the HUD's pot and the stack manager's SEE and FOLD buttons, and attaches the
+// table to the network side.
+TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art, tolvi::core::Object* parent,
+                                  const TrivellaSceneSettings& settings, const TrivellaNetwork& network);
+
+}  // namespace TeenPatti

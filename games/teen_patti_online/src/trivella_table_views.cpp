@@ -1,0 +1,261 @@
+#include <array>
+#include <string>
+
+#include "tcp_game_play_ui.h"
+#include "tcp_stack_manager.h"
+#include "tolvi/core/object.h"
+#include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/rect_transform.h"
+#include "trivella_network.h"
+#include "trivella_table.h"
+
+namespace TeenPatti {
+
+namespace core = tolvi::core;
+namespace ui = tolvi::ui;
+using TolviSDK::Place;
+
+namespace {
+
+const std::array<std::array<float, 2>, 6> kSeatPlaces{{{0, -560}, {-380, -220}, {-380, 240}, {0, 520}, {380, 240}, {380, -220}}};
+const core::Color kSeatBack{0.1f, 0.1f, 0.15f, 0.85f};
+const core::Color kGold{0.95f, 0.8f, 0.3f, 1};
+const core::Color kButton{0.85f, 0.65f, 0.2f, 1};
+
+template <class T>
+T* make(const char* name, core::Object* parent) {
+  return core::Object::create(name, parent)->addComponent<T>();
+}
+
+void onClick(ui::Button* button, std::function<void()> fn) { button->onClick().addListener(std::move(fn)); }
+
+core::Object* hiddenPart(core::Object* o) {
+  o->transform().setLocalScale({0, 0, 0});
+  return o;
+}
+
+TCP_UpdateUI_Text* amountLabel(TolviSDK::SceneArt& art, const std::string& name, core::Object* parent, const Place& place, int size) {
+  ui::Text* text = TolviSDK::label(art, name, parent, "", place, {.size = size, .bold = true});
+  auto* label = text->object().addComponent<TCP_UpdateUI_Text>();
+  label->text_Score = text;
+  return label;
+}
+
+TCP_CardHolder* holder(TolviSDK::SceneArt& art, const std::string& name, core::Object* parent, ui::Vec2 at, ui::Vec2 size,
+                       const std::shared_ptr<ui::Sprite>& back, bool withOverlays) {
+  ui::Image* shadow = TolviSDK::picture(art, name + "Shadow", parent, "CardShadow", {{at.x + 4, at.y - 4}, size}, {0, 0, 0, 0.4f});
+  shadow->setEnabled(false);
+  ui::Image* image = TolviSDK::picture(art, name, parent, "CardBack", {at, size});
+  image->setSprite(back);
+  image->setEnabled(false);
+  auto* card = image->object().addComponent<TCP_CardHolder>();
+  card->cardImage = image;
+  card->cardShadow = shadow;
+  if (withOverlays) {
+    core::Object* frame = TolviSDK::node("Highlight", &image->object(), {{0, 0}, {size.x + 8, size.y + 8}}, false);
+    TolviSDK::picture(art, "Frame", frame, "CardHighlight", {{0, 0}, {size.x + 8, size.y + 8}}, kGold);
+    core::Object* dim = TolviSDK::node("Dim", &image->object(), {{0, 0}, size}, false);
+    TolviSDK::picture(art, "Shade", dim, "Shade", {{0, 0}, size}, {0, 0, 0, 0.5f});
+    card->highlightFrame = frame;
+    card->dimOverlay = dim;
+  }
+  return card;
+}
+
+TCP_PlayerProfileData* seatView(TolviSDK::SceneArt& art, core::Object* parent, int slot, ui::Vec2 at,
+                                const std::shared_ptr<ui::Sprite>& back) {
+  const bool own = slot == 0;
+  core::Object* o = TolviSDK::node("Seat" + std::to_string(slot), parent, {at, {300, 300}});
+  auto* seat = o->addComponent<TCP_PlayerProfileData>();
+  seat->slot = slot;
+  seat->isMainPlayer = own;
+  seat->cardBack = back;
+  // Turn ring behind the picture.
+  ui::Image* ring = TolviSDK::picture(art, "TurnRing", o, "Ring", {{0, 40}, {190, 190}}, {0.3f, 0.9f, 0.3f, 1});
+  ring->setType(ui::Image::Type::Filled);
+  ring->setFillMethod(ui::Image::FillMethod::Radial360);
+  auto* turnRing = ring->object().addComponent<TCP_PlayerTurnRing>();
+  turnRing->image_UserTurnRing = ring;
+  seat->playerTurnRing = turnRing;
+  seat->image_PlayerProfileRingUI = TolviSDK::picture(art, "ProfileRing", o, "Ring", {{0, 40}, {170, 170}}, seat->emptyRing);
+  seat->image_PlayerProfileHolderUI = TolviSDK::picture(art, "Holder", o, "SeatHolder", {{0, -70}, {260, 90}}, kSeatBack);
+  seat->defaultAvatarImage = TolviSDK::picture(art, "DefaultAvatar", o, "DefaultAvatar", {{0, 40}, {150, 150}}, {0.6f, 0.6f, 0.7f, 1});
+  seat->profileImage = TolviSDK::picture(art, "Picture", o, "DefaultAvatar", {{0, 40}, {150, 150}});
+  seat->profileImage->setEnabled(false);
+  seat->loaderImage = TolviSDK::picture(art, "Loader", o, "Loader", {{0, 40}, {60, 60}});
+  seat->loaderImage->setEnabled(false);
+  seat->text_PlayerName = TolviSDK::label(art, "Name", o, "", {{0, -50}, {250, 40}}, {.size = 28});
+  seat->playerChipsRef = amountLabel(art, "Chips", o, {{0, -90}, {250, 40}}, 28);
+  hiddenPart(&seat->playerChipsRef->object());
+  seat->lastBetAmountRef = amountLabel(art, "LastBet", o, {{0, own ? 150.0f : 160.0f}, {220, 40}}, 26);
+  hiddenPart(&seat->lastBetAmountRef->object());
+  core::Object* status = hiddenPart(TolviSDK::node("Status", o, {{0, -130}, {200, 44}}));
+  TolviSDK::picture(art, "StatusBack", status, "StatusBack", {{0, 0}, {200, 44}}, {0, 0, 0, 0.7f});
+  seat->cardStatusObj = status;
+  auto* msg = o->addComponent<TCP_PlayerActionMsg>();
+  msg->profileData = seat;
+  msg->cardStatusImgObj = status;
+  msg->text_CardStatus = TolviSDK::label(art, "StatusText", status, "", {{0, 0}, {190, 40}}, {.size = 26});
+  for (auto [which, text, name] : {std::tuple{&msg->matchUI, &msg->text_MatchMSG, "MatchBubble"},
+                                   std::tuple{&msg->raiseUI, &msg->text_RaiseMSG, "RaiseBubble"},
+                                   std::tuple{&msg->commonUI, &msg->text_CommonMSG, "CommonBubble"}}) {
+    core::Object* bubble = hiddenPart(TolviSDK::node(name, o, {{110, 130}, {160, 56}}));
+    TolviSDK::picture(art, "Back", bubble, "Bubble", {{0, 0}, {160, 56}}, {1, 1, 1, 0.9f});
+    *which = bubble;
+    *text = TolviSDK::label(art, "Text", bubble, "", {{0, 0}, {150, 50}}, {.size = 24, .colour = {0.1f, 0.1f, 0.1f, 1}, .bold = true});
+  }
+  seat->playerActionPerformMSG = msg;
+  seat->dealerIcon = hiddenPart(&TolviSDK::picture(art, "Dealer", o, "DealerIcon", {{-110, 110}, {50, 50}}, kGold)->object());
+  seat->playerWinnerIcon = hiddenPart(&TolviSDK::picture(art, "Winner", o, "WinnerIcon", {{0, 140}, {120, 40}}, kGold)->object());
+  seat->blackoutImageForWinner = hiddenPart(&TolviSDK::picture(art, "Blackout", o, "WinnerFrame", {{0, 40}, {200, 200}}, {1, 0.85f, 0.2f, 0.4f})->object());
+  seat->inActiveTextTransform = hiddenPart(&TolviSDK::label(art, "Inactive", o, "Inactive", {{0, 40}, {160, 40}}, {.size = 26})->object());
+  seat->handRankPriorityObj = TolviSDK::label(art, "HandRank", o, "", {{0, -170}, {260, 36}}, {.size = 24, .colour = kGold});
+  core::Object* sidePot = hiddenPart(TolviSDK::node("SidePot", o, {{110, -10}, {120, 40}}));
+  auto* mark = sidePot->addComponent<TCP_SidepotUIRef>();
+  mark->text_sidepotUI = amountLabel(art, "Amount", sidePot, {{0, 0}, {120, 40}}, 22);
+  seat->sidePotUiRef = mark;
+  seat->sidePotObj = sidePot;
+  // Cards: the own seat's larger, above its picture; the others' beside it.
+  const ui::Vec2 size = own ? ui::Vec2{110, 150} : ui::Vec2{64, 88};
+  const ui::Vec2 origin = own ? ui::Vec2{-125, 230} : ui::Vec2{at.x < 0 ? 150.0f : -150.0f, 60};
+  const float step = own ? 125 : 40;
+  for (int i = 0; i < 3; ++i) {
+    const ui::Vec2 place{origin.x + step * i - (own ? 0 : step), origin.y};
+    seat->Default_Cards[i] = holder(art, "Back" + std::to_string(i), o, place, size, back, false);
+    seat->dummyAnim_Cards[i] = holder(art, "DealTarget" + std::to_string(i), o, place, size, back, false);
+    seat->image_Cards[i] = holder(art, "Card" + std::to_string(i), o, place, size, back, true);
+  }
+  return seat;
+}
+
+}  // namespace
+
+TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& artPtr, core::Object* parent,
+                                  const TrivellaSceneSettings& settings, const TrivellaNetwork& network) {
+  TolviSDK::SceneArt& art = *artPtr;
+  const TrivellaTableSettings& values = settings.table;
+  core::Object* root = TolviSDK::node("Table", parent, {{0, 0}, {1080, 1920}});
+  auto* table = root->addComponent<TrivellaTable>();
+  std::shared_ptr<ui::Sprite> back = art.sprite("CardBack");
+
+  auto* seats = make<TCP_PlayerInfoList>("TCP_PlayerInfoList", root);
+  table->seats = seats;
+  for (int k = 0; k < TCP_PlayerInfoList::kSeats; ++k) {
+    ui::Vec2 at{kSeatPlaces[k][0], kSeatPlaces[k][1]};
+    if (static_cast<std::size_t>(k) < values.seatPositions.size() && values.seatPositions[k].size() >= 2) {
+      at = {values.seatPositions[k][0], values.seatPositions[k][1]};
+    }
+    seats->playerProfileDatas[k] = seatView(art, root, k, at, back);
+  }
+
+  // Cards and chips.
+  auto* cards = make<TCP_CardsDealing>("TCP_CardsDealing", root);
+  cards->sprite_cardBack = back;
+  for (const char* suit : {"S", "H", "C", "D"}) {
+    for (int rank = 1; rank <= 13; ++rank) {
+      const std::string name = std::string(suit) + "-" + std::to_string(rank);
+      cards->cardsList.emplace_back(name, art.sprite(name));
+    }
+  }
+  table->cards = cards;
+  core::Object* deck = TolviSDK::node("Deck", root, {{0, 20}, {64, 88}});
+  auto* deal = make<TCP_CardsAnim>("TCP_CardsAnim", root);
+  deal->FakeCardSprite = back;
+  deal->cardDistributionPoint = deck;
+  deal->animSpeed = values.animSpeed;
+  deal->intervalBetweenCardDistrubtionAnim = values.intervalBetweenCardDistrubtionAnim;
+  deal->perPlayerCards = values.perPlayerCards;
+  cards->script_CardDealAnim = deal;
+  table->deal = deal;
+  core::Object* chipLayer = TolviSDK::node("Chips", root, {{0, 0}, {1080, 1920}});
+  auto* chips = make<TCP_ChipThrow_Anim>("TCP_ChipThrow_Anim", root);
+  chips->chipLayer = chipLayer;
+  chips->AnimDuration = values.AnimDuration;
+  chips->winChipsAnimSpeed = values.winChipsAnimSpeed;
+  if (auto* hud = network.hud.get()) {
+    chips->potAmountRef = hud->mainPotRef;
+    if (auto* pot = hud->mainPotRef.get()) chips->PotAmountUI = &pot->object();
+  }
+  chips->makeChip = [artRef = artPtr](core::Object* parent, const std::string& text) {
+    ui::Image* chip = TolviSDK::picture(*artRef, "Chip", parent, "Chip", {{0, 0}, {56, 56}}, {0.9f, 0.2f, 0.2f, 1});
+    TolviSDK::label(*artRef, "Amount", &chip->object(), text, {{0, 0}, {90, 30}}, {.size = 18, .bold = true});
+    return &chip->object();
+  };
+  table->chips = chips;
+
+  // The own turn's buttons, the raise panel and the SEE button.
+  core::Object* panel = TolviSDK::node("ActionButtons", root, {{0, -860}, {1080, 120}});
+  auto* turns = make<TCP_UserTurnManagement>("TCP_UserTurnManagement", root);
+  auto* anim = panel->addComponent<Animations>();
+  anim->positionOfActionBtnAnimation[0] = -200;
+  anim->positionOfActionBtnAnimation[1] = 0;
+  const char* captions[] = {"Raise", "Chaal", "All-in", "Side show", "Confirm"};
+  for (int i = 0; i < 5; ++i) {
+    ui::Button* b = TolviSDK::button(art, std::string("Action") + std::to_string(i), panel, "ActionButton",
+                                     {{-200.0f + 200 * (i == 4 ? 0 : i), -200}, {180, 90}}, captions[i], {.size = 28});
+    b->object().getComponent<ui::Image>()->setColor(kButton);
+    b->object().setActive(false);
+    turns->actionButton[i] = b;
+    anim->actionsButtons.emplace_back(&b->object());
+  }
+  turns->text_SideShow = turns->actionButton[3]->object().getComponentInChildren<ui::Text>(true);
+  ui::Button* fold = TolviSDK::button(art, "FoldButton", panel, "ActionButton", {{-400, -200}, {180, 90}}, "Pack", {.size = 28});
+  fold->object().getComponent<ui::Image>()->setColor({0.8f, 0.3f, 0.3f, 1});
+  fold->object().setActive(false);
+  anim->actionsButtons.insert(anim->actionsButtons.begin(), core::Ref<core::Object>(&fold->object()));
+  anim->HidePanelImage = TolviSDK::node("Cover", panel, {{0, 0}, {1080, 120}}, false);
+  turns->buttonAnimations = anim;
+  table->turns = turns;
+  table->buttonAnimations = anim;
+  ui::Button* see = TolviSDK::button(art, "SeeButton", root, "ActionButton", {{0, -330}, {160, 70}}, "See", {.size = 28});
+  see->object().getComponent<ui::Image>()->setColor(kButton);
+  see->object().setActive(false);
+  if (auto* stack = network.stack.get()) {
+    stack->button_FOLD = fold;
+    stack->button_SEE = see;
+  }
+  auto* buttons = make<TCP_ActionPokerBTN>("TCP_ActionPokerBTN", root);
+  table->buttons = buttons;
+  core::Object* raisePanel = TolviSDK::node("RaisePanel", root, {{0, -620}, {700, 160}});
+  raisePanel->transform().setLocalScale({0, 0, 0});
+  TolviSDK::picture(art, "Back", raisePanel, "PopupPanel", {{0, 0}, {700, 160}}, {0.08f, 0.12f, 0.22f, 0.95f});
+  auto* slider = raisePanel->addComponent<TCP_Slider>();
+  for (int i = 0; i < TCP_Slider::kPositions; ++i) {
+    slider->labels[i] = TolviSDK::label(art, "Step" + std::to_string(i + 1), raisePanel, "", {{-300.0f + 100 * i, 40}, {96, 36}}, {.size = 20});
+  }
+  slider->inputText = TolviSDK::label(art, "Amount", raisePanel, "", {{0, -40}, {300, 44}}, {.size = 30, .bold = true});
+  auto* raise = make<TCP_RaiseManager>("TCP_RaiseManager", root);
+  raise->sliderRaisePanel = raisePanel;
+  raise->script_RaiseSlider = slider;
+  table->raise = raise;
+  table->slider = slider;
+  core::Ref<TCP_ActionPokerBTN> b(buttons);
+  core::Ref<TCP_RaiseManager> r(raise);
+  onClick(turns->actionButton[0].get(), [r] { if (r) r->OnClick_RaiseToShowSlider(true); });
+  onClick(turns->actionButton[1].get(), [b] { if (b) b->OnClick_MatchButton(); });
+  onClick(turns->actionButton[2].get(), [b] { if (b) b->OnClick_AllInButton(); });
+  onClick(turns->actionButton[4].get(), [r] { if (r) r->OnClick_SelectedRaiseAmount(); });
+  onClick(fold, [b] { if (b) b->OnClick_FoldButton(); });
+  onClick(see, [b] { if (b) b->OnClick_SeeCardsButton(); });
+
+  // Winners, side pots and the side show.
+  table->winners = make<TCP_WinnerInfo_Model>("TCP_WinnerInfo_Model", root);
+  table->sidePots = make<TCP_SidepotManager>("TCP_SidepotManager", root);
+  auto* sideAnim = make<TCP_SideshowAnimation>("TCP_SideshowAnimation", root);
+  using S = TCP_SideshowAnimation::SideShowStatus;
+  const S order[] = {S::eSideShowRequested, S::eSideShowAccepted, S::eSideShowRejected, S::eSideShowResult, S::eSideShowResultAgain, S::eShowDown};
+  for (std::size_t i = 0; i < values.sideShowStatusTexts.size() && i < std::size(order); ++i) {
+    sideAnim->m_SideShowDataList.push_back({order[i], values.sideShowStatusTexts[i]});
+  }
+  table->sideShowAnimation = sideAnim;
+  auto* side = make<TCP_SideShow>("TCP_SideShow", root);
+  table->sideShow = side;
+  core::Ref<TCP_SideShow> sideRef(side);
+  onClick(turns->actionButton[3].get(), [sideRef] { if (sideRef) sideRef->OnClick_SideShowButton(); });
+
+  table->selectChips.tableInfo = network.tableInfo;
+  network.attachTable(*table);
+  return table;
+}
+
+}  // namespace TeenPatti
