@@ -162,7 +162,7 @@ void buildLudoScene(core::SceneContext& context) {
   const Managers managers = buildManagers(settings);
   core::Object* root = buildCanvas();
   core::Object* display = TolviSDK::filler("display", root);
-  TolviSDK::picture(art, display, "", Color::rgb8(24, 60, 110));
+  TolviSDK::picture(art, display, "Background", Color::white());
   managers.ftue->display = display;
   buildIndicator(art, display, settings, *managers.heartbeat);
   managers.receiver->table = buildLudoTable(art, display, root, settings, *managers.screens);

@@ -39,8 +39,14 @@ struct LudoTableLook {
   std::string leaveQuestion = "Leave the table?";
   std::string exitText = "Exit";
   std::string playText = "Play";
+  std::string settingsTitle = "Settings";
+  std::string helpText = "Help";
+  std::string closeText = "Close";
+  std::string helpContent;
+  std::vector<std::string> infoTexts;  // the colour info panels: green, yellow, blue, red
   TOLVI_JSON_FIELDS(LudoTableLook, cellSize, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
-                    waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText)
+                    waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText, settingsTitle, helpText, closeText,
+                    helpContent, infoTexts)
 };
 
 struct LudoSceneSettings {
