@@ -13,6 +13,7 @@
 #include "ludo_number_gs_new.h"
 #include "ludo_number_ui_manager.h"
 #include "on_and_off_toggles.h"
+#include "partical_effect_matirial_loader.h"
 #include "socket_number_evnet_receiver.h"
 #include "sound_manager.h"
 #include "tolvi/audio/source.h"
@@ -294,6 +295,27 @@ LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Obje
     boardColours->homeImages[static_cast<std::size_t>(h)].push_back(squares.track[static_cast<std::size_t>(13 * h)]->object().getComponent<ui::Image>());
   }
   gs->tokenKill = TolviSDK::node("TokenKill", display, {{0, 0}, {10, 10}}, false);
+  // The capture and home bursts, on the shared particle material when the resource bundle has it.
+  auto burst = [&](const std::string& name, Color colour, int count) {
+    core::Object* effect = TolviSDK::node(name, display, {{0, 0}, {10, 10}});
+    auto* particles = effect->addComponent<ui::ParticleSystem>();
+    particles->main.playOnAwake = false;
+    particles->main.loop = false;
+    particles->main.duration = 0.6f;
+    particles->main.startLifetime = 0.6f;
+    particles->main.startSpeed = 260;
+    particles->main.startSize = 16;
+    particles->main.startColor = colour;
+    particles->emission.rateOverTime = 0;
+    particles->emission.bursts = {{0, count}};
+    particles->shape.kind = ui::ParticleSystem::Shape::Kind::Circle;
+    particles->shape.radius = 10;
+    particles->material = ui::Material::make("Particle (Instance)");
+    effect->addComponent<ParticalEffectMatirialLoader>()->myParticalsRendarer = particles;
+    return particles;
+  };
+  gs->killPratical = burst("KillPartical", Color::rgb8(240, 196, 40), 24);
+  gs->homePartical = burst("HomePartical", Color::rgb8(255, 240, 170), 40);
   boardColours->ColourFromPreference();
 
   // ---- Header, clocks and banners ----
