@@ -45,6 +45,10 @@ class LudoNumberUiManager
   // The sign-up popup's button: SIGNUP only in `Connect`.
   void SendSignUp();
 
+  // The tutorial's counter ("FTUECount" is stored one lower at its end) and its tie-breaker flag.
+  int FTUECount = 1;
+  bool isTieBreaker = false;
+
   // ---- Panels ----
   tolvi::core::Object* settingPanel = nullptr;
   tolvi::core::Object* helpPanel = nullptr;

@@ -84,6 +84,10 @@ LudoNumbersBoxProperty* square(SceneArt& art, core::Object* board, const std::st
 
 }  // namespace
 
+LudoNumbersBoxProperty* buildLudoSquare(SceneArt& art, core::Object* board, const std::string& name, Cell cell, float size) {
+  return square(art, board, name, cell, size, Color::white());
+}
+
 LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Object* root, const LudoSceneSettings& settings,
                                 LudoNumberUiManager& screens) {
   const LudoTableLook& look = settings.table;
