@@ -1,9 +1,10 @@
 // One CHECK_MOVE from the Socket.IO event as the client hands it to the main loop (its one text
 // argument already decoded from the packet) to the end of its handler: the text taken out of the
 // event, logged with its arrival time, dispatched on "en", read into its record, the game
-// manager's state read and the table interface called. The table is the tests' recording one,
-// cleared outside the timing now and then; stderr printing is off, as in the player (the log
-// stream still redacts). Target: under 5 µs.
+// manager's state read and the table interface called. BM_ReceiveCheckMove's table counts the
+// move's eight calls (the client's own cost); the others use the tests' recording one, which
+// writes each call out as text and is cleared outside the timing now and then. stderr printing
+// is off, as in the player (the log stream still redacts). Target: under 5 µs.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "chess_messages.h"
 #include "chess_network.h"
 #include "counted.h"
+#include "counting_table.h"
 #include "recording_table.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
@@ -23,6 +25,7 @@ namespace {
 
 using namespace Quick_Classic;
 
+template <class Table>
 struct Scene {
   Scene() {
     tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
@@ -41,37 +44,31 @@ struct Scene {
 
   tolvi::core::Engine engine;
   tolvi::testkit::WorldScope scope{engine};
-  testing::RecordingTable table;
+  Table table;
   ChessNetwork network;
 };
 
 void BM_ReceiveCheckMove(benchmark::State& state) {
-  Scene scene;
+  Scene<testing::CountingTable> scene;
   const std::string text = testing::checkMove("bot-kabir", 1, 2, 0, 2, 5,
                                               {{"isKill", true},
                                                {"peiceKilled", testing::piece(0, 0, 2, 2, 5)},
                                                {"WhiteKillCount", {{"Pawn", 1}}}});
   SocketConnection& connection = *scene.network.connection;
-  long received = 0;
   for (auto _ : state) {
-    {
-      tolvi::bench::Counted counted;
-      connection.SocketResponse(text);
-    }
-    if (++received % 256 == 0) {
-      state.PauseTiming();
-      scene.table.calls.clear();
-      state.ResumeTiming();
-    }
+    tolvi::bench::Counted counted;
+    connection.SocketResponse(text);
   }
-  if (!scene.network.receiver->CheckMoveResponse.data.isKill || scene.table.calls.empty()) {
+  if (!scene.network.receiver->CheckMoveResponse.data.isKill ||
+      scene.table.moveCalls != 8 * static_cast<std::size_t>(state.iterations())) {
     state.SkipWithError("the message was not dispatched");
   }
 }
 
-// The same from the Socket.IO event, its argument taken out by the connection.
+// A plain move from the Socket.IO event, its argument taken out by the connection, into the
+// recording table.
 void BM_ReceiveCheckMoveEvent(benchmark::State& state) {
-  Scene scene;
+  Scene<testing::RecordingTable> scene;
   const std::string text = testing::checkMove("bot-kabir", 1, 2, 0, 2, 5);
   const tolvi::socketio::Event event("CHECK_MOVE", nlohmann::json::array({text}));
   auto& link = scene.network.connection->manager;

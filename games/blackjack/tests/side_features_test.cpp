@@ -1,5 +1,6 @@
-// The side features fed straight to the scene: the line log file, the emoji at a seat, and the
-// three preferences with their icons, mutes and the vibration.
+// The side features fed straight to the scene: the line log file, the emoji at a seat, the
+// three preferences with their icons, mutes and the vibration, the seven effects, and the
+// listeners of the table's static events.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <sstream>
 
 #include "emoji_animation_handler_on_response.h"
+#include "game_events.h"
+#include "imageloader.h"
 #include "sound_master.h"
 #include "status.h"
 #include "table_messages.h"
@@ -113,6 +116,56 @@ TEST(BlackjackSound, ThePreferencesSetTheIconsTheMutesAndTheVibration) {
     EXPECT_EQ(w.store.getInt(Status::kVibration, -1), c.on ? 0 : 1);
     EXPECT_EQ(w.device.vibrations().pulses, before + (c.on ? 1 : 0)) << "the toggle does not vibrate";
   }
+}
+
+TEST(BlackjackSound, EachEffectPlaysItsOwnClipOnceOverWhateverPlays) {
+  BlackjackWorld w;
+  w.load(false);
+  SoundMaster& sound = *SoundMaster::instance();
+  const std::size_t before = w.audio.recorder().calls().size();
+  for (int i = 0; i < kSoundEffectCount; ++i) GameEvents::PlaySoundEvent.call(static_cast<SoundEffects>(i));
+  w.frame();
+  const auto calls = w.audio.recorder().calls();
+  for (int i = 0; i < kSoundEffectCount; ++i) {
+    SCOPED_TRACE(kSoundEffectNames[i]);
+    const auto& clip = sound.audioClipsOfGameplay[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(clip);
+    int played = 0;
+    for (std::size_t k = before; k < calls.size(); ++k) {
+      played += calls[k].kind == tolvi::audio::SoundCallKind::PlayOneShot && calls[k].clip == clip->name();
+    }
+    EXPECT_EQ(played, 1);
+  }
+  for (std::size_t k = before; k < calls.size(); ++k) {
+    EXPECT_NE(calls[k].kind, tolvi::audio::SoundCallKind::Stop) << "an effect plays over the others";
+  }
+}
+
+TEST(BlackjackStaticEvents, TheListenersJoinWhileEnabledAndLeaveWhenDisabled) {
+  const auto sizes = [] {
+    return std::vector<std::size_t>{GameEvents::EmojiEvent.size(), GameEvents::DownloadImage.size(),
+                                    GameEvents::PlaySoundEvent.size(), GameEvents::EmojiPlaySoundEvent.size(),
+                                    GameEvents::PlayVibrationEvent.size()};
+  };
+  {
+    BlackjackWorld w;
+    w.load(false);
+    EXPECT_EQ(sizes(), std::vector<std::size_t>(5, 1));
+    tolvi::core::Component* listeners[] = {EmojiAnimationHandlerOnResponse::instance(), Imageloader::instance(),
+                                           SoundMaster::instance()};
+    for (tolvi::core::Component* c : listeners) {
+      ASSERT_NE(c, nullptr);
+      c->setEnabled(false);
+    }
+    EXPECT_EQ(sizes(), std::vector<std::size_t>(5, 0));
+    const std::size_t clips = w.audio.recorder().calls().size();
+    GameEvents::PlaySoundEvent.call(SoundEffects::Win);
+    GameEvents::PlayVibrationEvent.call();
+    EXPECT_EQ(w.audio.recorder().calls().size(), clips) << "a disabled listener hears nothing";
+    for (tolvi::core::Component* c : listeners) c->setEnabled(true);
+    EXPECT_EQ(sizes(), std::vector<std::size_t>(5, 1));
+  }
+  EXPECT_EQ(sizes(), std::vector<std::size_t>(5, 0)) << "the scene's end leaves no listener behind";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // texts, HIT and STAND usable only once their prompt is typed, the tapped card's value, nothing
 // sent and no connection while it runs, the skip at several steps (nothing of the routines runs
 // afterwards, one sign-up reaches the scripted server within 2 s), "PLAY" after the result, and
-// Leave during the tutorial ending in the host quit with nothing sent.
+// Leave during the tutorial ending in the host quit with nothing sent, and the Internet panel
+// following the network while it plays.
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,20 @@ TEST(BlackjackTutorial, ThePlayLabelEndsItLikeTheSkipAndLeaveEndsTheRun) {
   EXPECT_EQ(t.w.activity.result().code, -1);
   EXPECT_FALSE(t.w.log.contains("SendDataToSocket || LEAVE_TABLE")) << "nothing is sent";
   EXPECT_EQ(t.w.log.count("SendDataToSocket"), 0u);
+}
+
+TEST(BlackjackTutorial, TheInternetPanelFollowsTheNetworkWhileItPlays) {
+  Tutorial t;
+  t.run(2);
+  EXPECT_FALSE(t.w.panel(GameScreens::Internet));
+  t.w.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
+  t.run(4.5);
+  EXPECT_TRUE(t.w.panel(GameScreens::Internet));
+  EXPECT_TRUE(t.ftu().running()) << "the hand plays on under the panel";
+  t.w.device.setReachabilityOverride(tolvi::device::Reachability::LAN);
+  t.run(4.5);
+  EXPECT_FALSE(t.w.panel(GameScreens::Internet));
+  EXPECT_TRUE(t.ftu().running());
 }
 
 }  // namespace

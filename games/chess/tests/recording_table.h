@@ -11,7 +11,7 @@
 
 namespace Quick_Classic::testing {
 
-class RecordingTable final : public ChessTable {
+class RecordingTable : public ChessTable {
  public:
   std::vector<std::string> calls;
   // Runs at every recorded operation (a test reads the game manager's fields there).
