@@ -25,7 +25,10 @@ void BoardManager::CheckColor(std::string_view color) {
 void BoardManager::ChangeBordColor(int colorIndex) {
   ownColour = colorIndex;
   for (int home = 0; home < 4; ++home) {
-    const tolvi::core::Color c = colours[static_cast<std::size_t>(homeColourIndex(colorIndex, home))];
+    const int index = homeColourIndex(colorIndex, home);
+    const tolvi::core::Color c = colours[static_cast<std::size_t>(index)];
+    constexpr COLOR kNames[4] = {COLOR::green, COLOR::blue, COLOR::yellow, COLOR::red};
+    if (LudoNumbersPlayerHome* path = homes[static_cast<std::size_t>(home)]) path->color = kNames[index];
     for (tolvi::ui::Image* image : homeImages[static_cast<std::size_t>(home)]) {
       if (image != nullptr) image->setColor(c);
     }

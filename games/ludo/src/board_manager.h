@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coockie_movement.h"
+#include "ludo_numbers_player_home.h"
 #include "tolvi/core/component.h"
 #include "tolvi/ui/image.h"
 
@@ -20,6 +21,8 @@ class BoardManager : public tolvi::core::Component {
   // Per home: the pictures that take the home's colour, and its tokens (both sets).
   std::array<std::vector<tolvi::ui::Image*>, 4> homeImages;
   std::array<std::vector<CoockieMovement*>, 4> homeTokens;
+  // Per home: its path, whose colour name the home line's blink takes.
+  std::array<LudoNumbersPlayerHome*, 4> homes{};
 
   // Run once the lists are filled, before the connection opens.
   void ColourFromPreference();

@@ -19,6 +19,7 @@
 #include "tolvi/core/log.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/tween/transform_tweens.h"
+#include "tolvi/tween/value_tweens.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace LudoClassic {
@@ -30,6 +31,20 @@ namespace {
 
 constexpr const char* kTag = "LudoNumberGsNew || ";
 const core::Color kGreen(0, 1, 0, 1);
+constexpr double kBlinkTime = 0.2;
+constexpr int kBlinkLoops = 6;
+
+// A home line's colour by its home's colour name; white without one.
+core::Color lineColour(std::optional<COLOR> name) {
+  if (!name) return core::Color::white();
+  switch (*name) {
+    case COLOR::red: return core::Color::rgb8(255, 0, 0);
+    case COLOR::green: return core::Color::rgb8(0, 255, 0);
+    case COLOR::yellow: return core::Color::rgb8(255, 235, 4);
+    case COLOR::blue: return core::Color::rgb8(0, 0, 255);
+  }
+  return core::Color::white();
+}
 
 SocketNumberEvnetReceiver* receiver() { return SocketNumberEvnetReceiver::instance(); }
 SoundManager* sounds() { return SoundManager::instance(); }
@@ -510,13 +525,26 @@ void LudoNumberGsNew::AnimateLine(int view, int endPoint, int tokenIndex, bool i
 }
 
 void LudoNumberGsNew::BlinkLine(int view, std::function<void()> next) {
-  core::Ref<LudoNumberGsNew> me(this);
-  startRoutine([](int view, std::function<void()> next, core::Ref<LudoNumberGsNew> me) -> core::Routine {
-    co_await core::wait::seconds(6 * 0.2);
-    if (me.get() == nullptr) co_return;
-    (void)view;
+  const std::size_t v = static_cast<std::size_t>(view);
+  tolvi::ui::LineRenderer* line = view >= 0 && v < homeLines.size() ? homeLines[v] : nullptr;
+  LudoNumberPlayerControl* shown = view >= 0 && view < kMaxSeats ? ludoNumberPlayerControl[v] : nullptr;
+  if (line == nullptr) {
     if (next) next();
-  }(view, std::move(next), me));
+    return;
+  }
+  const core::Color colour = lineColour(shown != nullptr && shown->ludoNumbersUserData.ludoNumbersPlayerHome != nullptr
+                                            ? shown->ludoNumbersUserData.ludoNumbersPlayerHome->color
+                                            : std::optional<COLOR>());
+  core::Ref<tolvi::ui::LineRenderer> held(line);
+  auto paint = [held](core::Color c) {
+    if (tolvi::ui::LineRenderer* l = held.get()) l->startColor = l->endColor = c;
+  };
+  tween::value<core::Color>(colour, core::Color::white(), kBlinkTime, paint, tween::TweenTarget(line))
+      .setLoops(kBlinkLoops)
+      .onComplete([paint, colour, next = std::move(next)] {
+        paint(colour);
+        if (next) next();
+      });
 }
 
 }  // namespace LudoClassic

@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "ludo_number_player_control.h"
+#include "ludo_number_tost_message.h"
 #include "ludo_table.h"
+#include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/gamenet/popup_methods.h"
 #include "tolvi/ui/effects.h"
@@ -33,6 +35,7 @@ namespace LudoClassic {
 // One row of the result panel.
 struct LudoNumberResultPlayerData {
   tolvi::core::Object* row = nullptr;
+  tolvi::ui::Image* profilePic = nullptr;
   tolvi::ui::Text* userName = nullptr;
   tolvi::ui::Text* score = nullptr;
   tolvi::ui::Text* winAmount = nullptr;
@@ -62,7 +65,8 @@ class LudoNumberGsNew : public tolvi::core::SingleComponent<LudoNumberGsNew, tol
   tolvi::core::Object* startPanel = nullptr;
   tolvi::core::Object* timerCountScreen = nullptr;
   tolvi::ui::Text* timerMessageText = nullptr;
-  tolvi::core::Object* waitingToast = nullptr;
+  tolvi::core::Object* waitingToast = nullptr;  // the toast's object
+  LudoNumberTostMessage* tostMessage = nullptr;
   tolvi::core::Object* MoveLeftView = nullptr;
   tolvi::core::Object* timerView = nullptr;
   tolvi::core::Object* numberViewScreen = nullptr;
@@ -88,8 +92,10 @@ class LudoNumberGsNew : public tolvi::core::SingleComponent<LudoNumberGsNew, tol
   tolvi::core::Object* tieBreakerBackground = nullptr;
   tolvi::ui::Text* headerText = nullptr;
   tolvi::ui::Text* winAmt = nullptr;
-  tolvi::core::Object* emojiShown = nullptr;
-  tolvi::ui::Text* emojiShownText = nullptr;
+  // One emoji's animation: a copy is made at the sender's place and destroyed 2.2 s later.
+  tolvi::core::Template emojiPrefab;
+  std::function<void(tolvi::core::Object& copy, int number)> emojiShows;  // the animation of a number
+  tolvi::core::Ref<tolvi::core::Object> cloneEmojiParent;  // where the last emoji was placed
   std::vector<tolvi::ui::LineRenderer*> homeLines;  // by seat view
   std::vector<std::vector<tolvi::core::Vec3>> linePoints;  // by seat view, one per path index
   int emojiCount = 0;  // the emoji animations the scene has

@@ -54,7 +54,7 @@ void LudoNumberGsNew::GameTimerStart(std::string_view message) {
   if (settingBtn != nullptr) settingBtn->setInteractable(false);
   GameTimeStart record;
   if (!readMessage("GAME_TIMER_START", message, record)) return;
-  show(waitingToast, false);
+  if (tostMessage != nullptr) tostMessage->HideWaitForPlayerToast(true);
   show(timerCountScreen, true);
   CountDownStart(static_cast<int>(record.data.waitingTimer));
 }
@@ -314,7 +314,8 @@ void LudoNumberGsNew::EmojiSet(const EmojiResponse& record) {
     core::logError(std::string(kTag) + "EMOJI || emoji " + std::to_string(number) + " has no animation");
     return;
   }
-  if (emojiShown == nullptr) return;
+  if (auto* screens = LudoNumberUiManager::instance()) screens->EmojiClose();
+  if (!emojiPrefab) return;
   auto* manager = GameManager::instace();
   core::Object* place = nullptr;
   if (manager != nullptr && record.Data.userId == manager->selfUserID) {
@@ -324,15 +325,19 @@ void LudoNumberGsNew::EmojiSet(const EmojiResponse& record) {
       if (view != nullptr && view->ludoNumbersUserData.userId == record.Data.userId) place = view->ludoNumbersUserData.emojiTransform;
     }
   }
-  if (place != nullptr) emojiShown->setParent(place, false);
-  tolvi::ui::rectOf(emojiShown)->setAnchoredPosition({0, 0});
-  emojiShown->setActive(true);
-  if (emojiShownText != nullptr) emojiShownText->setText(std::to_string(number));
+  // A sender no seat shows: the place of the previous emoji.
+  if (place == nullptr) place = cloneEmojiParent.get();
+  if (place == nullptr) {
+    core::logError(std::string(kTag) + "EMOJI || no place for the emoji of " + record.Data.userId + ": not shown");
+    return;
+  }
+  cloneEmojiParent = place;
+  core::Object* copy = core::instantiate(emojiPrefab, place);
+  if (copy == nullptr) return;
+  tolvi::ui::rectOf(copy)->setAnchoredPosition({0, 0});
+  if (emojiShows) emojiShows(*copy, number);
   if (auto* s = sounds()) s->EmojiSoundPlay(number);
-  core::Ref<core::Object> shown(emojiShown);
-  waitForTime(*this, 2.2, [shown] {
-    if (core::Object* o = shown.get()) o->setActive(false);
-  }, core::ClockKind::Game);
+  core::destroy(copy, 2.2);
 }
 
 // ---- Tie-breaker banners -------------------------------------------------------------------------
@@ -382,6 +387,7 @@ void LudoNumberGsNew::Battle() {
 
 core::Routine LudoNumberGsNew::BattleFinishRoutine() {
   CancleMainTimer();
+  if (auto* screens = LudoNumberUiManager::instance()) screens->ResetGame();
   show(MoveLeftView, false);
   show(timerView, false);
   show(waitPanel, true);
@@ -442,6 +448,7 @@ void LudoNumberGsNew::SetWinnerData(const BattleFinishData& data) {
     if (row.userName != nullptr) row.userName->setText(player.username, true);
     if (row.score != nullptr) row.score->setText(std::to_string(player.score));
     if (row.winAmount != nullptr) row.winAmount->setText(prizeText(player.winAmount));
+    if (auto* screens = LudoNumberUiManager::instance()) screens->SpriteLoder(row.profilePic, player.avatar);
     const bool crowned = player.winType == "win" || player.winType == "tie";
     show(row.crown, crowned);
     if (row.boxImage != nullptr) {

@@ -76,10 +76,7 @@ void LudoNumberGsNew::JoinTableAcknowledged() {
   SetHeaderGameMode();
   ArrangePlayer(data);
   const int count = static_cast<int>(data.playerInfo.size());
-  if (count < data.maxPlayerCount && waitingToast != nullptr) {
-    waitingToast->setActive(true);
-    tween::moveX(waitingToast->transform(), 0, 1.75).setEase(tween::Ease::InOutBack);
-  }
+  if (count < data.maxPlayerCount && tostMessage != nullptr) tostMessage->ShowToastMessages(ToastMessage::WAITFORPLAYER);
   if (count == data.maxPlayerCount) {
     if (auto* screens = LudoNumberUiManager::instance(); screens != nullptr && screens->leavePanel != nullptr) {
       screens->leavePanel->setActive(false);
@@ -129,6 +126,7 @@ void LudoNumberGsNew::PlayerDataSet(int seatIndex, int viewIndex) {
     d.userId = player.userId;
     d.userProfile = player.userProfile;
     if (d.userNameText != nullptr) d.userNameText->setText(player.username, true);
+    if (auto* screens = LudoNumberUiManager::instance()) screens->SpriteLoder(d.userImage, player.userProfile);
     view->object().setActive(true);
     showTokens(*view, classic);
     show(d.leaveTableImage, false);
@@ -155,7 +153,7 @@ void LudoNumberGsNew::RestoreSnapshot(const SignUpResponce& answer) {
   RejoinArrangePlayer(data.playerInfo);
   if (data.tableState == "GAME_TIMER_STARTED") {
     show(timerCountScreen, true);
-    show(waitingToast, false);
+    if (tostMessage != nullptr) tostMessage->HideWaitForPlayerToast(true);
     CountDownStart(static_cast<int>(data.gameTimer));
     if (settingBtn != nullptr) settingBtn->setInteractable(false);
     return;
@@ -253,6 +251,7 @@ void LudoNumberGsNew::PlayerDataSetRejoin(int seatIndex, int viewIndex) {
     d.userId = player.userId;
     d.userProfile = player.avatar;
     if (d.userNameText != nullptr) d.userNameText->setText(player.username, true);
+    if (auto* screens = LudoNumberUiManager::instance()) screens->SpriteLoder(d.userImage, player.avatar);
     view->object().setActive(true);
     if (manager != nullptr) manager->emojiTableId = r->signUpResponce.data.roomName;
     showTokens(*view, classic);

@@ -18,6 +18,7 @@
 #include "ludo_numbers_acknowledgement_handler.h"
 #include "ludo_scene_settings.h"
 #include "ludo_scene_table.h"
+#include "ludo_scene_tutorial.h"
 #include "socket_connection.h"
 #include "socket_number_evnet_receiver.h"
 #include "tolvi/bundle/bundles.h"
@@ -139,6 +140,7 @@ void buildConnectionPanels(SceneArt& art, core::Object* root, const LudoSceneSet
   core::Object* tutorial = TolviSDK::filler("FTUE_Panel", root, false);
   TolviSDK::picture(art, tutorial, "", Color::rgb8(20, 24, 44), true);
   m.ftue->FTUE_Panel = tutorial;
+  buildLudoTutorial(art, tutorial, settings, *m.ftue, *m.screens);
   core::Object* tutorialReconnecting = popup(art, "FTUEReconnationPanel", tutorial);
   text(art, "Text", tutorialReconnecting, texts.reconnecting.str(), {{0, 0}, {860, 120}}, 48);
   m.ftue->FTUEReconnationPanel = tutorialReconnecting;
@@ -162,7 +164,7 @@ void buildLudoScene(core::SceneContext& context) {
   const Managers managers = buildManagers(settings);
   core::Object* root = buildCanvas();
   core::Object* display = TolviSDK::filler("display", root);
-  TolviSDK::picture(art, display, "", Color::rgb8(24, 60, 110));
+  TolviSDK::picture(art, display, "Background", Color::white());
   managers.ftue->display = display;
   buildIndicator(art, display, settings, *managers.heartbeat);
   managers.receiver->table = buildLudoTable(art, display, root, settings, *managers.screens);

@@ -39,8 +39,27 @@ struct LudoTableLook {
   std::string leaveQuestion = "Leave the table?";
   std::string exitText = "Exit";
   std::string playText = "Play";
+  std::string settingsTitle = "Settings";
+  std::string helpText = "Help";
+  std::string closeText = "Close";
+  std::string helpContent;
+  std::vector<std::string> infoTexts;  // the colour info panels: green, yellow, blue, red
   TOLVI_JSON_FIELDS(LudoTableLook, cellSize, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
-                    waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText)
+                    waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText, settingsTitle, helpText, closeText,
+                    helpContent, infoTexts)
+};
+
+// The tutorial: its texts (entry i shown by step i, 1 to 7), the counter's start, the tie-breaker
+// flag, the faces of its four dice (steps 1, 4, 5 and 6) and the demonstration board's squares,
+// each a column and a row of the 15 x 15 grid.
+struct LudoTutorialLook {
+  std::vector<std::string> TutorialMessages, TutorialMessagesForNumberMode;
+  int FTUECount = 1;
+  bool isTieBreaker = true;
+  std::vector<int> diceFaces{6, 3, 5, 2};
+  std::vector<std::vector<int>> step2Path, step5Path, step5OpponentPath, step6Path, redPath, yellowPath;
+  TOLVI_JSON_FIELDS(LudoTutorialLook, TutorialMessages, TutorialMessagesForNumberMode, FTUECount, isTieBreaker, diceFaces, step2Path,
+                    step5Path, step5OpponentPath, step6Path, redPath, yellowPath)
 };
 
 struct LudoSceneSettings {
@@ -61,10 +80,11 @@ struct LudoSceneSettings {
   int timeIntervalforHeartBeat = 1;
   LudoConnectionTexts texts;
   LudoTableLook table;
+  LudoTutorialLook tutorial;
   std::string logFileName = "LudoClassicLog.txt";
   TOLVI_JSON_FIELDS(LudoSceneSettings, gameRunOnSdk, serverType, ALLServerURL, signupRetryStartInterval, showSignUpPopup, showDashboard,
                     lableText, NetworkPingTime, MaxPingCounter, PongTimer, NetworkIndicatorColors, isSlowNetPopupEnabled,
-                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts, table, logFileName)
+                    internetPopupFlowEnabled, firstTimeDelay, timeIntervalforHeartBeat, texts, table, tutorial, logFileName)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static LudoSceneSettings read(const std::optional<std::string>& document);

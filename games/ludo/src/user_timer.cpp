@@ -1,5 +1,9 @@
 #include "user_timer.h"
 
+#include <algorithm>
+
+#include "tolvi/core/engine.h"
+
 #include "socket_number_evnet_receiver.h"
 #include "sound_manager.h"
 
@@ -18,6 +22,7 @@ void UserTimer::Reapet(double remaining, double total, tolvi::core::Color colour
   }
   stopRoutine(ticks_);
   if (!object().activeInHierarchy()) return;
+  lastTick_ = engine().gameTime();
   ticks_ = startRoutine(Ticks());
 }
 
@@ -26,8 +31,10 @@ tolvi::core::Routine UserTimer::Ticks() {
 }
 
 bool UserTimer::Tick() {
+  const double now = engine().gameTime();
   const double fill = turnTime > 0 ? remainTime / turnTime : 0;
-  remainTime -= kTick;
+  remainTime -= std::max(now - lastTick_, 0.0);
+  lastTick_ = now;
   if (AllPlayerTimerImage != nullptr) {
     AllPlayerTimerImage->setFillAmount(static_cast<float>(fill));
     AllPlayerTimerImage->object().setActive(true);

@@ -1,15 +1,18 @@
 // The board on the manual clock: the squares' geometry and stars, the walk and its end (home, the
 // last square, a walk that would pass it), the walk back to base or to square 0, a rejoin
-// placement, a new walk replacing a running one, the stacking of a crowded square, and the table's
-// texts.
+// placement, a new walk replacing a running one, the stacking of a crowded square, the layering
+// component, the spinning ring, and the table's texts.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "coockie_movement.h"
 #include "dice_animation.h"
 #include "ludo_board_geometry.h"
+#include "ludo_number_ring_control.h"
+#include "ludo_number_token.h"
 #include "ludo_table_rules.h"
 #include "ludo_world.h"
 #include "tolvi/ui/rect_transform.h"
@@ -277,6 +280,60 @@ TEST(LudoSquareLayout, CrowdedSquaresFollowTheTable) {
   tolvi::ui::rectOf(&a->object())->setAnchoredPosition({3, 3});
   square->CockieManage();  // eight tokens: nobody moves
   EXPECT_EQ(tolvi::ui::rectOf(&a->object())->anchoredPosition().x, 3);
+}
+
+TEST(LudoSquareLayout, TheLayeringComponentOrdersAListedSquare) {
+  LudoWorld world;
+  Board board(world);
+  auto* otherHome = core::Object::create("OtherHome", board.root)->addComponent<LudoNumbersPlayerHome>();
+  otherHome->playerIndex = 1;
+  otherHome->way_Point = board.home->way_Point;
+  auto* layering = board.home->way_Point[10]->object().addComponent<LudoNumberPlayerHome>();
+  layering->CanvasOrder = 20;
+  auto layered = [&](const char* name, LudoNumbersPlayerHome* home) {
+    auto* t = core::Object::create(name, board.root)->addComponent<LudoNumberToken>();
+    t->playerHome = home;
+    t->MovementStep = 10;
+    t->sortingOrder = 5;
+    t->object().transform().setLocalScale({0.5f, 0.5f, 0.5f});
+    return t;
+  };
+  LudoNumberToken* a = layered("A", board.home);
+  LudoNumberToken* b = layered("B", otherHome);
+  LudoNumberToken* c = layered("C", board.home);
+  world.frame();  // each start runs the step on a square listing nobody: only the scale returns
+  EXPECT_EQ(a->sortingOrder, 5);
+  EXPECT_FLOAT_EQ(a->object().transform().localScale().x, 1);
+  for (LudoNumberToken* t : {a, b, c}) t->object().transform().setLocalScale({0.5f, 0.5f, 0.5f});
+  layering->tokensOnthisBox = {a, b, c};
+  LudoNumberToken::OnSetPlayerring(false);
+  // A's step: A 20, A 21 (past B of the other home), C 22. B's: B 20, 21, 22. C's: A 20, C 21, 22.
+  EXPECT_EQ(a->sortingOrder, 20);
+  EXPECT_EQ(b->sortingOrder, 22);
+  EXPECT_EQ(c->sortingOrder, 22);
+  EXPECT_FLOAT_EQ(a->object().transform().localScale().x, 0.5f) << "false leaves the scale";
+  b->movement_able = false;
+  LudoNumberToken::OnSetPlayerring(true);
+  EXPECT_FLOAT_EQ(a->object().transform().localScale().x, 1);
+  EXPECT_FLOAT_EQ(b->object().transform().localScale().x, 0.5f);
+  c->MovementStep = 80;
+  world.log.clear();
+  LudoNumberToken::OnSetPlayerring(true);
+  EXPECT_TRUE(world.log.contains("step 80 is no square of its path"));
+  a->object().setActive(false);
+  a->sortingOrder = 0;
+  LudoNumberToken::OnSetPlayerring(true);
+  EXPECT_EQ(a->sortingOrder, 0) << "a disabled token is not subscribed";
+}
+
+TEST(LudoSquareLayout, TheRingTurnsSevenDegreesAFrame) {
+  LudoWorld world;
+  auto* ring = core::Object::create("Ring")->addComponent<LudoNumberRingControl>();
+  world.frame(0.5);
+  world.frame(0.01);
+  world.frame(1.0 / 60.0);
+  const float z = std::fmod(ring->object().transform().localEulerAngles().z + 360.0f, 360.0f);
+  EXPECT_NEAR(z, 360 - 21, 0.01) << "per frame, whatever the frame's length";
 }
 
 }  // namespace

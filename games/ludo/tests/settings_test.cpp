@@ -76,7 +76,8 @@ TEST(LudoSettings, TheDashboardsModeThenPlay) {
   EXPECT_FALSE(w.shown(dashboard.dashBordPanal));
   ASSERT_TRUE(w.waitFor([&] { return server.requestCount("SIGNUP") >= 1; }));
   EXPECT_EQ(server.requests("SIGNUP").back()["data"]["data"]["gameType"], "CLASSIC");
-  ASSERT_TRUE(w.waitFor([&] { return w.receiver().userTurnStart.data.userTurnCount > 0; }));
+  // A NUMBER turn: its moves left count the 24 preset numbers.
+  ASSERT_TRUE(w.waitFor([&] { return w.receiver().userTurnStart.data.movesLeft == 24; }));
   EXPECT_TRUE(w.shown(LudoNumberGsNew::instance()->numberViewScreen));
   EXPECT_TRUE(w.shown(LudoNumberGsNew::instance()->MoveLeftView));
 }

@@ -30,8 +30,8 @@ json fourSeats() {
 }
 
 // Seated at seat 2 of four: views 1, 2, 3 show seats 3, 0, 1.
-void seat(LudoWorld& w) {
-  w.config().lobbyData.gameModeName = "DICE";
+void seat(LudoWorld& w, const std::string& mode = "DICE") {
+  w.config().lobbyData.gameModeName = mode;
   w.load();
   const json answer = {{"data", {{"isAbleToReconnect", false}, {"thisPlayerSeatIndex", 2}, {"turnTimer", 15}, {"extraTimer", 5}}},
                        {"userId", kUserId}, {"tableId", "table-1"}};
@@ -42,6 +42,24 @@ void seat(LudoWorld& w) {
   w.deliver("JOIN_TABLE", {{"en", "JOIN_TABLE"},
                            {"data", {{"playerInfo", players}, {"thisPlayerSeatIndex", 2}, {"tableId", "table-1"}, {"maxPlayerCount", 4},
                                      {"winningAmount", "100"}}}});
+}
+
+TEST(LudoTableEvents, ATurnStartRunsTheTurnSeatsRingInEveryMode) {
+  for (const char* mode : {"CLASSIC", "DICE", "NUMBER"}) {
+    SCOPED_TRACE(mode);
+    LudoWorld w;
+    seat(w, mode);
+    for (int turnSeat : {2, 3}) {
+      w.deliver("USER_TURN_START", {{"en", "USER_TURN_START"},
+                                    {"data", {{"startTurnSeatIndex", turnSeat}, {"diceValue", 4}, {"movesLeft", 24}, {"userTurnCount", 0}}}});
+      LudoNumberPlayerControl& turnView = view(turnSeat == 2 ? 0 : 1);
+      EXPECT_TRUE(turnView.timer->running()) << "seat " << turnSeat;
+      EXPECT_TRUE(turnView.ludoNumbersUserData.timeImage->object().activeInHierarchy()) << "seat " << turnSeat;
+      w.run(1);
+      EXPECT_LT(turnView.ludoNumbersUserData.timeImage->fillAmount(), 0.95f) << "seat " << turnSeat << ": the ring counts down";
+    }
+    EXPECT_FALSE(view(0).timer->running()) << "the next turn resets the previous seat's ring";
+  }
 }
 
 TEST(LudoTableEvents, SeatsMarksAndLeaving) {
@@ -120,6 +138,9 @@ TEST(LudoTableEvents, TheTieBreakerAndTheResult) {
   EXPECT_TRUE(furthest->tokenAwayBG->activeSelf()) << "home \"1\" at 20: the popup on the left";
   EXPECT_EQ(furthest->tokenAwayText->text(), "20");
   EXPECT_EQ(table().extraScoreText->text(), "Rohan GETS +5 POINTS");
+  // The red player's board puts green at home 1: the blink ends on the home's line colour.
+  EXPECT_EQ(table().homeLines[1]->startColor, tolvi::core::Color::rgb8(0, 255, 0));
+  EXPECT_EQ(table().homeLines[1]->endColor, tolvi::core::Color::rgb8(0, 255, 0));
 
   json players = json::array();
   for (int seat = 0; seat < 4; ++seat) {
@@ -146,10 +167,43 @@ TEST(LudoTableEvents, TheOwnLeaveThroughTheLeavePanel) {
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return w.answers().tableId.present(); }));
   ASSERT_TRUE(w.driver.tap("LudoClassicMode/display/SettingButton"));
+  w.run(0.3);
+  ASSERT_TRUE(w.shown(w.screens().settingPanel));
+  ASSERT_TRUE(w.driver.tap("LudoClassicMode/SettingPanel/Card/Leave"));
+  w.run(0.3);
   ASSERT_TRUE(w.shown(w.screens().leavePanel));
-  ASSERT_TRUE(w.driver.tap("LudoClassicMode/LeavePanel/LeaveYes"));
+  ASSERT_TRUE(w.driver.tap("LudoClassicMode/LeavePanel/Card/LeaveYes"));
   ASSERT_TRUE(w.waitFor([&] { return w.activity.ending() == Ending::Finished; }));
   EXPECT_EQ(server.requestCount("LEAVE_TABLE"), 1u);
+}
+
+// The emoji panel's button sends EMOJI; the server's broadcast shows a copy of the emoji at the
+// own place for 2.2 s, and one from a sender no seat shows appears where the last one was.
+TEST(LudoTableEvents, AnEmojiSentAndShown) {
+  ScriptedServer server(fastTable({"--timer", "joinGap=600000"}));
+  ASSERT_TRUE(server.node.started());
+  LudoWorld w(server.port());
+  w.load();
+  ASSERT_TRUE(w.waitFor([&] { return view(0).object().activeSelf(); }));
+  LudoNumberUiManager& screens = w.screens();
+  ASSERT_TRUE(w.driver.tap("LudoClassicMode/display/EmojiButton"));
+  w.frame();
+  EXPECT_FALSE(w.shown(screens.emojiBtn));
+  EXPECT_TRUE(w.shown(screens.emojiCloseBtn));
+  ASSERT_TRUE(w.driver.tap("LudoClassicMode/display/EmojiPanel/Emoji3"));
+  tolvi::core::Object* place = view(0).ludoNumbersUserData.emojiTransform;
+  ASSERT_TRUE(w.waitFor([&] { return place->childCount() == 1; }));
+  const auto sent = server.requests("EMOJI");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["data"]["data"]["emoji"], 3);
+  EXPECT_EQ(sent[0]["data"]["data"]["userId"], kUserId);
+  EXPECT_TRUE(w.shown(screens.emojiBtn)) << "the broadcast closes the emoji panel";
+  EXPECT_NE(place->child(0)->findChild("Face")->getComponent<tolvi::ui::Image>()->sprite(), nullptr) << "the bundle's emoji 3";
+  w.deliver("EMOJI", {{"en", "EMOJI"}, {"Data", {{"emoji", 5}, {"userId", "not-seated"}}}});
+  w.frame();
+  EXPECT_EQ(place->childCount(), 2) << "a sender no seat shows: the previous emoji's place";
+  w.run(2.3);
+  EXPECT_EQ(place->childCount(), 0) << "each copy is gone 2.2 s after it came";
 }
 
 }  // namespace

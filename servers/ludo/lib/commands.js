@@ -4,6 +4,7 @@
 
 const { faultCommands, needsClient } = require('../../common/control');
 const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
+const records = require('./records');
 
 const COMMANDS = {
   ...faultCommands(),
@@ -11,6 +12,10 @@ const COMMANDS = {
   push(game, { message }) {
     if (!message || typeof message !== 'object' || typeof message.en !== 'string') return { error: 'push needs "message" {"en", "data"}' };
     return needsClient(game) || (game.send(message), {});
+  },
+  // A "commonPopup" SHOW_POPUP with `buttons` (0..3) buttons, without colours when `plain`.
+  popup(game, { buttons, plain }) {
+    return needsClient(game) || (game.send(records.commonPopup(Number(buttons) || 0, Boolean(plain))), {});
   },
   // Fires the table's pending timers of one kind (all without a kind) at once.
   release(game, { kind }) {

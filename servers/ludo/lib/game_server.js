@@ -81,11 +81,22 @@ class GameServer {
       case 'LEAVE_TABLE': this.leave(ack); break;
       case 'DICE_ANIMATION_STARTED': this.refuseWhen(name, this.table ? this.table.clientRoll() : 'no table'); this.answer(ack, name, {}); break;
       case 'MOVE_TOKEN': this.refuseWhen(name, this.table ? this.table.clientMove(data.tokenMove) : 'no table'); this.answer(ack, name, {}); break;
-      case 'SCORE_CHECK': this.answer(ack, name, {}); break;
+      case 'SCORE_CHECK': this.answer(ack, name, {}); this.scoreCheck(data); break;
       case 'EMOJI': this.answer(ack, name, {}); this.send({ en: 'EMOJI', Data: { userId: String(data.userId || ''), tableId: String(data.tableId || ''), emoji: Number(data.emoji) || 0, message: '' } }); break;
       case 'HEART_BEAT': this.faults.heartbeat(() => this.answer(ack, name, records.heartBeat(data.Nid))); break;
       default: break;
     }
+  }
+
+  // The squares a token has walked, for the seat and token asked about.
+  scoreCheck(data) {
+    const player = this.table ? this.table.seatOf(Number(data.seatIndex)) : null;
+    const token = Number(data.tokenIndex);
+    if (!player || !Number.isInteger(token) || token < 0 || token > 3) {
+      this.refuseWhen('SCORE_CHECK', 'no such seat or token');
+      return;
+    }
+    this.send(records.scoreCheck(player.seat, token, Math.max(0, player.tokens[token])));
   }
 
   refuseWhen(name, reason) {

@@ -6,6 +6,13 @@ function metrics(table, userId) {
   return { uuid: '', ctst: '', srct: String(Date.now()), srpt: Date.now(), crst: '', userId: userId || '', apkVersion: 0, tableId: table ? table.id : '' };
 }
 
+// The client's extra time in seconds; 0 without it.
+const extraSeconds = (table) => (table.settings.extraTime ? Math.ceil(table.timers.extraTime / 1000) : 0);
+
+// The turn counter: in NUMBER the numbers the player has used (its place in its 24 numbers, which
+// the client's move list indexes), otherwise the table's turns.
+const turnCount = (table, player) => (table.mode === 'NUMBER' ? 24 - player.movesLeft : table.turnCount);
+
 const connectionSuccess = () => ({ en: 'CONNECTION_SUCCESS', data: {} });
 
 function playerInfo(table) {
@@ -32,15 +39,15 @@ function signUpAnswer(table, userId, snapshot) {
       playerMoves: own ? [...own.moves] : [],
       userTurnDetails: {
         currentTurnSeatIndex: table ? table.turnSeat : 0, isExtraTurn: false, remainingTimer: table ? table.turnSecondsLeft() : 0,
-        isExtraTime: false, diceValue: table ? table.dice : 0, isDiceAnimated: table ? table.rolled : false,
+        isExtraTime: table ? table.inExtraTime : false, diceValue: table ? table.dice : 0, isDiceAnimated: table ? table.rolled : false,
       },
       turnTimer: table ? Math.ceil(table.timers.turn / 1000) : 0,
-      extraTimer: 0,
+      extraTimer: table ? extraSeconds(table) : 0,
       gameTimer: table ? table.gameTimerLeft() : 0,
       mainGameTimer: table ? table.mainTimerLeft() : 0,
       isSix: table ? table.dice === 6 : false,
       sixCount: table ? table.sixCount : 0,
-      userTurnCount: table ? table.turnCount : 0,
+      userTurnCount: table ? turnCount(table, own) : 0,
       gameType: table ? table.mode : '',
     },
     metrics: metrics(table, userId),
@@ -57,7 +64,7 @@ function joinTable(table, seated) {
       playerInfo: seated.map((p) => ({ playerSeatIndex: p.seat, userId: p.userId, username: p.username, userProfile: p.avatar })),
       thisPlayerSeatIndex: own.seat,
       turnTimer: Math.ceil(table.timers.turn / 1000),
-      extraTimer: 0,
+      extraTimer: extraSeconds(table),
       playerMoves: [...own.moves],
       tableId: table.id,
       queueKey: `queue-${table.mode}`,
@@ -79,7 +86,7 @@ function userTurnStart(table) {
     en: 'USER_TURN_START',
     data: {
       startTurnSeatIndex: table.turnSeat, diceValue: table.dice, isExtraTurn: false, movesLeft: player.movesLeft,
-      tokenPosition: table.seats.map((p) => ({ seatIndex: p.seat, tokenDetails: [...p.tokens] })), userTurnCount: table.turnCount,
+      tokenPosition: table.seats.map((p) => ({ seatIndex: p.seat, tokenDetails: [...p.tokens] })), userTurnCount: turnCount(table, player),
     },
   };
 }
@@ -105,24 +112,53 @@ function moveToken(table, token, value, capture) {
 }
 
 const turnMissed = (seat, count) => ({ en: 'TURN_MISSED', data: { playerSeatIndex: seat, totalTurnMissCounter: count, remainingTimer: 0 } });
-const leaveTableMessage = (seat) => ({ en: 'LEAVE_TABLE', data: { playerSeatIndex: seat, userSelfLeave: true } });
+const leaveTableMessage = (seat, self = true) => ({ en: 'LEAVE_TABLE', data: { playerSeatIndex: seat, userSelfLeave: self } });
+
+function extraTimeStart(table, remaining) {
+  return {
+    en: 'USER_EXTRA_TIME_START',
+    data: { startTurnSeatIndex: table.turnSeat, diceValue: table.dice, resumeTimeStamp: Date.now(), remainingTimer: remaining },
+  };
+}
+
+const tieBreaker = (winnerIndex, userData, isCancelToken) => ({ en: 'TIE_BREAKER', data: { winnerIndex, isCancelToken, userData } });
+
+// The answer to a look at a token: the squares it walked so far.
+const scoreCheck = (seat, token, score) => ({ en: 'SCORE_CHECK', data: { score, tokenIndex: token, seatIndex: seat } });
+
+// A "commonPopup" with `buttons` buttons (the allow-listed methods first), colours unless `plain`.
+function commonPopup(buttons, plain) {
+  const methods = ['OnClickExit', 'ClosePopup', 'OnClickExit'];
+  const texts = ['EXIT', 'OK', 'LATER'];
+  const colours = ['red', 'green', 'red'];
+  const n = Math.max(0, Math.min(3, buttons));
+  return {
+    en: 'SHOW_POPUP',
+    data: {
+      isPopup: true, popupType: 'commonPopup', title: 'Notice', message: 'The table will close soon.', buttonCounts: n,
+      button_text: texts.slice(0, n), ...(plain ? {} : { button_color: colours.slice(0, n) }), button_methods: methods.slice(0, n),
+      showLoader: false, action: '',
+    },
+  };
+}
 
 function leaveAnswer(table, seat, success) {
   return { data: { success, error: success ? null : 'no table', playerSeatIndex: seat }, metrics: metrics(table, ''), userId: '', tableId: table ? table.id : '' };
 }
 
 function battleFinish(table) {
-  const best = Math.max(...table.seats.map((p) => p.score));
-  const winners = table.seats.filter((p) => p.score === best).length;
+  const final = (p) => p.score + (p.seat === table.tieWinner ? 5 : 0);
+  const best = Math.max(...table.seats.map(final));
+  const winners = table.seats.filter((p) => final(p) === best).length;
   return {
     en: 'BATTLE_FINISH',
     data: {
       showResultOnAlert: '',
       payload: {
         players: table.seats.map((p) => ({
-          userId: p.userId, username: p.username, seatIndex: p.seat, isPlaying: !p.left, avatar: p.avatar, score: p.score,
-          winAmount: p.score === best ? Number(table.winningAmount) / winners || 0 : 0,
-          winType: p.score !== best ? 'lost' : winners > 1 ? 'tie' : 'win',
+          userId: p.userId, username: p.username, seatIndex: p.seat, isPlaying: !p.left, avatar: p.avatar, score: final(p),
+          winAmount: final(p) === best ? Number(table.winningAmount) / winners || 0 : 0,
+          winType: final(p) !== best ? 'lost' : winners > 1 ? 'tie' : 'win',
         })),
       },
     },
@@ -134,5 +170,5 @@ const heartBeat = (nid) => ({ en: 'HEART_BEAT', data: { Nid: nid } });
 
 module.exports = {
   connectionSuccess, signUpAnswer, joinTable, gameTimerStart, mainGameTimerStart, userTurnStart, diceAnimation, moveToken,
-  turnMissed, leaveTableMessage, leaveAnswer, battleFinish, heartBeat,
+  turnMissed, leaveTableMessage, leaveAnswer, battleFinish, heartBeat, extraTimeStart, tieBreaker, scoreCheck, commonPopup,
 };

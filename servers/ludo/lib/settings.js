@@ -15,6 +15,8 @@ const HUMAN_TIMERS = {
   botMove: 1200, // a bot's roll, and again its move
   moveGap: 900, // a MOVE_TOKEN → the next USER_TURN_START
   resultGap: 1500, // the last move → BATTLE_FINISH
+  extraTime: 5000, // the client's extra time after its turn ran out (with the setting `extraTime`)
+  tieGap: 4000, // TIE_BREAKER → BATTLE_FINISH
   pingInterval: 25000, // Engine.IO ping interval (command line only)
   pingTimeout: 20000, // Engine.IO ping timeout (command line only)
 };
@@ -29,13 +31,17 @@ const DEFAULT_SETTINGS = {
   jitter: false, // bots' thinking times vary a little
   seed: 1, // the dice's seed; the n-th table of a run uses seed + n - 1
   leaveAfterGame: false, // true: `resultGap` after BATTLE_FINISH the server sends LEAVE_TABLE for the client's seat
+  extraTime: false, // true: once a turn the client's run-out turn gets USER_EXTRA_TIME_START and the `extraTime` timer
+  tieAtEnd: false, // true: the match ends level (every seat still playing takes the best score), so TIE_BREAKER decides
+  botLeaves: -1, // a bot's seat that leaves the table (LEAVE_TABLE) once `botLeaveTurn` turns were played; -1 none
+  botLeaveTurn: 2,
 };
 
 const TABLES = {
   humanTimers: HUMAN_TIMERS,
   // Fast pace: the server's own steps take a few ms, but the client's turn keeps its human length
   // so that a test driving the own seat is never raced by a time-out.
-  keepHuman: ['turn', 'mainTimer', 'pingInterval', 'pingTimeout'],
+  keepHuman: ['turn', 'mainTimer', 'extraTime', 'pingInterval', 'pingTimeout'],
   defaultSettings: DEFAULT_SETTINGS,
   choices: { mode: ['signup', 'CLASSIC', 'DICE', 'NUMBER'] },
   demo: {

@@ -13,7 +13,15 @@
 //   MOVE_TOKEN; then TURN_MISSED and the next turn. Bots roll and move after `botMove` each.
 // - A move that ends on an opponent's token off the star squares (every seat's start and the
 //   square eight past it) captures it: back to 0 (CLASSIC: base), its squares off its score.
-// - After `turns` turns BATTLE_FINISH lists the players: the highest score wins, several tie.
+// - With `extraTime`, the client's turn that runs out gets USER_EXTRA_TIME_START once and then
+//   the `extraTime` timer before TURN_MISSED.
+// - After `turns` turns BATTLE_FINISH lists the players: the highest score wins. When several
+//   share it (or `tieAtEnd` makes them), TIE_BREAKER names them with their furthest tokens first
+//   and the furthest wins (+5), as the client reads it: with two entries equal end points give
+//   the second, with three or four on a four-seat table `winnerIndex` names the winner. The 5
+//   points are the result's (BATTLE_FINISH), not the table's running score.
+// - `botLeaves` names a bot's seat that leaves after `botLeaveTurn` turns: LEAVE_TABLE for it,
+//   its tokens off the board, its turns skipped.
 
 const { Clock } = require('../../common/clock');
 const { createRng } = require('../../common/random');
@@ -54,6 +62,9 @@ class Table {
     this.sixCount = 0;
     this.turnCount = 0;
     this.turnTimer = null;
+    this.inExtraTime = false;
+    this.extraUsed = false;
+    this.tieWinner = -1; // the tie-breaker's winner, whose result takes 5 points more
     this.startedAt = null;
     this.mainEnds = null;
     this.gameTimerEnds = null;
@@ -133,14 +144,13 @@ class Table {
 
   startTurn() {
     if (this.turnCount >= this.settings.turns) {
-      this.phase = 'finished';
-      this.clock.after('resultGap', () => {
-        this.send(records.battleFinish(this));
-        if (this.settings.leaveAfterGame) this.clock.after('resultGap', () => this.send(records.leaveTableMessage(this.ownSeat)));
-      });
+      this.finish();
       return;
     }
+    if (this.turnCount === this.settings.botLeaveTurn) this.botLeaves();
     this.turnCount += 1;
+    this.inExtraTime = false;
+    this.extraUsed = false;
     const player = this.seats[this.turnSeat];
     this.dice = this.roll(player);
     this.rolled = false;
@@ -156,7 +166,7 @@ class Table {
       }
     } else {
       if (this.mode === 'NUMBER') this.rolled = true;
-      this.turnTimer = this.clock.after('turn', () => this.missTurn());
+      this.turnTimer = this.clock.after('turn', () => this.turnRunsOut());
     }
   }
 
@@ -230,6 +240,62 @@ class Table {
       return { seat: other.seat, token: hit, lost };
     }
     return null;
+  }
+
+  // The client's turn ran out: its extra time once (with the setting), then the miss.
+  turnRunsOut() {
+    this.turnTimer = null;
+    if (!this.settings.extraTime || this.extraUsed) {
+      this.missTurn();
+      return;
+    }
+    this.extraUsed = true;
+    this.inExtraTime = true;
+    this.send(records.extraTimeStart(this, seconds(this.timers.extraTime)));
+    this.turnTimer = this.clock.after('extraTime', () => {
+      this.turnTimer = null;
+      this.inExtraTime = false;
+      this.missTurn();
+    });
+  }
+
+  botLeaves() {
+    const player = this.seats[this.settings.botLeaves];
+    if (!player || !player.isBot || player.left) return;
+    player.left = true;
+    this.line({ event: 'botLeft', seat: player.seat });
+    this.send(records.leaveTableMessage(player.seat, false));
+    if (this.turnSeat === player.seat) this.turnSeat = this.nextSeat();
+  }
+
+  // The end: the tie-breaker first when the best score is shared, then the result.
+  finish() {
+    this.phase = 'finished';
+    const live = this.seats.filter((p) => !p.left);
+    const best = Math.max(...live.map((p) => p.score));
+    if (this.settings.tieAtEnd) for (const p of live) p.score = best;
+    const tied = live.filter((p) => p.score === best);
+    const result = () => {
+      this.send(records.battleFinish(this));
+      if (this.settings.leaveAfterGame) this.clock.after('resultGap', () => this.send(records.leaveTableMessage(this.ownSeat)));
+    };
+    if (tied.length < 2) {
+      this.clock.after('resultGap', result);
+      return;
+    }
+    const entries = tied.map((p) => {
+      const furthest = Math.max(...p.tokens);
+      return { seatIndex: p.seat, furthestToken: furthest, tokenIndex: Math.max(0, p.tokens.indexOf(furthest)) };
+    });
+    const used = this.size === 4 && entries.length >= 3 ? entries : entries.slice(0, 2);
+    let winner = used[0];
+    for (const entry of used.slice(1)) if (entry.furthestToken >= winner.furthestToken) winner = entry;
+    this.tieWinner = winner.seatIndex;
+    this.line({ event: 'tieBreaker', winner: winner.seatIndex, entries: used.length });
+    this.clock.after('resultGap', () => {
+      this.send(records.tieBreaker(winner.seatIndex, used, used.some((e) => e.furthestToken === HOME)));
+      this.clock.after('tieGap', result);
+    });
   }
 
   missTurn() {

@@ -81,4 +81,45 @@ module.exports = {
       assert.strictEqual(again.data.isAbleToReconnect, true);
     });
   },
+
+  async 'extra time, a bot leaving and a level end decided by the tie-breaker'() {
+    const set = 'players=4,turns=6,extraTime=true,tieAtEnd=true,botLeaves=2,botLeaveTurn=1';
+    await withServer([...QUICK, '--set', set, '--timer', 'turn=40,extraTime=40,tieGap=1'], async (server, connect) => {
+      const client = connect();
+      await client.waitEn('CONNECTION_SUCCESS');
+      const answer = await client.request('SIGNUP', signUp({ maxPlayer: 4 }));
+      assert.strictEqual(answer.data.extraTimer, 1);
+      const extra = await client.waitEn('USER_EXTRA_TIME_START');
+      assert.strictEqual(extra.data.startTurnSeatIndex, 0);
+      const missed = await client.waitEn('TURN_MISSED');
+      assert.strictEqual(missed.data.playerSeatIndex, 0);
+      const left = await client.messages.waitFor((m) => m.message && m.message.en === 'LEAVE_TABLE');
+      assert.deepStrictEqual(left.message.data, { playerSeatIndex: 2, userSelfLeave: false });
+      const tie = await client.waitEn('TIE_BREAKER');
+      assert.strictEqual(tie.data.userData.length, 3, 'the three seats still playing');
+      assert.ok(tie.data.userData.every((u) => u.seatIndex !== 2));
+      const finish = await client.waitEn('BATTLE_FINISH');
+      const winners = finish.data.payload.players.filter((p) => p.winType === 'win');
+      assert.strictEqual(winners.length, 1);
+      assert.strictEqual(winners[0].seatIndex, tie.data.winnerIndex);
+      assert.strictEqual(finish.data.payload.players.find((p) => p.seatIndex === 2).isPlaying, false);
+    });
+  },
+
+  async 'SCORE_CHECK answers with the squares walked; the popup command'() {
+    await withServer([...QUICK, '--mode', 'DICE'], async (server, connect) => {
+      const client = connect();
+      await client.waitEn('CONNECTION_SUCCESS');
+      await client.request('SIGNUP', signUp());
+      await client.waitEn('USER_TURN_START');
+      await client.request('SCORE_CHECK', { metrics: METRICS, data: { userID: 'user-1', seatIndex: 1, tokenIndex: 2 } });
+      const score = await client.waitEn('SCORE_CHECK');
+      assert.deepStrictEqual(score.data, { score: 0, tokenIndex: 2, seatIndex: 1 });
+      await server.command({ cmd: 'popup', buttons: 2, plain: true });
+      const popup = await client.waitEn('SHOW_POPUP');
+      assert.strictEqual(popup.data.buttonCounts, 2);
+      assert.strictEqual(popup.data.button_color, undefined);
+      assert.deepStrictEqual(popup.data.button_methods, ['OnClickExit', 'ClosePopup']);
+    });
+  },
 };
