@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -19,9 +20,7 @@ namespace {
 
 // tolvi-player on the sample configuration pointed at the server.
 testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::TempFolder& folder) {
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/bingo.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("bingo.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
   return testing::PlayerChild(TOLVI_PLAYER,
                               {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
@@ -52,8 +51,7 @@ TEST(BingoPlayer, AServerPopupsExitButtonEndsInTheHostQuitAndItsResult) {
   const std::string out = player.out();
   const std::string result = out.substr(out.find("{\"resultCode\""));
   EXPECT_EQ(result,
-            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-            "\n");
+            std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"SHOW_POPUP")"), 1u);

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -24,9 +25,7 @@ TEST(BlackjackPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
                                                      "cardSelection=300,turn=300,newGame=1500"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/blackjack.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("blackjack.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
 
   testing::PlayerChild player(TOLVI_PLAYER,
@@ -37,8 +36,7 @@ TEST(BlackjackPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
   EXPECT_EQ(player.out(),
-            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-            "\n");
+            std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
 
   // What the server saw: one sign-up of the configured player, one game to its result, the player

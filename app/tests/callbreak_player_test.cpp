@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 #include "tolvi/testkit/zip_writer.h"
@@ -29,9 +30,7 @@ TEST(CallBreakPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
                               "pingInterval=300,pingTimeout=120000,turn=100,bidTurn=100,newGame=100"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/callbreak.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("callbreak.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
 
   testing::PlayerChild player(TOLVI_PLAYER,
@@ -42,8 +41,7 @@ TEST(CallBreakPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
   EXPECT_EQ(player.out(),
-            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-            "\n");
+            std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
 
   // What the server saw: one sign-up of the configured player, the game played to its end.

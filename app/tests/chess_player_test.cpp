@@ -11,22 +11,19 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::player {
 namespace {
 
-constexpr const char* kResult =
-    R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-    "\n";
+const std::string kResult = std::string(testing::kGameEndResult) + "\n";
 
 // The sample configuration pointed at the server, in `folder`; `edit` changes it further.
 std::string configuration(const testkit::TempFolder& folder, int port,
                           const std::function<void(nlohmann::json&)>& edit = {}) {
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/chess.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(port);
+  nlohmann::json config = testing::sampleConfiguration("chess.json", port);
   if (edit) edit(config);
   std::ofstream(folder.file("config.json")) << config.dump();
   return folder.file("config.json");

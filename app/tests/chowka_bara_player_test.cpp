@@ -13,24 +13,21 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::player {
 namespace {
 
-constexpr const char* kResultLine =
-    R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-    "\n";
+const std::string kResultLine = std::string(testing::kGameEndResult) + "\n";
 constexpr const char* kSampleToken = "sample-access-token-for-the-local-demo";
 
 // The player on the sample configuration pointed at the server, `edit` applied.
 class ChowkaPlayer {
  public:
   ChowkaPlayer(int port, const std::function<void(nlohmann::json&)>& edit = {}) {
-    std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/chowkabara.json");
-    nlohmann::json config = nlohmann::json::parse(sample);
-    config["data"]["socketDetails"]["portNumber"] = std::to_string(port);
+    nlohmann::json config = testing::sampleConfiguration("chowkabara.json", port);
     if (edit) edit(config["data"]);
     std::ofstream(folder.file("config.json")) << config.dump();
     player = std::make_unique<testing::PlayerChild>(

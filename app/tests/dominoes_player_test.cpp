@@ -10,21 +10,18 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::player {
 namespace {
 
-constexpr const char* kResult =
-    R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-    "\n";
+const std::string kResult = std::string(testing::kGameEndResult) + "\n";
 constexpr const char* kToken = "sample-access-token-for-the-dominoes-demo";
 
 std::string configuration(const testkit::TempFolder& folder, int port) {
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/dominoes.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(port);
+  nlohmann::json config = testing::sampleConfiguration("dominoes.json", port);
   std::ofstream(folder.file("config.json")) << config.dump();
   return folder.file("config.json");
 }

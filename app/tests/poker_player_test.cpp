@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -25,9 +26,7 @@ TEST(PokerPlayer, TwoHandsEndInTheHostQuitAndItsResult) {
                                                  "turn=300"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/poker.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("poker.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
 
   testing::PlayerChild player(TOLVI_PLAYER,
@@ -38,8 +37,7 @@ TEST(PokerPlayer, TwoHandsEndInTheHostQuitAndItsResult) {
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
   EXPECT_EQ(player.out(),
-            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-            "\n");
+            std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
 
   // What the server saw: one sign-up, two hands to their winners, the player sent away.

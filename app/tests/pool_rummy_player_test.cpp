@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -23,9 +24,7 @@ TEST(PoolRummyPlayer, AWholeDealEndsInTheHostQuitAndItsResult) {
                                                       "--set", "botDeclare=2,leaveAfterGame=true"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/poolrummy.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("poolrummy.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
 
   testing::PlayerChild player(TOLVI_PLAYER,

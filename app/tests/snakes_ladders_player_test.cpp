@@ -12,20 +12,18 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::player {
 namespace {
 
-constexpr const char* kResult =
-    R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})";
+constexpr const char* kResult = testing::kGameEndResult;
 constexpr const char* kToken = "sample-access-token-for-the-local-demo";
 
 std::string configuration(const testkit::TempFolder& folder, int port, bool tutorial) {
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/snakesladders.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(port);
+  nlohmann::json config = testing::sampleConfiguration("snakesladders.json", port);
   config["data"]["lobbyData"]["IsFTUE"] = tutorial;
   const std::string file = folder.file("config.json");
   std::ofstream(file) << config.dump();

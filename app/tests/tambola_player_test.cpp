@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -22,9 +23,7 @@ TEST(TambolaPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
                                                    "ball=60,pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/tambola.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("tambola.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
 
   testing::PlayerChild player(TOLVI_PLAYER,
@@ -34,8 +33,7 @@ TEST(TambolaPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err().substr(0, 4000);
   EXPECT_EQ(player.out(),
-            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-            "\n");
+            std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
 
   // What the server saw: one sign-up of the configured player, the waiting, a whole game, the leave.

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -44,9 +45,7 @@ TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
   testkit::NodeServer server("teen_patti_offline/server.js", {"--pace", "fast", "--timer", "pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/teenpattioffline.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("teenpattioffline.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
 
   testing::PlayerChild player(TOLVI_PLAYER,

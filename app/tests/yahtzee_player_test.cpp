@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player_child.h"
+#include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -16,9 +17,7 @@ namespace tolvi::player {
 namespace {
 
 testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::TempFolder& folder) {
-  std::ifstream sample(std::string(TOLVI_SOURCE_DIR) + "/config/yahtzee.json");
-  nlohmann::json config = nlohmann::json::parse(sample);
-  config["data"]["socketDetails"]["portNumber"] = std::to_string(server.port());
+  nlohmann::json config = testing::sampleConfiguration("yahtzee.json", server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
   return testing::PlayerChild(TOLVI_PLAYER,
                               {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
@@ -57,12 +56,17 @@ TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   testing::PlayerChild player = startPlayer(server, folder);
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(stepUntilFound(player, "Yahtzee/MatchMaking", 2000)) << player.out().substr(0, 2000);
-  ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600))
+      << player.out().substr(player.out().size() > 3000 ? player.out().size() - 3000 : 0) << "\n--- stderr:\n"
+      << player.err() << "\n--- server:\n" << [&] {
+           std::string text;
+           for (const std::string& line : server.lines()) text += line + "\n";
+           return text;
+         }();
   const std::string out = player.out();
   const std::string result = out.substr(out.find("{\"resultCode\""));
   EXPECT_EQ(result,
-            R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})"
-            "\n");
+            std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"MATCH_NOT_FOUND")"), 1u);
