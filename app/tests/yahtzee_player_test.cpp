@@ -52,10 +52,18 @@ TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   testkit::NodeServer server("yahtzee/server.js", {"--pace", "fast", "--set", "opponent=false", "--timer",
                                                    "search=500,pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
+  // The search is held until the client shows its searching screen: the test steps the player's
+  // frames, so the server's half second could otherwise end within the set-up's own frames.
+  server.send(R"({"cmd":"hold","timer":"search"})");
+  ASSERT_TRUE(server.waitForLine(R"("ok":true,"cmd":"hold")"));
   testkit::TempFolder folder;
   testing::PlayerChild player = startPlayer(server, folder);
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(stepUntilFound(player, "Yahtzee/MatchMaking", 2000)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(server.waitForLine(R"("name":"WAITING_PLAYER_TIMER")"));
+  player.write("step 120\nfind Searching\n");
+  ASSERT_TRUE(player.readOutUntil("Searching\n"));
+  server.send(R"({"cmd":"fire","timer":"search"})");
   ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600))
       << player.out().substr(player.out().size() > 3000 ? player.out().size() - 3000 : 0) << "\n--- stderr:\n"
       << player.err() << "\n--- server:\n" << [&] {
