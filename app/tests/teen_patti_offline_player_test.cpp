@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +43,22 @@ void runFor(testing::PlayerChild& player, double seconds) {
   for (int i = 0; i < 100000 && gameTime(player) < until; ++i) command(player, "step 6");
 }
 
+// Frames until the answer to `line` holds every one of `marks`, for at most `seconds` of game
+// time: on the real clock a loaded machine's frames come late, so a state is waited for, never
+// looked at after a fixed time.
+bool runUntil(testing::PlayerChild& player, const std::string& line, const std::vector<std::string>& marks,
+              double seconds) {
+  const double until = gameTime(player) + seconds;
+  for (int i = 0; i < 100000 && gameTime(player) < until; ++i) {
+    const std::string answer = command(player, line);
+    bool all = true;
+    for (const std::string& mark : marks) all = all && answer.find(mark) != std::string::npos;
+    if (all) return true;
+    command(player, "step 6");
+  }
+  return false;
+}
+
 TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
   testkit::NodeServer server("teen_patti_offline/server.js", {"--pace", "fast", "--timer", "pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
@@ -61,12 +79,13 @@ TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
     if (!dealt) command(player, "step 12");
   }
   ASSERT_TRUE(dealt) << player.out();
-  // The deal, one chaal of the local seat, then every other seat's time runs out.
-  runFor(player, 6);
+  // The deal, one chaal of the local seat as soon as it is offered, then every other seat's time
+  // runs out and the local seat wins.
+  ASSERT_TRUE(runUntil(player, "state OfflineTeenPatti/Panel/Chaal", {R"("activeInHierarchy":true)", R"("interactable":true)"}, 20))
+      << command(player, "state OfflineTeenPatti/Panel/Chaal");
   EXPECT_EQ(command(player, "tap OfflineTeenPatti/Panel/Chaal").rfind("ok ", 0), 0u);
-  runFor(player, 41.5);
-  const std::string winner = command(player, "state OfflineTeenPatti/Table/Winner");
-  EXPECT_NE(winner.find(R"("activeInHierarchy":true)"), std::string::npos) << winner;
+  ASSERT_TRUE(runUntil(player, "state OfflineTeenPatti/Table/Winner", {R"("activeInHierarchy":true)"}, 60))
+      << command(player, "state OfflineTeenPatti/Table/Winner");
   EXPECT_NE(command(player, "state OfflineTeenPatti/Seats/Player/Seat/Crown").find(R"("activeInHierarchy":true)"), std::string::npos);
   // 5 s later the table starts over, with the balances of the preference store, and signs up again.
   runFor(player, 5.5);
