@@ -22,12 +22,10 @@ constexpr const char* kNoNeed = " NO Need to Check Connection || needToCheckInte
 constexpr int look(NetworkLook l) { return static_cast<int>(l); }
 
 std::vector<gamenet::LatencyBand> bingoBands() {
-  using gamenet::SlowCount;
-  return {{gamenet::atLeast(0), gamenet::below(1), look(NetworkLook::Good), SlowCount::Clear, ""},
-          {gamenet::atLeast(1), gamenet::below(2), look(NetworkLook::Normal1), SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(2), gamenet::below(3), look(NetworkLook::Normal2), SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(3), gamenet::below(4), look(NetworkLook::Low), SlowCount::AddOne, "  Low  Network "},
-          {gamenet::above(4), std::nullopt, look(NetworkLook::Bad), SlowCount::AddOne, "  very Low  Network "}};
+  return gamenet::fiveBands({look(NetworkLook::Good), look(NetworkLook::Normal1), look(NetworkLook::Normal2),
+                             look(NetworkLook::Low), look(NetworkLook::Bad)},
+                            gamenet::SlowCount::LowerByOne,
+                            {"", "", "", "  Low  Network ", "  very Low  Network "});
 }
 
 }  // namespace

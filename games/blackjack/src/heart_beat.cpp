@@ -19,13 +19,10 @@ namespace {
 constexpr int look(NetworkLook l) { return static_cast<int>(l); }
 
 std::vector<gamenet::LatencyBand> blackjackBands() {
-  using gamenet::SlowCount;
-  return {{gamenet::atLeast(0), gamenet::below(1), look(NetworkLook::Fast), SlowCount::Clear, ""},
-          {gamenet::atLeast(1), gamenet::below(2), look(NetworkLook::Medium), SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(2), gamenet::below(3), look(NetworkLook::Medium), SlowCount::LowerByOne,
-           " very Avarage Network "},
-          {gamenet::atLeast(3), gamenet::below(4), look(NetworkLook::Bad), SlowCount::AddOne, "  Low  Network "},
-          {gamenet::above(4), std::nullopt, look(NetworkLook::Bad), SlowCount::AddOne, "  very Low  Network "}};
+  return gamenet::fiveBands({look(NetworkLook::Fast), look(NetworkLook::Medium), look(NetworkLook::Medium),
+                             look(NetworkLook::Bad), look(NetworkLook::Bad)},
+                            gamenet::SlowCount::LowerByOne,
+                            {"", "", " very Avarage Network ", "  Low  Network ", "  very Low  Network "});
 }
 
 bool networkAvailable() {

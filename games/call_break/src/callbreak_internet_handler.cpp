@@ -18,13 +18,10 @@ constexpr int look(NetworkIndicator indicator) { return static_cast<int>(indicat
 
 // Call Break's bands over P0..P4; d < P0 and d = P4 are in none.
 std::vector<gamenet::LatencyBand> callBreakBands() {
-  using gamenet::SlowCount;
-  return {{gamenet::atLeast(0), gamenet::below(1), look(NetworkIndicator::Good), SlowCount::Clear, ""},
-          {gamenet::atLeast(1), gamenet::below(2), look(NetworkIndicator::Normal1), SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(2), gamenet::below(3), look(NetworkIndicator::Normal2), SlowCount::LowerByOne,
-           " very Avarage Network "},
-          {gamenet::atLeast(3), gamenet::below(4), look(NetworkIndicator::Low), SlowCount::AddOne, "  Low  Network "},
-          {gamenet::above(4), std::nullopt, look(NetworkIndicator::Bad), SlowCount::AddOne, "  very Low  Network "}};
+  return gamenet::fiveBands({look(NetworkIndicator::Good), look(NetworkIndicator::Normal1),
+                             look(NetworkIndicator::Normal2), look(NetworkIndicator::Low), look(NetworkIndicator::Bad)},
+                            gamenet::SlowCount::LowerByOne,
+                            {"", "", " very Avarage Network ", "  Low  Network ", "  very Low  Network "});
 }
 
 }  // namespace

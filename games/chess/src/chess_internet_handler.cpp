@@ -20,12 +20,8 @@ constexpr int look(NetworkLook l) { return static_cast<int>(l); }
 
 // Chess's bands over p0..p4; below p0 and exactly p4 are in none.
 std::vector<gamenet::LatencyBand> chessBands() {
-  using gamenet::SlowCount;
-  return {{gamenet::atLeast(0), gamenet::below(1), look(NetworkLook::Good), SlowCount::Clear, ""},
-          {gamenet::atLeast(1), gamenet::below(2), look(NetworkLook::Normal1), SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(2), gamenet::below(3), look(NetworkLook::Normal2), SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(3), gamenet::below(4), look(NetworkLook::Low), SlowCount::AddOne, ""},
-          {gamenet::above(4), std::nullopt, look(NetworkLook::Bad), SlowCount::AddOne, ""}};
+  return gamenet::fiveBands({look(NetworkLook::Good), look(NetworkLook::Normal1), look(NetworkLook::Normal2),
+                             look(NetworkLook::Low), look(NetworkLook::Bad)});
 }
 
 }  // namespace

@@ -15,12 +15,9 @@ namespace gamenet = tolvi::gamenet;
 namespace {
 
 std::vector<gamenet::LatencyBand> tambolaBands() {
-  using gamenet::SlowCount;
-  return {{gamenet::atLeast(0), gamenet::below(1), 0, SlowCount::Clear, ""},
-          {gamenet::atLeast(1), gamenet::below(2), 1, SlowCount::LowerByOne, ""},
-          {gamenet::atLeast(2), gamenet::below(3), 2, SlowCount::LowerByOne, " very Avarage Network "},
-          {gamenet::atLeast(3), gamenet::below(4), 3, SlowCount::AddOne, "  Low  Network "},
-          {gamenet::above(4), std::nullopt, 4, SlowCount::AddOne, "  very Low  Network "}};
+  return gamenet::fiveBands({0, 1, 2, 3, 4},
+                            gamenet::SlowCount::LowerByOne,
+                            {"", "", " very Avarage Network ", "  Low  Network ", "  very Low  Network "});
 }
 
 bool networkAvailable() {

@@ -17,12 +17,9 @@ constexpr const char* kTag = "InterNetHandler || ";
 // P0 <= d < P1 clears the slow count, the two middle bands keep it, P3 <= d < P4 and d > P4 add
 // one; below P0 and exactly P4 nothing.
 std::vector<gamenet::LatencyBand> bands() {
-  using gamenet::SlowCount;
-  return {{gamenet::atLeast(0), gamenet::below(1), 0, SlowCount::Clear, ""},
-          {gamenet::atLeast(1), gamenet::below(2), 1, SlowCount::Keep, ""},
-          {gamenet::atLeast(2), gamenet::below(3), 2, SlowCount::Keep, " very Avarage Network "},
-          {gamenet::atLeast(3), gamenet::below(4), 3, SlowCount::AddOne, "  Low  Network "},
-          {gamenet::above(4), std::nullopt, 4, SlowCount::AddOne, "  very Low  Network "}};
+  return gamenet::fiveBands({0, 1, 2, 3, 4},
+                            gamenet::SlowCount::Keep,
+                            {"", "", " very Avarage Network ", "  Low  Network ", "  very Low  Network "});
 }
 
 }  // namespace

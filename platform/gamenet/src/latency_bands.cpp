@@ -38,6 +38,15 @@ const LatencyBand* LatencyBands::find(std::int64_t delay) const {
   return nullptr;
 }
 
+std::vector<LatencyBand> fiveBands(const std::array<int, 5>& looks, SlowCount middle,
+                                   const std::array<std::string, 5>& logs) {
+  return {{atLeast(0), below(1), looks[0], SlowCount::Clear, logs[0]},
+          {atLeast(1), below(2), looks[1], middle, logs[1]},
+          {atLeast(2), below(3), looks[2], middle, logs[2]},
+          {atLeast(3), below(4), looks[3], SlowCount::AddOne, logs[3]},
+          {above(4), std::nullopt, looks[4], SlowCount::AddOne, logs[4]}};
+}
+
 int applySlowCount(SlowCount rule, int count) {
   switch (rule) {
     case SlowCount::Keep: return std::max(count, 0);

@@ -1,7 +1,9 @@
 // Latency bands as data: several games' band rules, their boundary gaps, and the slow count.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "game_liveness.h"
 
@@ -51,6 +53,27 @@ TEST(LatencyBands, EachGamesTableGradesItsBoundaries) {
       EXPECT_EQ(band->look, *c.look);
     }
   }
+}
+
+// The common five-band table the games build with `fiveBands` is the one the boundary cases above
+// grade: Call Break's, and with kept slow counts in the middle, Chess's.
+TEST(LatencyBands, FiveBandsIsTheTableTheBoundariesAreTestedOn) {
+  const auto same = [](const std::vector<LatencyBand>& a, const std::vector<LatencyBand>& b) {
+    if (a.size() != b.size()) return false;
+    const auto bound = [](const std::optional<BandBound>& x, const std::optional<BandBound>& y) {
+      return x.has_value() == y.has_value() && (!x || (x->threshold == y->threshold && x->inclusive == y->inclusive));
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      if (!bound(a[i].from, b[i].from) || !bound(a[i].to, b[i].to) || a[i].look != b[i].look || a[i].slow != b[i].slow ||
+          a[i].log != b[i].log) {
+        return false;
+      }
+    }
+    return true;
+  };
+  const std::array<std::string, 5> logs = {"", "", " very Avarage Network ", "  Low  Network ", "  very Low  Network "};
+  EXPECT_TRUE(same(fiveBands({Good, Normal1, Normal2, Low, Bad}, SlowCount::LowerByOne, logs), callBreakBands().bands));
+  EXPECT_TRUE(same(fiveBands({Good, Normal1, Normal2, Low, Bad}, SlowCount::Keep, logs), chessBands({}).bands));
 }
 
 TEST(LatencyBands, MissingThresholdsGradeNothing) {

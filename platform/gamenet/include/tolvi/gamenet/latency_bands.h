@@ -11,6 +11,7 @@
 //   nothing is graded (`complete()` is false) and the caller says so.
 // - The slow count never goes below zero.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,5 +57,12 @@ struct LatencyBands {
 
 // Applies a band's slow-count rule.
 int applySlowCount(SlowCount rule, int count);
+
+// The five bands most games grade by, over thresholds P0..P4: [P0, P1), [P1, P2), [P2, P3),
+// [P3, P4) and above P4 (below P0 and exactly P4 are in none). `looks` are the game's pictures
+// for the five; the first band clears the slow count, the two middle ones apply `middle`, the
+// last two add one; `logs` are the lines each band logs ("" for none).
+std::vector<LatencyBand> fiveBands(const std::array<int, 5>& looks, SlowCount middle = SlowCount::LowerByOne,
+                                   const std::array<std::string, 5>& logs = {});
 
 }  // namespace tolvi::gamenet
