@@ -4,6 +4,7 @@
 // exact key: a missing key, null or a value of the wrong type keeps the member's default (the read
 // lists a warning), a JSON number read into a text member becomes its decimal text.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,7 +168,8 @@ struct OpponentData {
 using OpponentScoreResMain = Message<OpponentData>;
 
 struct MissFruitData {
-  int life = 0;
+  // Absent when the message has none, or no integer: such a message marks no life.
+  std::optional<int> life;
   static constexpr tolvi::json::RecordOptions jsonOptions = kMessageReadOptions;
   TOLVI_JSON_FIELDS(MissFruitData, life)
 };

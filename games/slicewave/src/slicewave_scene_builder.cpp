@@ -42,6 +42,20 @@ class IdlePlayHolder : public core::Component {
   IdlePlay play;
 };
 
+// The play's members of the reset hub (the spawner's and the blades'), joined first.
+class PlayHubMember : public core::Component {
+ public:
+  SlicewavePlay* play = nullptr;
+
+ protected:
+  void onEnable() override {
+    AllAction::ResetAll().join(this, [this] {
+      if (play != nullptr) play->ResetAllGame();
+    });
+  }
+  void onDisable() override { AllAction::ResetAll().leave(this); }
+};
+
 struct Parts {
   TolviSDK::SceneArt& art;
   core::Object* root;
@@ -238,9 +252,11 @@ void buildSlicewaveScene(core::SceneContext& context, const SlicewaveSceneOption
   log->writeToFile = settings.writeLogToFile.value_or(true);
   Parts parts{*art, nullptr};
   buildSound(parts, managers);
+  SlicewavePlay* play = options.play;
+  if (play == nullptr) play = &managers->addComponent<IdlePlayHolder>()->play;
+  managers->addComponent<PlayHubMember>()->play = play;
   auto* screens = managers->addComponent<UIManager>();
-  screens->play = options.play;
-  if (screens->play == nullptr) screens->play = &managers->addComponent<IdlePlayHolder>()->play;
+  screens->play = play;
   if (settings.pixelsPerUnit && *settings.pixelsPerUnit > 0) screens->pixelsPerUnit = *settings.pixelsPerUnit;
   auto* master = managers->addComponent<GameMaster>();
   master->coundownClip = art->clip("CounDown");

@@ -104,7 +104,11 @@ void SocketEventGetter::route() {
   });
   router_.add(std::string(E::MISS_FRUIT), [](std::string_view text) {
     const auto message = readMessage<MissFruitMain>(text);
-    AllAction::WrongImageShow()(message.data.life);
+    if (!message.data.life) {
+      core::logWarning("SocketEventGetter || MISS_FRUIT without a life count: dropped");
+      return;
+    }
+    AllAction::WrongImageShow()(*message.data.life);
   });
   router_.add(std::string(E::HEART_BEATS), [](std::string_view) {
     if (auto* master = SocketMaster::Instance()) master->OnHeartBeatCallback();
