@@ -180,7 +180,7 @@ void UIManager::ComboSpriteShow(core::Vec2 showPosition, int index) {
     return;
   }
   AllAction::PlaySoundEvent()(SoundEffects::Combo);
-  if (comboMainSprite) core::destroy(comboMainSprite.get());
+  // An earlier badge runs its own steps to its end; this one becomes the badge shown.
   core::Object* badge = core::instantiate(comboMainSpriteObj, splashLayer != nullptr ? splashLayer : &object());
   comboMainSprite = badge;
   if (auto* image = badge->getComponent<ui::Image>()) image->setSprite(comboSprites[static_cast<std::size_t>(index)]);
@@ -256,10 +256,6 @@ void UIManager::WrongImageShow(int index) {
 void UIManager::SplashScreenAnimation() {
   if (splashImage == nullptr) return;
   ui::Image* flash = splashImage;
-  flash->transform().setLocalScale({0, 0, 0});
-  core::Color c = flash->color();
-  c.a = 0;
-  flash->setColor(c);
   tween::scale(flash->transform(), 1.0f, 0.2).setEase(tween::Ease::Linear);
   ui::fade(*flash, 1, 0.7).setEase(tween::Ease::InQuart).onComplete([this, flash] {
     OnePanelOn(GamePanels::GameOver);
