@@ -12,7 +12,9 @@ std::size_t pings(const ServerScene& s) { return s.count("request", "HEART_BEAT"
 TEST(DominoesHeartbeat, TheFirstPingLeavesTwoSecondsAfterTheConnectAndARepliedOneGradesGood) {
   ServerScene s({"--set", "logHeartbeats=true"});
   s.world.load();
-  ASSERT_TRUE(s.signUps(1));
+  // Real time stands still until the sign-up, so the two seconds count from the connect alone
+  // (a slow server would otherwise let the frames' own time run the sign-up's answer wait out).
+  ASSERT_TRUE(s.world.waitFor([&] { return s.count("signup") >= 1; }));
   s.world.advanceReal(1.9);
   EXPECT_EQ(pings(s), 0u);
   s.world.advanceReal(0.1);
