@@ -81,7 +81,7 @@ void PoolRummy_SplitPopUpHandler::build(TolviSDK::SceneArt& art, PoolRummy_Score
   noButton->onClick().addListener([this] { SplitButtonClick(false); });
   splitPopUpCanvas->setEnabled(false);
   if (board.scoreBoardPanal != nullptr) {
-    splitButtonOnScoreBoard = TolviSDK::button(art, "SplitButton", board.scoreBoardPanal, "Button", {{200, -450}, {200, 70}},
+    splitButtonOnScoreBoard = TolviSDK::button(art, "SplitButton", board.scoreBoardPanal, "Button", {{-650, -450}, {200, 70}},
                                                "SPLIT", {.size = 30});
     splitButtonOnScoreBoard->onClick().addListener([this] { SendSplitPopUpRequest(); });
     splitButtonOnScoreBoard->object().setActive(false);
