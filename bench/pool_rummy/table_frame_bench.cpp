@@ -2,12 +2,13 @@
 //   MidTurnFrame: one engine frame (1/60 s) of the whole scene as the player builds it, on the own
 //                 turn after a pick: 14 cards in four labelled groups, a card rising or settling as
 //                 a selection moves it, the decks, the buttons and popups built (hidden or shown),
-//                 the log saver writing. Target: under 0.5 ms.
+//                 four seats with two turn rings ticking, the log saver writing. Target: under 0.5 ms.
 // A new selection move starts every 20 frames, outside the timing.
 
 #include <benchmark/benchmark.h>
 
 #include "counted.h"
+#include "pool_rummy_table_setting.h"
 #include "table_world.h"
 #include "tolvi/ui/tweens.h"
 
@@ -48,6 +49,16 @@ void MidTurnFrame(benchmark::State& state) {
     state.SkipWithError("the hand is not 14 cards in four labelled groups");
     return;
   }
+  auto& seats = *PoolRummy_TableSetting::Inst();
+  w.gm().rummyType = "POOL_RUMMY";
+  seats.TableSetting(4, 4);
+  const char* names[] = {"Asha", "Kabir", "Meera", "Arjun"};
+  for (int i = 0; i < 4; ++i) seats.playerList[static_cast<std::size_t>(i)]->SetUserInformation("", names[i], i, 12, "PLAYING");
+  // Rings long enough never to run out while measured: the own one and another player's.
+  seats.playerList[0]->SetPlayerTurn(100000, 100000, false, true);
+  seats.playerList[2]->SetPlayerTurn(100000, 60000, true, true);
+  w.gm().rummyType = "POINT_RUMMY";
+  w.run(0.2);
   long frames = 0;
   bool up = false;
   for (auto _ : state) {

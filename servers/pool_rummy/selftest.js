@@ -152,6 +152,116 @@ const CASES = {
       assert.deepStrictEqual(board.map((r) => r.Status), ['LOST', 'WIN']);
       assert.strictEqual(board[0].cards.flatMap((g) => g.group).length, 13);
     }),
+  'pool: drops add up, the player at the pool is eliminated, the final board and a new pool': () => withServer(
+    ['--set', 'rummyType=POOL_RUMMY,poolType=30', '--timer', 'newGame=300'], async (server) => {
+      const drop = { eventName: 'DROP_ROUND', data: { userId: 'u-1', tableId: '', currentRound: 1, poolType: 30 } };
+      const got = await client(server.port, {
+        until: (m) => m.en === 'NEW_GAME_START' && m.data.currentRound === 1,
+        onMessage: (m, socket) => {
+          if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') socket.emit('DROP_ROUND', JSON.stringify(drop));
+        },
+      });
+      const drops = got.filter((m) => m.en === 'DROP_ROUND').map((m) => m.data);
+      assert.strictEqual(drops.length, 2);
+      assert.ok(drops.every((d) => d.isDrop && d.userId === 'u-1' && d.totalPoints === 20));
+      assert.strictEqual(drops[0].cards.flatMap((g) => g.group).length, 13);
+      const boards = got.filter((m) => m.en === 'SCORE_BORAD').map((m) => m.data);
+      assert.deepStrictEqual(boards.map((b) => b.scoreBoradTable.map((r) => [r.Status, r.gameScore])),
+        [[['DROP_TABLE_ROUND', '20'], ['WIN', '0']], [['ELIMINATED', '40'], ['WIN', '0']]]);
+      assert.deepStrictEqual(boards.map((b) => b.timer), [1, -1]);
+      assert.strictEqual(boards[1].message, 'Kabir won the game');
+      assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
+    }),
+  'a bot drops, the open deck list, a reshuffle, and the switch table to a new table': () => withServer(
+    ['--set', 'players=3,botDrop=true'], async (server) => {
+      const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+      let acked = null;
+      let step = 0;
+      let ownTurnsAfterDrop = 0;
+      const got = await client(server.port, {
+        until: (m) => m.en === 'JOIN_TABLE' && acked !== null,
+        onMessage: (m, socket) => {
+          const ownTurn = m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1';
+          if (ownTurn && step === 0) {
+            step = 1;
+            socket.emit('SHOW_OPENDECK_CARDS', JSON.stringify({ data }));
+          } else if (ownTurn && step === 3 && (ownTurnsAfterDrop += 1) === 2) {
+            socket.emit('SWITCH_TABLE', JSON.stringify({ data }), (ack) => {
+              acked = JSON.parse(ack);
+              socket.emit('SIGN_UP', JSON.stringify({ en: 'SIGN_UP', data: SIGN_UP }), () => {});
+            });
+          } else if (ownTurn && step >= 2) {
+            socket.emit('PICK_CARD_FROM_CLOSE_DECK', JSON.stringify({ data }));
+          }
+          if (m.en === 'SHOW_OPENDECK_CARDS') server.command({ cmd: 'reshuffle' });
+          if (m.en === 'RESUFFAL_CARD' && step === 1) {
+            step = 2;
+            socket.emit('PICK_CARD_FROM_CLOSE_DECK', JSON.stringify({ data }));
+          }
+          if (m.en === 'PICK_CARD_FROM_CLOSE_DECK' && m.data.userId === 'u-1') {
+            socket.emit('DISCARD_CARD', JSON.stringify({ data: { ...data, cards: [m.data.pickUpCard] } }));
+          }
+          if (m.en === 'DROP_ROUND') step = 3;
+        },
+      });
+      const openList = got.find((m) => m.en === 'SHOW_OPENDECK_CARDS').data;
+      assert.ok(openList.opendDeck.length >= 1);
+      const reshuffle = got.find((m) => m.en === 'RESUFFAL_CARD').data;
+      assert.strictEqual(reshuffle.opendDeck.length, 1);
+      const drop = got.find((m) => m.en === 'DROP_ROUND').data;
+      assert.strictEqual(drop.userId, 'bot-meera');
+      // The dropped bot is skipped from then on.
+      const turns = got.filter((m) => m.en === 'USER_TURN_STARTED').map((m) => m.data.currentTurnUserId);
+      assert.deepStrictEqual(turns, ['u-1', 'bot-kabir', 'bot-meera', 'u-1', 'bot-kabir', 'u-1']);
+      assert.strictEqual(acked.en, 'SWITCH_TABLE');
+      const tables = server.jsonLines((l) => l.event === 'table' && l.step === 'closed').map((l) => l.reason);
+      assert.ok(tables.includes('the client switched tables'), tables.join(', '));
+      const joins = server.jsonLines((l) => l.event === 'table' && l.step === 'join').map((l) => l.tableId);
+      assert.strictEqual(joins.length, 2);
+      assert.notStrictEqual(joins[0], joins[1]);
+    }),
+  'the split in pool 101 with two players left': () => withServer(
+    ['--set', 'rummyType=POOL_RUMMY,poolType=101,players=3,split=true,botDrop=true,startScores=0/0/95', '--timer', 'newGame=5000'],
+    async (server) => {
+      const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+      let board = 0;
+      const got = await client(server.port, {
+        until: 'SPLIT_AMOUNT',
+        onMessage: (m, socket) => {
+          // The client drops, then Meera, so Kabir wins the deal; Meera's 95 + 20 puts her out.
+          if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') {
+            socket.emit('DROP_ROUND', JSON.stringify({ eventName: 'DROP_ROUND', data: { ...data, poolType: 101 } }));
+          }
+          if (m.en === 'SCORE_BORAD') board += 1;
+          if (m.en === 'SCOREBOARD_TIMER_AND_SPLIT') socket.emit('MANUAL_SPLIT_AMOUNT', JSON.stringify({ en: 'MANUAL_SPLIT_AMOUNT', data }));
+          if (m.en === 'MANUAL_SPLIT_AMOUNT') {
+            socket.emit('SPLIT_AMOUNT', JSON.stringify({ en: 'SPLIT_AMOUNT', data: { ...data, isSplitAmount: true } }));
+          }
+        },
+      });
+      const offer = got.find((m) => m.en === 'SCOREBOARD_TIMER_AND_SPLIT').data;
+      assert.strictEqual(offer.isSplit, true);
+      assert.deepStrictEqual(offer.splitUsers.map((u) => u.userId).sort(), ['bot-kabir', 'u-1']);
+      const manual = got.find((m) => m.en === 'MANUAL_SPLIT_AMOUNT').data.playersSplitAmountDetails;
+      assert.deepStrictEqual(manual.map((d) => d.splitStatus), ['Waiting', 'Waiting']);
+      const result = got[got.length - 1].data.playersSplitAmountDetails;
+      assert.deepStrictEqual(result.map((d) => d.splitStatus), ['Yes', 'Yes']);
+      assert.ok(board >= 1);
+    }),
+  'the score card: a line per deal, padded to twelve': () => withServer(['--set', 'players=3,scoreCardRows=12'], async (server) => {
+    const got = await client(server.port, {
+      until: 'SCORE_CARD',
+      onMessage: (m, socket) => {
+        if (m.en === 'USER_TURN_STARTED') socket.emit('SCORE_CARD', JSON.stringify({ data: { userId: 'u-1', tableId: '', currentRound: 1 } }));
+      },
+    });
+    const card = got[got.length - 1].data;
+    assert.deepStrictEqual(card.title, ['Round', 'Asha', 'Kabir', 'Meera']);
+    assert.strictEqual(card.rows, 12);
+    assert.strictEqual(card.roundScore.length, 12);
+    assert.deepStrictEqual(card.roundScore[0], ['1', '-', '-', '-']);
+    assert.deepStrictEqual(card.totalScore, ['Total', '0', '0', '0']);
+  }),
   'the road of a deal from the sign-up to the first turn': () => withServer(['--set', 'players=3'], async (server) => {
     const got = await client(server.port, { until: 'USER_TURN_STARTED' });
     assert.deepStrictEqual(got.map((m) => m.en), ['SIGN_UP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',

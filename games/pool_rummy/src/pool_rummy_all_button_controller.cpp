@@ -12,6 +12,7 @@
 #include "pool_rummy_table_setting.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/log.h"
+#include "tolvi/tween/transform_tweens.h"
 #include "tolvi/ui/tweens.h"
 
 namespace PoolRummy {
@@ -25,7 +26,6 @@ constexpr const char* kPrefix = "PoolRummy_AllButtonController || ";
 constexpr float kSelectedHeight = 22;
 constexpr double kPickSeconds = 0.3;
 constexpr double kDiscardSeconds = 0.5;
-constexpr float kFlightStartY = 300;
 
 std::vector<std::string> split(const std::string& text) {
   std::vector<std::string> parts;
@@ -58,6 +58,14 @@ void show(core::Object* object, bool on) {
   if (object != nullptr) object->setActive(on);
 }
 
+// The seat view showing a server seat, among the first `playerCount`.
+PoolRummy_UserData* seatView(int seatIndex) {
+  auto* seats = PoolRummy_TableSetting::Inst();
+  if (seats == nullptr) return nullptr;
+  const auto views = seats->ViewsOfSeat(seatIndex);
+  return views.empty() ? nullptr : views.front();
+}
+
 }  // namespace
 
 void PoolRummy_AllButtonController::onEnable() {
@@ -80,6 +88,10 @@ void PoolRummy_AllButtonController::attach(PoolRummy_CardControler& hand, PoolRu
   bind(centre.finishButton.get(), &PoolRummy_AllButtonController::ClickOnFinishButton);
   bind(centre.declairButton.get(), &PoolRummy_AllButtonController::ClickOnDeclairButton);
   bind(centre.dropButton.get(), &PoolRummy_AllButtonController::ClickOnDropButton);
+  bind(centre.dropYesButton.get(), &PoolRummy_AllButtonController::ClickOnDropButton);
+  bind(centre.switchTableButton.get(), &PoolRummy_AllButtonController::clickOnSwithTableButton);
+  bind(centre.opendiscardedCardButton.get(), &PoolRummy_AllButtonController::ClickOnOpenDeskCardListOpen);
+  bind(centre.closediscardedCardButton.get(), &PoolRummy_AllButtonController::ClickOnOpenDeskCardListClose);
 }
 
 std::string PoolRummy_AllButtonController::SetCardOrignalName(const std::string& cardName,
@@ -262,6 +274,59 @@ void PoolRummy_AllButtonController::ClickOnExitButton() {
   send("LEAVE_TABLE", tolvi::json::write(LeaveEventSender{names_.leave, tableData()}), false);
 }
 
+void PoolRummy_AllButtonController::ClickOnPlayAgainButton() {
+  if (auto* m = gm()) {
+    m->isFromScoreBord = true;
+    m->ResetGame();
+  }
+}
+
+void PoolRummy_AllButtonController::clickOnSwithTableButton() {
+  auto* connection = PoolRummy_SocketConnection::instance();
+  if (connection == nullptr) return;
+  core::Ref<PoolRummy_AllButtonController> self(this);
+  connection->SendAckEventData("SWITCH_TABLE", tolvi::json::write(TableDataRequest{tableData()}),
+                               [self](const std::string& json) {
+                                 if (self) self->SwitchTableAck(json);
+                               });
+  if (hand_ != nullptr) {
+    for (const auto& card : hand_->my13CardList) {
+      if (card && card->cardCanvasGroup) card->cardCanvasGroup->setInteractable(false);
+    }
+    hand_->SetHandInput(false);
+  }
+  if (centre_ != nullptr) show(centre_->switchTableButton ? &centre_->switchTableButton->object() : nullptr, false);
+  if (auto* m = gm()) {
+    m->table->SetDropPopup(false);
+    connection->ConnectingMsg(true);
+    m->table->SetLoaderExtra(false);
+    m->table->SetLoaderText(true);
+  }
+}
+
+void PoolRummy_AllButtonController::SwitchTableAck(const std::string& json) {
+  core::logInfo("ACK OF SWITCH TABLE " + json);
+  if (auto* board = PoolRummy_ScoreBoard::Inst()) {
+    board->ClearTable();
+  } else if (auto* m = gm()) {
+    m->isFromScoreBord = true;
+    ResetAllGame();
+  }
+  if (auto* connection = PoolRummy_SocketConnection::instance()) connection->SendSignUpData();
+}
+
+void PoolRummy_AllButtonController::ClickOnOpenDeskCardListOpen() {
+  send("SHOW_OPENDECK_CARDS", tolvi::json::write(TableDataRequest{tableData()}), false);
+}
+
+void PoolRummy_AllButtonController::ClickOnOpenDeskCardListClose() {
+  if (centre_ != nullptr) centre_->CloseDiscardedCards();
+}
+
+void PoolRummy_AllButtonController::GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecieved& record) {
+  if (centre_ != nullptr) centre_->ShowDiscardedCards(record.data.opendDeck);
+}
+
 void PoolRummy_AllButtonController::GetResponseSortButtonClick(const SortButtonEventRecievedData& record) {
   if (!own(record.userId) || hand_ == nullptr) return;
   hand_->SetCardsInGroup(record.cards);
@@ -291,9 +356,10 @@ void PoolRummy_AllButtonController::GetResponseEndDragEvent(const EndDragEventRe
   if (centre_ != nullptr) centre_->SetPlayerScore(std::to_string(record.totalPoints));
 }
 
-// The picked card flies down into the hand, right of the last card, and the answer is laid out
-// when it lands.
-void PoolRummy_AllButtonController::pickedIntoHand(const std::string& id, const std::vector<Card>& cards,
+// The picked card flies from its deck into the hand, right of the last card, and the answer is
+// laid out when it lands. `card` is the open deck's top view, or none for a new one at `from`.
+void PoolRummy_AllButtonController::pickedIntoHand(PoolRummy_CardDetailHolder* card, core::Object* from,
+                                                   const std::string& id, const std::vector<Card>& cards,
                                                    int totalPoints) {
   if (hand_ == nullptr || !hand_->my13CardHolder) return;
   float x = 0;
@@ -302,13 +368,13 @@ void PoolRummy_AllButtonController::pickedIntoHand(const std::string& id, const 
       x = std::max(x, rect->anchoredPosition().x);
     }
   }
-  PoolRummy_CardDetailHolder* card = hand_->CreateCard(hand_->my13CardHolder.get());
+  if (card == nullptr) card = hand_->CreateCard(from != nullptr ? from : hand_->my13CardHolder.get());
+  card->object().setParent(hand_->my13CardHolder.get(), true);
   const auto* m = gm();
   const float scale = m != nullptr ? m->cardScale : 1.2f;
   card->transform().setLocalScale({scale, scale, 1});
   card->getComponent<PoolRummy_TagController>()->Mytag = Tag::Player13Card;
   hand_->SetCardSprite(*card, id);
-  card->cardRectTransfrom->setAnchoredPosition({x + hand_->spaceBetWeenTwoCards, kFlightStartY});
   hand_->my13CardList.emplace_back(card);
   core::Ref<PoolRummy_CardControler> hand(hand_);
   ui::tweenAnchoredPosition(*card->cardRectTransfrom, {x + hand_->spaceBetWeenTwoCards, 0}, kPickSeconds)
@@ -319,26 +385,72 @@ void PoolRummy_AllButtonController::pickedIntoHand(const std::string& id, const 
   if (centre_ != nullptr) centre_->SetPlayerScore(std::to_string(totalPoints));
 }
 
+PoolRummy_CardDetailHolder* PoolRummy_AllButtonController::FromSeat(int seatIndex, core::Object* holder,
+                                                                   const std::string& id) {
+  PoolRummy_UserData* seat = seatView(seatIndex);
+  if (hand_ == nullptr || holder == nullptr) return nullptr;
+  if (seat == nullptr) {
+    core::logError(std::string(kPrefix) + "no seat view shows seat " + std::to_string(seatIndex) + ": the card is put in place");
+  }
+  PoolRummy_CardDetailHolder* card = hand_->CreateCard(seat != nullptr ? &seat->object() : holder);
+  card->transform().setLocalScale({1, 1, 1});
+  hand_->SetCardSprite(*card, id);
+  card->object().setParent(holder, true);
+  if (card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
+  core::Ref<PoolRummy_CardDetailHolder> flying(card);
+  ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kDiscardSeconds).onComplete([flying] {
+    if (flying && flying->cardCanvasGroup) flying->cardCanvasGroup->setBlocksTouches(true);
+  });
+  return card;
+}
+
+void PoolRummy_AllButtonController::ToSeat(PoolRummy_CardDetailHolder& view, int seatIndex, bool closedDeckPick) {
+  PoolRummy_UserData* seat = seatView(seatIndex);
+  if (view.cardCanvasGroup) view.cardCanvasGroup->setBlocksTouches(false);
+  const core::Vec3 to = seat != nullptr ? seat->transform().position() : view.transform().position();
+  core::Ref<PoolRummy_AllButtonController> self(this);
+  core::Ref<PoolRummy_CardDetailHolder> flying(&view);
+  tolvi::tween::move(view.transform(), to, kPickSeconds).onComplete([self, flying, closedDeckPick] {
+    if (flying) core::destroy(&flying->object());
+    if (!closedDeckPick || !self) return;
+    for (auto& card : self->pickFromclosedDeckList) {
+      if (card) core::destroy(&card->object());
+    }
+    self->pickFromclosedDeckList.clear();
+  });
+}
+
 void PoolRummy_AllButtonController::GetResponsePickCardFromclosedDesk(const PickCardFromClosedDeskEventRecievedData& record) {
+  ClickOnOpenDeskCardListClose();
+  if (auto* m = gm(); m != nullptr && !own(record.userId) && hand_ != nullptr && centre_ != nullptr &&
+                      centre_->closedDeskHolder) {
+    PoolRummy_CardDetailHolder* card = hand_->CreateCard(centre_->closedDeskHolder.get());
+    card->getComponent<PoolRummy_TagController>()->Mytag = Tag::Player13Card;
+    pickFromclosedDeckList.emplace_back(card);
+    ToSeat(*card, record.seatIndex, true);
+  }
   if (auto* m = gm(); m != nullptr && own(record.userId)) {
     m->table->SetLeavePopup(false);
     m->table->SetDropPopup(false);
     m->table->SetFinishPopup(false);
     if (centre_ != nullptr && centre_->dropButton) centre_->dropButton->object().setActive(false);
     m->isOpenDeskOrClosedDeskClickIsActive = false;
-    pickedIntoHand(record.pickUpCard, record.cards, record.totalPoints);
+    pickedIntoHand(nullptr, centre_ != nullptr ? centre_->closedDeskHolder.get() : nullptr, record.pickUpCard,
+                   record.cards, record.totalPoints);
   }
 }
 
 void PoolRummy_AllButtonController::GetResponsePickCardFromOpenDesk(const PickCardFromOpenDeskEventRecievedData& record) {
+  ClickOnOpenDeskCardListClose();
   if (centre_ == nullptr) return;
   std::string picked = record.pickUpCard;
+  PoolRummy_CardDetailHolder* top = nullptr;
   if (!centre_->openCardDeskList.empty()) {
-    if (auto& top = centre_->openCardDeskList.back()) {
-      if (picked.empty()) picked = top->object().name();
-      core::destroy(&top->object());
-    }
+    top = centre_->openCardDeskList.back().get();
     centre_->openCardDeskList.pop_back();
+    if (top != nullptr && picked.empty()) picked = top->object().name();
+    // Another player's pick flies to the seat; the own pick goes into the hand below.
+    if (top != nullptr && !own(record.userId)) ToSeat(*top, record.seatIndex, false);
   }
   if (auto* m = gm(); m != nullptr && own(record.userId)) {
     m->table->SetLeavePopup(false);
@@ -346,11 +458,12 @@ void PoolRummy_AllButtonController::GetResponsePickCardFromOpenDesk(const PickCa
     m->table->SetFinishPopup(false);
     if (centre_->dropButton) centre_->dropButton->object().setActive(false);
     m->isOpenDeskOrClosedDeskClickIsActive = false;
-    pickedIntoHand(picked, record.cards, record.totalPoints);
+    pickedIntoHand(top, centre_->openCardHolder.get(), picked, record.cards, record.totalPoints);
   }
 }
 
 void PoolRummy_AllButtonController::GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record) {
+  ClickOnOpenDeskCardListClose();
   if (centre_ == nullptr || hand_ == nullptr || !centre_->openCardHolder) return;
   auto* m = gm();
   PoolRummy_CardDetailHolder* card = nullptr;
@@ -381,10 +494,7 @@ void PoolRummy_AllButtonController::GetResponseDiscardButtonclick(const DiscardB
     }
     m->discardButtonClick = false;
   } else if (!record.discardCard.empty()) {
-    card = hand_->CreateCard(centre_->openCardHolder.get());
-    hand_->SetCardSprite(*card, record.discardCard.front());
-    card->cardRectTransfrom->setAnchoredPosition({0, kFlightStartY});
-    ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kDiscardSeconds);
+    card = FromSeat(record.seatIndex, centre_->openCardHolder.get(), record.discardCard.front());
   }
   if (card != nullptr) {
     card->getComponent<PoolRummy_TagController>()->Mytag = Tag::OpenCard;
@@ -422,6 +532,7 @@ void tableCardsTouch(PoolRummy_TableContoller* centre, bool on) {
 }  // namespace
 
 void PoolRummy_AllButtonController::GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) {
+  ClickOnOpenDeskCardListClose();
   auto* m = gm();
   if (m == nullptr || centre_ == nullptr || hand_ == nullptr || !centre_->finishCardHolder) return;
   m->table->SetFinishPopup(false);
@@ -456,10 +567,7 @@ void PoolRummy_AllButtonController::GetResponseFinishbuttonClick(const FinishBut
     }
     centre_->SetPlayerScore(std::to_string(record.totalScorePoint));
   } else if (!record.finishCard.empty()) {
-    card = hand_->CreateCard(centre_->finishCardHolder.get());
-    hand_->SetCardSprite(*card, record.finishCard.front());
-    card->cardRectTransfrom->setAnchoredPosition({0, kFlightStartY});
-    ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kDiscardSeconds);
+    card = FromSeat(record.seatIndex, centre_->finishCardHolder.get(), record.finishCard.front());
   }
   if (card != nullptr) card->getComponent<PoolRummy_TagController>()->Mytag = Tag::FinishCard;
   tableCardsTouch(centre_, false);
@@ -467,6 +575,7 @@ void PoolRummy_AllButtonController::GetResponseFinishbuttonClick(const FinishBut
 }
 
 void PoolRummy_AllButtonController::GetResponseDecliarButtonClick(const DeclareResponse& record) {
+  ClickOnOpenDeskCardListClose();
   auto* m = gm();
   if (m == nullptr || centre_ == nullptr || hand_ == nullptr) return;
   const DeclareResponseData& d = record.data;
@@ -528,6 +637,10 @@ void PoolRummy_AllButtonController::GetResponseDecliarButtonClick(const DeclareR
 }
 
 void PoolRummy_AllButtonController::ResetAllGame() {
+  for (auto& card : pickFromclosedDeckList) {
+    if (card) core::destroy(&card->object());
+  }
+  pickFromclosedDeckList.clear();
   if (centre_ == nullptr || !centre_->allButtonHolder) return;
   for (core::Object* child : centre_->allButtonHolder->children()) child->setActive(false);
 }

@@ -10,12 +10,17 @@
 //   "J_J_J_d"; a card of the wild card's rank with its flag "J" (a rank-10 card keeps its "0").
 // - An answer for another player changes nothing in the own hand.
 // - A hand answer is laid out whole; a discard naming no hand card is logged and moves nothing.
+// - Another player's moves fly between the table centre and that player's seat: a closed-deck
+//   pick face down, an open-deck pick with its face, discards and the finish card from the seat.
+// - The switch table's acknowledgement clears the table as a current deal's board does, then
+//   signs up again; the server seats the player at a new table.
 
 #include <string>
 #include <vector>
 
 #include "pool_rummy_message_records.h"
 #include "pool_rummy_scene_settings.h"
+#include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 
@@ -49,6 +54,12 @@ class PoolRummy_AllButtonController
   void ClickOnDropYesButton();
   void ClickOnLeaveYesButton();
   void ClickOnExitButton();
+  void ClickOnPlayAgainButton();
+  void clickOnSwithTableButton();
+  void SwitchTableAck(const std::string& json);
+  void ClickOnOpenDeskCardListOpen();
+  void ClickOnOpenDeskCardListClose();
+  void GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecieved& record);
 
   void GetResponseSortButtonClick(const SortButtonEventRecievedData& record);
   void GetResponseGroupButtonClick(const GroupbuttonClickEventRecievedData& record);
@@ -68,7 +79,16 @@ class PoolRummy_AllButtonController
   bool own(const std::string& userId) const;
   std::string firstSelected() const;
   void send(const std::string& event, const std::string& json, bool armWatchdog);
-  void pickedIntoHand(const std::string& id, const std::vector<Card>& cards, int totalPoints);
+  void pickedIntoHand(PoolRummy_CardDetailHolder* card, tolvi::core::Object* from, const std::string& id,
+                      const std::vector<Card>& cards, int totalPoints);
+  // A card of another player's move: from the seat's place to `holder`, or from `view` to the seat.
+  PoolRummy_CardDetailHolder* FromSeat(int seatIndex, tolvi::core::Object* holder, const std::string& id);
+  void ToSeat(PoolRummy_CardDetailHolder& view, int seatIndex, bool destroyOnArrival);
+
+ public:
+  std::vector<tolvi::core::Ref<PoolRummy_CardDetailHolder>> pickFromclosedDeckList;
+
+ private:
 
   PoolRummy_CardControler* hand_ = nullptr;
   PoolRummy_TableContoller* centre_ = nullptr;

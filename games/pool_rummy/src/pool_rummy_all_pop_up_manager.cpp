@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pool_rummy_game_manager.h"
+#include "pool_rummy_request_records.h"
 #include "pool_rummy_socket_connection.h"
 #include "pool_rummy_socket_event_manager.h"
 #include "tolvi/core/format.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kPrefix = "PoolRummy_AllPopUpManager || ";
 constexpr const char* kRtsTick = "RTSTick";
+constexpr const char* kRejoinTick = "RejoinAgainTick";
 
 struct TypeName {
   const char* name;
@@ -66,12 +68,15 @@ PoolRummy_AllPopUpManager::PoolRummy_AllPopUpManager() {
   methods_.add("StopRTStimer", [this] { StopRTStimer(); });
   methods_.add("CloseCenterMsgToast", [this] { CloseCenterMsgToast(); });
   methods_.add("CloseBigTopMsgToast", [this] { CloseBigTopMsgToast(); });
+  methods_.add("ClickOnRejoinYesbutton", [this] { ClickOnRejoinYesbutton(); });
+  methods_.add("ClickOnRejoinNobutton", [this] { ClickOnRejoinNobutton(); });
   methods_.add("ResetAllGame", [this] { ResetAllGame(); });
   methods_.add("AllButtonCLick", [] { core::logInfo(std::string(kPrefix) + "AllButtonCLick"); });
 }
 
 void PoolRummy_AllPopUpManager::onWake() {
   registerOperation(kRtsTick, [this] { RTSTick(); });
+  registerOperation(kRejoinTick, [this] { RejoinAgainTick(); });
   registerOperation("HideCenterToast", [this] { show(serverCenterToast.object, false); });
   registerOperation("HideTopToast", [this] { show(serverTopToast.object, false); });
   registerOperation("HideMiddleToast", [this] { show(serverMiddleToast.object, false); });
@@ -103,6 +108,20 @@ void PoolRummy_AllPopUpManager::build(TolviSDK::SceneArt& art) {
   serverMiddleToast = toast("ServerMiddleToast", 60, 900);
   serverMiddleRejoinToast = toast("ServerMiddleRejoinToast", 60, 900);
   DownCenterToast = toast("DownCenterToast", -120, 1000);
+
+  rejoinGameAgainPopUp = TolviSDK::node("RejoinGameAgainPopUp", root, {{0, 0}, {1920, 1080}}, false);
+  TolviSDK::backdrop(art, rejoinGameAgainPopUp, "", 0.6f);
+  core::Object* box = TolviSDK::node("Content", rejoinGameAgainPopUp, {{0, 0}, {1000, 600}});
+  TolviSDK::picture(art, "Box", box, "Panel", {{0, 0}, {1000, 600}}, core::Color{0.1f, 0.25f, 0.2f, 1});
+  rejoinGameAgainTitleText = TolviSDK::label(art, "Title", box, "", {{0, 240}, {900, 70}}, {.size = 40, .bold = true});
+  rejoinGameAgainMassageText = TolviSDK::label(art, "Message", box, "", {{0, 150}, {900, 70}}, {.size = 30});
+  rejoinGameAgainMiddleMassageText = TolviSDK::label(art, "MiddleMessage", box, "", {{0, 80}, {900, 60}}, {.size = 30});
+  rejoinGameAgainLastMassageText = TolviSDK::label(art, "LastMessage", box, "", {{0, 15}, {900, 60}}, {.size = 30});
+  rejoinGameAgainTimerText = TolviSDK::label(art, "Timer", box, "", {{0, -60}, {900, 60}}, {.size = 30});
+  rejoinYesButton = TolviSDK::button(art, "Yes", box, "Button", {{-170, -200}, {260, 90}}, "YES", {.size = 32, .bold = true});
+  rejoinNoButton = TolviSDK::button(art, "No", box, "Button", {{170, -200}, {260, 90}}, "NO", {.size = 32, .bold = true});
+  rejoinYesButton->onClick().addListener([this] { ClickOnRejoinYesbutton(); });
+  rejoinNoButton->onClick().addListener([this] { ClickOnRejoinNobutton(); });
 
   serverCommonPopup = TolviSDK::node("ServerCommonPopup", root, {{0, 0}, {1920, 1080}}, false);
   TolviSDK::backdrop(art, serverCommonPopup, "", 0.6f);
@@ -297,6 +316,52 @@ void PoolRummy_AllPopUpManager::CloseBigTopMsgToast() { show(bigTopToast.object,
 void PoolRummy_AllPopUpManager::HideServer_CenterToast() { show(serverCenterToast.object, false); }
 void PoolRummy_AllPopUpManager::HideServer_TopToast() { show(serverTopToast.object, false); }
 
+void PoolRummy_AllPopUpManager::OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved& record) {
+  const RejoinGameAgainEventDataRecievedData& d = record.data;
+  show(rejoinGameAgainPopUp, true);
+  if (rejoinGameAgainTitleText != nullptr) rejoinGameAgainTitleText->setText(d.title, true);
+  if (rejoinGameAgainMassageText != nullptr) rejoinGameAgainMassageText->setText(d.message, true);
+  if (rejoinGameAgainMiddleMassageText != nullptr) rejoinGameAgainMiddleMassageText->setText(d.middleMessage, true);
+  if (rejoinGameAgainLastMassageText != nullptr) rejoinGameAgainLastMassageText->setText(d.lastMessage, true);
+  cancel(kRejoinTick);
+  waitTime = d.timer;
+  RejoinAgainTick();
+  if (waitTime >= 0) callRepeating(kRejoinTick, 1, 1);
+}
+
+void PoolRummy_AllPopUpManager::RejoinAgainTick() {
+  if (rejoinGameAgainTimerText != nullptr) {
+    rejoinGameAgainTimerText->setText(" Time remaining : <color=yellow>" + std::to_string(waitTime) + " seconds </color>");
+  }
+  --waitTime;
+  if (waitTime < 0) cancel(kRejoinTick);
+}
+
+namespace {
+
+std::string tableRequest(const std::string* en) {
+  TableRequestData data;
+  if (const auto* gm = PoolRummy_GameManager::instance()) {
+    data.userId = gm->playerUniqueId;
+    data.tableId = gm->tableUniqueId;
+  }
+  return en != nullptr ? tolvi::json::write(LeaveEventSender{*en, data}) : tolvi::json::write(TableDataRequest{data});
+}
+
+}  // namespace
+
+void PoolRummy_AllPopUpManager::ClickOnRejoinYesbutton() {
+  cancel(kRejoinTick);
+  show(rejoinGameAgainPopUp, false);
+  if (auto* c = PoolRummy_SocketConnection::instance()) c->SendDataToServer("REJOIN_GAME_AGAIN", tableRequest(nullptr));
+}
+
+void PoolRummy_AllPopUpManager::ClickOnRejoinNobutton() {
+  cancel(kRejoinTick);
+  show(rejoinGameAgainPopUp, false);
+  if (auto* c = PoolRummy_SocketConnection::instance()) c->SendDataToServer("LEAVE_TABLE", tableRequest(&leaveEventName));
+}
+
 void PoolRummy_AllPopUpManager::ResetAllGame() {
   core::logInfo("hideserver popup");
   CloseBigTopMsgToast();
@@ -304,6 +369,8 @@ void PoolRummy_AllPopUpManager::ResetAllGame() {
   HideServer_CommonPopup();
   show(serverTopMiddleToast.object, false);
   show(serverMiddleRejoinToast.object, false);
+  cancel(kRejoinTick);
+  show(rejoinGameAgainPopUp, false);
 }
 
 void PoolRummy_AllPopUpManager::PopupNewSignup() {

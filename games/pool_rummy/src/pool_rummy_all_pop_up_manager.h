@@ -14,6 +14,8 @@
 //   and ignored. A press hides the dialog and runs the method on the next frame.
 // - The round-timer message carries a "0" where the count stands; without one the words
 //   " New ----  Start in " n " Seconds .." are used.
+// - The rejoin-again popup counts down once a second from the server's timer to 0 and then stays;
+//   yes asks to rejoin, no leaves the table.
 
 #include <string>
 #include <vector>
@@ -70,6 +72,9 @@ class PoolRummy_AllPopUpManager
   void HideServer_CommonPopup();
   void HideServer_CenterToast();
   void HideServer_TopToast();
+  void OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved& record);
+  void ClickOnRejoinYesbutton();
+  void ClickOnRejoinNobutton();
   void ResetAllGame();
 
   // The views, for the scene and its tests.
@@ -84,8 +89,16 @@ class PoolRummy_AllPopUpManager
   std::vector<tolvi::ui::Text*> serverCommonPopupButtonsText;
   Toast serverCenterToast, DownCenterToast, serverTopToast, serverMiddleToast, serverTopMiddleToast,
       serverMiddleRejoinToast, bigTopToast;
+  tolvi::core::Object* rejoinGameAgainPopUp = nullptr;
+  tolvi::ui::Text *rejoinGameAgainTitleText = nullptr, *rejoinGameAgainMassageText = nullptr,
+                  *rejoinGameAgainMiddleMassageText = nullptr, *rejoinGameAgainLastMassageText = nullptr,
+                  *rejoinGameAgainTimerText = nullptr;
+  tolvi::ui::Button *rejoinYesButton = nullptr, *rejoinNoButton = nullptr;
   std::string rtsTimerFirstString, rtsTimerLastString;
   int startTimer = 0;
+  int waitTime = 0;
+  // The leave record's "en" as the scene has it.
+  std::string leaveEventName = "LEAVE_TABLE";
 
  protected:
   void onWake() override;
@@ -96,6 +109,7 @@ class PoolRummy_AllPopUpManager
   void OpenDialog(const ServerPopupDataResponse& popup);
   void ShowToast(Toast& toast, const std::string& message, const char* hideOperation, bool isAutoHide, float waitTime);
   void RTSTick();
+  void RejoinAgainTick();
   void PopupNewSignup();
   void PopupExitBtnClick();
   void PopupSignUpAgain(const char* from);

@@ -329,7 +329,31 @@ void PoolRummy_CardControler::TossCardDestroyImmediate() {
   tossCardList.clear();
 }
 
+void PoolRummy_CardControler::ShowDroppedHand() {
+  SetHandInput(false);
+  for (const auto& card : my13CardList) {
+    if (!card) continue;
+    if (card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
+    if (card->cardImage && art_ != nullptr) {
+      card->cardImage->setSprite(art_->sprite("CardBack"));
+      card->cardImage->setColor(core::Color{0.55f, 0.55f, 0.55f, 1});
+    }
+    show(card->wildCard.get(), false);
+  }
+  if (groupTypeGamobjectHolder) {
+    for (core::Object* child : groupTypeGamobjectHolder->children()) core::destroy(child);
+  }
+  groupTypeList.clear();
+  if (dropImageOnMyCards) core::destroy(dropImageOnMyCards.get());
+  dropImageOnMyCards = TolviSDK::node("DropImageOnMyCards", &object(), {{0, 0}, {600, 90}});
+  if (art_ != nullptr) {
+    TolviSDK::picture(*art_, "Back", dropImageOnMyCards.get(), "Panel", {{0, 0}, {600, 90}}, core::Color{0, 0, 0, 0.7f});
+    TolviSDK::label(*art_, "Text", dropImageOnMyCards.get(), "DROPPED", {{0, 0}, {560, 80}}, {.size = 40, .bold = true});
+  }
+}
+
 void PoolRummy_CardControler::ResetAllGame() {
+  if (dropImageOnMyCards) core::destroy(dropImageOnMyCards.get());
   SetHandInput(false);
   stopRoutine(deal_);
   stopRoutine(toss_);

@@ -73,6 +73,8 @@ class PoolRummy_CardControler
   void SetTossCardAnimation(const TossCardEventRecievedData& record);
   void TossCardDestroyImmediate();
   void ResetAllGame();
+  // The own drop: every card face down, dimmed and still, the labels gone, the dropped overlay on.
+  void ShowDroppedHand();
   // A new card view (face down) under `parent`.
   PoolRummy_CardDetailHolder* CreateCard(tolvi::core::Object* parent);
   void SetHandInput(bool on);
@@ -95,6 +97,7 @@ class PoolRummy_CardControler
   float spaceBetWeenTwoCards = 0;
   tolvi::core::Ref<tolvi::core::Object> my13CardHolder;
   tolvi::core::Ref<tolvi::core::Object> groupTypeGamobjectHolder;
+  tolvi::core::Ref<tolvi::core::Object> dropImageOnMyCards;
   tolvi::core::Ref<tolvi::ui::CanvasGroup> my13CardHolderCanvasGroup;
   Settings settings;
 

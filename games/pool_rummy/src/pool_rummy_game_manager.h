@@ -94,7 +94,9 @@ class PoolRummy_GameManager
   int timeCount = 0;
   bool isActive = false;
   bool isLastDeal = false;
+  // 1 while the boot chips go on from the pile to the winner's place (world position).
   int win = 0;
+  tolvi::core::Vec3 winningPlayerPosition{};
   int selectCardCount = 0;
   // The selected hand cards in selection order, the clicked card and the pressed one.
   std::vector<tolvi::core::Ref<tolvi::core::Object>> clickCardList;

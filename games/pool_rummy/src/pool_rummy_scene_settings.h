@@ -22,6 +22,30 @@ struct RecordNames {
   TOLVI_JSON_FIELDS(RecordNames, sort, declare, leave, drop, endDrag, endDragRound)
 };
 
+// The score card's widths (units) and its views.
+struct ScoreCardSettings {
+  int textWidth = 200;
+  int Spacing = 20;
+  int leftRightPadding = 40;
+  int backGroundSpacing = 60;
+  int sceneRows = 10;  // the row views the scene starts with
+  int columns = 7;     // the cells of a row view
+  TOLVI_JSON_FIELDS(ScoreCardSettings, textWidth, Spacing, leftRightPadding, backGroundSpacing, sceneRows, columns)
+};
+
+// The developer lobby's ids: Points for two, four and more players; pool 61 for any count; pool
+// 101, pool 201, deals 2 and deals 3 for two and for more players.
+struct DeveloperLobbyIds {
+  std::string pointsTwo = "dev-points-2", pointsFour = "dev-points-4", pointsMore = "dev-points-6";
+  std::string pool61 = "dev-pool61";
+  std::string pool101Two = "dev-pool101-2", pool101More = "dev-pool101-6";
+  std::string pool201Two = "dev-pool201-2", pool201More = "dev-pool201-6";
+  std::string deal2Two = "dev-deal2-2", deal2More = "dev-deal2-6";
+  std::string deal3Two = "dev-deal3-2", deal3More = "dev-deal3-6";
+  TOLVI_JSON_FIELDS(DeveloperLobbyIds, pointsTwo, pointsFour, pointsMore, pool61, pool101Two, pool101More, pool201Two,
+                    pool201More, deal2Two, deal2More, deal3Two, deal3More)
+};
+
 struct PoolRummySceneSettings {
   bool gameRunOnSDK = true;
   float signUpRetryTime = 3;  // seconds, game time
@@ -39,9 +63,13 @@ struct PoolRummySceneSettings {
   std::string ease = "OutBack";  // the deal's flight
   float overLap = 1.0f;        // its overshoot (Back) or amplitude (Elastic)
   float overRideLap = 0;       // its period (Elastic)
+  ScoreCardSettings scoreCard;
+  DeveloperLobbyIds lobbyIds;
+  bool developerLobby = false;  // without the host, the lobby picker shows first and its play connects
   TOLVI_JSON_FIELDS(PoolRummySceneSettings, gameRunOnSDK, signUpRetryTime, PongTimer, PING_INTERVAL, firstRequestDelay,
                     totalErrorCounter, totalbadDelayCounter, pingUrlForInternet, logFileName, cardScale, recordNames,
-                    handWidth, groupListCount, ease, overLap, overRideLap)
+                    handWidth, groupListCount, ease, overLap, overRideLap, scoreCard, lobbyIds,
+                    developerLobby)
 
   // A settings document that is missing or does not read is logged; the defaults apply then.
   static PoolRummySceneSettings read(const std::optional<std::string>& document);

@@ -5,9 +5,14 @@
 #include "pool_rummy_all_button_controller.h"
 #include "pool_rummy_all_pop_up_manager.h"
 #include "pool_rummy_card_controler.h"
+#include "pool_rummy_game_manager.h"
 #include "pool_rummy_socket_connection.h"
 #include "pool_rummy_table_contoller.h"
 #include "pool_rummy_score_board.h"
+#include "pool_rummy_score_card_handler.h"
+#include "pool_rummy_setting_button_controller.h"
+#include "pool_rummy_loby_selection_handler.h"
+#include "pool_rummy_split_pop_up_handler.h"
 #include "pool_rummy_table_setting.h"
 #include "tolvi/tween/transform_tweens.h"
 #include "tolvi/shell/scene_parts.h"
@@ -77,15 +82,29 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
     table->SetWildCardSprite(record.trumpCard);
     table->SetClosedCard();
     table->SetOpenCard(record.openDeckCard);
+    // A turn that began while the cards were still flying gets its drop button now.
+    if (const auto* gm = PoolRummy_GameManager::instance(); gm != nullptr && gm->currentgameStatus == PoolRummy_GameManager::GameStaus::gamePlayStart) {
+      table->SetDropButton(gm->isMyturn);
+    }
   };
   core::Object* boardObject = node("PoolRummy_ScoreBoard", root, {{0, 0}, {1920, 1080}});
   scoreBoard = boardObject->addComponent<PoolRummy_ScoreBoard>();
   scoreBoard->build(art, *hand);
   core::Ref<PoolRummy_ScoreBoard> board(scoreBoard);
   hand->scoreBoardShowing = [board] { return board && board->Showing(); };
+  core::Object* splitObject = node("PoolRummy_SplitPopUpHandler", root, {{0, 0}, {1920, 1080}});
+  split = splitObject->addComponent<PoolRummy_SplitPopUpHandler>();
+  split->build(art, *scoreBoard);
+  core::Object* cardObject = node("PoolRummy_ScoreCardHandler", root, {{0, 0}, {1920, 1080}});
+  scoreCard = cardObject->addComponent<PoolRummy_ScoreCardHandler>();
+  scoreCard->build(art, settings.scoreCard);
+  core::Object* menuObject = node("PoolRummy_SettingButtonController", root, {{0, 0}, {1920, 1080}});
+  settingsMenu = menuObject->addComponent<PoolRummy_SettingButtonController>();
+  settingsMenu->build(art);
   core::Object* popupObject = node("PoolRummy_AllPopUpManager", root, {{0, 0}, {1920, 1080}});
   popups = popupObject->addComponent<PoolRummy_AllPopUpManager>();
   popups->build(art);
+  popups->leaveEventName = settings.recordNames.leave;
   const auto confirmation = [&](const char* name, const char* question) {
     Confirmation c;
     c.object = node(name, root, {{0, 0}, {1920, 1080}}, false);
@@ -107,6 +126,11 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
   leaveGamePopUp.yes->onClick().addListener([controller] { if (controller) controller->ClickOnLeaveYesButton(); });
   leaveGamePopUp.no->onClick().addListener([object = leaveGamePopUp.object] { object->setActive(false); });
 
+  core::Object* pickerObject = node("PoolRummy_LobySelectionHandler", root, {{0, 0}, {1920, 1080}});
+  lobbyPicker = pickerObject->addComponent<PoolRummy_LobySelectionHandler>();
+  lobbyPicker->build(art, settings.lobbyIds);
+  show(pickerObject, settings.developerLobby && !settings.gameRunOnSDK);
+
   ofllineMiddleToast = label(art, "OfflineMiddleToast", root, "", {{0, 60}, {900, 80}}, {.size = 34, .bold = true});
   show(&ofllineMiddleToast->object(), false);
 
@@ -120,6 +144,13 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
   betAmount = label(art, "BetAmount", header, "", {{120, 0}, {240, 60}}, {.size = 30});
   totalBootAmount = label(art, "TotalBootAmount", header, "", {{400, 0}, {240, 60}}, {.size = 30});
   wallatAmount = label(art, "WallatAmount", header, "", {{660, 0}, {240, 60}}, {.size = 30});
+  // Pool and deals from the second round on.
+  scoreCardButton = TolviSDK::button(art, "ScoreCardButton", header, "Button", {{-620, -90}, {200, 60}}, "SCORE CARD", {.size = 24, .bold = true});
+  scoreCardButton->object().setActive(false);
+  core::Ref<PoolRummy_ScoreCardHandler> card(scoreCard);
+  scoreCardButton->onClick().addListener([card] {
+    if (card) card->clickOnScoreCardButton();
+  });
   interNetTowerImage = TolviSDK::picture(art, "InterNetTower", header, "Indicator", {{880, 0}, {56, 56}}, lookColour(shownLook));
 
   internetGonePanal = node("InternetGonePanal", root, {{0, 0}, {1920, 1080}}, false);
@@ -247,6 +278,10 @@ void PoolRummySceneTable::SetPlayerTurnStop(int seatIndex) {
   if (!seats) return;
   for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->SetPlayerTurnStop();
 }
+void PoolRummySceneTable::CollectBootValueFromUSer(int seatIndex) {
+  if (!seats) return;
+  for (PoolRummy_UserData* view : seats->ViewsOfSeat(seatIndex)) view->CollectBootValueFromUSer();
+}
 void PoolRummySceneTable::ScaleOwnSeat(float scale, double seconds) {
   if (!seats || seats->playerList.empty() || !seats->playerList.front()) return;
   tolvi::tween::scale(seats->playerList.front()->transform(), tolvi::core::Vec3{scale, scale, 1}, seconds);
@@ -284,6 +319,63 @@ void PoolRummySceneTable::SetDropButton(bool isYrTurn) {
 }
 void PoolRummySceneTable::SetDiscardAndFinishButton() {
   if (centre) centre->SetDiscardAndFinishButton();
+}
+void PoolRummySceneTable::SetButtonBar(bool on) {
+  if (centre && centre->allButtonHolder) centre->allButtonHolder->setActive(on);
+}
+void PoolRummySceneTable::ShowDroppedHand() {
+  if (hand) hand->ShowDroppedHand();
+}
+void PoolRummySceneTable::ShowSwitchTableButton() {
+  if (centre && centre->switchTableButton) centre->switchTableButton->object().setActive(true);
+}
+void PoolRummySceneTable::CloseAndResetScoreCard() {
+  if (scoreCard) scoreCard->CloseAndResetScoreCard();
+}
+void PoolRummySceneTable::GetResponseScoreCard(const ScoreCardDataRecieved& record) {
+  if (scoreCard) scoreCard->GetResponseScoreCard(record);
+}
+void PoolRummySceneTable::SetScoreCardButton(bool on) {
+  if (scoreCardButton != nullptr) scoreCardButton->object().setActive(on);
+}
+// The menu closed with its rules and table information panels (a turn, the board, the switch).
+void PoolRummySceneTable::CloseSettingsMenu() {
+  if (settingsMenu) settingsMenu->ResetAllGame();
+}
+void PoolRummySceneTable::OpenSplitButtonOnScoreBoard(const ScoreBoardSplitTimerResponse& record) {
+  if (split) split->OpenSplitButtonOnScoreBoard(record);
+}
+void PoolRummySceneTable::OpenAndSetSplitPopupData(const SplitPopupResponseHandler& record) {
+  if (split) split->OpenAndSetSplitPopupData(record.data.message, record.data.timer, record.data.playersSplitAmountDetails);
+}
+void PoolRummySceneTable::OpenSplitResultPopup(const SplitPopupResponseHandler& record) {
+  if (split) {
+    split->OpenSplitResultPopup(record.data.message, record.data.timer, record.data.playersSplitAmountDetails, record.data.title);
+  }
+}
+void PoolRummySceneTable::ResetSplitPopups() {
+  if (split) split->ResetAllGame();
+}
+void PoolRummySceneTable::SetSelectPlayerPanel(bool on) {
+  if (lobbyPicker) show(&lobbyPicker->object(), on);
+}
+void PoolRummySceneTable::GetResponseTableInformation(const GetTableInfoRecieved& record) {
+  if (settingsMenu) settingsMenu->GetResponseTableInformation(record);
+}
+void PoolRummySceneTable::Shuffle(const ReshuffleCardEventRecieved& record) {
+  if (centre) centre->shuffle(record);
+}
+void PoolRummySceneTable::GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecieved& record) {
+  if (buttons) buttons->GetResponeShowOpenDeskCardEvent(record);
+}
+void PoolRummySceneTable::OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved& record) {
+  if (popups) popups->OpenRejoinGameAgainPopUp(record);
+}
+void PoolRummySceneTable::HideDiscardAndFinishButtons() {
+  if (!centre) return;
+  for (tolvi::ui::Button* b : {centre->descardButton.get(), centre->finishButton.get()}) {
+    if (b != nullptr) b->object().setActive(false);
+  }
 }
 void PoolRummySceneTable::SetSortButton() {
   if (centre) centre->SetSortButton();

@@ -26,6 +26,10 @@ class PoolRummy_AllButtonController;
 class PoolRummy_AllPopUpManager;
 class PoolRummy_TableSetting;
 class PoolRummy_ScoreBoard;
+class PoolRummy_ScoreCardHandler;
+class PoolRummy_SettingButtonController;
+class PoolRummy_LobySelectionHandler;
+class PoolRummy_SplitPopUpHandler;
 
 class PoolRummySceneTable : public PoolRummyTable {
  public:
@@ -79,6 +83,14 @@ class PoolRummySceneTable : public PoolRummyTable {
   void SetPlayerScore(const std::string& score) override;
   void SetDropButton(bool isYrTurn) override;
   void SetDiscardAndFinishButton() override;
+  void HideDiscardAndFinishButtons() override;
+  void Shuffle(const ReshuffleCardEventRecieved& record) override;
+  void ShowDroppedHand() override;
+  void SetButtonBar(bool on) override;
+  void ShowSwitchTableButton() override;
+  void GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecieved& record) override;
+  void OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved& record) override;
+  void CollectBootValueFromUSer(int seatIndex) override;
   void SetSortButton() override;
   void SetGroupButton() override;
   void SetDeckInput(bool on) override;
@@ -96,6 +108,16 @@ class PoolRummySceneTable : public PoolRummyTable {
   void OpenAndSetScoreBoard(const ScoreBoardEventRecievedData& record) override;
   void SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponse& record) override;
   void CloseAndResetScoreBoard() override;
+  void CloseAndResetScoreCard() override;
+  void GetResponseScoreCard(const ScoreCardDataRecieved& record) override;
+  void SetScoreCardButton(bool on) override;
+  void CloseSettingsMenu() override;
+  void SetSelectPlayerPanel(bool on) override;
+  void OpenSplitButtonOnScoreBoard(const ScoreBoardSplitTimerResponse& record) override;
+  void OpenAndSetSplitPopupData(const SplitPopupResponseHandler& record) override;
+  void OpenSplitResultPopup(const SplitPopupResponseHandler& record) override;
+  void ResetSplitPopups() override;
+  void GetResponseTableInformation(const GetTableInfoRecieved& record) override;
   void SetFinishPopup(bool on) override;
   void SetDropPopup(bool on) override;
   void SetLeavePopup(bool on) override;
@@ -110,6 +132,11 @@ class PoolRummySceneTable : public PoolRummyTable {
   tolvi::core::Ref<PoolRummy_AllPopUpManager> popups;
   tolvi::core::Ref<PoolRummy_TableSetting> seats;
   tolvi::core::Ref<PoolRummy_ScoreBoard> scoreBoard;
+  tolvi::core::Ref<PoolRummy_ScoreCardHandler> scoreCard;
+  tolvi::core::Ref<PoolRummy_SettingButtonController> settingsMenu;
+  tolvi::core::Ref<PoolRummy_LobySelectionHandler> lobbyPicker;
+  tolvi::core::Ref<PoolRummy_SplitPopUpHandler> split;
+  tolvi::ui::Button* scoreCardButton = nullptr;
   tolvi::ui::Text* ofllineMiddleToast = nullptr;
   // The yes/no confirmations of the finish, the drop and the leave.
   struct Confirmation {

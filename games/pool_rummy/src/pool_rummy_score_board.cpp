@@ -71,6 +71,8 @@ void PoolRummy_ScoreBoard::build(TolviSDK::SceneArt& art, PoolRummy_CardControle
   scoreBoardCanvas = root->addComponent<ui::Canvas>();
   scoreBoardCanvas->setOverrideSorting(true);
   scoreBoardCanvas->setSortingOrder(10);
+  // A layer of its own takes touches only with a receiver: without it the board's buttons are dead.
+  root->addComponent<ui::TouchReceiver>();
   scoreBoardDim_ = TolviSDK::node("Dim", root, {{0, 0}, {1920, 1080}}, false);
   TolviSDK::backdrop(art, scoreBoardDim_, "", 0.6f);
   scoreBoardPanal = TolviSDK::node("ScoreBoardPanal", root, {{0, 0}, {1760, 1000}});
@@ -86,7 +88,17 @@ void PoolRummy_ScoreBoard::build(TolviSDK::SceneArt& art, PoolRummy_CardControle
     const float y = 300 - static_cast<float>(k) * 140;
     row.object = TolviSDK::node("Row" + std::to_string(k), scoreBoardPanal, {{0, y}, {1700, 130}}, false);
     row.backGroungImage = TolviSDK::picture(art, "Back", row.object, "Panel", {{0, 0}, {1700, 130}}, kLoss);
-    row.userName = TolviSDK::label(art, "Name", row.object, "", {{-760, 0}, {160, 50}}, {.size = 26, .bold = true});
+    row.playerProPic = TolviSDK::picture(art, "Avatar", row.object, "DefaultAvatar", {{-810, 0}, {64, 64}});
+    tolvi::gamenet::PictureLoaderSettings loading;
+    loading.owner = "PoolRummy_ScoreBoard";
+    loading.timeout = 20;
+    loading.roundCrop = true;
+    loading.placeholder = row.playerProPic->sprite();
+    loading.placeholderOnEmptyLink = true;
+    loading.emptyLinkLog = "SetUserData ||GetTexture||  URL NOT FOUND   ";
+    row.avatar = std::make_shared<tolvi::gamenet::PictureLoader>(loading);
+    row.avatar->target = row.playerProPic;
+    row.userName = TolviSDK::label(art, "Name", row.object, "", {{-700, 0}, {160, 50}}, {.size = 26, .bold = true});
     row.scoreText = TolviSDK::label(art, "Score", row.object, "", {{-560, 0}, {120, 50}}, {.size = 28});
     row.chipsAmnt = TolviSDK::label(art, "Amount", row.object, "", {{-330, 0}, {160, 50}}, {.size = 28});
     row.resultImage = TolviSDK::node("Result", row.object, {{-440, 0}, {120, 50}});
@@ -121,6 +133,12 @@ void PoolRummy_ScoreBoard::build(TolviSDK::SceneArt& art, PoolRummy_CardControle
   scoreBordExitButton->onClick().addListener([] {
     if (auto* buttons = PoolRummy_AllButtonController::Inst()) buttons->ClickOnExitButton();
   });
+  // The final board (no countdown to a next deal) offers another game at this table.
+  playAgainButton = TolviSDK::button(art, "PlayAgain", scoreBoardPanal, "Button", {{450, -450}, {240, 70}}, "PLAY AGAIN", {.size = 30});
+  playAgainButton->onClick().addListener([] {
+    if (auto* buttons = PoolRummy_AllButtonController::Inst()) buttons->ClickOnPlayAgainButton();
+  });
+  show(&playAgainButton->object(), false);
   scoreBoardCanvas->setEnabled(false);
   show(scoreBoardPanal, false);
 }
@@ -153,6 +171,7 @@ void PoolRummy_ScoreBoard::OpenAndSetScoreBoard(const std::vector<ScoreBoradTabl
     show(footerTextObject, false);
     show(&scoreBoardDeclarationText->object(), false);
     show(&scoreBordExitButton->object(), false);
+    show(&playAgainButton->object(), false);
   } else {
     if (auto* centre = PoolRummy_TableContoller::Inst()) centre->SetPlayerScore("0");
     scoreBordHeader->setText("SCORE BOARD");
@@ -168,7 +187,9 @@ void PoolRummy_ScoreBoard::OpenAndSetScoreBoard(const std::vector<ScoreBoradTabl
       show(&scoreBoardDeclarationText->object(), false);
     }
     show(&scoreBordExitButton->object(), isLeaveBtn);
+    show(&playAgainButton->object(), newGameTime < 0);
   }
+  if (splitButton != nullptr) show(&splitButton->object(), false);
   scoreBoardCanvas->setEnabled(true);
   show(scoreBoardDim_, true);
   show(scoreBoardPanal, true);
@@ -245,6 +266,7 @@ void PoolRummy_ScoreBoard::SetUserDetailInScoreBoard(const ScoreBoradTable& row,
   view.scoreText->setText(std::to_string(row.DealScore));
   view.chipsAmnt->setText(row.gameScore, true);
   view.mySeatIndex = row.seatIndex;
+  if (view.avatar) view.avatar->load(row.profilePicture);
   auto* rect = view.object->getComponent<ui::RectTransform>();
   const auto look = [&](const char* word, core::Color background, bool big, float scale, double seconds) {
     view.look = word;

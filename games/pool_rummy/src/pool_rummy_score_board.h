@@ -15,10 +15,12 @@
 //   and the text after it frame the count, which runs down to 0 and stops; the board stays open.
 
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "pool_rummy_message_records.h"
+#include "tolvi/gamenet/picture_loader.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/image.h"
@@ -65,6 +67,8 @@ class PoolRummy_ScoreBoard
     tolvi::core::Object* resultImage = nullptr;
     tolvi::core::Object* userCard = nullptr;   // its first child is the dropped mark
     tolvi::core::Object* groupTypeHndler = nullptr;
+    tolvi::ui::Image* playerProPic = nullptr;
+    std::shared_ptr<tolvi::gamenet::PictureLoader> avatar;
     std::vector<PoolRummy_CardDetailHolder*> scoreBoardCardList;
     std::vector<tolvi::ui::Image*> scoreGroupTypeObjectList;
     int mySeatIndex = -1;
@@ -83,6 +87,9 @@ class PoolRummy_ScoreBoard
   void SetUserDataDeclareInScoreBoard(const DeclareInScoreBoardResponse& record);
   void StartScoreBoardTimer(int time, const std::string& message);
   void CloseAndResetScoreBoard();
+  // The members' resets in order with `isFromScoreBord` set (a current deal's board, the switch
+  // table): the table is cleared, the seats stay until the next seating.
+  void ClearTable();
 
   std::vector<Row> scoreboardUserDetailsList;
   tolvi::ui::Canvas* scoreBoardCanvas = nullptr;
@@ -91,7 +98,9 @@ class PoolRummy_ScoreBoard
   tolvi::core::Object* footerTextObject = nullptr;
   tolvi::ui::Text *scoreBordFrontTimerText = nullptr, *scoreBordTimerText = nullptr, *scoreBordBackTimerText = nullptr,
                   *scoreBoardDeclarationText = nullptr;
-  tolvi::ui::Button *scoreBordClosedButton = nullptr, *scoreBordExitButton = nullptr;
+  tolvi::ui::Button *scoreBordClosedButton = nullptr, *scoreBordExitButton = nullptr, *playAgainButton = nullptr;
+  // The split's button on the board, hidden whenever the board opens.
+  tolvi::ui::Button* splitButton = nullptr;
   PoolRummy_CardDetailHolder* scoredBordWildCard = nullptr;
   int waitTime = 0;
 
@@ -103,7 +112,6 @@ class PoolRummy_ScoreBoard
  private:
   void SetUserDetailInScoreBoard(const ScoreBoradTable& row, Row& view);
   void TimerTick();
-  void ClearTable();
 
   PoolRummy_CardControler* hand_ = nullptr;
   tolvi::core::Object* scoreBoardDim_ = nullptr;

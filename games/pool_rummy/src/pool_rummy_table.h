@@ -78,6 +78,7 @@ class PoolRummyTable {
   virtual void SetPlayerScore(const std::string&) {}
   virtual void SetDropButton(bool) {}
   virtual void SetDiscardAndFinishButton() {}
+  virtual void HideDiscardAndFinishButtons() {}
   virtual void SetSortButton() {}
   virtual void SetGroupButton() {}
   virtual void ShowTableCard() {}

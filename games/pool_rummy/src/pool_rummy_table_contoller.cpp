@@ -4,6 +4,8 @@
 #include "pool_rummy_game_manager.h"
 #include "pool_rummy_tag_controller.h"
 #include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/scroll_view.h"
+#include "tolvi/ui/tweens.h"
 
 namespace PoolRummy {
 
@@ -30,7 +32,10 @@ bool pointsRummy() {
 
 }  // namespace
 
+constexpr const char* kSpread = "SpreadShuffleCard";
+
 void PoolRummy_TableContoller::onWake() {
+  registerOperation(kSpread, [this] { SpreadShuffleCard(); });
   registerOperation("SetGroupButton", [this] { SetGroupButton(); });
   registerOperation("SetDiscardAndFinishButton", [this] { SetDiscardAndFinishButton(); });
 }
@@ -43,6 +48,7 @@ void PoolRummy_TableContoller::onDisable() { PoolRummy_GameManager::ResetAllGame
 
 void PoolRummy_TableContoller::build(TolviSDK::SceneArt& art, PoolRummy_CardControler& hand) {
   hand_ = &hand;
+  art_ = &art;
   core::Object* root = &object();
   const core::Vec2 card{PoolRummy_CardDetailHolder::kCardWidth, PoolRummy_CardDetailHolder::kCardHeight};
   tableCard = TolviSDK::node("TableCard", root, {{0, 110}, {900, 260}}, false);
@@ -54,6 +60,25 @@ void PoolRummy_TableContoller::build(TolviSDK::SceneArt& art, PoolRummy_CardCont
   finishCardHolder = TolviSDK::node("FinishCard", tableCard.get(), {{200, 0}, card});
   TolviSDK::picture(art, "Slot", finishCardHolder.get(), "", {{0, 0}, card}, core::Color{1, 1, 1, 0.15f}, true);
   wildCard_ = hand.CreateCard(wildCardHolder.get());
+  deckHolder = TolviSDK::node("DeckHolder", root, {{0, 110}, {900, 260}}, false);
+
+  // The discarded-card list: a scrolling row under its two buttons.
+  descardedCardObject = TolviSDK::node("DiscardedCards", root, {{0, 300}, {1300, 220}}, false);
+  TolviSDK::picture(art, "Back", descardedCardObject.get(), "Panel", {{0, 0}, {1300, 220}}, core::Color{0, 0, 0, 0.75f}, true);
+  core::Object* viewport = TolviSDK::node("Viewport", descardedCardObject.get(), {{0, 0}, {1260, 200}});
+  openDeckCardContent = TolviSDK::node("Content", viewport, {{0, 0}, {1260, 200}});
+  auto* scroll = descardedCardObject->addComponent<ui::ScrollView>();
+  scroll->setContent(openDeckCardContent->getComponent<ui::RectTransform>());
+  scroll->setViewport(viewport->getComponent<ui::RectTransform>());
+  const TolviSDK::TextLook small{.size = 24, .bold = true};
+  opendiscardedCardButton =
+      TolviSDK::button(art, "OpenDiscardedCards", tableCard.get(), "Button", {{0, 110}, {160, 44}}, "DISCARDS", small);
+  closediscardedCardButton =
+      TolviSDK::button(art, "CloseDiscardedCards", root, "Button", {{0, 430}, {160, 44}}, "CLOSE", small);
+  for (ui::Button* b : {opendiscardedCardButton.get(), closediscardedCardButton.get()}) {
+    if (auto* image = b->object().getComponent<ui::Image>()) image->setColor(core::Color{0.1f, 0.35f, 0.28f, 1});
+    b->object().setActive(false);
+  }
 
   playerScore = TolviSDK::label(art, "PlayerScore", root, "0", {{-820, -250}, {200, 60}}, {.size = 34, .bold = true});
   show(&playerScore->object(), false);
@@ -71,7 +96,19 @@ void PoolRummy_TableContoller::build(TolviSDK::SceneArt& art, PoolRummy_CardCont
   finishButton = make("FinishButton", "FINISH", 225);
   declairButton = make("DeclareButton", "DECLARE", 450);
   dropButton = make("DropButton", "DROP", 650);
-  switchTableButton = make("SwitchTableButton", "SWITCH", -650);
+  // Points rummy's drop choices: drop now on the own turn, or drop and move to another table.
+  dropYesButton = make("DropYesButton", "DROP", 650);
+  dropAndMoveButton = make("DropAndMoveButton", "DROP & MOVE", 650);
+  // Outside the button bar: it stays on offer after an own drop hides the bar.
+  switchTableButton = TolviSDK::button(art, "SwitchTableButton", root, "Button", {{-650, -170}, {200, 76}}, "SWITCH", look);
+  switchTableButton->object().setActive(false);
+}
+
+core::Object* PoolRummy_TableContoller::FakeCard(core::Object* parent, const std::string& name) {
+  const core::Vec2 size{PoolRummy_CardDetailHolder::kCardWidth, PoolRummy_CardDetailHolder::kCardHeight};
+  core::Object* card = TolviSDK::node(name, parent, {{0, 0}, size});
+  if (art_ != nullptr) TolviSDK::picture(*art_, card, "CardBack");
+  return card;
 }
 
 PoolRummy_CardDetailHolder* PoolRummy_TableContoller::DeckCard(core::Object* holder) {
@@ -94,6 +131,89 @@ void PoolRummy_TableContoller::SetClosedCard() {
     view->getComponent<PoolRummy_TagController>()->Mytag = Tag::CloseCard;
     closedCardList.emplace_back(view);
   }
+  fakeCard = FakeCard(closedDeskHolder.get(), "FakeCard");
+}
+
+void PoolRummy_TableContoller::SetFinishCard(const std::vector<std::string>& finishDeck) {
+  if (finishDeck.empty() || hand_ == nullptr) return;
+  if (PoolRummy_CardDetailHolder* view = DeckCard(finishCardHolder.get())) {
+    view->getComponent<PoolRummy_TagController>()->Mytag = Tag::FinishCard;
+    hand_->SetCardSprite(*view, finishDeck.front());
+  }
+}
+
+void PoolRummy_TableContoller::SetTableCard(const ReshuffleCardEventRecieved& record) {
+  SetClosedCard();
+  SetOpenCard(record.data.opendDeck);
+}
+
+void PoolRummy_TableContoller::shuffle(const ReshuffleCardEventRecieved& record) {
+  cancel(kSpread);
+  destroyChildren(deckHolder.get());
+  shuffleRecord_ = record;
+  shuffleCardNo_ = 0;
+  show(opendiscardedCardButton.get(), false);
+  show(tableCard.get(), false);
+  show(deckHolder.get(), true);
+  Deck1 = FakeCard(deckHolder.get(), "Deck1");
+  Deck2 = FakeCard(deckHolder.get(), "Deck2");
+  ui::tweenAnchoredPosition(*Deck1->getComponent<ui::RectTransform>(), {150, 0}, kShuffleSlide);
+  core::Ref<PoolRummy_TableContoller> self(this);
+  ui::tweenAnchoredPosition(*Deck2->getComponent<ui::RectTransform>(), {-150, 0}, kShuffleSlide).onComplete([self] {
+    if (self) self->SpreadShuffleCard();
+  });
+}
+
+void PoolRummy_TableContoller::SpreadShuffleCard() {
+  if (!Deck1 || !Deck2 || hand_ == nullptr) return;
+  const int no = shuffleCardNo_++;
+  PoolRummy_CardDetailHolder* card = hand_->CreateCard(no % 2 == 0 ? Deck1.get() : Deck2.get());
+  card->object().setName("ShuffleCard" + std::to_string(no));
+  card->object().setParent(deckHolder.get(), true);
+  if (card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
+  core::Ref<PoolRummy_TableContoller> self(this);
+  auto move = ui::tweenAnchoredPosition(*card->cardRectTransfrom, {0, 0}, kShuffleGather);
+  if (no + 1 < kShuffleCards) {
+    callLater(kSpread, kShuffleStep);
+    return;
+  }
+  core::destroy(Deck1.get());
+  core::destroy(Deck2.get());
+  move.onComplete([self] {
+    if (self) self->EndShuffle();
+  });
+}
+
+void PoolRummy_TableContoller::EndShuffle() {
+  destroyChildren(deckHolder.get());
+  show(deckHolder.get(), false);
+  show(tableCard.get(), true);
+  show(opendiscardedCardButton.get(), true);
+  SetTableCard(shuffleRecord_);
+}
+
+void PoolRummy_TableContoller::ShowDiscardedCards(const std::vector<std::string>& opendDeck) {
+  if (!openDeckCardContent || hand_ == nullptr) return;
+  destroyChildren(openDeckCardContent.get());
+  show(descardedCardObject.get(), true);
+  show(opendiscardedCardButton.get(), false);
+  show(closediscardedCardButton.get(), true);
+  constexpr float kStep = PoolRummy_CardDetailHolder::kCardWidth + 10;
+  float x = -600 + PoolRummy_CardDetailHolder::kCardWidth / 2;
+  for (auto id = opendDeck.rbegin(); id != opendDeck.rend(); ++id, x += kStep) {
+    PoolRummy_CardDetailHolder* view = hand_->CreateCard(openDeckCardContent.get());
+    hand_->SetCardSprite(*view, *id);
+    view->transform().setLocalScale({1, 1, 1});
+    view->cardRectTransfrom->setAnchoredPosition({x, 0});
+    if (view->cardCanvasGroup) view->cardCanvasGroup->setBlocksTouches(false);
+  }
+  if (auto* scroll = descardedCardObject->getComponent<ui::ScrollView>()) ui::tweenNormalizedPosition(*scroll, {0, 0}, 0.1);
+}
+
+void PoolRummy_TableContoller::CloseDiscardedCards() {
+  show(descardedCardObject.get(), false);
+  show(opendiscardedCardButton.get(), true);
+  show(closediscardedCardButton.get(), false);
 }
 
 void PoolRummy_TableContoller::SetOpenCard(const std::vector<std::string>& opendDeck) {
@@ -101,6 +221,7 @@ void PoolRummy_TableContoller::SetOpenCard(const std::vector<std::string>& opend
     if (view) core::destroy(&view->object());
   }
   openCardDeskList.clear();
+  show(opendiscardedCardButton.get(), true);
   for (const std::string& id : opendDeck) {
     PoolRummy_CardDetailHolder* view = DeckCard(openCardHolder.get());
     if (view == nullptr) break;
@@ -141,10 +262,15 @@ void PoolRummy_TableContoller::SetDiscardAndFinishButton() {
   show(finishButton.get(), on);
 }
 
-void PoolRummy_TableContoller::SetDropButton(bool /*isYrTurn*/) {
+void PoolRummy_TableContoller::SetDropButton(bool isYrTurn) {
   auto* gm = PoolRummy_GameManager::instance();
   if (gm == nullptr) return;
   gm->isRejoin = 0.7f;
+  if (pointsRummy()) {
+    show(dropYesButton.get(), isYrTurn);
+  } else {
+    show(dropAndMoveButton.get(), false);
+  }
   const bool over = gm->poolTableState == PoolRummyCustom_TableState::ROUND_OVER ||
                     gm->poolTableState == PoolRummyCustom_TableState::FINISH_TIMER_START;
   show(dropButton.get(), !over && HandCardCount() == 13);
@@ -171,6 +297,13 @@ void PoolRummy_TableContoller::ResetAllGame() {
   }
   show(switchTableButton.get(), false);
   if (switchTableButton) switchTableButton->setInteractable(true);
+  show(opendiscardedCardButton.get(), false);
+  show(closediscardedCardButton.get(), false);
+  show(descardedCardObject.get(), false);
+  // A reshuffle under way ends with the reset: no card of it lands on a fresh table.
+  cancel(kSpread);
+  destroyChildren(deckHolder.get());
+  show(deckHolder.get(), false);
   show(tableCard.get(), false);
   isClick = true;
   if (pointsRummy() && playerScore) playerScore->setText("0", true);

@@ -43,12 +43,14 @@ void PoolRummy_TableSetting::build(TolviSDK::SceneArt& art) {
   for (int i = 0; i < kAnchors; ++i) {
     user.push_back(TolviSDK::node("User" + std::to_string(i), &object(), {kAnchorPlaces[i], {240, 260}}));
   }
+  chipsCollectObject = TolviSDK::node("ChipsCollect", &object(), {{0, 250}, {80, 80}});
 }
 
 PoolRummy_UserData* PoolRummy_TableSetting::NewView(int anchor) {
   core::Object* view = TolviSDK::node("PoolRummy_UserData", user[static_cast<std::size_t>(anchor)], {{0, 0}, {240, 260}});
   auto* data = view->addComponent<PoolRummy_UserData>();
   if (art_ != nullptr) data->build(*art_);
+  data->chipsCollect = chipsCollectObject;
   return data;
 }
 

@@ -38,6 +38,7 @@ class PoolRummy_TableSetting
   std::vector<PoolRummy_UserData*> ViewsOfSeat(int seatIndex) const;
 
   std::vector<tolvi::core::Object*> user;  // the six anchors
+  tolvi::core::Object* chipsCollectObject = nullptr;  // the table's chip pile
   std::vector<int> activeSeatsList;
   std::vector<tolvi::core::Ref<PoolRummy_UserData>> playerList;
   int tablePlayerCount = 0;

@@ -10,7 +10,10 @@
 //   cap and its shared cache (one download a link); a failure keeps the picture shown and logs, an
 //   empty link shows the default picture.
 // - In the last second of the last time available to the own turn, the table's cards and the hand
-//   stop taking touches.
+//   stop taking touches and the discard and finish buttons hide.
+// - The marker runs round the ring with its fill; the dot beside the name takes the ring's colour.
+// - Boot chips fly to the table's pile in 1.5 s, grow to 1.2 in 0.1 s, and go on to the winner's
+//   place when the game manager has a winner; then they hide and return.
 
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@ namespace PoolRummy {
 class PoolRummy_UserData : public tolvi::core::Component {
  public:
   static constexpr double kTick = 0.01;
+  static constexpr double kChipsFlight = 1.5;
 
   void build(TolviSDK::SceneArt& art);
 
@@ -40,6 +44,8 @@ class PoolRummy_UserData : public tolvi::core::Component {
   void SetDeclairMassage(const std::string& msg);
   void SetUserView();
   void HideMyPlayerUserName();
+  void CollectBootValueFromUSer();
+  void ChipsGamObjectInActive();
   void ResetView();
 
   static std::string ShortName(const std::string& name);
@@ -56,6 +62,13 @@ class PoolRummy_UserData : public tolvi::core::Component {
   tolvi::ui::Image* timerImage = nullptr;
   tolvi::core::Object* userNameObject = nullptr;
   tolvi::ui::Image* playerProfilePic = nullptr;
+  tolvi::core::Object* blurImage = nullptr;
+  tolvi::core::Object* greenDot = nullptr;
+  tolvi::ui::Image* dot = nullptr;
+  tolvi::core::Object* winnerAnimation = nullptr;
+  tolvi::core::Object* chipsToCut = nullptr;
+  // The table's chip pile the boot chips fly to.
+  tolvi::core::Object* chipsCollect = nullptr;
   std::unique_ptr<tolvi::gamenet::PictureLoader> avatar;
   int totalTime = 0;
   float turnTimr = 0, totalTurnTime = 0, timerTexts = 0;

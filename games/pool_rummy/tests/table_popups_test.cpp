@@ -120,6 +120,36 @@ TEST(PoolRummyPopups, TheRoundTimerCountsDownInTheMessageOrInItsOwnWords) {
   EXPECT_EQ(p.serverCenterToast.text->text(), " New ----  Start in 3 Seconds ..");
 }
 
+TEST(PoolRummyPopups, TheRejoinAgainPopupCountsDownToZeroAndStays) {
+  TableWorld w;
+  w.load(false);
+  PoolRummy_AllPopUpManager& p = popups();
+  w.receive(json{{"en", "REJOIN_GAME_AGAIN"},
+                 {"data", {{"title", "Rejoin"}, {"message", "Your game goes on"}, {"middleMessage", "Seat kept"},
+                           {"lastMessage", "Join again?"}, {"timer", 2}}}}
+                .dump());
+  ASSERT_TRUE(p.rejoinGameAgainPopUp->activeSelf());
+  EXPECT_EQ(p.rejoinGameAgainTitleText->text(), "Rejoin");
+  EXPECT_EQ(p.rejoinGameAgainMassageText->text(), "Your game goes on");
+  EXPECT_EQ(p.rejoinGameAgainMiddleMassageText->text(), "Seat kept");
+  EXPECT_EQ(p.rejoinGameAgainLastMassageText->text(), "Join again?");
+  const auto shown = [&](int n) { return " Time remaining : <color=yellow>" + std::to_string(n) + " seconds </color>"; };
+  EXPECT_EQ(p.rejoinGameAgainTimerText->text(), shown(2));
+  w.run(1.02);
+  EXPECT_EQ(p.rejoinGameAgainTimerText->text(), shown(1));
+  w.run(1.0);
+  EXPECT_EQ(p.rejoinGameAgainTimerText->text(), shown(0));
+  w.run(3.0);
+  EXPECT_EQ(p.rejoinGameAgainTimerText->text(), shown(0));
+  EXPECT_TRUE(p.rejoinGameAgainPopUp->activeSelf());
+  // Either button hides it; a reset hides it too.
+  ASSERT_TRUE(w.tap(p.rejoinNoButton->object()));
+  EXPECT_FALSE(p.rejoinGameAgainPopUp->activeSelf());
+  p.OpenRejoinGameAgainPopUp({});
+  p.ResetAllGame();
+  EXPECT_FALSE(p.rejoinGameAgainPopUp->activeSelf());
+}
+
 TEST(PoolRummyPopups, TheLoaderWritesItsDotsOneByOneAndStartsAgain) {
   TableWorld w;
   w.load(false);

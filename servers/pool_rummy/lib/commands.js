@@ -4,6 +4,7 @@
 
 const control = require('../../common/control');
 const records = require('./records');
+const { popup } = require('./game_server');
 const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
 
 const { needsClient } = control;
@@ -20,6 +21,18 @@ const COMMANDS = {
     const name = event || message.en;
     if (typeof name !== 'string') return { error: 'push needs an event name ("event" or the message\'s "en")' };
     return needsClient(game) || (game.link.send(message, name), {});
+  },
+  // SHOW_POP of a type (member name or digits) with the dialog's parts given.
+  popup(game, fields) {
+    return needsClient(game) || (game.link.send(popup(fields || {})), {});
+  },
+  // RESUFFAL_CARD now: the closed deck made anew from the open deck under its top.
+  reshuffle(game) {
+    const t = game.table;
+    if (!t || !t.live()) return { error: 'no table' };
+    t.closedDeck.push(...t.open.splice(0, Math.max(0, t.open.length - 1)));
+    t.send('RESUFFAL_CARD', { closedDeck: [], opendDeck: t.open.slice(-2) });
+    return { open: t.open.length, closed: t.closedDeck.length };
   },
   // The next `count` sign-ups are answered by a server popup instead.
   signupPopup(game, { count = 1 }) {

@@ -15,11 +15,22 @@ function text(value, fallback) {
 }
 
 const HAND_REQUESTS = ['CARDS_IN_SORTS', 'GROUP_CARDS', 'END_DRAG', 'PICK_CARD_FROM_CLOSE_DECK', 'PICK_CARD_FROM_OPEN_DECK',
-  'DISCARD_CARD', 'FINISH_TIMER_STARTED', 'DECLARE'];
+  'DISCARD_CARD', 'FINISH_TIMER_STARTED', 'DECLARE', 'DROP_ROUND', 'SHOW_OPENDECK_CARDS', 'SCORE_CARD',
+  'MANUAL_SPLIT_AMOUNT', 'SPLIT_AMOUNT'];
 
-// The game's own bad records, each a message on the event of its name.
-function gameHostile() {
-  const user = { userId: 'user-hostile', userName: 'H', profilePic: '', lobbyId: '', gameId: '', chips: 0, socketId: '' };
+// A SHOW_POP of a popup type (a member name or digits) with its dialog's parts.
+function popup(over = {}) {
+  return records.message('SHOW_POP', {
+    isPopup: true, popupType: 'commonPopup', title: 'Notice', message: 'A message from the table', buttonCounts: 1,
+    button_text: ['OK'], button_color: ['green'], button_methods: ['HideServer_CommonPopup'],
+    signUpData: { lobbyId: '', gamePoolType: 0, dealType: 0, tableId: '', maximumSeat: 2, bootAmount: 0 }, ...over,
+  });
+}
+
+// The game's own bad records, each a message on the event of its name; the hand answers name the
+// client's own user id, so that they reach its hand.
+function gameHostile(ownUserId) {
+  const user = { userId: ownUserId || 'user-hostile', userName: 'H', profilePic: '', lobbyId: '', gameId: '', chips: 0, socketId: '' };
   const table = (over) => ({
     id: '65a0000000000000000000ff', entryFee: 10, maximumSeat: 4, poolType: 0, dealType: 0, rummyType: 'POINT_RUMMY',
     players: [], dealer: 0, state: 'WAIT_FOR_PLAYER', ownSeatIndex: () => 0, playersCount: () => 4, ...over,
@@ -37,6 +48,14 @@ function gameHostile() {
     tableInfo: { tableId: '65a0000000000000000000ff', currentRound: 1, seats: seatList(seats), tableState: 'WAIT_FOR_PLAYER', ...over },
   });
   const entry = (name, message) => ({ name, event: message.en, args: [JSON.stringify(message)] });
+  const group = (cards, groupType = 'Invalid') => ({ groupType, cards, cardPoints: 10 });
+  const handAnswer = (en, cards, over = {}) => records.message(en, {
+    userId: user.userId, tableId: '65a0000000000000000000ff', seatIndex: 0, totalPoints: 10, cards, ...over,
+  });
+  const row = (over) => ({
+    userName: 'X', userId: 'x', seatIndex: 1, profilePicture: '', DealScore: 1, gameScore: '1', Status: 'LOST', poolType: 0,
+    cards: [], message: '', socketId: '', tableId: 't', isDeclared: false, ...over,
+  });
   const empty = signUp();
   empty.data.gameTableInfoData = [];
   return [
@@ -49,6 +68,23 @@ function gameHostile() {
     entry('more seats than the table', join([0, 1, 2, 3, 4, 5, 6, 7])),
     entry('wrong types', records.message('USER_TURN_STARTED', { currentTurnSI: 'one', turnTimer: [], currentTurnUserId: 7 })),
     entry('wallet not a number', records.message('UPDATE_USER_WALLET', { chips: '12abc' }, {})),
+    entry('ids not in the hand', handAnswer('CARDS_IN_SORTS', [group(['Z_99_0_1', 'nothing', ''])])),
+    entry('more ids than cards', handAnswer('GROUP_CARDS', [group(Array.from({ length: 40 }, (_, i) => `S_${(i % 13) + 2}_0_1`))])),
+    entry('more groups than the hand', handAnswer('END_DRAG', Array.from({ length: 20 }, (_, i) => group([`H_${(i % 13) + 2}_0_2`])))),
+    entry('discard of no hand card', handAnswer('DISCARD_CARD', [group(['S_2_0_1'])], { discardCard: ['C_77_0_9'], opendDeck: [] })),
+    entry('unknown statuses', records.message('DECLARE_IN_SCORE_BOARD', [row({ Status: 'FLYING' }), row({ Status: '', seatIndex: 0 })])),
+    entry('board rows past the views', records.message('DECLARE_IN_SCORE_BOARD', Array.from({ length: 12 }, (_, i) => row({ seatIndex: i }))) ),
+    entry('three buttons with two texts', popup({ buttonCounts: 3, button_text: ['A', 'B'], button_color: ['red'], button_methods: [] })),
+    entry('a method outside the list', popup({ button_methods: ['SocketDestroy'] })),
+    entry('an unknown popup type', popup({ popupType: 'sideways' })),
+    entry('seats out of range', records.message('USER_TURN_STARTED', {
+      currentTurnUserId: 'x', currentTurnSI: 99, previousTurnSI: -7, turnTimer: 30, firstTurn: false, isSecondaryTurn: false,
+      isSeconderyTurnsRemain: true,
+    })),
+    entry('score card rows above the cells sent', records.message('SCORE_CARD', {
+      title: ['Round', 'A', 'B'], roundScore: [['1', '2', '3']], totalScore: ['Total', '2', '3'], rows: 40,
+    })),
+    entry('seating out of range', records.message('ARRANGE_SEATING', { playersCount: 9 })),
     { name: 'unknown en', event: 'JOIN_TABLE', args: [JSON.stringify({ en: 'NOT_A_MESSAGE', data: {} })] },
     { name: 'no json', event: 'SIGN_UP', args: ['{"en": "SIGN_UP", "data": '] },
   ];
@@ -60,7 +96,6 @@ class GameServer {
     this.settings = settings;
     this.link = new Link(framing());
     this.faults = new Faults();
-    this.hostile = [...hostileMessages({ event: 'JOIN_TABLE', nameKey: 'en', knownName: 'JOIN_TABLE' }), ...gameHostile()];
     this.table = null;
     this.tableCount = 0;
     this.popupSignUps = 0;
@@ -71,9 +106,14 @@ class GameServer {
       SIGN_UP: this.onSignUp,
       HEART_BEAT: this.onHeartBeat,
       LEAVE_TABLE: this.onLeaveTable,
-      SWITCH_TABLE: (r) => r.ack && r.ack(JSON.stringify({ en: 'SWITCH_TABLE', data: {} })),
+      SWITCH_TABLE: this.onSwitchTable,
     };
     for (const name of HAND_REQUESTS) this.handlers[name] = (r) => this.onHandRequest(r);
+  }
+
+  get hostile() {
+    return [...hostileMessages({ event: 'JOIN_TABLE', nameKey: 'en', knownName: 'JOIN_TABLE' }),
+      ...gameHostile(this.user && this.user.userId)];
   }
 
   attach(io) {
@@ -164,6 +204,16 @@ class GameServer {
     if (reason) output.line({ event: 'refused', name: request.name, reason });
   }
 
+  // The acknowledgement, and the table closed: the client's next sign-up seats it at a new one.
+  onSwitchTable(request) {
+    if (this.table) {
+      this.table.close('the client switched tables');
+      this.table = null;
+    }
+    this.switches = (this.switches || 0) + 1;
+    if (request.ack) request.ack(JSON.stringify({ en: 'SWITCH_TABLE', data: {} }));
+  }
+
   onLeaveTable() {
     if (!this.table) return;
     this.table.ownLeave();
@@ -179,4 +229,4 @@ class GameServer {
   }
 }
 
-module.exports = { GameServer };
+module.exports = { GameServer, popup };

@@ -37,7 +37,11 @@ const DEFAULT_SETTINGS = {
   seed: 1,
   logHeartbeats: false, // the heartbeat requests get their stdout lines too
   botDeclare: 0, // the first bot declares and wins on this turn of its own (0: never)
-  leaveAfterGame: false, // after a bot's winning score board, LEAVE_TABLE for the client
+  leaveAfterGame: false, // after a score board, LEAVE_TABLE for the client instead of the next deal
+  botDrop: false, // the last bot drops at its first turn of each deal
+  split: false, // a pool board with two players left offers the split (SCOREBOARD_TIMER_AND_SPLIT)
+  startScores: '', // the game scores the seats start with, "0/0/95" by seat (pool and deals)
+  scoreCardRows: 0, // the score card's lines are padded to this many
 };
 
 const TABLES = {

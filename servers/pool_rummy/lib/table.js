@@ -5,7 +5,11 @@
 // line {"event":"table","step"}. The client's hand is kept in its groups (hand.js): sort, group
 // and drag regroup it, picks and discards change it, and every answer carries it whole. After the
 // client's discard each bot takes its turn (a pick from the closed deck, a discard), then the turn
-// comes back.
+// comes back. Players may drop (20 points before their first pick, 40 after); dropped players are
+// skipped until the next deal. A closed deck that runs out is made anew from the open deck under
+// its top card (RESUFFAL_CARD). In pool rummy the deal scores add up and a player at the pool
+// (101 or 201) or above is eliminated; the last one left wins the pool, and the final board (no
+// countdown) is followed by a new pool at the same table. Deals rummy ends after its deals.
 
 const output = require('../../common/output');
 const records = require('./records');
@@ -52,20 +56,23 @@ class Table {
     this.players = [];
     for (let i = 0, bot = 0; i < count; i += 1) {
       if (i === own) {
-        this.players.push({ userId: user.userId, userName: user.userName, profilePic: user.profilePic, seatIndex: i, own: true });
+        this.players.push({ userId: user.userId, userName: user.userName, profilePic: user.profilePic, seatIndex: i, own: true, score: 0 });
       } else {
         const name = BOTS[bot % BOTS.length];
         bot += 1;
-        this.players.push({ userId: `bot-${name.toLowerCase()}`, userName: name, profilePic: '', seatIndex: i, own: false });
+        this.players.push({ userId: `bot-${name.toLowerCase()}`, userName: name, profilePic: '', seatIndex: i, own: false, score: 0 });
       }
     }
     this.owner = this.players[own];
+    const start = String(settings.startScores || '').split('/').map(Number);
+    this.players.forEach((p, i) => { p.score = Number.isFinite(start[i]) ? start[i] : 0; });
     this.hand = new Hand([]);
     this.open = [];
     this.closedDeck = [];
     this.trump = '';
     this.held = [];
     this.turn = -1;
+    this.history = []; // the deal scores of every deal at the table, a list per deal in seat order
   }
 
   ownSeatIndex() { return this.owner.seatIndex; }
@@ -139,6 +146,11 @@ class Table {
 
   deal() {
     this.state = 'PROVIDED_CARDS';
+    for (const p of this.players) {
+      p.dropped = false;
+      p.picked = false;
+      p.turns = 0;
+    }
     let cards = deck(this.rng);
     this.trump = cards.find((id) => !id.startsWith('J_'));
     cards = cards.filter((id) => id !== this.trump);
@@ -183,8 +195,9 @@ class Table {
     if (this.turnCount !== turnNo || !this.ownTurn() || this.state !== 'TURN_STARTED') return;
     const own = { ...this.handAnswer(), seatIndex: this.owner.seatIndex };
     if (this.hand.count() === 13) {
-      const card = this.closedDeck.shift();
+      const card = this.drawClosed();
       if (!card) return;
+      this.owner.picked = true;
       this.hand.add(card);
       this.send('PICK_CARD_FROM_CLOSE_DECK', { ...this.handAnswer(), seatIndex: this.owner.seatIndex, pickUpCard: card });
     }
@@ -202,12 +215,19 @@ class Table {
   // first bot declares and wins the deal.
   botTurn(bot) {
     bot.turns = (bot.turns || 0) + 1;
-    if (this.settings.botDeclare > 0 && bot.turns >= this.settings.botDeclare && bot === this.players.find((p) => !p.own)) {
+    const bots = this.players.filter((p) => !p.own);
+    if (this.settings.botDeclare > 0 && bot.turns >= this.settings.botDeclare && bot === bots.find((p) => !p.dropped)) {
       this.botWins(bot);
       return;
     }
-    const card = this.closedDeck.shift();
+    // The last bot drops at its first turn when `botDrop` asks for it.
+    if (this.settings.botDrop && bot === bots[bots.length - 1] && bot.turns === 1 && bots.length > 0) {
+      this.dropPlayer(bot, []);
+      return;
+    }
+    const card = this.drawClosed();
     if (!card) return;
+    bot.picked = true;
     this.send('PICK_CARD_FROM_CLOSE_DECK', {
       userId: bot.userId, tableId: this.id, seatIndex: bot.seatIndex, totalPoints: 0, cards: [], pickUpCard: '',
     });
@@ -221,10 +241,45 @@ class Table {
     });
   }
 
+  // The players still in this deal.
+  inDeal() { return this.players.filter((p) => !p.dropped && !p.eliminated); }
+
   nextTurn(player) {
     const at = this.players.indexOf(player);
-    const next = this.players[(at + 1) % this.players.length];
-    this.after('turn', this.timers.turnGap, () => this.startTurn(next));
+    for (let k = 1; k <= this.players.length; k += 1) {
+      const next = this.players[(at + k) % this.players.length];
+      if (next.dropped || next.eliminated) continue;
+      this.after('turn', this.timers.turnGap, () => this.startTurn(next));
+      return;
+    }
+  }
+
+  // The closed deck's top; an empty closed deck is made anew from the open deck under its top.
+  drawClosed() {
+    if (this.closedDeck.length === 0 && this.open.length > 1) {
+      const top = this.open.pop();
+      this.closedDeck = this.open;
+      this.open = [top];
+      this.send('RESUFFAL_CARD', { closedDeck: [], opendDeck: this.open.slice(-2) });
+    }
+    return this.closedDeck.shift();
+  }
+
+  // A drop: the player leaves the deal with 20 points (before a pick) or 40; when one player is
+  // left in the deal, that player wins it.
+  dropPlayer(player, cards) {
+    player.dropped = true;
+    player.dropScore = player.picked ? 40 : 20;
+    this.send('DROP_ROUND', {
+      userId: player.userId, tableId: this.id, seatIndex: player.seatIndex, totalPoints: player.dropScore, cards, isDrop: true,
+    });
+    const left = this.inDeal();
+    if (left.length === 1) {
+      this.state = 'ROUND_OVER';
+      this.after('score board', this.timers.scoreGap, () => this.scoreBoard(left[0], null));
+      return;
+    }
+    if (this.turn === player.seatIndex) this.nextTurn(player);
   }
 
   ownLeave() {
@@ -274,8 +329,9 @@ class Table {
         return null;
       case 'PICK_CARD_FROM_CLOSE_DECK': {
         if (!this.ownTurn() || this.hand.count() !== 13) return 'not the client\'s pick';
-        const card = this.closedDeck.shift();
+        const card = this.drawClosed();
         if (!card) return 'the closed deck is empty';
+        this.owner.picked = true;
         this.hand.add(card);
         this.answerLater(name, () => ({ ...own(), pickUpCard: card }));
         return null;
@@ -284,6 +340,7 @@ class Table {
         if (!this.ownTurn() || this.hand.count() !== 13) return 'not the client\'s pick';
         const card = this.open.pop();
         if (!card) return 'the open deck is empty';
+        this.owner.picked = true;
         this.hand.add(card);
         this.answerLater(name, () => ({ ...own(), openDeck: this.open.slice(-2), pickUpCard: card }));
         return null;
@@ -314,44 +371,61 @@ class Table {
         if (this.state !== 'FINISH_TIMER_START') return 'no finish to declare';
         this.declare();
         return null;
+      case 'DROP_ROUND':
+        if (this.owner.dropped || !['TURN_STARTED'].includes(this.state)) return 'no deal to drop';
+        if (this.hand.count() !== 13) {
+          this.send('DROP_ROUND', { ...own(), totalPoints: 0, isDrop: false });
+          return null;
+        }
+        this.dropPlayer(this.owner, this.groups());
+        return null;
+      case 'SCORE_CARD': {
+        // A line per deal played (padded to `scoreCardRows` with empty deals), a column per player.
+        const roundScore = this.history.map((scores, i) => [`${i + 1}`, ...scores.map(String)]);
+        while (roundScore.length < this.settings.scoreCardRows) roundScore.push([`${roundScore.length + 1}`, ...this.players.map(() => '-')]);
+        const totals = this.players.map((p, i) => String(this.history.reduce((sum, scores) => sum + (scores[i] || 0), 0)));
+        this.send('SCORE_CARD', {
+          title: ['Round', ...this.players.map((p) => p.userName)], roundScore, totalScore: ['Total', ...totals],
+          rows: roundScore.length,
+        });
+        return null;
+      }
+      case 'MANUAL_SPLIT_AMOUNT':
+      case 'SPLIT_AMOUNT': {
+        if (!this.splitOffer) return 'no split offered';
+        if (name === 'SPLIT_AMOUNT') this.owner.splitStatus = data.isSplitAmount ? 'Yes' : 'No';
+        const prize = this.winPrice();
+        const details = this.splitOffer.map((p) => ({
+          userId: p.userId, amount: Math.round((prize / this.splitOffer.length) * 100) / 100,
+          splitStatus: p.own ? (p.splitStatus || 'Waiting') : (name === 'SPLIT_AMOUNT' ? 'Yes' : 'Waiting'),
+          remainDrops: Math.max(0, Math.floor((this.poolType - 1 - p.score) / 20)), socketId: '', userName: p.userName, gameScore: p.score,
+        }));
+        this.send(name, { tableId: this.id, message: name === 'SPLIT_AMOUNT' ? 'The split answers' : 'Split the prize?',
+          title: 'Split', timer: 10, playersSplitAmountDetails: details });
+        return null;
+      }
+      case 'SHOW_OPENDECK_CARDS':
+        this.send('SHOW_OPENDECK_CARDS', { userId: this.owner.userId, tableId: this.id, currentRound: this.round, opendDeck: this.open.slice() }, {});
+        return null;
       default:
         return 'not a hand request';
     }
   }
 
-  // The client's declaration: checked, told to the table, then the score board and, after the
-  // `newGame` count, the next deal.
+  // The client's declaration: checked, told to the table, then the score board.
   declare() {
     const valid = this.hand.valid();
-    const { cards, totalPoints } = this.hand.describe();
-    const bots = this.players.filter((p) => !p.own);
+    const { totalPoints } = this.hand.describe();
+    const others = this.inDeal().filter((p) => !p.own);
     this.state = 'ROUND_OVER';
     this.send('DECLARE', {
       isValidDeclared: valid, declareUserId: this.owner.userId, declareSeatIndex: this.owner.seatIndex, timer: 30,
       tableId: this.id, massage: valid ? 'VALID' : 'INVALID',
-      startDeclarTimerUser: valid ? bots.map((b) => ({ userId: b.userId, seatIndex: b.seatIndex })) : [], totalPoints,
+      startDeclarTimerUser: valid ? others.map((b) => ({ userId: b.userId, seatIndex: b.seatIndex })) : [], totalPoints,
     });
-    const newGame = Math.max(1, Math.round(this.timers.newGame / 1000));
-    const row = (p, status, score, hand) => ({
-      userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '', DealScore: score,
-      gameScore: `₹${score * this.entryFee}`, Status: status, poolType: this.poolType, cards: hand, message: '',
-      socketId: '', tableId: this.id, isDeclared: hand.length > 0,
-    });
-    this.after('score board', this.timers.scoreGap, () => {
-      this.state = 'DISPLAY_SCOREBOARD';
-      this.send('SCORE_BORAD', {
-        tableId: this.id, timer: newGame, trumpCard: [this.trump],
-        scoreBoradTable: [row(this.owner, valid ? 'WIN' : 'WRONG_DECLARED', valid ? 0 : 80, cards),
-          ...bots.map((b) => row(b, valid ? 'LOST' : 'WIN', valid ? 40 : 0, []))],
-        isSplitAmount: false, message: 'Next deal in 0 sec', isLastDeal: false, isLeaveBtn: true,
-      });
-      this.after('next deal', this.timers.newGame, () => {
-        this.round += 1;
-        this.turn = -1;
-        this.send('NEW_GAME_START', { tableId: this.id, currentRound: this.round });
-        this.roundTimer();
-      });
-    });
+    // An invalid declaration loses 80 and the first other player still in wins the deal.
+    this.after('score board', this.timers.scoreGap, () => this.scoreBoard(valid ? this.owner : others[0] || this.owner,
+      valid ? null : this.owner));
   }
 
   botWins(bot) {
@@ -360,24 +434,91 @@ class Table {
       isValidDeclared: true, declareUserId: bot.userId, declareSeatIndex: bot.seatIndex, timer: 30, tableId: this.id,
       massage: 'VALID', startDeclarTimerUser: [], totalPoints: 0,
     });
-    const { cards, totalPoints } = this.hand.describe();
-    this.after('score board', this.timers.scoreGap, () => {
-      this.state = 'DISPLAY_SCOREBOARD';
-      this.send('SCORE_BORAD', {
-        tableId: this.id, timer: Math.max(1, Math.round(this.timers.newGame / 1000)), trumpCard: [this.trump],
-        scoreBoradTable: this.players.map((p) => ({
-          userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '',
-          DealScore: p === bot ? 0 : (p.own ? totalPoints : 40), gameScore: '₹0', Status: p === bot ? 'WIN' : 'LOST',
-          poolType: this.poolType, cards: p.own ? cards : [], message: '', socketId: '', tableId: this.id, isDeclared: p.own,
-        })),
-        isSplitAmount: false, message: 'Next deal in 0 sec', isLastDeal: false, isLeaveBtn: true,
+    this.after('score board', this.timers.scoreGap, () => this.scoreBoard(bot, null));
+  }
+
+  // The deal's score of a player who did not win it.
+  dealScore(p, wrong) {
+    if (p.dropped) return p.dropScore;
+    if (p === wrong) return 80;
+    return p.own ? Math.min(80, this.points()) : 40;
+  }
+
+  // SCORE_BORAD for a deal won by `winner` (`wrong`: who declared wrongly), then the next deal, or
+  // after the final board a new game at the table.
+  scoreBoard(winner, wrong) {
+    this.state = 'DISPLAY_SCOREBOARD';
+    const pool = this.rummyType === 'POOL_RUMMY';
+    const deals = this.rummyType === 'DEALS_RUMMY';
+    const ownCards = this.groups();
+    const rows = [];
+    for (const p of this.players) {
+      if (p.eliminated) {
+        rows.push({ p, status: 'ELIMINATED', score: 0 });
+        continue;
+      }
+      const score = p === winner ? 0 : this.dealScore(p, wrong);
+      p.score += score;
+      let status = p === winner ? 'WIN' : (p.dropped ? 'DROP_TABLE_ROUND' : (p === wrong ? 'WRONG_DECLARED' : 'LOST'));
+      if (pool && p.score >= this.poolType) {
+        p.eliminated = true;
+        status = 'ELIMINATED';
+      }
+      rows.push({ p, status, score });
+    }
+    this.history.push(rows.map(({ score }) => score));
+    const standing = this.players.filter((p) => !p.eliminated);
+    const final = (pool && standing.length <= 1) || (deals && this.round >= this.dealType);
+    const champion = deals ? standing.reduce((a, b) => (b.score < a.score ? b : a), standing[0]) : standing[0];
+    const newGame = Math.max(1, Math.round(this.timers.newGame / 1000));
+    this.send('SCORE_BORAD', {
+      tableId: this.id, timer: final ? -1 : newGame, trumpCard: [this.trump],
+      scoreBoradTable: rows.map(({ p, status, score }) => ({
+        userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '', DealScore: score,
+        gameScore: pool || deals ? `${p.score}` : `₹${score * this.entryFee}`, Status: status, poolType: this.poolType,
+        cards: p.own && !p.dropped ? ownCards : [], message: '', socketId: '', tableId: this.id, isDeclared: p.own && !p.dropped,
+      })),
+      isSplitAmount: false,
+      message: final ? `${champion ? champion.userName : 'Nobody'} won the game` : 'Next deal in 0 sec',
+      isLastDeal: false, isLeaveBtn: true,
+    });
+    output.line({ event: 'table', tableId: this.id, step: 'scores', final, scores: this.players.map((p) => [p.seatIndex, p.score, Boolean(p.eliminated)]) });
+    if (this.settings.leaveAfterGame) {
+      this.after('leave', this.timers.scoreGap, () => this.ownLeave());
+      return;
+    }
+    // With `split` and two players left in a pool, the board offers the split and waits for it.
+    if (this.settings.split && pool && !final && standing.length === 2) {
+      this.splitOffer = standing;
+      this.send('SCOREBOARD_TIMER_AND_SPLIT', {
+        timer: newGame, message: 'Next deal in 0 sec', isSplit: true,
+        splitUsers: standing.map((p) => ({ userId: p.userId, seatIndex: p.seatIndex })), isLeaveBtn: false,
       });
-      if (this.settings.leaveAfterGame) this.after('leave', this.timers.scoreGap, () => this.ownLeave());
+    }
+    this.after('next deal', this.timers.newGame, () => {
+      if (final) {
+        this.round = 0;
+        for (const p of this.players) {
+          p.score = 0;
+          p.eliminated = false;
+        }
+      }
+      this.round += 1;
+      this.turn = -1;
+      this.send('NEW_GAME_START', { tableId: this.id, currentRound: this.round });
+      // The seats again, each with its status and game score for the new deal.
+      this.link.send(records.joinTable(this, this.owner));
+      this.roundTimer();
     });
   }
 
+  // A seat's state for the command "state".
   summary() {
-    return { id: this.id, state: this.state, rummyType: this.rummyType, players: this.players.length, hand: this.hand.count() };
+    return {
+      id: this.id, state: this.state, rummyType: this.rummyType, players: this.players.length, hand: this.hand.count(),
+      round: this.round, open: this.open.length, closed: this.closedDeck.length,
+      scores: this.players.map((p) => ({ seatIndex: p.seatIndex, score: p.score, dropped: Boolean(p.dropped), eliminated: Boolean(p.eliminated) })),
+    };
   }
 }
 
