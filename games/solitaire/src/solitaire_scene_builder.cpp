@@ -4,8 +4,11 @@
 #include <string>
 
 #include "solitaire/solitaire_scene.h"
+#include "solitaire_audio_manager.h"
 #include "solitaire_board.h"
 #include "solitaire_move_rules.h"
+#include "solitaire_partical_effect_matirial_loader.h"
+#include "solitaire_sdf_text_shader_loader.h"
 #include "solitaire_network.h"
 #include "solitaire_scene_table.h"
 #include "tolvi/bundle/bundles.h"
@@ -13,6 +16,7 @@
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/canvas_group.h"
+#include "tolvi/ui/effects.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/text.h"
@@ -72,6 +76,26 @@ ui::Text* label(TolviSDK::SceneArt& art, const std::string& name, Object* parent
   return TolviSDK::label(art, name, parent, value, {at, size}, {.size = textSize});
 }
 
+// A burst over a foundation when a card lands on it (played by the table, never on its own).
+ui::ParticleSystem* foundationEffect(const std::string& name, Object* parent, ui::Vec2 at) {
+  Object* holder = TolviSDK::node(name, parent, {at, {kCardWidth, kCardHeight}});
+  auto* effect = holder->addComponent<ui::ParticleSystem>();
+  effect->main.duration = 0.6f;
+  effect->main.loop = false;
+  effect->main.startLifetime = 0.6f;
+  effect->main.startSpeed = 300;
+  effect->main.startSize = 14;
+  effect->main.startColor = core::Color{1, 0.85f, 0.3f, 1};
+  effect->main.playOnAwake = false;
+  effect->emission.rateOverTime = 0;
+  effect->emission.bursts = {{0, 24}};
+  effect->shape.kind = ui::ParticleSystem::Shape::Kind::Circle;
+  effect->shape.radius = 40;
+  effect->material = ui::Material::make("FoundationParticle");
+  holder->addComponent<ParticalEffectMatirialLoader>();
+  return effect;
+}
+
 }  // namespace
 
 SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
@@ -95,6 +119,7 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   v.opponentNameText = label(*art, "OpponentNameText", panel, "Waiting...", {330, 880}, {360, 50});
   v.opponentScoreText = label(*art, "OpponentScoreText", panel, "00", {330, 820}, {360, 60}, 44);
   v.timerText = label(*art, "TimerText", panel, "00:00", {0, 850}, {240, 70}, 52);
+  v.timerText->object().addComponent<SdfTextShaderLoader>();
   v.tableTxt = label(*art, "TableText", panel, "", {0, 780}, {300, 40}, 26);
   v.bootValueTxt = label(*art, "BootValueText", panel, "", {0, 740}, {300, 40}, 26);
   v.shuffleTxt = label(*art, "ShuffleText", panel, "", {-350, 420}, {360, 40}, 26);
@@ -114,6 +139,8 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   for (int i = 0; i < 4; ++i) {
     board->foundationObjectList.push_back(
         pile(*art, suits[i], board->foundationObject, {-225.0f + 150.0f * static_cast<float>(i), 0}, true));
+    // Beside the piles, not in them: a pile's children are its cards.
+    v.particals[i] = foundationEffect(std::string(suits[i]) + "Particals", boardObject, {150.0f * static_cast<float>(i), 560});
   }
   board->columMainPartent = TolviSDK::node("ColumArea", boardObject, {{0, 300}, {1040, kCardHeight}});
   board->columMainPartent->addComponent<ui::CanvasGroup>();
@@ -141,6 +168,9 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   v.emojiButton = button(*art, "EmojiButton", panel, {-460, 760}, {100, 80}, ":)", [] {});
   v.ownPicture = TolviSDK::picture(*art, "OwnPicture", panel, "Avatar", {{-480, 850}, {90, 90}});
   v.networkIcon = TolviSDK::picture(*art, "NetworkIcon", panel, "", {{480, 850}, {50, 50}});
+  v.opponentPicture = TolviSDK::picture(*art, "OpponentPicture", panel, "Avatar", {{150, 850}, {90, 90}});
+  v.fpsTxt = label(*art, "FpsText", panel, "", {0, 930}, {200, 30}, 22);
+  for (PlayerProfileDownLoader* slot : {&table->seatSlots[0], &table->seatSlots[1]}) slot->setDefaultAvatar(art->sprite("Avatar"));
 
   // ---- the blockers ----
   v.fakePanel = &TolviSDK::layer("fakePanel", root, kBlockerLayer, true)->object();
@@ -157,6 +187,12 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   label(*art, "Title", v.waitingPopup, "Waiting for an opponent", {0, 150}, {800, 60}, 40);
   v.timerTextOfWaitingPanel = label(*art, "TimerText", v.waitingPopup, "", {0, 40}, {400, 60}, 44);
   v.warningTxt = label(*art, "WarningText", v.waitingPopup, "", {0, -100}, {800, 60}, 30);
+  v.myPlayerImage = TolviSDK::picture(*art, "MyPlayerImage", v.waitingPopup, "Avatar", {{-330, 40}, {110, 110}});
+  v.myName = label(*art, "MyName", v.waitingPopup, "", {-330, -40}, {200, 40}, 26);
+  v.temp = TolviSDK::picture(*art, "Roulette", v.waitingPopup, "Roulette_1", {{330, 40}, {110, 110}});
+  v.loadingAnimation = TolviSDK::picture(*art, "LoadingAnimation", v.waitingPopup, "Loader", {{0, -190}, {70, 70}});
+  table->profileScrollingList = {"Roulette_1", "Roulette_2", "Roulette_3", "Roulette_4"};
+  table->myPlayerSlot.setDefaultAvatar(art->sprite("Avatar"));
 
   v.gameStartScreen = popup(*art, "GameStartScreen", panels, {400, 400});
   v.countDownImage = TolviSDK::picture(*art, "CountDownImage", v.gameStartScreen->findChild("Content"), "",
@@ -200,13 +236,22 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
     const float x = i == 0 ? -240.0f : 240.0f;
     v.slotName[i] = label(*art, i == 0 ? "FirstUserName" : "SecondUserName", resultBox, "", {x, 200}, {440, 60});
     v.slotBadge[i] = label(*art, i == 0 ? "FirstUserBadge" : "SecondUserBadge", resultBox, "", {x, 130}, {440, 50});
+    v.slotPicture[i] = TolviSDK::picture(*art, i == 0 ? "FirstUserPicture" : "SecondUserPicture", resultBox, "Avatar",
+                                         {{x, 270}, {90, 90}});
+    table->winnerProfileDownloader[i].setDefaultAvatar(art->sprite("Avatar"));
+    table->winnerProfileDownloader[i].selfUserName = v.slotName[i];
   }
   v.firstUserScoreText = label(*art, "FirstUserScore", resultBox, "", {-240, 40}, {440, 80}, 56);
   v.secondUserScoreText = label(*art, "SecondUserScore", resultBox, "", {240, 40}, {440, 80}, 56);
   v.winAmountText = label(*art, "WinAmount", resultBox, "", {0, -120}, {800, 60}, 36);
-  button(*art, "PlayAgainButton", resultBox, {-220, -400}, {380, 110}, "Play Again", [table] {
-    table->PlayAgainButtonClick();
-  });
+  button(*art, "PlayAgainButton", resultBox, {-220, -400}, {380, 110}, "Play Again",
+         [table, direct = settings.playAgainWithoutGuard] {
+           if (direct) {
+             table->solitairePlayAgain.PlayAgainClick();
+           } else {
+             table->PlayAgainButtonClick();
+           }
+         });
   button(*art, "ExitButton", resultBox, {220, -400}, {380, 110}, "Exit", [table] { table->ExitButtonClick(); });
 
   v.internetPanel = popup(*art, "InternetPanel", panels, {800, 500});
@@ -223,6 +268,17 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
     table->ExitButtonClick();
   });
 
+  // ---- the sounds ----
+  Object* sounds = Object::create("SolitaireAudioManager", root);
+  auto* audio = sounds->addComponent<SolitaireAudioManager>();
+  audio->gameSound = Object::create("GameSound", sounds)->addComponent<tolvi::audio::AudioSource>();
+  audio->endTimerSound = Object::create("EndTimerSound", sounds)->addComponent<tolvi::audio::AudioSource>();
+  audio->allOthersAudioSource = Object::create("AllOthersAudioSource", sounds)->addComponent<tolvi::audio::AudioSource>();
+  if (bundle) audio->LoadClips(*bundle);
+  board->hooks.sound = [](const std::string& clip) {
+    if (auto* manager = SolitaireAudioManager::instance()) manager->AllChangedAudioPlay(clip);
+  };
+
   board->hooks.fakePanel = [table](bool shown) { table->SetFakePanel(shown); };
   board->hooks.fakePanel2 = [table](bool shown) { table->FakePanelOnOff(shown, 0); };
   board->hooks.releaseFakePanel2 = [table](float seconds) { table->FakePanelOnOff(false, seconds); };
@@ -233,9 +289,7 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   board->hooks.ownScoreText = [table](const std::string& t) { table->SetOwnScoreText(t); };
   board->hooks.autoPlayButton = [table](bool shown) { table->SetAutoPlayButton(shown); };
   board->hooks.stockButton = [table](bool shown) { table->SetStockButton(shown); };
-  board->hooks.foundationEffect = [](const std::string& suit) {
-    tolvi::core::logInfo("Solitaire || foundation || " + suit);
-  };
+  board->hooks.foundationEffect = [table](const std::string& suit) { table->FoundationCardAnimation(suit); };
 
   table->network = network;
   network.attachTable(*table);
