@@ -11,6 +11,9 @@
 #include "solitaire_sdf_text_shader_loader.h"
 #include "solitaire_network.h"
 #include "solitaire_scene_table.h"
+#include "solitaire_scroll_view_system.h"
+#include "solitaire_settings.h"
+#include "solitaire_theme_selection.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/physics/hit_area.h"
 #include "tolvi/shell/scene_parts.h"
@@ -164,7 +167,9 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
       button(*art, "AutoPlayButton", panel, {0, -860}, {280, 100}, "Auto Play", [table] { table->AllCardOpenReqButton(); });
   v.allCardMoveBtn->object().setActive(false);
   v.finishBtn = button(*art, "FinishButton", panel, {330, -860}, {280, 100}, "Finish", [table] { table->FinishButton(); });
-  v.settingButton = button(*art, "SettingButton", panel, {460, 760}, {100, 80}, "...", [] {});
+  v.settingButton = button(*art, "SettingButton", panel, {460, 760}, {100, 80}, "...", [table] {
+    if (table->views.settings != nullptr) table->views.settings->SettingButton();
+  });
   v.emojiButton = button(*art, "EmojiButton", panel, {-460, 760}, {100, 80}, ":)", [] {});
   v.ownPicture = TolviSDK::picture(*art, "OwnPicture", panel, "Avatar", {{-480, 850}, {90, 90}});
   v.networkIcon = TolviSDK::picture(*art, "NetworkIcon", panel, "", {{480, 850}, {50, 50}});
@@ -254,6 +259,82 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
          });
   button(*art, "ExitButton", resultBox, {220, -400}, {380, 110}, "Exit", [table] { table->ExitButtonClick(); });
 
+  // ---- the settings panel, the theme picker and the how-to-play pager ----
+  v.settingsPanel = popup(*art, "SettingsPanel", panels, {800, 900});
+  // A touch outside the panel closes it.
+  v.settingsPanel->child(0)->addComponent<ui::Button>()->onClick().addListener([table] {
+    table->views.settings->SettingPanelTouch();
+  });
+  Object* settingsBox = v.settingsPanel->findChild("Content");
+  auto* panelOfSettings = v.settingsPanel->addComponent<SolitaireSettings>();
+  v.settings = panelOfSettings;
+  panelOfSettings->content = settingsBox;
+  panelOfSettings->gamePanel = v.mainGamePanel;
+  panelOfSettings->emojiButton = &v.emojiButton->object();
+  panelOfSettings->exitPanelClose = [table] { table->ExitPopupClose(); };
+  struct Switch {
+    const char* name;
+    const char* caption;
+    float y;
+    core::Ref<Object>* on;
+    core::Ref<Object>* off;
+    std::function<void()> press;
+  };
+  const Switch switches[] = {
+      {"EmojiSwitch", "Emoji", 300, &panelOfSettings->emojiOn, &panelOfSettings->emojiOff, [panelOfSettings] { panelOfSettings->ClickOnEmojiButtonInSettingPanel(); }},
+      {"VibrationSwitch", "Vibration", 170, &panelOfSettings->vibrationOn, &panelOfSettings->vibrationOff, [panelOfSettings] { panelOfSettings->ClickOnVibrationButton(); }},
+      {"MusicSwitch", "Music", 40, nullptr, nullptr, [] {
+         if (auto* sounds = SolitaireAudioManager::instance()) sounds->OnMusicButtonClick();
+       }},
+  };
+  Object* musicOn = nullptr;
+  Object* musicOff = nullptr;
+  for (const Switch& sw : switches) {
+    ui::Button* pressed = button(*art, sw.name, settingsBox, {0, sw.y}, {500, 100}, sw.caption, sw.press);
+    Object* on = &TolviSDK::picture(*art, "On", &pressed->object(), "ToggleOn", {{180, 0}, {120, 60}})->object();
+    Object* off = &TolviSDK::picture(*art, "Off", &pressed->object(), "ToggleOff", {{180, 0}, {120, 60}})->object();
+    on->setActive(false);
+    if (sw.on != nullptr) {
+      *sw.on = on;
+      *sw.off = off;
+    } else {
+      musicOn = on;
+      musicOff = off;
+    }
+  }
+  button(*art, "ThemeButton", settingsBox, {0, -100}, {500, 100}, "Theme", [panelOfSettings] { panelOfSettings->ThemeButton(); });
+  button(*art, "HowToPlayButton", settingsBox, {0, -230}, {500, 100}, "How to play", [panelOfSettings] { panelOfSettings->HowToPlayButton(); });
+  button(*art, "CancelButton", settingsBox, {0, -370}, {300, 100}, "Close", [panelOfSettings] { panelOfSettings->CancelButton(); });
+
+  Object* themeHolder = popup(*art, "ThemePicker", panels, {800, 700});
+  Object* themeBox = themeHolder->findChild("Content");
+  auto* themes = themeHolder->addComponent<ThemeSelection>();
+  v.themePicker = themes;
+  panelOfSettings->themePicker = themeHolder;
+  for (int n = 1; n <= 3; ++n) {
+    ui::Button* pick = button(*art, "Theme_" + std::to_string(n), themeBox, {-220.0f + 220.0f * static_cast<float>(n - 1), 120},
+                              {180, 180}, std::to_string(n), [themes, n] { themes->ClickOnThemeButtonIntoPopUp(n); });
+    Object* mark = &label(*art, "Check", &pick->object(), "✓", {60, 60}, {60, 60}, 40)->object();
+    mark->setActive(false);
+    themes->rightImageList.push_back(mark);
+  }
+  button(*art, "UseButton", themeBox, {-160, -220}, {280, 100}, "Use", [themes] { themes->ThemeUseButtonClick(); });
+  button(*art, "CloseButton", themeBox, {160, -220}, {280, 100}, "Close", [themes] { themes->CloseThemeButtonClick(); });
+
+  Object* pagerHolder = popup(*art, "HowToPlay", panels, {900, 1200});
+  Object* pagerBox = pagerHolder->findChild("Content");
+  panelOfSettings->howToaPlayContent = pagerHolder;
+  auto* pager = pagerHolder->addComponent<SolitaireScrollViewSystem>();
+  v.howToPlay = pager;
+  pager->howToPlayImg = TolviSDK::picture(*art, "Page", pagerBox, "", {{0, 80}, {800, 900}});
+  pager->howToPlaySprite = {"HowToPlay_1", "HowToPlay_2", "HowToPlay_3", "HowToPlay_4", "HowToPlay_5"};
+  pager->showSprite = [art](ui::Image* image, const std::string& sprite) {
+    if (image != nullptr) image->setSprite(art->sprite(sprite));
+  };
+  pager->rightBtnLabel = button(*art, "RightButton", pagerBox, {0, -500}, {300, 100}, "Next", [pager] {
+                           pager->RightButton();
+                         })->object().findChild("Label")->getComponent<ui::Text>();
+
   v.internetPanel = popup(*art, "InternetPanel", panels, {800, 500});
   label(*art, "Message", v.internetPanel->findChild("Content"), "No internet connection", {0, 100}, {700, 80}, 36);
   v.noInternetOkButton = button(*art, "OkButton", v.internetPanel->findChild("Content"), {0, -120}, {300, 100}, "OK",
@@ -275,6 +356,8 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   audio->endTimerSound = Object::create("EndTimerSound", sounds)->addComponent<tolvi::audio::AudioSource>();
   audio->allOthersAudioSource = Object::create("AllOthersAudioSource", sounds)->addComponent<tolvi::audio::AudioSource>();
   if (bundle) audio->LoadClips(*bundle);
+  audio->soundOn = musicOn;
+  audio->soundOff = musicOff;
   board->hooks.sound = [](const std::string& clip) {
     if (auto* manager = SolitaireAudioManager::instance()) manager->AllChangedAudioPlay(clip);
   };

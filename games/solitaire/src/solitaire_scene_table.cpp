@@ -312,10 +312,16 @@ void SolitaireSceneTable::SetProfileSlot(int slot, const std::string& name, cons
 }
 ui::Image* SolitaireSceneTable::OwnPictureImage() { return views.ownPicture; }
 void SolitaireSceneTable::SetEmojiSwitch(bool on) {
-  if (views.emojiButton != nullptr) show(&views.emojiButton->object(), on);
+  if (views.settings != nullptr) {
+    views.settings->ShowEmojiState(on);
+  } else if (views.emojiButton != nullptr) {
+    show(&views.emojiButton->object(), on);
+  }
 }
-void SolitaireSceneTable::SetPickerUserId(const std::string&) {}
-int SolitaireSceneTable::CurrentTheme() { return 0; }
+void SolitaireSceneTable::SetPickerUserId(const std::string& userId) {
+  if (views.themePicker != nullptr) views.themePicker->userId = userId;
+}
+int SolitaireSceneTable::CurrentTheme() { return views.themePicker != nullptr ? views.themePicker->themeNo : 0; }
 
 // ---------------------------------------------------------------- waiting, popups, toasts
 

@@ -21,6 +21,9 @@
 #include "solitaire_message_records.h"
 #include "solitaire_network.h"
 #include "solitaire_play_again.h"
+#include "solitaire_scroll_view_system.h"
+#include "solitaire_settings.h"
+#include "solitaire_theme_selection.h"
 #include "solitaire_player_profile_down_loader.h"
 #include "solitaire_table.h"
 #include "tolvi/core/component.h"
@@ -79,6 +82,10 @@ struct SolitaireViews {
   tolvi::ui::Text* myName = nullptr;
   // The foundation effects, in the foundations' order (Spade, Heart, Club, Diamond).
   tolvi::ui::ParticleSystem* particals[4] = {nullptr, nullptr, nullptr, nullptr};
+  // The settings panel, the theme picker and the how-to-play pager.
+  SolitaireSettings* settings = nullptr;
+  ThemeSelection* themePicker = nullptr;
+  SolitaireScrollViewSystem* howToPlay = nullptr;
 };
 
 class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable {

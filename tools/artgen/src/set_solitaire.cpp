@@ -39,7 +39,7 @@ Canvas countdown(Fonts& fonts, int n) {
 }  // namespace
 
 // Named after what the Solitaire scene shows with them: the 52 faces by the server's card names,
-// the back, the empty pile, the table, buttons, popups, the countdown numbers and the roulette's faces.
+// the back, the empty pile, the table, buttons, popups, the countdown numbers, the how-to-play pages and the roulette's faces.
 ArtSet solitaireSet(Fonts& fonts) {
   ArtSet set("solitaire");
   for (Suit suit : kSuits) {
@@ -53,6 +53,12 @@ ArtSet solitaireSet(Fonts& fonts) {
   set.addSliced("Button", [] { return button(280, 100, palette::green); });
   set.addSliced("PopupBox", [] { return panel(600, 400, {}); });
   for (int n = 1; n <= 5; ++n) set.add("Count_" + std::to_string(n), [&fonts, n] { return countdown(fonts, n); });
+  // The how-to-play pager's five pages.
+  for (int n = 1; n <= 5; ++n) {
+    set.add("HowToPlay_" + std::to_string(n), [&fonts, n] {
+      return tableBackground(fonts, 800, 900, palette::navy, "HOW TO PLAY " + std::to_string(n));
+    });
+  }
   // The matchmaking roulette's faces.
   const Color rouletteColours[] = {palette::orange, palette::purple, palette::teal, palette::red};
   for (int n = 1; n <= 4; ++n) {
