@@ -6,6 +6,8 @@
 #include "solitaire/solitaire_scene.h"
 #include "solitaire_audio_manager.h"
 #include "solitaire_board.h"
+#include "solitaire_emoji_animation_handler.h"
+#include "solitaire_emoji_request_send_handler.h"
 #include "solitaire_move_rules.h"
 #include "solitaire_partical_effect_matirial_loader.h"
 #include "solitaire_sdf_text_shader_loader.h"
@@ -36,6 +38,7 @@ namespace {
 constexpr int kBlockerLayer = 150;
 constexpr int kPanelLayer = 200;
 constexpr float kCardWidth = 140, kCardHeight = 200;
+constexpr int kEmojiCount = 4, kEmojiFrames = 3;
 
 core::Object* buildCanvas() {
   Object* root = Object::create("Solitaire");
@@ -170,7 +173,7 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   v.settingButton = button(*art, "SettingButton", panel, {460, 760}, {100, 80}, "...", [table] {
     if (table->views.settings != nullptr) table->views.settings->SettingButton();
   });
-  v.emojiButton = button(*art, "EmojiButton", panel, {-460, 760}, {100, 80}, ":)", [] {});
+  v.emojiButton = button(*art, "EmojiButton", panel, {-460, 760}, {100, 80}, ":)", [table] { table->SetEmojiPicker(true); });
   v.ownPicture = TolviSDK::picture(*art, "OwnPicture", panel, "Avatar", {{-480, 850}, {90, 90}});
   v.networkIcon = TolviSDK::picture(*art, "NetworkIcon", panel, "", {{480, 850}, {50, 50}});
   v.opponentPicture = TolviSDK::picture(*art, "OpponentPicture", panel, "Avatar", {{150, 850}, {90, 90}});
@@ -258,6 +261,32 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
            }
          });
   button(*art, "ExitButton", resultBox, {220, -400}, {380, 110}, "Exit", [table] { table->ExitButtonClick(); });
+
+  // ---- the emoji picker and the holders ----
+  v.emojiPicker = popup(*art, "EmojiPicker", panels, {800, 400});
+  auto* sender = v.emojiPicker->addComponent<EmojiRequestSendHandler>();
+  v.emojiSender = sender;
+  for (int n = 0; n < kEmojiCount; ++n) {
+    ui::Button* pick = button(*art, "Emoji_" + std::to_string(n), v.emojiPicker->findChild("Content"),
+                              {-270.0f + 180.0f * static_cast<float>(n), 0}, {150, 150}, "", [sender, n] {
+                                sender->SendEmojiRequestOnEmojiClick(n);
+                              });
+    TolviSDK::picture(*art, "Face", &pick->object(), "Emoji_" + std::to_string(n) + "_1", {{0, 0}, {120, 120}});
+  }
+  auto* emojis = root->addComponent<EmojiAnimationHandlerOnResponse>();
+  v.emojiAnimation = emojis;
+  v.selfEmojiParent = TolviSDK::node("SelfEmojiParent", v.mainGamePanel, {{-220, 760}, {120, 120}}, false);
+  v.oppoEmojiParent = TolviSDK::node("OppoEmojiParent", v.mainGamePanel, {{220, 760}, {120, 120}}, false);
+  emojis->emojiSelfImage = TolviSDK::picture(*art, "EmojiImage", v.selfEmojiParent, "", {{0, 0}, {120, 120}});
+  emojis->emojiOpponentImage = TolviSDK::picture(*art, "EmojiImage", v.oppoEmojiParent, "", {{0, 0}, {120, 120}});
+  emojis->selfEmojiParent = v.selfEmojiParent;
+  emojis->oppoEmojiParent = v.oppoEmojiParent;
+  emojis->emojiButton = &v.emojiButton->object();
+  for (int n = 0; n < kEmojiCount; ++n) {
+    std::vector<std::shared_ptr<ui::Sprite>> frames;
+    for (int f = 1; f <= kEmojiFrames; ++f) frames.push_back(art->sprite("Emoji_" + std::to_string(n) + "_" + std::to_string(f)));
+    emojis->allEmojiContainerList.push_back(std::move(frames));
+  }
 
   // ---- the settings panel, the theme picker and the how-to-play pager ----
   v.settingsPanel = popup(*art, "SettingsPanel", panels, {800, 900});

@@ -237,6 +237,7 @@ void SolitaireSceneTable::ResetGame() {
   if (board) board->ResetBoard();
   show(views.mainGamePanel, false);
   show(views.emojiPicker, false);
+  if (views.emojiAnimation != nullptr) views.emojiAnimation->EndAnimations();
   show(views.scoreBoardPanel, false);
   show(views.timeBonusPopup, false);
   show(views.settingsPanel, false);
@@ -320,6 +321,7 @@ void SolitaireSceneTable::SetEmojiSwitch(bool on) {
 }
 void SolitaireSceneTable::SetPickerUserId(const std::string& userId) {
   if (views.themePicker != nullptr) views.themePicker->userId = userId;
+  if (views.emojiSender != nullptr) views.emojiSender->senderId = userId;
 }
 int SolitaireSceneTable::CurrentTheme() { return views.themePicker != nullptr ? views.themePicker->themeNo : 0; }
 
@@ -653,8 +655,14 @@ void SolitaireSceneTable::BgAudioPlay() {
   if (auto* sounds = SolitaireAudioManager::instance()) sounds->BgAudioPlay();
 }
 void SolitaireSceneTable::SetEmojiPicker(bool shown) { show(views.emojiPicker, shown); }
-void SolitaireSceneTable::SetEmojiArea(int, bool) {}
-void SolitaireSceneTable::PlayEmojiAnimation(const std::string&, int) {}
+void SolitaireSceneTable::SetEmojiArea(int slot, bool shown) {
+  show(slot == 0 ? views.selfEmojiParent : slot == 1 ? views.oppoEmojiParent : nullptr, shown);
+}
+void SolitaireSceneTable::PlayEmojiAnimation(const std::string& userId, int emoji) {
+  if (views.emojiAnimation == nullptr) return;
+  if (auto* manager = gm()) views.emojiAnimation->myUserId = manager->myUserId;
+  views.emojiAnimation->PlayEmojiAnimation(userId, emoji);
+}
 
 void SolitaireSceneTable::FoundationCardAnimation(const std::string& pileName) {
   if (auto* sounds = SolitaireAudioManager::instance()) sounds->AllChangedAudioPlay(sounds->setFoundationMusic);

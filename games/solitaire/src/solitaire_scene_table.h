@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "solitaire_emoji_animation_handler.h"
+#include "solitaire_emoji_request_send_handler.h"
 #include "solitaire_message_records.h"
 #include "solitaire_network.h"
 #include "solitaire_play_again.h"
@@ -86,6 +88,10 @@ struct SolitaireViews {
   SolitaireSettings* settings = nullptr;
   ThemeSelection* themePicker = nullptr;
   SolitaireScrollViewSystem* howToPlay = nullptr;
+  // The emoji picker and the players' emoji holders.
+  EmojiRequestSendHandler* emojiSender = nullptr;
+  EmojiAnimationHandlerOnResponse* emojiAnimation = nullptr;
+  tolvi::core::Object *selfEmojiParent = nullptr, *oppoEmojiParent = nullptr;
 };
 
 class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable {

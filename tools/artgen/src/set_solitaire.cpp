@@ -59,6 +59,14 @@ ArtSet solitaireSet(Fonts& fonts) {
       return tableBackground(fonts, 800, 900, palette::navy, "HOW TO PLAY " + std::to_string(n));
     });
   }
+  // The emoji: four of three frames each ("Emoji_<number>_<frame>").
+  const Color emojiColours[] = {palette::gold, palette::green, palette::red, palette::blue};
+  for (int n = 0; n < 4; ++n) {
+    for (int f = 1; f <= 3; ++f) {
+      set.add("Emoji_" + std::to_string(n) + "_" + std::to_string(f),
+              [colour = emojiColours[n], f] { return avatar(96 + 16 * f, colour); });
+    }
+  }
   // The matchmaking roulette's faces.
   const Color rouletteColours[] = {palette::orange, palette::purple, palette::teal, palette::red};
   for (int n = 1; n <= 4; ++n) {
