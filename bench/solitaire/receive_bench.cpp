@@ -2,7 +2,9 @@
 // connection's listener to the end of its handler: the state set, the text logged with its
 // arrival time, dispatched on "EVENT", logged again as received, read into its record, kept, and
 // the table interface called. The table is the tests' recording one, cleared outside the timing
-// now and then; stderr printing is off, as in the player (the log stream still redacts).
+// now and then; stderr printing is off, as in the player (the log stream still redacts). The
+// scene's log file is off (the developer device) except in the `Logged` variant, which shows
+// what the file's open, append and close per line adds (few iterations: the file grows).
 // Target: under 5 µs.
 
 #include <benchmark/benchmark.h>
@@ -26,11 +28,13 @@ using namespace Solitaire;
 using json = nlohmann::json;
 
 struct Scene {
-  Scene() {
+  explicit Scene(bool logFile = false) {
     tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
     tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    engine.scenes().registerScene("Solitaire", [this](tolvi::core::SceneContext&) {
-      network = buildSolitaireNetwork(SolitaireSceneSettings{});
+    engine.scenes().registerScene("Solitaire", [this, logFile](tolvi::core::SceneContext&) {
+      SolitaireSceneSettings settings;
+      if (!logFile) settings.developerDeviceModel = scope.device.model();
+      network = buildSolitaireNetwork(settings);
       network.attachTable(table);
       network.connection->isFirstBackground = true;  // no connection is opened
     });
@@ -69,8 +73,8 @@ std::string validation() {
       .dump();
 }
 
-void BM_ReceivePlayingCardValidation(benchmark::State& state) {
-  Scene scene;
+void receiveValidations(benchmark::State& state, bool logFile) {
+  Scene scene(logFile);
   const std::string text = validation();
   SolitaireSocketConnection& connection = *scene.network.connection;
   long received = 0;
@@ -89,6 +93,9 @@ void BM_ReceivePlayingCardValidation(benchmark::State& state) {
     state.SkipWithError("the message was not dispatched");
   }
 }
+
+void BM_ReceivePlayingCardValidation(benchmark::State& state) { receiveValidations(state, false); }
+void BM_ReceivePlayingCardValidationLogged(benchmark::State& state) { receiveValidations(state, true); }
 
 // The same from the Socket.IO event, its argument taken out by the connection's listener.
 void BM_ReceivePlayingCardValidationEvent(benchmark::State& state) {
@@ -114,4 +121,5 @@ void BM_ReceivePlayingCardValidationEvent(benchmark::State& state) {
 
 BENCHMARK(BM_ReceivePlayingCardValidation);
 BENCHMARK(BM_ReceivePlayingCardValidationEvent);
+BENCHMARK(BM_ReceivePlayingCardValidationLogged)->Iterations(500);
 BENCHMARK_MAIN();

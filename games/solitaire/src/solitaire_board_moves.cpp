@@ -212,7 +212,7 @@ void SolitaireBoard::OpenStockCard(const CardValidationResponse& answer) {
   if (wasteCardObject != nullptr && wasteCardObject->childCount() > 0) {
     catchTouches(wasteCardObject->child(wasteCardObject->childCount() - 1), false);
   }
-  if (hooks.sound) hooks.sound("cardSwipe");
+  if (hooks.sound) hooks.sound("cardSwipeMusic");
   Object* card = FindObject(answer.data.selectedCard);
   if (card == nullptr || stockCardObject == nullptr || stockCardObject->childCount() == 0 ||
       card->parent() != stockCardObject) {

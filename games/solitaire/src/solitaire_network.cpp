@@ -16,6 +16,13 @@ void SolitaireNetwork::attachTable(SolitaireTable& table) const {
 
 SolitaireNetwork buildSolitaireNetwork(const SolitaireSceneSettings& settings) {
   SolitaireNetwork network;
+  core::Object* logObject = core::Object::create("TolviPR_CustomLogSaver", nullptr, false);
+  auto* saver = logObject->addComponent<TolviPR_CustomLogSaver>();
+  saver->logFileName = settings.logFileName;
+  saver->developerDeviceModel = settings.developerDeviceModel;
+  saver->developerDeviceId = settings.developerDeviceId;
+  logObject->setActive(true);
+  network.logSaver = saver;
   network.gameManager = core::Object::create("SolitarireGameManager")->addComponent<SolitarireGameManager>();
   network.reset = core::Object::create("SolitaireReset")->addComponent<SolitaireReset>();
   network.requests = core::Object::create("SolitaireSocketEventManager")->addComponent<SolitaireSocketEventManager>();

@@ -33,9 +33,18 @@ struct SolitaireSceneSettings {
   int firstRequestDelay = 2;                              // seconds
   int totalErrorCounter = 4;
   int totalbadDelayCounter = 4;
+  // The result screen's replay button: the sign-up with its guard (false) or the score board's
+  // replay, the sign-up sent without the guard (true).
+  bool playAgainWithoutGuard = false;
+  // The log file's base name, and the developer device on which it is not written (none when
+  // empty).
+  std::string logFileName = "SolitaireLog";
+  std::string developerDeviceModel;
+  std::string developerDeviceId;
   TOLVI_JSON_FIELDS(SolitaireSceneSettings, isGameRunOnSDK, firstCheckConnectionDelay, singUpRetryTime,
                     checkInternetWithAPI, checkInternetWithHeartBeat, PongTimer, pingUrlForInternet, PING_INTERVAL,
-                    firstRequestDelay, totalErrorCounter, totalbadDelayCounter)
+                    firstRequestDelay, totalErrorCounter, totalbadDelayCounter, playAgainWithoutGuard,
+                    logFileName, developerDeviceModel, developerDeviceId)
 
   // A settings document that is missing or does not read is logged; the defaults apply then.
   static SolitaireSceneSettings read(const std::optional<std::string>& document);

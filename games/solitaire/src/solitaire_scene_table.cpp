@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "solitaire_audio_manager.h"
 #include "solitaire_board.h"
 #include "solitaire_card_move_maker.h"
 #include "solitaire_clock_ticks.h"
@@ -14,12 +15,14 @@
 #include "solitaire_winners_plan.h"
 #include "solitarire_game_manager.h"
 #include "tolvi/core/format.h"
+#include "tolvi/device/device.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/host/host_bridge.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/tween/transform_tweens.h"
+#include "tolvi/ui/effects.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/text.h"
@@ -64,9 +67,23 @@ void SolitaireSceneTable::onWake() {
   registerOperation("CountDownTick", [this] { countDownTick(); });
   registerOperation("WaitingTick", [this] { waitingTick(); });
   registerOperation("BonusTick", [this] { bonusTick(); });
+  registerOperation("FpsTick", [this] { fpsTick(); });
+  registerOperation("SpinTick", [this] { spinTick(); });
+  callRepeating("FpsTick", 0.1, 1);
+  if (auto* manager = gm()) {
+    if (auto* device = tolvi::device::Device::current()) {
+      const std::string& id = device->uniqueId();
+      manager->userName = id.size() > 4 ? id.substr(id.size() - 4) : id;
+    }
+  }
 }
 
-void SolitaireSceneTable::onUpdate(const core::FrameTime&) {
+void SolitaireSceneTable::fpsTick() {
+  if (lastFrameSeconds > 0) text(views.fpsTxt, std::to_string(static_cast<int>(1.0 / lastFrameSeconds)));
+}
+
+void SolitaireSceneTable::onUpdate(const core::FrameTime& time) {
+  lastFrameSeconds = time.deltaReal;
   auto* system = ui::UiSystem::currentOrNull();
   if (system == nullptr || !system->input().backPressed()) return;
   if (showing(views.gameStartScreen) || showing(views.internetPanel)) return;
@@ -220,6 +237,7 @@ void SolitaireSceneTable::ResetGame() {
   if (board) board->ResetBoard();
   show(views.mainGamePanel, false);
   show(views.emojiPicker, false);
+  if (views.emojiAnimation != nullptr) views.emojiAnimation->EndAnimations();
   show(views.scoreBoardPanel, false);
   show(views.timeBonusPopup, false);
   show(views.settingsPanel, false);
@@ -227,6 +245,7 @@ void SolitaireSceneTable::ResetGame() {
   interactable(views.finishBtn, false);
   show(views.exitPopup, false);
   StopUpdataTime();
+  if (auto* sounds = SolitaireAudioManager::instance()) sounds->StopAll();
   if (auto* manager = gm()) manager->opponentUserId.clear();
   text(views.opponentNameText, "Waiting...");
   text(views.opponentScoreText, "00");
@@ -234,6 +253,8 @@ void SolitaireSceneTable::ResetGame() {
   stopAllRoutines();
   cancel("WaitingTick");
   cancel("BonusTick");
+  StopInvokeProfileLoader();
+  isOpen = false;
   SetStockButton(true);
   interactable(views.stockButton, true);
   text(views.timerText, "00:00");
@@ -280,25 +301,41 @@ void SolitaireSceneTable::SetOpponentScoreText(const std::string& value) { text(
 void SolitaireSceneTable::SetBootValueText(const std::string& value) { text(views.bootValueTxt, value); }
 void SolitaireSceneTable::SetShuffleText(const std::string& value) { text(views.shuffleTxt, value); }
 void SolitaireSceneTable::SetTableIdText(const std::string& value) { text(views.tableTxt, value); }
-void SolitaireSceneTable::SetProfileSlot(int slot, const std::string& name, const std::string&) {
-  if (slot == 1) {
-    text(views.opponentNameText, name);
-  } else if (slot == 0) {
-    text(views.userNameText, name);
-  } else {
+void SolitaireSceneTable::SetProfileSlot(int slot, const std::string& name, const std::string& pictureUrl) {
+  if (slot != 0 && slot != 1) {
     core::logError("SolitaireSceneTable || SetProfileSlot || no slot " + std::to_string(slot));
+    return;
   }
+  text(slot == 1 ? views.opponentNameText : views.userNameText, name);
+  PlayerProfileDownLoader& seat = seatSlots[slot];
+  seat.userprofile = slot == 1 ? views.opponentPicture : views.ownPicture;
+  seat.SetUserInformation(pictureUrl);
 }
 ui::Image* SolitaireSceneTable::OwnPictureImage() { return views.ownPicture; }
 void SolitaireSceneTable::SetEmojiSwitch(bool on) {
-  if (views.emojiButton != nullptr) show(&views.emojiButton->object(), on);
+  if (views.settings != nullptr) {
+    views.settings->ShowEmojiState(on);
+  } else if (views.emojiButton != nullptr) {
+    show(&views.emojiButton->object(), on);
+  }
 }
-void SolitaireSceneTable::SetPickerUserId(const std::string&) {}
-int SolitaireSceneTable::CurrentTheme() { return 0; }
+void SolitaireSceneTable::SetPickerUserId(const std::string& userId) {
+  if (views.themePicker != nullptr) views.themePicker->userId = userId;
+  if (views.emojiSender != nullptr) views.emojiSender->senderId = userId;
+}
+int SolitaireSceneTable::CurrentTheme() { return views.themePicker != nullptr ? views.themePicker->themeNo : 0; }
 
 // ---------------------------------------------------------------- waiting, popups, toasts
 
-void SolitaireSceneTable::SetWaitingBanner(bool shown) { show(views.waitingPopup, shown); }
+void SolitaireSceneTable::SetWaitingBanner(bool shown) {
+  show(views.waitingPopup, shown);
+  // The spinner turns while the panel shows.
+  if (shown) {
+    PlayerProfileLoader();
+  } else {
+    StopInvokeProfileLoader();
+  }
+}
 
 void SolitaireSceneTable::MoveWaitingBanner(float x, float y, float seconds) {
   if (views.waitingPopup == nullptr) return;
@@ -336,6 +373,7 @@ void SolitaireSceneTable::SetTimeBonusTexts(const std::string& base, const std::
 }
 
 void SolitaireSceneTable::TimeBonusTimerSeconds(int seconds) {
+  isOpen = true;
   timers = static_cast<float>(seconds);
   cancel("BonusTick");
   callRepeating("BonusTick", 0.1, 0.01);
@@ -346,6 +384,7 @@ void SolitaireSceneTable::bonusTick() {
     text(views.bonusTimer, " Result will declare in " + std::to_string(static_cast<int>(timers)) + " Seconds");
   } else {
     cancel("BonusTick");
+    isOpen = false;
   }
   timers -= 0.01f;
 }
@@ -378,6 +417,9 @@ void SolitaireSceneTable::clockTick() {
         if (ref) ref->setActive(false);
       });
     }
+  }
+  if (tick.timerSound) {
+    if (auto* sounds = SolitaireAudioManager::instance()) sounds->TimerSound(true);
   }
   if (tick.lock) {
     interactable(views.undoButton, false);
@@ -492,9 +534,18 @@ void SolitaireSceneTable::SetWinnersDataA(const ScoreResponse& answer) {
   show(views.mainGamePanel, false);
   show(views.timeUpScreen, false);
   const WinnersPlan plan = planWinners(answer.data, manager != nullptr ? manager->myUserId : std::string());
+  if (auto* sounds = SolitaireAudioManager::instance()) {
+    for (int i = 0; i < plan.winSounds; ++i) sounds->AllChangedAudioPlay(sounds->winMusic);
+  }
   for (int i = 0; i < 2; ++i) {
     const auto& slot = plan.slots[static_cast<std::size_t>(i)];
     text(views.slotName[i], slot ? slot->username : "");
+    if (slot) {
+      PlayerProfileDownLoader& avatar = winnerProfileDownloader[i];
+      avatar.userId = slot->userId;
+      avatar.userprofile = views.slotPicture[i];
+      avatar.SetUserInformation(slot->profilePic);
+    }
     const auto badge = plan.badges[static_cast<std::size_t>(i)];
     text(views.slotBadge[i], badge == WinnersPlan::Badge::Winner ? "Winner" : badge == WinnersPlan::Badge::Loser ? "" : "");
   }
@@ -509,7 +560,60 @@ void SolitaireSceneTable::SetWinnersDataA(const ScoreResponse& answer) {
   core::logInfo("Solitaire || result || " + lastResultLine);
 }
 
-void SolitaireSceneTable::StartProfileRoulette() {}
+void SolitaireSceneTable::StartProfileRoulette() {
+  SetProfile();
+  ProfileScrollCoroutineStart();
+}
+
+void SolitaireSceneTable::SetProfile() {
+  auto* manager = gm();
+  text(views.myName, manager != nullptr ? manager->userName : std::string());
+  const auto* receiver = SolitaireSocketEventHandler::instance();
+  if (receiver == nullptr) return;
+  myPlayerSlot.userprofile = views.myPlayerImage;
+  const auto& joined = receiver->joinTableReciver.data.userJoinData;
+  const auto& rejoined = receiver->rejoinResponse.data.rejoinData.playersDetail;
+  if (!joined.empty()) {
+    myPlayerSlot.SetUserInformation(joined.front().profilePic);
+  } else if (!rejoined.empty()) {
+    myPlayerSlot.SetUserInformation(rejoined.front().profile.profilePic);
+  }
+}
+
+void SolitaireSceneTable::ProfileScrollCoroutineStart() {
+  stopRoutine(rouletteCoroutine);
+  if (profileScrollingList.empty()) return;
+  rouletteCoroutine = startRoutine(roulette());
+}
+
+core::Routine SolitaireSceneTable::roulette() {
+  for (;;) {
+    for (const std::string& face : profileScrollingList) {
+      if (views.temp != nullptr && art != nullptr) views.temp->setSprite(art->sprite(face));
+      co_await core::wait::seconds(0.1);
+    }
+  }
+}
+
+void SolitaireSceneTable::ProfileScrollingCoroutineStop() {
+  text(views.myName, "");
+  stopRoutine(rouletteCoroutine);
+  myPlayerSlot.StopDownload();
+}
+
+void SolitaireSceneTable::PlayerProfileLoader() {
+  cancel("SpinTick");
+  if (views.loadingAnimation != nullptr) views.loadingAnimation->object().setActive(true);
+  callRepeating("SpinTick", 0, 0.01);
+}
+
+void SolitaireSceneTable::StopInvokeProfileLoader() { cancel("SpinTick"); }
+
+void SolitaireSceneTable::spinTick() {
+  if (views.loadingAnimation == nullptr) return;
+  views.loadingAnimation->object().transform().setLocalEulerAngles({0, 0, t});
+  t += 1;
+}
 
 // ---------------------------------------------------------------- the board
 
@@ -547,10 +651,31 @@ void SolitaireSceneTable::ScaleInTable() {
   });
 }
 
-void SolitaireSceneTable::BgAudioPlay() {}
+void SolitaireSceneTable::BgAudioPlay() {
+  if (auto* sounds = SolitaireAudioManager::instance()) sounds->BgAudioPlay();
+}
 void SolitaireSceneTable::SetEmojiPicker(bool shown) { show(views.emojiPicker, shown); }
-void SolitaireSceneTable::SetEmojiArea(int, bool) {}
-void SolitaireSceneTable::PlayEmojiAnimation(const std::string&, int) {}
+void SolitaireSceneTable::SetEmojiArea(int slot, bool shown) {
+  show(slot == 0 ? views.selfEmojiParent : slot == 1 ? views.oppoEmojiParent : nullptr, shown);
+}
+void SolitaireSceneTable::PlayEmojiAnimation(const std::string& userId, int emoji) {
+  if (views.emojiAnimation == nullptr) return;
+  if (auto* manager = gm()) views.emojiAnimation->myUserId = manager->myUserId;
+  views.emojiAnimation->PlayEmojiAnimation(userId, emoji);
+}
+
+void SolitaireSceneTable::FoundationCardAnimation(const std::string& pileName) {
+  if (auto* sounds = SolitaireAudioManager::instance()) sounds->AllChangedAudioPlay(sounds->setFoundationMusic);
+  static const char* const suits[] = {"Spade", "Heart", "Club", "Diamond"};
+  for (int i = 0; i < 4; ++i) {
+    ui::ParticleSystem* effect = views.particals[i];
+    if (pileName != suits[i] || effect == nullptr) continue;
+    effect->object().setActive(false);
+    effect->object().setActive(true);
+    effect->play();
+  }
+  if (board) SetStockButtonInteractable(board->stockOrWasteHoldCards());
+}
 
 void SolitaireSceneTable::FakePanelOnOff(bool onOff, float seconds) {
   if (onOff) {

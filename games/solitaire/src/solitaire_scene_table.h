@@ -18,8 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "solitaire_emoji_animation_handler.h"
+#include "solitaire_emoji_request_send_handler.h"
 #include "solitaire_message_records.h"
 #include "solitaire_network.h"
+#include "solitaire_play_again.h"
+#include "solitaire_scroll_view_system.h"
+#include "solitaire_settings.h"
+#include "solitaire_theme_selection.h"
+#include "solitaire_player_profile_down_loader.h"
 #include "solitaire_table.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/frame_time.h"
@@ -30,6 +37,7 @@ namespace tolvi::ui {
 class Text;
 class Button;
 class Image;
+class ParticleSystem;
 }  // namespace tolvi::ui
 
 namespace TolviSDK {
@@ -68,6 +76,22 @@ struct SolitaireViews {
   tolvi::core::Object* crownImage = nullptr;
   tolvi::ui::Image* ownPicture = nullptr;
   tolvi::ui::Image* networkIcon = nullptr;
+  tolvi::ui::Image* opponentPicture = nullptr;
+  tolvi::ui::Image* slotPicture[2] = {nullptr, nullptr};
+  tolvi::ui::Text* fpsTxt = nullptr;
+  // The matchmaking panel: the roulette's image (`temp`), the player's side and the spinner.
+  tolvi::ui::Image *temp = nullptr, *myPlayerImage = nullptr, *loadingAnimation = nullptr;
+  tolvi::ui::Text* myName = nullptr;
+  // The foundation effects, in the foundations' order (Spade, Heart, Club, Diamond).
+  tolvi::ui::ParticleSystem* particals[4] = {nullptr, nullptr, nullptr, nullptr};
+  // The settings panel, the theme picker and the how-to-play pager.
+  SolitaireSettings* settings = nullptr;
+  ThemeSelection* themePicker = nullptr;
+  SolitaireScrollViewSystem* howToPlay = nullptr;
+  // The emoji picker and the players' emoji holders.
+  EmojiRequestSendHandler* emojiSender = nullptr;
+  EmojiAnimationHandlerOnResponse* emojiAnimation = nullptr;
+  tolvi::core::Object *selfEmojiParent = nullptr, *oppoEmojiParent = nullptr;
 };
 
 class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable {
@@ -80,10 +104,22 @@ class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable
   SolitaireNetwork network;
   void onDestroy() override { network.attachTable(SolitaireTable::none()); }
   tolvi::core::Ref<SolitaireBoard> board;
+  // The roulette's faces, shown in turn 0.1 s each.
+  std::vector<std::string> profileScrollingList;
+  PlayerProfileDownLoader myPlayerSlot;
+  // The spinner's angle in degrees.
+  float t = 0;
   // The countdown's pictures, by the seconds left (entry 0 is never shown).
   std::vector<std::string> gameStartCounterSpriteList;
   // The last score board, for the tests and the exit.
   std::string lastResultLine;
+  // The seats' avatars (0 own, 1 opponent) and the result screen's (0 left, 1 right); they share
+  // the scene's download cache.
+  PlayerProfileDownLoader seatSlots[2];
+  PlayerProfileDownLoader winnerProfileDownloader[2];
+  SolitairePlayAgain solitairePlayAgain{*this};
+  // The submit-score popup's countdown runs.
+  bool isOpen = false;
 
   // ---- controls ----
   void OpenStockCardRequest();
@@ -169,19 +205,32 @@ class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable
   void PlayEmojiAnimation(const std::string& userId, int emoji) override;
 
   void FakePanelOnOff(bool onOff, float seconds);
+  // A card landed on the named foundation: its particle effect restarts.
+  void FoundationCardAnimation(const std::string& pileName);
   void StopUpdataTime();
+  // The matchmaking roulette and the spinner.
+  void SetProfile();
+  void ProfileScrollCoroutineStart();
+  void ProfileScrollingCoroutineStop();
+  void PlayerProfileLoader();
+  void StopInvokeProfileLoader();
 
  private:
   void clockTick();
   void countDownTick();
   void waitingTick();
   void bonusTick();
+  void fpsTick();
+  void spinTick();
+  tolvi::core::Routine roulette();
   tolvi::core::RoutineHandle fakepanelCoroutine;
   tolvi::core::RoutineHandle reconnectionCoroutine;
   tolvi::core::RoutineHandle toastCoroutine;
   tolvi::core::RoutineHandle bannerCoroutine;
+  tolvi::core::RoutineHandle rouletteCoroutine;
   int countDownTimer = 0;
   float timers = 0;
+  double lastFrameSeconds = 0;
 };
 
 }  // namespace Solitaire

@@ -138,5 +138,35 @@ TEST(SolitaireRejoin, EverySnapshotStateRestoresItsScreens) {
   }
 }
 
+// A rejoin while the save-user popup is open: the module's reset runs and the snapshot stops
+// before the board (none is built), the server's popup follows and its one button answers with
+// SAVE_USER_POPUP.
+TEST(SolitaireRejoin, ASaveUserPopupStateKeepsTheBoardAndThePopupAnswers) {
+  TableScene s({"--set", "holdClock=true"});
+  s.world.load();
+  ASSERT_TRUE(s.dealt());
+  turnStock(s, 2);
+  const std::size_t before = s.sentCount("USER_GAME_REJOINED");
+  s.ask({{"cmd", "rejoin"}, {"tableState", "SAVE_USER_POPUP_OPEN"}});
+  ASSERT_TRUE(s.world.waitFor([&] { return s.sentCount("USER_GAME_REJOINED") > before; }, std::chrono::seconds(20), 0));
+  s.world.run(1.0);
+  EXPECT_EQ(s.world.board().cardObjectList.size(), 0u);
+  EXPECT_EQ(s.world.text("Solitaire/MainGamePanel/TableText"), "#" + s.world.gm().tableId.substr(s.world.gm().tableId.size() - 8));
+
+  s.ask({{"cmd", "popup"}, {"kind", "SHOW_POPUP_SOCKET_EVENT"}, {"title", "Save"}, {"message", "Keep your seat?"},
+         {"button_text", json::array({{{"exit", "Keep"}}})}, {"button_methods", json::array({"Save_User"})}});
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.shown("Solitaire/Panels/ServerPopup"); }));
+  EXPECT_EQ(s.world.text("Solitaire/Panels/ServerPopup/Content/HeadText"), "Save");
+  EXPECT_EQ(s.world.text("Solitaire/Panels/ServerPopup/Content/ContentText"), "Keep your seat?");
+  ASSERT_TRUE(s.world.driver.tap("Solitaire/Panels/ServerPopup/Content/YesButton"));
+  ASSERT_TRUE(s.waitForCount("request", "SAVE_USER_POPUP", 1));
+  const json request = s.events("request", "SAVE_USER_POPUP").front();
+  EXPECT_EQ(request.value("EVENT", "?"), "") << "the record goes out with its EVENT empty";
+  EXPECT_EQ(request["data"]["saveUser"], true);
+  EXPECT_EQ(request["data"]["userId"], s.world.gm().myUserId);
+  EXPECT_EQ(request["data"]["tableId"], s.world.gm().tableId);
+  EXPECT_EQ(s.count("request", "SINGLE_USER_POPUP"), 0u);
+}
+
 }  // namespace
 }  // namespace Solitaire::testing

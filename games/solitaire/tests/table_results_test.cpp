@@ -2,6 +2,7 @@
 // result ribbon of a win, a loss and a tie, and the replay from the result screen into a new deal.
 #include <gtest/gtest.h>
 
+#include "solitaire_socket_connection.h"
 #include "table_scene.h"
 
 namespace Solitaire::testing {
@@ -82,6 +83,28 @@ TEST(SolitaireResults, TheRibbonAndTheSlotsFollowTheScores) {
     EXPECT_EQ(s.world.text(kScoreBoard + "/Content/FirstUserName"), e.left);
     EXPECT_EQ(s.world.shown(kScoreBoard + "/Content/Crown"), std::string(e.ribbon) != "tie");
   }
+}
+
+// The score board's own replay (the scene's setting binds the button to it): the reset, a new
+// sign-up sent without arming the sign-up guard, and the new table's deal.
+TEST(SolitaireResults, TheScoreBoardsReplaySignsUpWithoutTheGuardIntoANewDeal) {
+  TableScene s({"--set", "holdClock=true,botStep=0"});
+  s.world.load([](json& settings) { settings["playAgainWithoutGuard"] = true; });
+  ASSERT_TRUE(s.dealt());
+  s.ask({{"cmd", "finish"}});
+  ASSERT_TRUE(scoreBoardShown(s));
+  const std::size_t signUps = s.count("request", "SIGNUP");
+  const std::size_t deals = s.sentCount("PROVIDED_CARDS");
+  ASSERT_TRUE(s.world.driver.tap(kScoreBoard + "/Content/PlayAgainButton"));
+  EXPECT_FALSE(s.world.shown(kScoreBoard));
+  EXPECT_FALSE(s.world.shown("Solitaire/Panels/SubmitScorePopup"));
+  EXPECT_FALSE(s.world.table->views.undoButton->interactable());
+  EXPECT_TRUE(s.world.table->views.stockButton->interactable());
+  EXPECT_FALSE(SolitaireSocketConnection::instance()->isPending("CheckSignupAckReceivedOrNot"));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.sentCount("PROVIDED_CARDS") > deals; }, std::chrono::seconds(30)));
+  EXPECT_EQ(s.count("request", "SIGNUP"), signUps + 1);
+  ASSERT_TRUE(s.dealt());
+  s.expectBoardsAgree();
 }
 
 }  // namespace

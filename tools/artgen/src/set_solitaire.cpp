@@ -1,5 +1,6 @@
 #include <string>
 
+#include "avatar.h"
 #include "buttons.h"
 #include "cards.h"
 #include "panels.h"
@@ -38,7 +39,7 @@ Canvas countdown(Fonts& fonts, int n) {
 }  // namespace
 
 // Named after what the Solitaire scene shows with them: the 52 faces by the server's card names,
-// the back, the empty pile, the table, buttons, popups and the countdown numbers.
+// the back, the empty pile, the table, buttons, popups, the countdown numbers, the how-to-play pages and the roulette's faces.
 ArtSet solitaireSet(Fonts& fonts) {
   ArtSet set("solitaire");
   for (Suit suit : kSuits) {
@@ -52,6 +53,25 @@ ArtSet solitaireSet(Fonts& fonts) {
   set.addSliced("Button", [] { return button(280, 100, palette::green); });
   set.addSliced("PopupBox", [] { return panel(600, 400, {}); });
   for (int n = 1; n <= 5; ++n) set.add("Count_" + std::to_string(n), [&fonts, n] { return countdown(fonts, n); });
+  // The how-to-play pager's five pages.
+  for (int n = 1; n <= 5; ++n) {
+    set.add("HowToPlay_" + std::to_string(n), [&fonts, n] {
+      return tableBackground(fonts, 800, 900, palette::navy, "HOW TO PLAY " + std::to_string(n));
+    });
+  }
+  // The emoji: four of three frames each ("Emoji_<number>_<frame>").
+  const Color emojiColours[] = {palette::gold, palette::green, palette::red, palette::blue};
+  for (int n = 0; n < 4; ++n) {
+    for (int f = 1; f <= 3; ++f) {
+      set.add("Emoji_" + std::to_string(n) + "_" + std::to_string(f),
+              [colour = emojiColours[n], f] { return avatar(96 + 16 * f, colour); });
+    }
+  }
+  // The matchmaking roulette's faces.
+  const Color rouletteColours[] = {palette::orange, palette::purple, palette::teal, palette::red};
+  for (int n = 1; n <= 4; ++n) {
+    set.add("Roulette_" + std::to_string(n), [colour = rouletteColours[n - 1]] { return avatar(128, colour); });
+  }
   return set;
 }
 
