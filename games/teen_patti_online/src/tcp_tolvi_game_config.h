@@ -47,6 +47,16 @@ struct TrivellaTableSettings {
                     winChipsAnimSpeed, seatPositions, sideShowStatusTexts)
 };
 
+// One entry of the scene-configured alert: its kind by name ("SITOUT", "NOINTERNET", "EXIT"), the
+// background picture's name, the message and the two button texts.
+struct TrivellaAlertSettings {
+  std::string kind;
+  std::string background;
+  std::string description;
+  std::vector<std::string> buttons;
+  TOLVI_JSON_FIELDS(TrivellaAlertSettings, kind, background, description, buttons)
+};
+
 struct TrivellaSceneSettings {
   TCP_TolviGameConfig gameConfig;
   bool isGameRunningOnSDK = true;
@@ -63,9 +73,11 @@ struct TrivellaSceneSettings {
   std::string noInternetPopupMSG = "No internet connection. Please check your network.";
   std::string tolviServerTimeoutPopupMSG = "The server is not answering. Please reconnect.";
   TrivellaTableSettings table;
+  std::vector<TrivellaAlertSettings> alerts;
+  bool usVariant = false;  // the US labels: FOLD, CALL and the US hand-rank and rebuy pictures
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
-                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table)
+                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };
