@@ -2,7 +2,9 @@
 //   MidHandFrame: one engine frame (1/60 s) of the whole scene as the player builds it, mid-hand
 //                 (tests/mid_hand.h): six seats, every card dealt and the own three seen, another
 //                 player's turn ring running, a chaal's chip in flight to the pot, the HUD and the
-//                 popups built (hidden). Target: under 0.5 ms.
+//                 popups built (hidden), with the UI system's layout, draw order and hit-test
+//                 structure of every frame (portrait; no bundle, so pictures are plain shapes).
+//                 Target: under 0.5 ms.
 // Outside the timing a new chaal starts every 0.5 s and the turn every 10 s, so that a chip is
 // always in the air and the ring always runs.
 
@@ -10,6 +12,7 @@
 
 #include "counted.h"
 #include "mid_hand.h"
+#include "tolvi/ui/ui_system.h"
 
 namespace {
 
@@ -18,6 +21,7 @@ using namespace TeenPatti::testing;
 void MidHandFrame(benchmark::State& state) {
   tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Error));
   TableWorld w;
+  tolvi::ui::UiSystem ui(w.engine, tolvi::ui::Orientation::Portrait);
   playToMidHand(w);
   TeenPatti::TCP_ChipThrow_Anim& chips = *w.table().chips;
   if (chips.chipsInFlight() != 1 || !w.slot(2).playerTurnRing->shown) {
