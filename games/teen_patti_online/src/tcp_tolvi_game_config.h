@@ -43,8 +43,12 @@ struct TrivellaTableSettings {
   float winChipsAnimSpeed = 0.5f;
   std::vector<std::vector<float>> seatPositions;  // empty or short: the default places
   std::vector<std::string> sideShowStatusTexts;  // by status: requested, accepted, rejected, result, again, show-down
+  // The second side-show presentation's texts by status (requested, accepted, rejected, result)
+  // and how far (canvas units) and how fast they move in.
+  std::vector<std::vector<std::string>> presentationTexts;
+  float presentationMoveBy = 40;
   TOLVI_JSON_FIELDS(TrivellaTableSettings, animSpeed, intervalBetweenCardDistrubtionAnim, perPlayerCards, AnimDuration,
-                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts)
+                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy)
 };
 
 // One entry of the scene-configured alert: its kind by name ("SITOUT", "NOINTERNET", "EXIT"), the

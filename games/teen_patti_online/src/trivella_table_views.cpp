@@ -210,6 +210,41 @@ void buildSideShowViews(TolviSDK::SceneArt& art, core::Object* root, TCP_PlayerI
   side.popup_SideShowMSG = message;
 }
 
+// The buttons' second side-show presentation (nothing in the table starts it): its bar between two
+// marks, its popup, two side cards, a winner picture and two text views per status.
+void buildSecondPresentation(TolviSDK::SceneArt& art, core::Object* root, Animations& anim, const TrivellaTableSettings& values) {
+  core::Object* panel = TolviSDK::node("SideShowPresentation", root, {{0, 300}, {700, 300}});
+  anim.m_SideShowPopupImage = TolviSDK::picture(art, "Popup", panel, "SideShowPopup", {{0, 0}, {620, 120}}, {0.08f, 0.12f, 0.22f, 0.95f});
+  anim.m_SideShowPopupImage->setEnabled(false);
+  anim.m_MoveFrom = TolviSDK::node("MoveFrom", panel, {{-300, 0}, {1, 1}});
+  anim.m_MoveTowards = TolviSDK::node("MoveTowards", panel, {{300, 0}, {1, 1}});
+  ui::Image* bar = TolviSDK::picture(art, "Bar", panel, "SideShowBar", {{-300, 0}, {200, 90}}, kGold);
+  bar->object().setActive(false);
+  anim.m_SideShowBar = bar;
+  anim.mSideCard1 = TolviSDK::node("SideCard1", panel, {{-120, -100}, {64, 88}});
+  anim.mSideCard2 = TolviSDK::node("SideCard2", panel, {{120, -100}, {64, 88}});
+  ui::Image* sequence = TolviSDK::picture(art, "WinnerSequence", panel, "BigWin0", {{0, 0}, {320, 150}});
+  sequence->object().setActive(false);
+  anim.mSequenceImage = sequence;
+  for (int i = 0; i < 8; ++i) anim.m_WinnerImageSequence.push_back(art.sprite("BigWin" + std::to_string(i)));
+  anim.m_MoveBy = values.presentationMoveBy;
+  using S = Animations::SideShowStatus;
+  const S order[] = {S::eSideShowRequested, S::eSideShowAccepted, S::eSideShowRejected, S::eSideShowResult};
+  for (std::size_t k = 0; k < std::size(order); ++k) {
+    Animations::SideShowData row;
+    row.m_SideShowStatus = order[k];
+    if (k < values.presentationTexts.size()) row.m_Status = values.presentationTexts[k];
+    for (int i = 0; i < 2; ++i) {
+      ui::Text* view = TolviSDK::label(art, "Text" + std::to_string(k) + "_" + std::to_string(i), panel, "",
+                                       {{0, 30.0f - 60 * i}, {560, 50}}, {.size = 34, .bold = true});
+      view->object().setActive(false);
+      row.m_StatusTexts.emplace_back(view);
+    }
+    anim.m_SideShowDataList.push_back(std::move(row));
+  }
+  anim.RememberTextPlaces();
+}
+
 // The decorations: the all-in coin burst to the pot, the rising raise amount, and the own win's
 // big-winner frames and winner text with its glow.
 void buildDecorations(const std::shared_ptr<TolviSDK::SceneArt>& artPtr, core::Object* root, TCP_ChipThrow_Anim& chips) {
@@ -383,6 +418,7 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
   buildSideShowViews(art, root, seats, *sideAnim, *side);
 
   buildDecorations(artPtr, root, *chips);
+  buildSecondPresentation(art, root, *anim, values);
 
   table->selectChips.tableInfo = network.tableInfo;
   network.attachTable(*table);

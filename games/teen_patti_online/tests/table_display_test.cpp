@@ -8,6 +8,7 @@
 #include "big_winner_animation.h"
 #include "coin_manager.h"
 #include "sideshow_neon_effect.h"
+#include "tcp_animations.h"
 #include "table_world.h"
 #include "tcp_winner_text_anim.h"
 #include "tolvi/ui/canvas.h"
@@ -155,6 +156,56 @@ TEST_F(DisplayTest, TheOwnWinPlaysItsFramesTextAndGlow) {
   w.receive("WINNER", other);
   EXPECT_FALSE(big.playing());
   EXPECT_FALSE(text.mSequenceImage->enabled());
+}
+
+TEST_F(DisplayTest, TheButtonsSecondSideShowPresentation) {
+  Animations& anim = *w.table().buttonAnimations;
+  using S = Animations::SideShowStatus;
+  ASSERT_EQ(anim.m_SideShowDataList.size(), 4u);
+  tolvi::ui::Text& asked0 = *anim.m_SideShowDataList[0].m_StatusTexts[0];
+  tolvi::ui::Text& asked1 = *anim.m_SideShowDataList[0].m_StatusTexts[1];
+  const float place0 = asked0.object().transform().localPosition().y;
+  core::Object& bar = anim.m_SideShowBar->object();
+  const float towards = anim.m_MoveTowards->transform().localPosition().x;
+  const float from = anim.m_MoveFrom->transform().localPosition().x;
+  core::Object& card1 = *anim.mSideCard1;
+  const float card1At = card1.transform().localPosition().x;
+
+  anim.OnClickStartSideshowAnim();
+  EXPECT_EQ(anim.mCurrentStatus, S::eSideShowRequested);
+  EXPECT_TRUE(bar.activeSelf());
+  w.run(0.1, 0.05);
+  EXPECT_TRUE(asked0.object().activeSelf()) << "the first text enters after 0.1 s";
+  EXPECT_EQ(asked0.text(), "SIDE SHOW");
+  EXPECT_FALSE(asked1.object().activeSelf()) << "the next one 0.2 s later";
+  w.run(0.25, 0.05);
+  EXPECT_TRUE(asked1.object().activeSelf());
+  EXPECT_EQ(asked1.text(), "asked");
+  EXPECT_NEAR(asked0.object().transform().localPosition().y, place0, 1e-3) << "risen to its place";
+  w.run(1.2, 0.05);
+  EXPECT_NEAR(bar.transform().localPosition().x, towards, 1e-3) << "the bar reached its mark in 1.5 s";
+  EXPECT_NE(card1.transform().localPosition().x, card1At) << "the side cards swap";
+  // A second start changes nothing; accepted takes the asked texts out and the bar back.
+  anim.OnClickStartSideshowAnim();
+  anim.OnClickAccepted();
+  EXPECT_EQ(anim.mPreviousStatus, S::eSideShowRequested);
+  w.run(1.6, 0.05);
+  EXPECT_FALSE(asked0.object().activeSelf());
+  EXPECT_FALSE(asked1.object().activeSelf());
+  EXPECT_NEAR(asked0.object().transform().localPosition().y, place0, 1e-3) << "back at its place for the next time";
+  EXPECT_TRUE(anim.m_SideShowDataList[1].m_StatusTexts[1]->object().activeSelf());
+  EXPECT_FALSE(bar.activeSelf()) << "the bar hides at the start mark";
+  EXPECT_NEAR(bar.transform().localPosition().x, from, 1e-3);
+  anim.OnClickAccepted();
+  EXPECT_EQ(anim.mPreviousStatus, S::eSideShowRequested) << "only once in a row";
+  // The result plays the winner pictures over an image that fades after a second.
+  anim.OnClickShowResult();
+  tolvi::ui::Image& sequence = *anim.mSequenceImage;
+  EXPECT_TRUE(sequence.object().activeSelf());
+  w.run(1.0, 0.05);
+  EXPECT_NEAR(sequence.color().a, 1, 0.05);
+  w.run(1.1, 0.05);
+  EXPECT_NEAR(sequence.color().a, 0, 1e-3);
 }
 
 }  // namespace
