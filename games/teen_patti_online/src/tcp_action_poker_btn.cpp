@@ -1,5 +1,6 @@
 #include "tcp_action_poker_btn.h"
 
+#include "coin_manager.h"
 #include "tcp_audio_manager.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
@@ -8,6 +9,7 @@
 #include "tcp_on_player_left.h"
 #include "tcp_player_info_list.h"
 #include "tcp_raise_manager.h"
+#include "tcp_raise_text_anim_handler.h"
 #include "tcp_side_show.h"
 #include "tcp_sit_in_or_out.h"
 #include "tcp_socket_connection.h"
@@ -131,6 +133,12 @@ void TCP_ActionPokerBTN::ShowActionButtonMSG(std::string_view json, Enum_ActionT
     seats->SetPlayerLastBetAmount(data->lastCallAmount, *seat);
   } else {
     seats->SetPlayerAvailableChips(data->playerBalance, *seat);
+    // The decorations: a raise's amount rises over the seat, an all-in bursts coins to the pot.
+    if (action == Enum_ActionText::RAISE) {
+      if (auto* rising = TCP_RaiseTextAnimHandler::instance()) rising->PlayRaiseTextAnim(static_cast<int>(data->lastCallAmount), &seat->object());
+    } else if (action == Enum_ActionText::ALLIN) {
+      if (auto* coins = CoinManager::instance()) coins->PlayAllInAnimation(&seat->object());
+    }
     auto* chips = TCP_ChipThrow_Anim::instance();
     if (chips) {
       core::Ref<TCP_PlayerProfileData> ref(seat);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "tcp_bet_chips_prefab_info.h"
 #include "tcp_game_play_ui.h"
+#include "tcp_generic_strings.h"
 #include "tcp_stack_manager.h"
 #include "tcp_utils.h"
 #include "tolvi/core/log.h"
@@ -54,7 +56,8 @@ void TCP_ChipThrow_Anim::onDestroy() {
 
 core::Object* TCP_ChipThrow_Anim::chipAt(core::Object* from, const std::string& text) {
   core::Object* parent = chipLayer ? chipLayer.get() : &object();
-  core::Object* chip = makeChip ? makeChip(parent, text) : core::Object::create("Chip", parent);
+  core::Object* chip = makeChip ? makeChip(parent) : core::Object::create("Chip", parent);
+  if (auto* info = chip->getComponent<TCP_Bet_Chips_PrefabInfo>()) info->SetAmount(text);
   if (from) chip->transform().setPosition(from->transform().position());
   ChipsPrefabs.emplace_back(chip);
   return chip;
@@ -90,7 +93,7 @@ void TCP_ChipThrow_Anim::ThrowChips(TCP_PlayerProfileData& seat, double betAmoun
   const std::uint64_t generation = generation_;
   auto afterCount = [this, generation, betAmount, potAmount, totalMainPotAmount, OnComplete](core::Object* from) {
     if (generation != generation_) return;
-    core::Object* chip = chipAt(from, moneyText(betAmount).substr(TCP_Constants::IN_MoneySign.size()));
+    core::Object* chip = chipAt(from, moneyText(betAmount).substr(TCP_GenericStrings::InOrUsMoneySign.size()));
     fly(chip, PotAmountUI.get(), AnimDuration, [this, generation, potAmount, totalMainPotAmount, OnComplete] {
       if (generation != generation_) return;
       auto done = [this, generation, totalMainPotAmount, OnComplete] {

@@ -36,8 +36,9 @@ class TCP_ChipThrow_Anim
   float AnimDuration = 1;
   float winChipsAnimSpeed = 0.5f;
   std::vector<tolvi::core::Ref<tolvi::core::Object>> ChipsPrefabs;
-  // Builds a chip's look under the chip layer (the scene's); none: a bare object.
-  std::function<tolvi::core::Object*(tolvi::core::Object* parent, const std::string& amountText)> makeChip;
+  // Builds a chip under the chip layer (the scene's look, with a `TCP_Bet_Chips_PrefabInfo` for its
+  // amount); none: a bare object.
+  std::function<tolvi::core::Object*(tolvi::core::Object* parent)> makeChip;
 
   void ThrowChips(TCP_PlayerProfileData& seat, double betAmount, double potAmount, double totalMainPotAmount,
                   double playerTotalAmount, std::function<void()> OnComplete);

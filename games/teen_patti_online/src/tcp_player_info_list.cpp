@@ -4,6 +4,7 @@
 
 #include "tcp_cards_dealing.h"
 #include "tcp_game_play_ui.h"
+#include "tcp_generic_strings.h"
 #include "tcp_on_player_left.h"
 #include "tcp_sit_in_or_out.h"
 #include "tcp_stack_manager.h"
@@ -67,12 +68,12 @@ void TCP_PlayerInfoList::removeFromDeal(const TCP_PlayerProfileData& seat) {
 
 void TCP_PlayerInfoList::SetPlayerAvailableChips(double chips, TCP_PlayerProfileData& seat) {
   seat.playerChips = chips;
-  if (auto* t = seat.playerChipsRef.get()) t->SetTextWithRupeeSign(moneyText(chips).substr(TCP_Constants::IN_MoneySign.size()));
+  if (auto* t = seat.playerChipsRef.get()) t->SetTextWithRupeeSign(moneyText(chips).substr(TCP_GenericStrings::InOrUsMoneySign.size()));
 }
 
 void TCP_PlayerInfoList::SetPlayerLastBetAmount(double chips, TCP_PlayerProfileData& seat) {
   seat.playerLastBetAmount = chips;
-  if (auto* t = seat.lastBetAmountRef.get()) t->SetTextWithRupeeSign(moneyText(chips).substr(TCP_Constants::IN_MoneySign.size()));
+  if (auto* t = seat.lastBetAmountRef.get()) t->SetTextWithRupeeSign(moneyText(chips).substr(TCP_GenericStrings::InOrUsMoneySign.size()));
 }
 
 // The fields every placement copies, after the identity: ring, picture, chips, last bet, blind.

@@ -15,6 +15,8 @@
 #include "tcp_utils.h"
 #include "tcp_winner_info_model.h"
 #include "tolvi/core/log.h"
+#include "tolvi/core/object.h"
+#include "tolvi/ui/text.h"
 
 namespace TeenPatti {
 
@@ -38,6 +40,19 @@ void TCP_SideShow::onStart() { TCP_StackManager::action_OnReset().join(this, [th
 void TCP_SideShow::onDestroy() {
   text_PlayerSideShowMSG.clear();
   TCP_StackManager::action_OnReset().leave(this);
+}
+
+void TCP_SideShow::syncViews() {
+  if (auto* popup = popup_SideShowConfirmation.get()) {
+    const float scale = confirmationShown ? 1.0f : 0.0f;
+    popup->transform().setLocalScale({scale, scale, scale});
+  }
+  if (auto* t = label_PlayerAskingSideShowMSG.get()) t->setText(text_PlayerAskingSideShowMSG, true);
+  if (auto* popup = popup_SideShowMSG.get()) {
+    const float scale = messageShown ? 1.0f : 0.0f;
+    popup->transform().setLocalScale({scale, scale, scale});
+  }
+  if (auto* t = label_PlayerSideShowMSG.get()) t->setText(text_PlayerSideShowMSG, true);
 }
 
 void TCP_SideShow::send(const char* what, int event) {
@@ -122,6 +137,7 @@ void TCP_SideShow::SideShow_Timer(std::string_view text) {
   if (!m) return;
   confirmationShown = true;
   text_PlayerAskingSideShowMSG = m->msg;
+  syncViews();
   if (!TCP_FTUE::isFTUE()) {
     if (auto* a = animation()) a->AddCanvasGrpToSideShowRequestedPanel();
   }
@@ -253,6 +269,7 @@ void TCP_SideShow::SetSideShowOnRejoin(const SideShowDetail& s) {
   if (!s.from.empty()) {
     confirmationShown = true;
     text_PlayerAskingSideShowMSG = s.from;
+    syncViews();
     if (auto* a = animation()) a->AddCanvasGrpToSideShowRequestedPanel();
   }
   TCP_PlayerProfileData* a1 = seatOf(first);
@@ -268,16 +285,19 @@ void TCP_SideShow::SideShowOver() {
   messageShown = false;
   text_PlayerSideShowMSG.clear();
   confirmationShown = false;
+  syncViews();
 }
 
 void TCP_SideShow::HideSideShowRequestMSG() {
   confirmationShown = false;
   text_PlayerAskingSideShowMSG.clear();
+  syncViews();
 }
 
 void TCP_SideShow::HideSideShowRejectedRequestMSG() {
   messageShown = false;
   text_PlayerSideShowMSG.clear();
+  syncViews();
 }
 
 void TCP_SideShow::ResetDataOnRound() {

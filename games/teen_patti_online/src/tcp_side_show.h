@@ -15,7 +15,12 @@
 
 #include "tcp_message_records.h"
 #include "tcp_sideshow_animation.h"
+#include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
+
+namespace tolvi::ui {
+class Text;
+}
 
 namespace TeenPatti {
 
@@ -29,6 +34,12 @@ class TCP_SideShow : public tolvi::core::SingleComponent<TCP_SideShow, tolvi::co
   std::string text_PlayerAskingSideShowMSG;
   bool messageShown = false;
   std::string text_PlayerSideShowMSG;
+  // The views: the asked player's confirmation popup (shown by scale 1, hidden by 0) with its
+  // message, and the message popup the table only hides.
+  tolvi::core::Ref<tolvi::core::Object> popup_SideShowConfirmation;
+  tolvi::core::Ref<tolvi::ui::Text> label_PlayerAskingSideShowMSG;
+  tolvi::core::Ref<tolvi::core::Object> popup_SideShowMSG;
+  tolvi::core::Ref<tolvi::ui::Text> label_PlayerSideShowMSG;
 
   void OnClick_SideShowButton();
   void OnClick_SideShowAccepted();
@@ -55,6 +66,7 @@ class TCP_SideShow : public tolvi::core::SingleComponent<TCP_SideShow, tolvi::co
 
  private:
   void send(const char* what, int event);
+  void syncViews();
   void lockExits(bool locked);
   void label(TCP_PlayerProfileData* seat, const std::string& text);
   tolvi::core::Routine accepted(TCP_SideShow_Model model);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "tcp_ftue.h"
+#include "tcp_generic_strings.h"
 #include "tcp_stack_manager.h"
 #include "tcp_utils.h"
 #include "tolvi/core/log.h"
@@ -54,7 +55,7 @@ void TCP_Slider::Temp_SetSliderAmountOnEnable(const AllowedActionRaise& raise, b
   minBetAmount = raise.minAmount;
   maxBetAmount = raise.maxAmount;
   currentBetAmount = raise.minAmount;
-  sliderTextValue[kPositions - 1] = allInRequired ? raise.message : std::string(TCP_Constants::IN_MoneySign) + raise.message;
+  sliderTextValue[kPositions - 1] = allInRequired ? raise.message : TCP_GenericStrings::InOrUsMoneySign + raise.message;
   OnValueChanged();
   Temp_OnEndDrag();
 }

@@ -1,5 +1,6 @@
 #include "tcp_table_info.h"
 
+#include "tcp_generic_strings.h"
 #include "tcp_utils.h"
 #include "tolvi/core/format.h"
 #include "tolvi/ui/text.h"
@@ -24,7 +25,7 @@ void TCP_TableInfo::SetRakeData(SetRakeInfo& rakeData) {
   rakePercentage = tolvi::core::formatGeneral(rakeData.rakePercentage) + "%";
   std::string stakes;
   for (char c : rakeData.tableStack.value_or("")) {
-    if (c == '~') stakes += TCP_Constants::IN_MoneySign;
+    if (c == '~') stakes += TCP_GenericStrings::InOrUsMoneySign;
     else stakes += c;
   }
   if (rakeData.tableStack) rakeData.tableStack = stakes;

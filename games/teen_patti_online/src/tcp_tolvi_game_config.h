@@ -43,8 +43,22 @@ struct TrivellaTableSettings {
   float winChipsAnimSpeed = 0.5f;
   std::vector<std::vector<float>> seatPositions;  // empty or short: the default places
   std::vector<std::string> sideShowStatusTexts;  // by status: requested, accepted, rejected, result, again, show-down
+  // The second side-show presentation's texts by status (requested, accepted, rejected, result)
+  // and how far (canvas units) and how fast they move in.
+  std::vector<std::vector<std::string>> presentationTexts;
+  float presentationMoveBy = 40;
   TOLVI_JSON_FIELDS(TrivellaTableSettings, animSpeed, intervalBetweenCardDistrubtionAnim, perPlayerCards, AnimDuration,
-                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts)
+                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy)
+};
+
+// One entry of the scene-configured alert: its kind by name ("SITOUT", "NOINTERNET", "EXIT"), the
+// background picture's name, the message and the two button texts.
+struct TrivellaAlertSettings {
+  std::string kind;
+  std::string background;
+  std::string description;
+  std::vector<std::string> buttons;
+  TOLVI_JSON_FIELDS(TrivellaAlertSettings, kind, background, description, buttons)
 };
 
 struct TrivellaSceneSettings {
@@ -63,9 +77,11 @@ struct TrivellaSceneSettings {
   std::string noInternetPopupMSG = "No internet connection. Please check your network.";
   std::string tolviServerTimeoutPopupMSG = "The server is not answering. Please reconnect.";
   TrivellaTableSettings table;
+  std::vector<TrivellaAlertSettings> alerts;
+  bool usVariant = false;  // the US labels: FOLD, CALL and the US hand-rank and rebuy pictures
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
-                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table)
+                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };

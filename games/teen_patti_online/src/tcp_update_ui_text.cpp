@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tcp_generic_strings.h"
 #include "tcp_stack_manager.h"
 #include "tcp_utils.h"
 #include "tolvi/core/object.h"
@@ -36,7 +37,7 @@ void TCP_UpdateUI_Text::SetText(const std::string& score) { show(score); }
 
 void TCP_UpdateUI_Text::SetTextWithRupeeSign(const std::string& score) {
   const bool blank = std::all_of(score.begin(), score.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-  show(blank ? std::string() : std::string(TCP_Constants::IN_MoneySign) + score);
+  show(blank ? std::string() : TCP_GenericStrings::InOrUsMoneySign + score);
 }
 
 void TCP_UpdateUI_Text::UpdateUIText(double Initialvalue, double FinalValue, std::function<void()> OnComplete) {

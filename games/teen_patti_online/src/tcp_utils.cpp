@@ -1,5 +1,6 @@
 #include "tcp_utils.h"
 
+#include "tcp_generic_strings.h"
 #include "tolvi/core/format.h"
 #include "tolvi/device/device.h"
 
@@ -23,7 +24,7 @@ std::string TCP_Utils::ReconnectionReason() {
 }
 
 std::string moneyText(double amount) {
-  return std::string(TCP_Constants::IN_MoneySign) + tolvi::core::formatGrouped(amount, 2);
+  return TCP_GenericStrings::InOrUsMoneySign + tolvi::core::formatGrouped(amount, 2);
 }
 
 std::string amountText(double amount) { return tolvi::core::formatFixed(amount, 2); }

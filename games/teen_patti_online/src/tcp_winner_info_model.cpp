@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "big_winner_animation.h"
 #include "tcp_audio_manager.h"
 #include "tcp_chip_throw_anim.h"
 #include "tcp_game_play_ui.h"
@@ -13,6 +14,7 @@
 #include "tcp_switch_table.h"
 #include "tcp_user_turn_management.h"
 #include "tcp_utils.h"
+#include "tcp_winner_text_anim.h"
 #include "tolvi/core/log.h"
 
 namespace TeenPatti {
@@ -73,6 +75,11 @@ core::Routine TCP_WinnerInfo_Model::WinnerDelay(TCP_WinnerInfo info, bool animat
           if (s && list) list->SetPlayerAvailableChips(total, *s);
         });
       }
+    }
+    if (animate && seats->IsOwnPlayerID(w.playerGamePlayId)) {
+      // The own win's decorations: the big-winner frames and the winner text.
+      if (auto* big = BigWinnerAnimation::instance()) big->Play();
+      if (auto* text = TCP_WinnerTextAnim::instance()) text->PlayWinnerAnimation();
     }
     seats->PlayersWinnerCardHighlight(w.highLightPlayerCard, *seat, !w.blockWinnerTag);
     seat->HandRankPriorityMsg(HandName(w.priority, w.type));

@@ -1,12 +1,20 @@
 #include "trivella_scene_views.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "adjustable_ui.h"
+#include "loading_effect.h"
+#include "tcp_generic_strings.h"
+#include "tcp_ui_configurable.h"
 #include "tolvi/bundle/bundles.h"
+#include "tolvi/core/log.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/canvas_group.h"
 #include "tolvi/ui/rect_transform.h"
+#include "us_names.h"
 
 namespace TeenPatti {
 
@@ -29,7 +37,11 @@ core::Object* buildCanvas() {
   auto* scaler = root->addComponent<ui::CanvasScaler>();
   scaler->setReferenceResolution({1080, 1920});
   scaler->setMatchWidthOrHeight(0.41f);
+  auto* fit = root->addComponent<AdjustableUI>();
+  fit->canvas_TableResize = scaler;
+  fit->TableUISize();
   root->addComponent<ui::TouchReceiver>();
+  root->addComponent<TCP_GenericStrings>();
   return root;
 }
 
@@ -92,7 +104,9 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   ui::Canvas* loaderLayer = TolviSDK::layer("Loading", s.root, kLoaderLayer, true);
   core::Object* loader = TolviSDK::node("Loader", &loaderLayer->object(), {{0, 0}, {1080, 1920}}, false);
   TolviSDK::picture(*art, "Shade", loader, "Shade", {{0, 0}, {1080, 1920}}, {0, 0, 0, 0.6f}, true);
-  TolviSDK::label(*art, "LoadingText", loader, "Loading...", {{0, 0}, {600, 80}}, {.size = 44});
+  TolviSDK::label(*art, "LoadingText", loader, "Loading...", {{0, -120}, {600, 80}}, {.size = 44});
+  ui::Image* spinner = TolviSDK::picture(*art, "LoadingIcon", loader, "LoadingIcon", {{0, 40}, {140, 140}}, kButton);
+  loader->addComponent<LoadingEffect>()->m_LoadingImageRect = &spinner->object();
 
   s.network = buildTrivellaNetwork(settings, &popups->object());
   TrivellaNetwork& n = s.network;
@@ -117,6 +131,16 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   n.audio->M_Sprite_On = art->sprite("MusicOn");
   n.audio->M_Sprite_Off = art->sprite("MusicOff");
   s.table = buildTrivellaTable(art, &table->object(), settings, n);
+  if (settings.usVariant) {
+    for (auto [button, kind] : {std::pair{handRank, USNames::UIType::eHandRank}, std::pair{rebuy, USNames::UIType::eRebuyIcon}}) {
+      auto* names = button->object().addComponent<USNames>();
+      names->m_UIType = kind;
+      names->m_HandRankImage = names->m_RebuyImage = button->object().getComponent<ui::Image>();
+      names->m_USHandRankSprite = art->sprite("HandRankUS");
+      names->m_USRebuySprite = art->sprite("RebuyUS");
+      names->Apply();
+    }
+  }
 
   onClick(exit, [l = n.leave] { if (l) l->OnClick_ExitButton(); });
   onClick(info, [h = n.hud] { if (h) h->OnClick_TableInfoButton(); });
@@ -168,6 +192,34 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   n.tableInfo->m_PlayersValue = TolviSDK::label(*art, "Players", tableInfo, "", {{0, -60}, {700, 50}}, {.size = 32});
   onClick(TolviSDK::button(*art, "CloseButton", tableInfo, "PopupButton", {{0, -190}, {300, 80}}, "Close", {.size = 30}),
           [h = n.hud] { if (h) h->TableInfoClose(); });
+  // The scene-configured alert: its entries from the settings, a background and two buttons that
+  // close it.
+  auto* configurable = popups->object().addComponent<TCP_UIConfigurable>();
+  auto* alertUI = core::Object::create("ConfigurableAlert", &popups->object())->addComponent<TCP_PopUpAnim>();
+  alertUI->duration = settings.popupFadeDuration;
+  core::Object* alertObject = dress(*art, alertUI, small);
+  configurable->popup_AlertUI = alertUI;
+  configurable->image_AlertBg = alertObject->getComponentInChildren<ui::Image>(true);
+  for (int i = 0; i < 2; ++i) {
+    ui::Button* b = TolviSDK::button(*art, "ActionButton" + std::to_string(i), alertObject, "PopupButton",
+                                     {{i == 0 ? -170.0f : 170.0f, -170}, {300, 100}});
+    configurable->text_ActionableBtnText[i] = TolviSDK::label(*art, "Label", &b->object(), "", {{0, 0}, {280, 90}}, {.size = 32});
+    onClick(b, [p = core::Ref<TCP_PopUpAnim>(alertUI)] { if (p) p->FadeOutAnim(); });
+  }
+  for (const TrivellaAlertSettings& entry : settings.alerts) {
+    const std::optional<Enum_AlertUI> kind = TCP_UIConfigurable::KindNamed(entry.kind);
+    if (!kind) {
+      core::logError("Trivella || an alert entry names no kind: \"" + entry.kind + "\"");
+      continue;
+    }
+    AlertConfigurableUIData data{*kind, entry.background.empty() ? nullptr : art->sprite(entry.background), entry.description, {}};
+    for (std::size_t i = 0; i < entry.buttons.size() && i < data.text_ActionableBtnText.size(); ++i) {
+      data.text_ActionableBtnText[i] = entry.buttons[i];
+    }
+    configurable->alertConfigurableUIDatas.push_back(std::move(data));
+  }
+  s.alerts = configurable;
+
   for (TCP_PopUpAnim* p : {n.commonError->commonPopupError.get(), n.hud->bootCollectionPopUp.get(),
                            n.hud->winnerMessagePopUp.get(), n.hud->sitOutMessagePopUp.get(),
                            n.hud->nextRoundMessagePopUp.get(), n.toolTip->toolTipPopUp.get(),

@@ -12,8 +12,11 @@
 
 namespace TeenPatti {
 
+class TCP_UIConfigurable;
+
 struct TrivellaScene {
   TrivellaNetwork network;
+  TCP_UIConfigurable* alerts = nullptr;
   TrivellaTable* table = nullptr;
   tolvi::core::Object* root = nullptr;
 };

@@ -1,13 +1,24 @@
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "big_winner_animation.h"
+#include "coin_manager.h"
+#include "sideshow_neon_effect.h"
+#include "tcp_bet_chips_prefab_info.h"
 #include "tcp_game_play_ui.h"
+#include "tcp_raise_text_anim_handler.h"
 #include "tcp_stack_manager.h"
+#include "tcp_winner_text_anim.h"
 #include "tolvi/core/object.h"
 #include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/canvas_group.h"
 #include "tolvi/ui/rect_transform.h"
 #include "trivella_network.h"
 #include "trivella_table.h"
+#include "us_names.h"
+#include "win_glow_effect.h"
 
 namespace TeenPatti {
 
@@ -87,7 +98,8 @@ TCP_PlayerProfileData* seatView(TolviSDK::SceneArt& art, core::Object* parent, i
   seat->text_PlayerName = TolviSDK::label(art, "Name", o, "", {{0, -50}, {250, 40}}, {.size = 28});
   seat->playerChipsRef = amountLabel(art, "Chips", o, {{0, -90}, {250, 40}}, 28);
   hiddenPart(&seat->playerChipsRef->object());
-  seat->lastBetAmountRef = amountLabel(art, "LastBet", o, {{0, own ? 150.0f : 160.0f}, {220, 40}}, 26);
+  // The own last bet beside the picture: above it sit the own cards.
+  seat->lastBetAmountRef = amountLabel(art, "LastBet", o, own ? Place{{-210, 40}, {160, 40}} : Place{{0, 160}, {220, 40}}, 26);
   hiddenPart(&seat->lastBetAmountRef->object());
   core::Object* status = hiddenPart(TolviSDK::node("Status", o, {{0, -130}, {200, 44}}));
   TolviSDK::picture(art, "StatusBack", status, "StatusBack", {{0, 0}, {200, 44}}, {0, 0, 0, 0.7f});
@@ -126,6 +138,148 @@ TCP_PlayerProfileData* seatView(TolviSDK::SceneArt& art, core::Object* parent, i
     seat->image_Cards[i] = holder(art, "Card" + std::to_string(i), o, place, size, back, true);
   }
   return seat;
+}
+
+// The picture's marks for every slot pair: from a third of the way out of the requester's seat to
+// a third of the way short of the asked seat, turned along the line between them.
+std::array<PlayersRotation, 6> pictureMarks(const TCP_PlayerInfoList& seats) {
+  std::array<PlayersRotation, 6> marks{};
+  auto place = [&](int slot) {
+    const TCP_PlayerProfileData* seat = seats.playerProfileDatas[slot].get();
+    const core::Vec3 p = seat ? seat->object().transform().localPosition() : core::Vec3{};
+    return ui::Vec2{p.x, p.y};
+  };
+  for (int f = 0; f < 6; ++f) {
+    int entry = 0;
+    for (int s = 0; s < 6; ++s) {
+      if (s == f) continue;
+      const ui::Vec2 a = place(f), b = place(s);
+      const float turn = std::atan2(b.y - a.y, b.x - a.x) * 180.0f / 3.14159265f;
+      marks[f].playerPosAndRotStartingPoints[entry] = {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3, turn};
+      marks[f].playerPosAndRotEndingPoints[entry] = {b.x - (b.x - a.x) / 3, b.y - (b.y - a.y) / 3, turn};
+      ++entry;
+    }
+  }
+  return marks;
+}
+
+// The side show's display: the dim layer over the table (the lifted seats draw above it), the
+// moving picture, the status popup with its outlines and neon bars, and the asked player's
+// confirmation with its accept and reject buttons.
+void buildSideShowViews(TolviSDK::SceneArt& art, core::Object* root, TCP_PlayerInfoList* seats, TCP_SideshowAnimation& anim,
+                        TCP_SideShow& side) {
+  core::Object* dim = TolviSDK::node("SideShowDim", root, {{0, 0}, {1080, 1920}}, false);
+  TolviSDK::picture(art, "Shade", dim, "Shade", {{0, 0}, {1080, 1920}}, {0, 0, 0, 0.6f});
+  anim.sideshowDarkBG = dim;
+  core::Object* frame = TolviSDK::node("SideShowPicture", root, {{0, 0}, {200, 90}}, false);
+  anim.image_Sideshow = TolviSDK::picture(art, "Picture", frame, "SideShowBar", {{0, 0}, {200, 90}}, kGold);
+  anim.sideshowImgObj = frame;
+  if (seats) anim.allPlayersSideshowImgPositionAndRotationData = pictureMarks(*seats);
+
+  core::Object* status = TolviSDK::node("SideShowStatus", root, {{0, 60}, {620, 120}}, false);
+  TolviSDK::picture(art, "Popup", status, "SideShowPopup", {{0, 0}, {620, 120}}, {0.08f, 0.12f, 0.22f, 0.95f});
+  anim.image_SideShowBarOutSideLine[0] = TolviSDK::picture(art, "OutlineTop", status, "SideShowOutline", {{0, 56}, {600, 8}}, kGold);
+  anim.image_SideShowBarOutSideLine[1] = TolviSDK::picture(art, "OutlineBottom", status, "SideShowOutline", {{0, -56}, {600, 8}}, kGold);
+  anim.text_SideShowStatus = TolviSDK::label(art, "Text", status, "", {{0, 0}, {580, 60}}, {.size = 34, .bold = true});
+  core::Object* bar1 = &TolviSDK::picture(art, "Neon1", status, "NeonBar", {{-280, 56}, {60, 8}}, {1, 1, 1, 0.9f})->object();
+  core::Object* bar2 = &TolviSDK::picture(art, "Neon2", status, "NeonBar", {{280, -56}, {60, 8}}, {1, 1, 1, 0.9f})->object();
+  core::Object* right = TolviSDK::node("NeonRight", status, {{280, 56}, {1, 1}});
+  core::Object* left = TolviSDK::node("NeonLeft", status, {{-280, -56}, {1, 1}});
+  auto* neon = status->addComponent<SideshowNeonEffect>();
+  neon->mBar1 = bar1;
+  neon->mBar2 = bar2;
+  neon->mR1 = right;
+  neon->mL1 = left;
+  neon->Remember();
+  anim.m_SideShowPopupImage = status;
+  for (TCP_SideshowAnimation::SideShowData& row : anim.m_SideShowDataList) row.sprite_SideShowBarOutSideLine = art.sprite("SideShowOutline");
+
+  core::Object* ask = hiddenPart(TolviSDK::node("SideShowConfirmation", root, {{0, -360}, {760, 300}}));
+  TolviSDK::picture(art, "Back", ask, "PopupPanel", {{0, 0}, {760, 300}}, {0.08f, 0.12f, 0.22f, 0.95f}, true);
+  side.label_PlayerAskingSideShowMSG = TolviSDK::label(art, "Message", ask, "", {{0, 60}, {700, 120}}, {.size = 32});
+  ui::Button* accept = TolviSDK::button(art, "AcceptButton", ask, "PopupButton", {{-170, -90}, {280, 90}}, "Accept", {.size = 30});
+  ui::Button* reject = TolviSDK::button(art, "RejectButton", ask, "PopupButton", {{170, -90}, {280, 90}}, "Reject", {.size = 30});
+  core::Ref<TCP_SideShow> ref(&side);
+  onClick(accept, [ref] { if (ref) ref->OnClick_SideShowAccepted(); });
+  onClick(reject, [ref] { if (ref) ref->OnClick_SideShowRejected(); });
+  side.popup_SideShowConfirmation = ask;
+  anim.sideshowRequestedPanel = ask;
+  core::Object* message = hiddenPart(TolviSDK::node("SideShowMessage", root, {{0, -360}, {700, 120}}));
+  TolviSDK::picture(art, "Back", message, "PopupPanel", {{0, 0}, {700, 120}}, {0.08f, 0.12f, 0.22f, 0.95f});
+  side.label_PlayerSideShowMSG = TolviSDK::label(art, "Text", message, "", {{0, 0}, {660, 100}}, {.size = 30});
+  side.popup_SideShowMSG = message;
+}
+
+// The buttons' second side-show presentation (nothing in the table starts it): its bar between two
+// marks, its popup, two side cards, a winner picture and two text views per status.
+void buildSecondPresentation(TolviSDK::SceneArt& art, core::Object* root, Animations& anim, const TrivellaTableSettings& values) {
+  core::Object* panel = TolviSDK::node("SideShowPresentation", root, {{0, 300}, {700, 300}});
+  anim.m_SideShowPopupImage = TolviSDK::picture(art, "Popup", panel, "SideShowPopup", {{0, 0}, {620, 120}}, {0.08f, 0.12f, 0.22f, 0.95f});
+  anim.m_SideShowPopupImage->setEnabled(false);
+  anim.m_MoveFrom = TolviSDK::node("MoveFrom", panel, {{-300, 0}, {1, 1}});
+  anim.m_MoveTowards = TolviSDK::node("MoveTowards", panel, {{300, 0}, {1, 1}});
+  ui::Image* bar = TolviSDK::picture(art, "Bar", panel, "SideShowBar", {{-300, 0}, {200, 90}}, kGold);
+  bar->object().setActive(false);
+  anim.m_SideShowBar = bar;
+  anim.mSideCard1 = TolviSDK::node("SideCard1", panel, {{-120, -100}, {64, 88}});
+  anim.mSideCard2 = TolviSDK::node("SideCard2", panel, {{120, -100}, {64, 88}});
+  ui::Image* sequence = TolviSDK::picture(art, "WinnerSequence", panel, "BigWin0", {{0, 0}, {320, 150}});
+  sequence->object().setActive(false);
+  anim.mSequenceImage = sequence;
+  for (int i = 0; i < 8; ++i) anim.m_WinnerImageSequence.push_back(art.sprite("BigWin" + std::to_string(i)));
+  anim.m_MoveBy = values.presentationMoveBy;
+  using S = Animations::SideShowStatus;
+  const S order[] = {S::eSideShowRequested, S::eSideShowAccepted, S::eSideShowRejected, S::eSideShowResult};
+  for (std::size_t k = 0; k < std::size(order); ++k) {
+    Animations::SideShowData row;
+    row.m_SideShowStatus = order[k];
+    if (k < values.presentationTexts.size()) row.m_Status = values.presentationTexts[k];
+    for (int i = 0; i < 2; ++i) {
+      ui::Text* view = TolviSDK::label(art, "Text" + std::to_string(k) + "_" + std::to_string(i), panel, "",
+                                       {{0, 30.0f - 60 * i}, {560, 50}}, {.size = 34, .bold = true});
+      view->object().setActive(false);
+      row.m_StatusTexts.emplace_back(view);
+    }
+    anim.m_SideShowDataList.push_back(std::move(row));
+  }
+  anim.RememberTextPlaces();
+}
+
+// The decorations: the all-in coin burst to the pot, the rising raise amount, and the own win's
+// big-winner frames and winner text with its glow.
+void buildDecorations(const std::shared_ptr<TolviSDK::SceneArt>& artPtr, core::Object* root, TCP_ChipThrow_Anim& chips) {
+  TolviSDK::SceneArt& art = *artPtr;
+  auto* coins = make<CoinManager>("CoinManager", root);
+  coins->m_CoinPrefab = [artPtr](core::Object* parent) { return TolviSDK::picture(*artPtr, "Coin", parent, "Coin", {{0, 0}, {44, 44}}); };
+  coins->m_RedCoinImage = art.sprite("ChipRed");
+  coins->m_BlueCoinImage = art.sprite("ChipBlue");
+  coins->m_RedCoinTarget = coins->m_BlueCoinTarget = chips.PotAmountUI;
+  coins->FillPool();
+
+  auto* rising = make<TCP_RaiseTextAnimHandler>("TCP_RaiseTextAnimHandler", root);
+  rising->raiseTextPrefab = [artPtr](core::Object* parent) {
+    TolviSDK::SceneArt& art = *artPtr;
+    core::Object* o = TolviSDK::node("RaisingText", parent, {{0, 0}, {220, 50}});
+    auto* text = o->addComponent<TCP_RaisingText>();
+    text->rectTransform = o->getComponent<ui::RectTransform>();
+    text->canvasgroup = o->addComponent<ui::CanvasGroup>();
+    text->raisingText = TolviSDK::label(art, "Amount", o, "", {{0, 0}, {220, 50}}, {.size = 36, .colour = kGold, .bold = true});
+    return text;
+  };
+
+  ui::Image* big = TolviSDK::picture(art, "BigWinner", root, "BigWin0", {{0, 200}, {640, 300}});
+  big->setEnabled(false);
+  auto* frames = big->object().addComponent<BigWinnerAnimation>();
+  frames->imageToUpdate = big;
+  for (int i = 0; i < 8; ++i) frames->m_ImageSequences.push_back(art.sprite("BigWin" + std::to_string(i)));
+  core::Object* glow = TolviSDK::node("WinnerGlow", root, {{0, -40}, {360, 360}}, false);
+  TolviSDK::picture(art, "Glow", glow, "WinnerGlow", {{0, 0}, {360, 360}}, {1, 0.85f, 0.3f, 0.6f});
+  glow->addComponent<WinGlowEffect>()->rectRansform = glow;
+  ui::Image* winnerText = TolviSDK::picture(art, "WinnerText", root, "WinnerText", {{0, -40}, {420, 120}});
+  winnerText->setEnabled(false);
+  auto* text = winnerText->object().addComponent<TCP_WinnerTextAnim>();
+  text->mSequenceImage = winnerText;
+  text->glow = glow;
 }
 
 }  // namespace
@@ -176,9 +330,10 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
     chips->potAmountRef = hud->mainPotRef;
     if (auto* pot = hud->mainPotRef.get()) chips->PotAmountUI = &pot->object();
   }
-  chips->makeChip = [artRef = artPtr](core::Object* parent, const std::string& text) {
+  chips->makeChip = [artRef = artPtr](core::Object* parent) {
     ui::Image* chip = TolviSDK::picture(*artRef, "Chip", parent, "Chip", {{0, 0}, {56, 56}}, {0.9f, 0.2f, 0.2f, 1});
-    TolviSDK::label(*artRef, "Amount", &chip->object(), text, {{0, 0}, {90, 30}}, {.size = 18, .bold = true});
+    auto* info = chip->object().addComponent<TCP_Bet_Chips_PrefabInfo>();
+    info->text_BetAmount = TolviSDK::label(*artRef, "Amount", &chip->object(), "", {{0, 0}, {90, 30}}, {.size = 18, .bold = true});
     return &chip->object();
   };
   table->chips = chips;
@@ -204,10 +359,18 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
   fold->object().setActive(false);
   anim->actionsButtons.insert(anim->actionsButtons.begin(), core::Ref<core::Object>(&fold->object()));
   anim->HidePanelImage = TolviSDK::node("Cover", panel, {{0, 0}, {1080, 120}}, false);
+  if (settings.usVariant) {
+    for (auto [button, kind] : {std::pair{fold, USNames::UIType::ePack}, std::pair{turns->actionButton[1].get(), USNames::UIType::eChaal}}) {
+      auto* names = button->object().addComponent<USNames>();
+      names->m_UIType = kind;
+      names->mUIText = button->object().getComponentInChildren<ui::Text>(true);
+      names->Apply();
+    }
+  }
   turns->buttonAnimations = anim;
   table->turns = turns;
   table->buttonAnimations = anim;
-  ui::Button* see = TolviSDK::button(art, "SeeButton", root, "ActionButton", {{0, -330}, {160, 70}}, "See", {.size = 28});
+  ui::Button* see = TolviSDK::button(art, "SeeButton", root, "ActionButton", {{250, -700}, {160, 70}}, "See", {.size = 28});
   see->object().getComponent<ui::Image>()->setColor(kButton);
   see->object().setActive(false);
   if (auto* stack = network.stack.get()) {
@@ -252,6 +415,10 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
   table->sideShow = side;
   core::Ref<TCP_SideShow> sideRef(side);
   onClick(turns->actionButton[3].get(), [sideRef] { if (sideRef) sideRef->OnClick_SideShowButton(); });
+  buildSideShowViews(art, root, seats, *sideAnim, *side);
+
+  buildDecorations(artPtr, root, *chips);
+  buildSecondPresentation(art, root, *anim, values);
 
   table->selectChips.tableInfo = network.tableInfo;
   network.attachTable(*table);
