@@ -18,6 +18,14 @@ class Yahtzee_AudioManager
   void Audio_Play(const std::string& clip);
   void PlayMusic(bool on);
   void PlayWarning(bool on);
+  // Sound: the effects source and the roll, back, settings and first die's sources at 1 or 0.
+  void SetSound(bool on);
+  // Music: the background and warning sources at 0.8 or 0.
+  void SetMusic(bool on);
+  float effectsVolume() const { return effects_; }
+  float buttonsVolume() const { return buttons_; }
+  float musicVolume() const { return musicVolume_; }
+  float warningVolume() const { return warningVolume_; }
   bool musicPlaying() const { return music_; }
   bool warningPlaying() const { return warning_; }
   int warningStarts() const { return warningStarts_; }
@@ -27,6 +35,7 @@ class Yahtzee_AudioManager
  private:
   bool music_ = false, warning_ = false;
   int warningStarts_ = 0;
+  float effects_ = 1, buttons_ = 1, musicVolume_ = 0.8f, warningVolume_ = 0.8f;
   std::deque<std::string> played_;
 };
 

@@ -8,6 +8,7 @@
 #include "yahtzee_internet_status.h"
 #include "yahtzee_loading.h"
 #include "yahtzee_log_saver.h"
+#include "yahtzee_play_scene.h"
 #include "yahtzee_scene_settings.h"
 #include "yahtzee_serialize_data.h"
 #include "yahtzee_socket_event_manager.h"
@@ -87,7 +88,7 @@ void buildBoard(Parts& p, Yahtzee_UIManager& s, Yahtzee_GameManager& manager) {
   text(p, "Text", waiting, "", {{0, 0}, {1000, 80}});
   waiting->transform().setLocalScale({0, 0, 0});
   s.WaitingForOpponent_Game = waiting;
-  s.Tap_roll_txt = &text(p, "TapRoll", board, "Tap roll to start", {{0, -700}, {600, 50}})->object();
+  s.Tap_roll_txt = &text(p, "TapRoll", board, "Tap roll to start", {{0, -880}, {600, 50}})->object();
   auto* settings = button(p, "Settings", board, "Settings", {{-420, 920}, {180, 60}}, [&s] { s.Setting_Panel(true); });
   (void)settings;
   button(p, "Leave", board, "Leave", {{420, 850}, {180, 60}}, [&s] { s.Leave_Panel(true); });
@@ -271,6 +272,9 @@ void buildYahtzeeScene(core::SceneContext& context, const YahtzeeSceneOptions& o
   buildResult(parts, *screens, *manager);
   buildLoading(parts, *loading);
   buildPopups(parts, *screens, *manager);
+  data->ownedPlay = buildPlayArea(*art, screens->panel(Yahtzee_UIManager::kBoardPanel), managers,
+                                  screens->SettingPopup != nullptr ? screens->SettingPopup->child(0) : nullptr, *screens);
+  if (data->playSide == nullptr) data->playSide = data->ownedPlay.get();
 }
 
 void registerYahtzeeScene(core::SceneManager& scenes) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "yahtzee_audio_manager.h"
+#include "yahtzee_dice_board.h"
 #include "yahtzee_game_manager.h"
 #include "yahtzee_loading.h"
 #include "yahtzee_socket_event_manager.h"
@@ -356,7 +357,22 @@ void Yahtzee_Serialize_Data::SerializeDeafult_Dice(std::string_view text) {
 void Yahtzee_Serialize_Data::Serialize_Roll_Die(std::string_view text) {
   RollDie_Serialize::Data roll;
   if (!parse("ROLL_DIE", text, roll)) return;
+  // Outside values would index the faces and the counter dots: the record is skipped whole.
+  if (roll.remainingTurn < 0 || roll.remainingTurn > 3) {
+    core::logError("Yahtzee_Serialize_Data || ROLL_DIE || remainingTurn " + std::to_string(roll.remainingTurn) +
+                   " is not 0 to 3: skipped");
+    return;
+  }
+  for (const auto* list : {&roll.DICES, &roll.user_selected}) {
+    for (int v : *list) {
+      if (v < 1 || v > 6) {
+        core::logError("Yahtzee_Serialize_Data || ROLL_DIE || die value " + std::to_string(v) + " is not 1 to 6: skipped");
+        return;
+      }
+    }
+  }
   rollDieSerialize = std::move(roll);
+  if (auto* board = Yahtzee_Dice_Board::instance()) board->rollCount = rollDieSerialize.remainingTurn;
   if (rejoined()) {
     play().Assign_DiceValue_Rejoin(rollDieSerialize);
   } else {
