@@ -204,7 +204,7 @@ std::unique_ptr<YahtzeePlay> buildPlayArea(TolviSDK::SceneArt& art, core::Object
                                            core::Object* settingsBox, Yahtzee_UIManager& screens) {
   // The play area is the board's content: the tall-screen stretch scales it, never the panel,
   // whose scale shows and hides the board.
-  core::Object* area = TolviSDK::filler("GameBoard", boardPanel);
+  core::Object* area = TolviSDK::filler("PlayArea", boardPanel);
   auto* board = managers->addComponent<Yahtzee_Dice_Board>();
   auto* sheet = managers->addComponent<Yahtzee_Score_Sheet>();
   auto* bonus = managers->addComponent<Yahtzee_Bonus_Board>();

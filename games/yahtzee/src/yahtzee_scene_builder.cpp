@@ -62,10 +62,11 @@ ui::Button* button(Parts& p, const std::string& name, core::Object* parent, cons
 // A popup: the object, its box as its first child, hidden (scale 0).
 core::Object* popup(Parts& p, const std::string& name) {
   core::Object* o = TolviSDK::filler(name, p.root);
-  TolviSDK::backdrop(p.art, o, "", 0.6f);
+  // The dimmed ground is the popup's own picture, so the box (its first child) is drawn above
+  // it and takes the taps.
+  TolviSDK::picture(p.art, o, "", core::Color{0, 0, 0, 0.6f}, true);
   core::Object* box = TolviSDK::node("Box", o, {{0, 0}, {900, 700}});
   TolviSDK::picture(p.art, box, "", kPanel, true);
-  box->setSiblingIndex(0);
   o->transform().setLocalScale({0, 0, 0});
   return o;
 }

@@ -1,0 +1,423 @@
+// The play area (dice, rolls and holds, the own sheet, the bonus and the opponent's sheet,
+// settings and tooltips) on the scene's own play side, driven by messages fed to the receiver and
+// taps through the driver; the requests are read from the log, as no server is there.
+
+#include <gtest/gtest.h>
+
+#include "yahtzee_aspect_ratio_handler.h"
+#include "yahtzee_bonus_board.h"
+#include "yahtzee_catogery_manager.h"
+#include "yahtzee_dice_animator.h"
+#include "yahtzee_dice_board.h"
+#include "yahtzee_dice_manager.h"
+#include "yahtzee_score_sheet.h"
+#include "yahtzee_toggle_manager.h"
+#include "yahtzee_tooltip_manager.h"
+#include "yahtzee_world.h"
+#include "tolvi/prefs/store.h"
+
+namespace Yahtzee::testing {
+namespace {
+
+using json = nlohmann::json;
+constexpr const char* kArea = "Yahtzee/GameBoard/PlayArea/";
+
+json seatOf(const std::string& id, const std::string& name, int seat) {
+  return {{"seatIndex", seat}, {"userId", id}, {"username", name}, {"profilePic", ""}, {"score", 0}};
+}
+
+json emptySheet() {
+  json s;
+  for (const char* k : Yahtzee_Score_Sheet::kCategories) s[k] = "";
+  for (const char* k : {"upperSectionTotal", "bonus", "lowerSectionTotal", "total"}) s[k] = "0";
+  s["currentRound"] = "0";
+  return s;
+}
+
+class PlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.network(false);
+    world.load();
+    world.network(true);
+    world.run(1.1);
+    world.screens().SetBlocker(false);
+  }
+  void begin(bool rejoin = false) {
+    world.receive("SIGNUP", {{"id", kUserId}, {"username", "Anushka"}, {"profilePic", ""}, {"rejoin", rejoin}});
+    world.receive("JOIN_TABLE", {{"tableId", "t-1"},
+                                 {"userJoinData", json::array({seatOf(kUserId, "Anushka", 0), seatOf("bot-1", "Robodice", 1)})}});
+    world.receive("GAME_TIME", {{"game_play_time", 300}});
+    world.receive("GAME_START_COUNT_DOWN", {{"tableId", "t-1"}, {"time", 0}});
+    world.run(0.5);
+  }
+  Yahtzee_Dice_Board& board() { return *Yahtzee_Dice_Board::instance(); }
+  Yahtzee_Score_Sheet& sheet() { return *Yahtzee_Score_Sheet::instance(); }
+  Yahtzee_Bonus_Board& bonus() { return *Yahtzee_Bonus_Board::instance(); }
+  Yahtzee_Dice_Manager& die(int i) { return *board().Dice[static_cast<std::size_t>(i)]; }
+  bool tap(const std::string& what) { return world.tap(std::string(kArea) + what); }
+  void roll(const std::vector<int>& values, int left) {
+    world.receive("ROLL_DIE", {{"DICES", values}, {"user_selected", json::array()}, {"remainingTurn", left}});
+  }
+  void possibilities(const std::vector<std::string>& list) { world.receive("POSSIBILITIES_EVENT", {{"ScoreBoard", list}}); }
+  std::string rowText(std::size_t i) { return world.text(sheet().ScoreTxt[i]->text); }
+  bool faceIs(int i, int value) { return die(i).face->sprite() == board().Dice_sprite[static_cast<std::size_t>(value - 1)]; }
+
+  YahtzeeWorld world{1};
+};
+
+const std::vector<std::string> kChances{"2", "0", "3", "4", "5", "6", "0", "0", "0", "30", "40", "0", "20"};
+
+TEST_F(PlayTest, ARollSendsTheHeldAndRolledValuesAndShowsTheReplyAfterTheAnimation) {
+  begin();
+  ASSERT_TRUE(board().roll_button->interactable());
+  EXPECT_FALSE(die(0).button->interactable());  // no hold before the round's first roll
+  world.log.clear();
+  ASSERT_TRUE(tap("Roll"));
+  world.frame();
+  EXPECT_TRUE(world.log.contains(R"("EVENT":"ROLL_DIE")"));
+  EXPECT_FALSE(board().roll_button->interactable());
+  EXPECT_EQ(world.audio().played().back(), "DiceRollSound");
+  roll({2, 3, 4, 5, 6}, 2);
+  possibilities(kChances);
+  // The possibilities wait for the animation's end.
+  EXPECT_EQ(rowText(12), "");
+  world.run(0.5);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(die(i).diceValue, i + 2);
+    EXPECT_TRUE(faceIs(i, i + 2)) << i;
+    EXPECT_EQ(view::scaleOf(&die(i).object()), 1.0f);
+    EXPECT_TRUE(die(i).button->interactable());
+  }
+  EXPECT_EQ(rowText(12), "20");
+  EXPECT_EQ(board().Rolldie_Counter_img[2]->sprite(), board().Red_Dot_img);
+  EXPECT_EQ(board().Rolldie_Counter_img[1]->sprite(), board().Green_Dot_img);
+  EXPECT_TRUE(board().roll_button->interactable());
+  EXPECT_EQ(board().rollCount, 2);
+
+  // Hold two dice: the next request names them apart, in table order.
+  ASSERT_TRUE(tap("DiceHolder2/Dice2"));
+  ASSERT_TRUE(tap("DiceHolder4/Dice4"));
+  world.run(0.3);
+  EXPECT_TRUE(die(1).isSelected);
+  EXPECT_EQ(die(1).holder->sprite(), die(1).highlight);
+  world.log.clear();
+  ASSERT_TRUE(tap("Roll"));
+  world.frame();
+  EXPECT_TRUE(world.log.contains(R"("selected":[3,5],"unselected":[2,4,6])"));
+  roll({6, 6, 6}, 1);
+  world.run(0.5);
+  EXPECT_EQ(die(0).diceValue, 6);
+  EXPECT_EQ(die(1).diceValue, 3);
+  EXPECT_EQ(die(4).diceValue, 6);
+  EXPECT_EQ(board().Rolldie_Counter_img[1]->sprite(), board().Red_Dot_img);
+}
+
+TEST_F(PlayTest, FiveHeldDiceAreRefusedWithTheBannerAndNothingIsSent) {
+  begin();
+  tap("Roll");
+  roll({1, 2, 3, 4, 5}, 2);
+  world.run(0.5);
+  for (int i = 1; i <= 5; ++i) ASSERT_TRUE(tap("DiceHolder" + std::to_string(i) + "/Dice" + std::to_string(i)));
+  world.run(0.3);
+  world.log.clear();
+  ASSERT_TRUE(tap("Roll"));
+  world.run(0.6);
+  EXPECT_FALSE(world.log.contains(R"("EVENT":"ROLL_DIE")"));
+  EXPECT_EQ(world.text(world.screens().Popup_txt), "You can not roll with all dice selected");
+  EXPECT_TRUE(board().roll_button->interactable());
+  world.run(2);
+  EXPECT_TRUE(die(0).button->interactable());
+  // A held die tapped again is free.
+  ASSERT_TRUE(tap("DiceHolder1/Dice1"));
+  world.run(0.3);
+  EXPECT_FALSE(die(0).isSelected);
+}
+
+TEST_F(PlayTest, AReplyAfterTheAnimationShowsItsFaceAtOnce) {
+  begin();
+  tap("Roll");
+  world.run(0.5);  // the animation has passed frame 23 with no reply
+  roll({4, 4, 4, 4, 1}, 2);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(faceIs(i, 4)) << i;
+  EXPECT_TRUE(faceIs(4, 1));
+}
+
+TEST_F(PlayTest, FiveEqualValuesPlayTheYahtzeeAnimationASecondLater) {
+  begin();
+  tap("Roll");
+  roll({5, 5, 5, 5, 5}, 2);
+  EXPECT_TRUE(board().isYatzhy);
+  world.run(0.8);
+  EXPECT_FALSE(board().Yahtzhyanimation_Panel->activeSelf());
+  world.run(0.3);
+  EXPECT_TRUE(board().Yahtzhyanimation_Panel->activeSelf());
+  world.run(1);
+  EXPECT_FALSE(board().Yahtzhyanimation_Panel->activeSelf());
+  tap("Roll");
+  roll({5, 5, 5, 5, 2}, 1);
+  EXPECT_FALSE(board().isYatzhy);
+}
+
+TEST_F(PlayTest, BadRollRecordsAreLoggedAndSkipped) {
+  begin();
+  tap("Roll");
+  roll({3, 3, 3, 3, 3}, 2);
+  world.run(0.5);
+  struct Case {
+    const char* what;
+    json record;
+  };
+  const Case cases[] = {
+      {"more values than rolled dice", {{"DICES", {1, 2, 3, 4, 5, 6}}, {"user_selected", json::array()}, {"remainingTurn", 1}}},
+      {"a value of 0", {{"DICES", {0, 2, 3, 4, 5}}, {"user_selected", json::array()}, {"remainingTurn", 1}}},
+      {"a value of 7", {{"DICES", {7, 2, 3, 4, 5}}, {"user_selected", json::array()}, {"remainingTurn", 1}}},
+      {"remainingTurn 5", {{"DICES", {1, 2, 3, 4, 5}}, {"user_selected", json::array()}, {"remainingTurn", 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tap("Roll");
+    world.log.clear();
+    world.receive("ROLL_DIE", c.record);
+    world.run(0.5);
+    EXPECT_TRUE((world.log.count(tolvi::core::LogLevel::Error) > 0));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(die(i).diceValue, 3);
+  }
+}
+
+TEST_F(PlayTest, PlayingARowSendsItsScoreCollectsTheDiceAndTheReplyLocksIt) {
+  begin();
+  tap("Roll");
+  roll({2, 3, 4, 5, 6}, 2);
+  possibilities(kChances);
+  world.run(0.5);
+  // An empty or zero row: only rows with an integer text can be chosen.
+  EXPECT_FALSE(board().play_button->interactable());
+  ASSERT_TRUE(tap("chance"));
+  EXPECT_EQ(sheet().CatogeryName, "chance");
+  EXPECT_EQ(sheet().Catogery_Score, 20);
+  EXPECT_TRUE(board().play_button->interactable());
+  EXPECT_EQ(world.audio().played().back(), "ButtonClick");
+  world.log.clear();
+  ASSERT_TRUE(tap("Play"));
+  world.frame();
+  EXPECT_TRUE(world.log.contains(R"({"EVENT":"CHECK_SCORE","data":{"selectedCategoryofuser":{"chance":20}}})"));
+  json reply = emptySheet();
+  reply["chance"] = "20";
+  reply["total"] = "20";
+  reply["currentRound"] = "1";
+  world.receive("CHECK_SCORE", {{"score", reply}});
+  world.run(0.4);
+  EXPECT_EQ(world.text(world.screens().MyPlayer_Score), "20");
+  world.run(0.3);
+  auto* chance = sheet().ScoreTxt[12];
+  EXPECT_TRUE(chance->isLocked);
+  EXPECT_EQ(chance->image->sprite(), sheet().Locked_Sprite);
+  EXPECT_EQ(rowText(0), "");
+  EXPECT_FALSE(sheet().ScoreTxt[0]->button->interactable());
+  world.run(1.5);
+  // The next round: dice hidden with the blank face, dots green, the roll button back.
+  EXPECT_EQ(view::scaleOf(&die(0).object()), 0.0f);
+  EXPECT_EQ(die(0).face->sprite(), board().dice);
+  EXPECT_EQ(board().Rolldie_Counter_img[2]->sprite(), board().Green_Dot_img);
+  EXPECT_TRUE(board().roll_button->interactable());
+  EXPECT_TRUE(world.audio().played().back() == "Check_Score_Sound");
+}
+
+TEST_F(PlayTest, TheYahtzeeAlertShowsOnceAMatchWhenAnotherRowIsChosen) {
+  begin();
+  tap("Roll");
+  roll({4, 4, 4, 4, 4}, 2);
+  possibilities({"0", "0", "0", "20", "0", "0", "20", "20", "0", "0", "0", "50", "20"});
+  world.run(0.5);
+  ASSERT_TRUE(tap("chance"));
+  world.log.clear();
+  ASSERT_TRUE(tap("Play"));
+  world.frame();
+  EXPECT_TRUE(sheet().yatzhyAlert_Panel->activeSelf());
+  EXPECT_FALSE(world.log.contains("CHECK_SCORE"));
+  EXPECT_TRUE(board().play_button->interactable());
+  ASSERT_TRUE(world.tap(std::string(kArea) + "YahtzeeAlert/Ok"));
+  ASSERT_TRUE(tap("Play"));
+  world.frame();
+  EXPECT_TRUE(world.log.contains(R"("selectedCategoryofuser":{"chance":20})"));
+}
+
+TEST_F(PlayTest, TheThirteenthRoundsScoreGoesOnceAfterTheCollection) {
+  begin();
+  json sheet12 = emptySheet();
+  sheet12["currentRound"] = "12";
+  tap("Roll");
+  roll({1, 2, 3, 4, 6}, 2);
+  possibilities(kChances);
+  world.run(0.5);
+  ASSERT_TRUE(tap("twos"));
+  ASSERT_TRUE(tap("Play"));
+  world.receive("CHECK_SCORE", {{"score", sheet12}});
+  world.run(2.5);
+  EXPECT_TRUE(sheet().isLastRound);
+  tap("Roll");
+  roll({1, 2, 3, 4, 6}, 2);
+  possibilities(kChances);
+  world.run(0.5);
+  ASSERT_TRUE(tap("chance"));
+  world.log.clear();
+  ASSERT_TRUE(tap("Play"));
+  world.run(0.6);  // the collection's jumps run
+  EXPECT_FALSE(world.log.contains("CHECK_SCORE"));
+  // The app loses focus meanwhile: the score goes now, and the 2-s send does not repeat it.
+  world.engine.focus(false);
+  world.frame();
+  EXPECT_EQ(world.log.count(R"("EVENT":"CHECK_SCORE")"), 1u);
+  world.run(3);
+  EXPECT_EQ(world.log.count(R"("EVENT":"CHECK_SCORE")"), 1u);
+  EXPECT_EQ(world.text(world.screens().WaitingForOpponent_Game->child(0)->getComponent<tolvi::ui::Text>()),
+            "WAITING FOR THE OPPONENT GAME TO FINISH....");
+}
+
+TEST_F(PlayTest, TheUpperBonusCountsUpAndCelebratesOnceAt63) {
+  begin();
+  auto sheetWith = [](int upper) {
+    json s = emptySheet();
+    s["upperSectionTotal"] = std::to_string(upper);
+    s["currentRound"] = "3";
+    return s;
+  };
+  world.receive("CHECK_SCORE", {{"score", sheetWith(8)}});
+  world.run(0.2);
+  EXPECT_NE(world.text(bonus().Bonus_Score[0]), "8");
+  world.run(0.5);
+  EXPECT_EQ(world.text(bonus().Bonus_Score[0]), "8");
+  EXPECT_NEAR(bonus().Bonus_fill_Circle[0]->fillAmount(), 8.0f / 63, 1e-4);
+  world.receive("CHECK_SCORE", {{"score", sheetWith(70)}});
+  world.run(5.5);
+  EXPECT_EQ(world.text(bonus().Bonus_Score[0]), "63");
+  EXPECT_TRUE(bonus().isBonus_Acheived);
+  EXPECT_EQ(bonus().celebrations, 1);
+  world.receive("CHECK_SCORE", {{"score", sheetWith(75)}});
+  world.run(3);
+  EXPECT_EQ(bonus().celebrations, 1);
+  // The opponent: tick and particles, no banner.
+  json opp = sheetWith(63);
+  opp["chance"] = "22";
+  world.receive("OPPONENT_SCORE", {{"opponent_Score", opp}});
+  world.run(6);
+  EXPECT_TRUE(bonus().isOpponentBonus_Acheived);
+  EXPECT_EQ(bonus().celebrations, 1);
+  EXPECT_EQ(world.text(bonus().OpponentScoreTxt[12]), "22");
+  EXPECT_EQ(bonus().OpponentScoreTxt[12]->object().parent()->getComponent<tolvi::ui::Image>()->sprite(),
+            bonus().Locked_Sprite);
+  // A total that is not a number stops there.
+  json bad = sheetWith(0);
+  bad["upperSectionTotal"] = "abc";
+  world.log.clear();
+  world.receive("OPPONENT_SCORE", {{"opponent_Score", bad}});
+  EXPECT_TRUE((world.log.count(tolvi::core::LogLevel::Error) > 0));
+}
+
+TEST_F(PlayTest, ARejoinRestoresTheSavedHoldsTheDotsAndTheValues) {
+  begin();
+  tap("Roll");
+  roll({1, 2, 3, 4, 5}, 2);
+  world.run(0.5);
+  ASSERT_TRUE(tap("DiceHolder1/Dice1"));
+  ASSERT_TRUE(tap("DiceHolder3/Dice3"));
+  world.run(0.3);
+  ASSERT_TRUE(die(2).isSelected);
+  world.engine.focus(false);
+  world.frame();
+  auto* store = tolvi::prefs::Store::current();
+  ASSERT_EQ(store->getInt("SelectedDice_Count"), 2);
+  EXPECT_EQ(store->getString("SelectedDice1"), "Dice3");
+  die(0).SetHeld(false);
+  die(2).SetHeld(false);
+  world.receive("SIGNUP", {{"id", kUserId}, {"username", "Anushka"}, {"profilePic", ""}, {"rejoin", true}});
+  world.receive("ROLL_DIE", {{"DICES", {6, 6, 6}}, {"user_selected", {1, 3}}, {"remainingTurn", 1}});
+  EXPECT_TRUE(die(0).isSelected);
+  EXPECT_TRUE(die(2).isSelected);
+  EXPECT_EQ(die(0).diceValue, 1);
+  EXPECT_EQ(die(1).diceValue, 6);
+  EXPECT_EQ(die(2).diceValue, 3);
+  EXPECT_TRUE(faceIs(2, 3));
+  EXPECT_EQ(board().Rolldie_Counter_img[1]->sprite(), board().Red_Dot_img);
+  EXPECT_EQ(board().Rolldie_Counter_img[0]->sprite(), board().Green_Dot_img);
+  EXPECT_FALSE(store->has("SelectedDice_Count"));
+  EXPECT_FALSE(store->has("SelectedDice0"));
+  EXPECT_TRUE(board().roll_button->interactable());
+  // No roll left: the roll button stays off.
+  world.receive("ROLL_DIE", {{"DICES", {6, 6, 6, 6, 6}}, {"user_selected", json::array()}, {"remainingTurn", 0}});
+  world.frame();
+  EXPECT_FALSE(board().roll_button->interactable());
+}
+
+TEST_F(PlayTest, ARejoinSheetLocksEveryFilledRow) {
+  begin(true);
+  json s = emptySheet();
+  for (const char* k : {"ones", "twos", "threes", "fours", "fives", "sixes"}) s[k] = "3";
+  s["upperSectionTotal"] = "65";
+  world.receive("CHECK_SCORE", {{"score", s}});
+  world.run(0.5);
+  for (std::size_t i = 0; i < 13; ++i) EXPECT_EQ(sheet().ScoreTxt[i]->isLocked, i < 6) << i;
+  EXPECT_EQ(sheet().ScoreTxt[0]->text->alpha(), 1.0f);
+  // Above 62 on a rejoin: the tick at once, no count, no celebration.
+  EXPECT_EQ(view::scaleOf(bonus().BonusCheck[0]), 1.0f);
+  world.run(5);
+  EXPECT_EQ(bonus().celebrations, 0);
+}
+
+TEST_F(PlayTest, TheTogglesKeepTheirIntegerPreferencesAndSetTheVolumes) {
+  auto* store = tolvi::prefs::Store::current();
+  for (const char* key : {"Sound", "Music", "Vibrate"}) EXPECT_EQ(store->getInt(key, -1), 1) << key;
+  EXPECT_EQ(world.audio().effectsVolume(), 1.0f);
+  EXPECT_EQ(world.audio().musicVolume(), 0.8f);
+  // Another game's text under a key reads as missing; a stored 0 turns music off at the start.
+  store->setString("Sound", "off");
+  store->setInt("Music", 0);
+  world.load();
+  world.run(0.1);
+  EXPECT_EQ(store->getInt("Sound", -1), 1);
+  EXPECT_EQ(world.audio().musicVolume(), 0.0f);
+  EXPECT_EQ(world.audio().warningVolume(), 0.0f);
+  world.screens().Setting_Panel(true);
+  world.frame();
+  ASSERT_TRUE(world.tap("Yahtzee/SettingPopup/Box/SoundToggle"));
+  world.frame();
+  EXPECT_EQ(store->getInt("Sound", -1), 0);
+  EXPECT_EQ(world.audio().effectsVolume(), 0.0f);
+  EXPECT_EQ(world.audio().buttonsVolume(), 0.0f);
+  EXPECT_EQ(world.audio().musicVolume(), 0.0f);
+  // The popup's own button is reachable above its ground.
+  ASSERT_TRUE(world.tap("Yahtzee/SettingPopup/Box/Close"));
+  world.run(0.2);
+  EXPECT_EQ(view::scaleOf(world.screens().SettingPopup), 0.0f);
+}
+
+TEST_F(PlayTest, ATooltipClosesAfterItsTimeOrAtTheNextPress) {
+  begin();
+  auto& tips = *Yahtzee_Tooltip_Manager::instance();
+  ASSERT_TRUE(tap("UpperInfo"));
+  world.run(0.1);
+  EXPECT_TRUE(tips.tooltipActive);
+  tolvi::core::Object* open = tips.currenttoolTipPanel;
+  EXPECT_EQ(view::scaleOf(open), 1.0f);
+  world.run(4.5);
+  EXPECT_TRUE(tips.tooltipActive);
+  world.run(0.6);
+  EXPECT_FALSE(tips.tooltipActive);
+  // Another info button closes the open one and opens its own.
+  ASSERT_TRUE(tap("UpperInfo"));
+  world.run(0.1);
+  ASSERT_TRUE(tap("LowerInfo"));
+  world.run(0.1);
+  EXPECT_TRUE(tips.tooltipActive);
+  EXPECT_NE(tips.currenttoolTipPanel, open);
+  EXPECT_EQ(view::scaleOf(open), 0.0f);
+}
+
+TEST(YahtzeeTallScreens, TheBoardStretchesByTheAspectRatio) {
+  const std::pair<float, float> cases[] = {{0.5625f, 1}, {0.5f, 1.08f}, {0.45f, 1.08f}, {0.43f, 1.2f}, {0.4f, 1.2f}};
+  for (auto [aspect, y] : cases) EXPECT_EQ(Yahtzee_AspectRatio_Handler::verticalScale(aspect), y) << aspect;
+}
+
+}  // namespace
+}  // namespace Yahtzee::testing
