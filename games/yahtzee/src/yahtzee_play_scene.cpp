@@ -205,6 +205,8 @@ std::unique_ptr<YahtzeePlay> buildPlayArea(TolviSDK::SceneArt& art, core::Object
   // The play area is the board's content: the tall-screen stretch scales it, never the panel,
   // whose scale shows and hides the board.
   core::Object* area = TolviSDK::filler("PlayArea", boardPanel);
+  // Under the board's own parts: its banner, waiting text and start countdown are drawn above.
+  area->setSiblingIndex(0);
   auto* board = managers->addComponent<Yahtzee_Dice_Board>();
   auto* sheet = managers->addComponent<Yahtzee_Score_Sheet>();
   auto* bonus = managers->addComponent<Yahtzee_Bonus_Board>();

@@ -81,8 +81,11 @@ void buildBoard(Parts& p, Yahtzee_UIManager& s, Yahtzee_GameManager& manager) {
   s.Entry_fee_txt = text(p, "EntryFee", board, "", {{0, 680}, {400, 50}});
   manager.gamePlay_Time_txt = text(p, "Clock", board, "05:00", {{0, 820}, {200, 60}});
   manager.LiveTime_txt = text(p, "LiveTime", board, "", {{400, 920}, {240, 40}}, 24);
-  core::Object* countdown = TolviSDK::node("GameStartTimer", board, {{0, 0}, {600, 400}});
-  TolviSDK::picture(p.art, countdown, "", kPanel);
+  // The countdown covers the board and takes its taps: a roll before the match begins would be
+  // refused by the server and leave the round without an answer.
+  core::Object* countdown = TolviSDK::filler("GameStartTimer", board);
+  TolviSDK::picture(p.art, countdown, "", core::Color{0, 0, 0, 0.5f}, true);
+  TolviSDK::picture(p.art, "Box", countdown, "", {{0, 0}, {600, 400}}, kPanel);
   s.Game_Start_Timer_Panel = countdown;
   s.Game_Start_Time = text(p, "Time", countdown, "", {{0, 0}, {300, 200}}, 120);
   core::Object* waiting = TolviSDK::node("WaitingForOpponent", board, {{0, -300}, {1000, 80}});
