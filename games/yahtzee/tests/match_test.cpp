@@ -74,7 +74,13 @@ class MatchPlayer {
       ++alerts;
       if (!tap("YahtzeeAlert/Ok") || !tap("Play")) return false;
     }
-    return world.waitFor([&] { return server.count("sent", "CHECK_SCORE") > scored; });
+    // Until the client has the server's sheet: a roll before it would see its possibilities
+    // cleared by the sheet's own reset.
+    const std::string next = std::to_string(scored + 1);
+    return world.waitFor([&] {
+      const auto& kept = world.data().scoreSerialize.score;
+      return server.count("sent", "CHECK_SCORE") > scored && kept && kept->currentRound == next;
+    });
   }
 
   YahtzeeWorld& world;
