@@ -193,7 +193,8 @@ void buildTooltips(TolviSDK::SceneArt& art, core::Object* area, Yahtzee_Tooltip_
     TolviSDK::picture(art, box, "TooltipBG");
     text(art, "Text", box, tip.words, {{0, 0}, {500, 80}}, 26);
     box->transform().setLocalScale({0, 0, 0});
-    ui::Button* info = TolviSDK::button(art, tip.name, area, "", {tip.at, {50, 50}}, "i", {.size = 30});
+    ui::Button* info = TolviSDK::button(art, tip.name, area, "", {tip.at, {50, 50}}, "i", {.size = 30, .bold = true});
+    if (auto* image = info->getComponent<ui::Image>()) image->setColor(kButton);
     info->onClick().addListener([&tooltips, box] { tooltips.ShowTooltip(box); });
   }
 }

@@ -15,6 +15,10 @@
 #include "yahtzee_tooltip_manager.h"
 #include "yahtzee_world.h"
 #include "tolvi/prefs/store.h"
+#include "tolvi/testkit/temp_folder.h"
+
+#include <array>
+#include <filesystem>
 
 namespace Yahtzee::testing {
 namespace {
@@ -412,6 +416,63 @@ TEST_F(PlayTest, ATooltipClosesAfterItsTimeOrAtTheNextPress) {
   EXPECT_TRUE(tips.tooltipActive);
   EXPECT_NE(tips.currenttoolTipPanel, open);
   EXPECT_EQ(view::scaleOf(open), 0.0f);
+}
+
+TEST_F(PlayTest, AMidRoundCaptureShowsDiceButtonsAndSheetsWhereTheLayoutPutsThem) {
+  begin();
+  tap("Roll");
+  roll({6, 6, 2, 3, 1}, 2);
+  possibilities({"1", "2", "3", "0", "0", "12", "0", "0", "0", "0", "0", "0", "18"});
+  json opp = emptySheet();
+  opp["fives"] = "15";
+  world.receive("OPPONENT_SCORE", {{"opponent_Score", opp}});
+  world.run(0.6);
+  ASSERT_TRUE(tap("DiceHolder1/Dice1"));
+  ASSERT_TRUE(tap("sixes"));
+  world.run(0.4);
+  auto rect = [&](const std::string& what) { return *world.driver.state(std::string(kArea) + what)->screenRect; };
+  const auto screen = *world.driver.state("Yahtzee")->screenRect;
+  // Five dice in a row, left to right in table order, on the screen.
+  float last = screen.x - 1;
+  for (int i = 1; i <= 5; ++i) {
+    const auto d = rect("DiceHolder" + std::to_string(i) + "/Dice" + std::to_string(i));
+    EXPECT_GT(d.x, last) << i;
+    EXPECT_NEAR(d.y, rect("DiceHolder1/Dice1").y, 0.5f);
+    EXPECT_GE(d.x, screen.x);
+    EXPECT_LE(d.xMax(), screen.xMax());
+    last = d.x;
+  }
+  // After the first roll: the shrunk roll button left of the play button, both below the dice.
+  const auto rollRect = rect("Roll"), playRect = rect("Play"), die = rect("DiceHolder1/Dice1");
+  EXPECT_LT(rollRect.xMax(), playRect.x + 1);
+  EXPECT_LT(rollRect.y + rollRect.height, die.y);
+  EXPECT_NEAR(rollRect.width / screen.width, 535.0f / 1080, 0.01f);
+  EXPECT_LE(playRect.xMax(), screen.xMax() + 1);
+  // The own sheet's rows top to bottom in row order, left of the opponent's.
+  for (std::size_t i = 1; i < Yahtzee_Score_Sheet::kRows; ++i) {
+    EXPECT_LT(rect(Yahtzee_Score_Sheet::kCategories[i]).y, rect(Yahtzee_Score_Sheet::kCategories[i - 1]).y) << i;
+  }
+  EXPECT_LT(rect("chance").xMax(), rect("Opponent_chance").x);
+  EXPECT_GT(rect("chance").y, die.y);
+
+  // The capture: a held die's frame, the chosen row and the open row look apart, the roll button
+  // unlike the ground.
+  tolvi::testkit::TempFolder folder;
+  ASSERT_TRUE(world.driver.capturePng(folder.file("mid_round.png")));
+  EXPECT_GT(std::filesystem::file_size(folder.file("mid_round.png")), 1000u);
+  const auto shot = world.driver.capture();
+  ASSERT_GT(shot.width, 0);
+  const float pixels = static_cast<float>(shot.width) / screen.width;
+  auto colourAt = [&](const tolvi::ui::Rect& r, float dx = 0, float dy = 0) {
+    const int x = static_cast<int>((r.x - screen.x + r.width / 2 + dx) * pixels);
+    const int y = shot.height - 1 - static_cast<int>((r.y - screen.y + r.height / 2 + dy) * pixels);
+    const std::uint8_t* p = shot.pixel(x, y);
+    return std::array<int, 3>{p[0], p[1], p[2]};
+  };
+  const auto holder1 = rect("DiceHolder1"), holder2 = rect("DiceHolder2");
+  EXPECT_NE(colourAt(holder1, holder1.width / 2 - 6), colourAt(holder2, holder2.width / 2 - 6));
+  EXPECT_NE(colourAt(rect("sixes"), rect("sixes").width / 2 - 8), colourAt(rect("ones"), rect("ones").width / 2 - 8));
+  EXPECT_NE(colourAt(rollRect), colourAt(*world.driver.state("Yahtzee/Background")->screenRect, 0, -900));
 }
 
 TEST(YahtzeeTallScreens, TheBoardStretchesByTheAspectRatio) {

@@ -129,9 +129,9 @@ ArtSet yahtzeeSet(Fonts& fonts) {
   set.add("Dice_Unhighlight_Sprite", [] { return holdFrame(false); });
   set.add("Green_Dot_img", [] { return dot(palette::timerGreen); });
   set.add("Red_Dot_img", [] { return dot(palette::timerRed); });
-  set.addSliced("UnSelected_Sprite", [] { return row(520, 84, palette::navyLight); });
-  set.addSliced("Selected_Sprite", [] { return row(520, 84, palette::orange); });
-  set.addSliced("Locked_Sprite", [] { return row(520, 84, palette::greenDark); });
+  set.addSliced("UnSelected_Sprite", [] { return pill(440, 116, palette::navyLight, palette::navy); });
+  set.addSliced("Selected_Sprite", [] { return pill(440, 116, palette::orange, palette::goldLight); });
+  set.addSliced("Locked_Sprite", [] { return pill(440, 116, palette::greenDark, palette::green); });
   set.addSliced("Banner", [] { return pill(900, 120, palette::night.withAlpha(235), palette::gold); });
   set.addSliced("TooltipBG", [] { return pill(520, 90, palette::night.withAlpha(235), palette::gold); });
   set.add("BonusRing", bonusRing);
