@@ -1,5 +1,5 @@
 // The play's two costs: one CHECK_SCORE text decoded into its eighteen-key sheet record, and a
-// headless frame of the table (layout and draw list included) with the five dice rolling and the
+// headless frame of the table (layout and draw order included) with the five dice rolling and the
 // upper bonus counting up. The
 // scene opens no connection (it starts without a network; the roll requests are logged and lost),
 // stderr printing is off as in the player.
@@ -57,7 +57,7 @@ struct Scene {
   tolvi::core::Engine engine;
   tolvi::testkit::WorldScope scope{engine};
   tolvi::tween::TweenManager tweens{engine};
-  // The UI system lays the canvas out and builds its draw list every frame, as headless play does.
+  // The UI system lays the canvas out and orders its drawing every frame, as headless play does.
   tolvi::ui::UiSystem ui{engine, tolvi::ui::Orientation::Portrait};
 };
 

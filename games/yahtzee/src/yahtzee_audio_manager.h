@@ -1,10 +1,16 @@
 #pragma once
-// The sound component as the screens use it: the background music, the warning source and the
-// effects source's clips. It keeps what plays; the sources and clips are the scene's.
+// The sound component: the effects source (one clip at a time, a new one cuts the one playing),
+// the background music and the warning of the match's last seconds. It also keeps the names of
+// the clips played last; the sources and clips are the scene's.
 
 #include <deque>
+#include <map>
+#include <memory>
 #include <string>
 
+#include "tolvi/audio/clip.h"
+#include "tolvi/audio/source.h"
+#include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 
 namespace Yahtzee {
@@ -14,6 +20,10 @@ class Yahtzee_AudioManager
  public:
   static constexpr std::size_t kKeptClips = 64;
   static Yahtzee_AudioManager* instance() { return current(); }
+
+  tolvi::core::Ref<tolvi::audio::AudioSource> audioSource, BG_audioSource, WarnTime_audioSource;
+  // The effects by name (`DiceRollSound` ...); a name without a clip plays nothing.
+  std::map<std::string, std::shared_ptr<const tolvi::audio::AudioClip>> clips;
 
   void Audio_Play(const std::string& clip);
   void PlayMusic(bool on);

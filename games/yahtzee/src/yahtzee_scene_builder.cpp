@@ -15,6 +15,7 @@
 #include "yahtzee_socket_event_recevier.h"
 #include "yahtzee_socket_handler.h"
 #include "yahtzee_ui_manager.h"
+#include "tolvi/audio/source.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
@@ -244,7 +245,20 @@ void buildYahtzeeScene(core::SceneContext& context, const YahtzeeSceneOptions& o
     entry->writeToFile = settings.writeLogToFile.value_or(true);
   }
   auto* audio = managers->addComponent<Yahtzee_AudioManager>();
-  (void)audio;
+  {
+    const char* names[3] = {"Effects", "Music", "Warning"};
+    core::Ref<tolvi::audio::AudioSource>* sources[3] = {&audio->audioSource, &audio->BG_audioSource,
+                                                        &audio->WarnTime_audioSource};
+    for (int i = 0; i < 3; ++i) *sources[i] = core::Object::create(names[i], managers)->addComponent<tolvi::audio::AudioSource>();
+    audio->BG_audioSource->setClip(art->clip("BackgroundSound"));
+    audio->BG_audioSource->setLoop(true);
+    audio->WarnTime_audioSource->setClip(art->clip("Warning_Timer_Sound"));
+    audio->WarnTime_audioSource->setLoop(true);
+    for (const char* clip : {"DiceRollSound", "YatzhySound", "ButtonClick", "Check_Score_Sound", "BonusSound",
+                             "Playerjoined_Sound", "Panel_On", "WinSound", "Loosersound"}) {
+      audio->clips[clip] = art->clip(clip);
+    }
+  }
   auto* screens = managers->addComponent<Yahtzee_UIManager>();
   auto* manager = managers->addComponent<Yahtzee_GameManager>();
   manager->isGameRunOnSDK = connection->isGameRunOnSDK;

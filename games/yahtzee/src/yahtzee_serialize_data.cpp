@@ -62,14 +62,14 @@ void music(bool on) {
   if (auto* a = audio()) a->PlayMusic(on);
 }
 
-// The text pulses to 1.7 over 0.1 s, then shows `after` and returns to 1 over 0.2 s.
-void pulseTo(tolvi::ui::Text* text, std::string after) {
+// The text pulses to 1.7 over 0.1 s, then shows `after` and returns to 1 over `back` seconds.
+void pulseTo(tolvi::ui::Text* text, std::string after, double back = 0.2) {
   if (text == nullptr) return;
   core::Ref<tolvi::ui::Text> held(text);
-  scaleOver(&text->object(), 1.7f, 0.1, [held, after = std::move(after)] {
+  scaleOver(&text->object(), 1.7f, 0.1, [held, after = std::move(after), back] {
     if (!held) return;
     held->setText(after, true);
-    scaleOver(&held->object(), 1, 0.2);
+    scaleOver(&held->object(), 1, back);
   });
 }
 
@@ -428,7 +428,7 @@ void Yahtzee_Serialize_Data::Serialize_Opponent_Score(std::string_view text) {
   if (!parse("OPPONENT_SCORE", text, sheet) || !sheet.opponent_Score) return;
   opponentScoreSerialize = std::move(sheet);
   const OpponentScore& score = *opponentScoreSerialize.opponent_Score;
-  if (uiManager != nullptr) pulseTo(uiManager->Opponent_Score, score.total.str());
+  if (uiManager != nullptr) pulseTo(uiManager->Opponent_Score, score.total.str(), 0.1);
   play().Opponent_Score_Initialize(score);
   if (rollDieSerialize.remainingTurn == 3) {
     play().RollTurn(0);

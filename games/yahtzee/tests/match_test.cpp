@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "scripted_server.h"
 #include "yahtzee_catogery_manager.h"
 #include "yahtzee_dice_animator.h"
@@ -165,6 +167,80 @@ TEST(YahtzeeMatchRejoin, AFocusTripMidRoundRestoresTheHeldDiceAndTheSheet) {
   ASSERT_TRUE(player.roll());
   EXPECT_EQ(server.count("refused"), 0u);
 }
+
+struct RejoinCase {
+  const char* what;
+  int rounds;  // scored before the trip
+  int rolls;   // made in the next round before the trip
+};
+
+class RejoinVariantTest : public ::testing::TestWithParam<RejoinCase> {};
+
+TEST_P(RejoinVariantTest, TheRejoinRestoresTheRoundAsTheServerHasIt) {
+  const RejoinCase c = GetParam();
+  // The bot plays too slowly to finish, so a finished own sheet waits for the opponent.
+  ScriptedServer server({"--set", "countdownSeconds=1", "--timer", "botRound=600000"});
+  ASSERT_TRUE(server.started());
+  server.command({{"cmd", "hold"}, {"timer", "match"}});
+  YahtzeeWorld world(server.port());
+  world.load();
+  MatchPlayer player(world, server);
+  for (int round = 1; round <= c.rounds; ++round) ASSERT_TRUE(player.playRound(round * 2)) << round;
+  for (int roll = 0; roll < c.rolls; ++roll) {
+    ASSERT_TRUE(player.rollable());
+    ASSERT_TRUE(player.roll());
+  }
+  world.engine.focus(false);
+  world.frame();
+  ASSERT_TRUE(server.waitForCount(world, "disconnect", "", 1));
+  world.engine.focus(true);
+  ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
+  ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "USER_GAME_REJOINED") == 1 && !world.builder().Rejoined; }));
+  world.run(0.5);
+  auto& board = player.board();
+  // The counter: one red dot a roll, from dot 2 down.
+  for (int dot = 0; dot < 3; ++dot) {
+    const bool red = c.rounds < 13 && dot >= 3 - c.rolls;
+    EXPECT_EQ(board.Rolldie_Counter_img[static_cast<std::size_t>(dot)]->sprite(), red ? board.Red_Dot_img : board.Green_Dot_img)
+        << dot;
+  }
+  std::size_t locked = 0;
+  for (auto* row : player.sheet().ScoreTxt) locked += row->isLocked;
+  EXPECT_EQ(locked, static_cast<std::size_t>(c.rounds));
+  // The blocker is down by the rejoin's end or, at the latest, 3 s after the connect.
+  EXPECT_TRUE(world.waitFor([&] { return !world.screens().blockerShown(); }));
+  if (c.rounds == 13) {
+    EXPECT_EQ(view::scaleOf(&board.roll_button->object()), 0.0f);
+    EXPECT_EQ(view::scaleOf(world.screens().WaitingForOpponent_Game), 1.0f);
+    return;
+  }
+  // Rolls left: the button is back; none left: it stays off, and a row can still be played.
+  EXPECT_EQ(board.roll_button->interactable(), c.rolls < 3);
+  EXPECT_EQ(board.Dice[0]->button->interactable(), c.rolls > 0);
+  if (c.rolls == 0) {
+    ASSERT_TRUE(player.rollable());
+    ASSERT_TRUE(player.roll());
+  }
+  const std::string row = player.bestRow();
+  ASSERT_FALSE(row.empty());
+  ASSERT_TRUE(player.tap(row));
+  const std::size_t scored = server.count("sent", "CHECK_SCORE");
+  ASSERT_TRUE(player.tap("Play"));
+  ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "CHECK_SCORE") > scored; }));
+  EXPECT_EQ(server.count("refused"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trips, RejoinVariantTest,
+                         ::testing::Values(RejoinCase{"at a round's start", 1, 0}, RejoinCase{"after two rolls", 1, 2},
+                                           RejoinCase{"with no roll left", 1, 3},
+                                           RejoinCase{"after the thirteenth round", 13, 0}),
+                         [](const ::testing::TestParamInfo<RejoinCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c != '\0'; ++c) {
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           }
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace Yahtzee::testing

@@ -187,6 +187,14 @@ TEST_F(PlayTest, BadRollRecordsAreLoggedAndSkipped) {
     EXPECT_TRUE((world.log.count(tolvi::core::LogLevel::Error) > 0));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(die(i).diceValue, 3);
   }
+  // A possibility list of five entries fills no row.
+  tap("Roll");
+  roll({3, 3, 3, 3, 3}, 1);
+  possibilities({"1", "2", "3", "4", "5"});
+  world.log.clear();
+  world.run(0.5);
+  EXPECT_TRUE(world.log.contains("5 scores for thirteen rows: skipped"));
+  EXPECT_EQ(rowText(0), "");
 }
 
 TEST_F(PlayTest, PlayingARowSendsItsScoreCollectsTheDiceAndTheReplyLocksIt) {
