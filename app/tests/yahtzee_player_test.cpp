@@ -107,8 +107,12 @@ bool stepUntilServerSees(testing::PlayerChild& player, testkit::NodeServer& serv
 
 // Steps until the object's screen rect starts right of `x` (the play button leaves for its
 // resting place off the screen once the client has the server's sheet).
-bool stepUntilRightOf(testing::PlayerChild& player, const std::string& path, float x, int slices, int& marker) {
+bool stepUntilRightOf(testing::PlayerChild& player, testkit::NodeServer& server, const std::string& path, float x,
+                      int slices, int& marker) {
   for (int i = 0; i < slices; ++i) {
+    // The sheet travels on real time: a slice also gives the network 10 ms (the server's output
+    // is waited on, nothing of it is expected).
+    server.waitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(10));
     const std::size_t from = player.out().size();
     const std::string name = "Place" + std::to_string(marker++);
     player.write("step 2\nstate " + path + "\nfind " + name + "\n");
@@ -171,7 +175,7 @@ TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
     // The next round is rolled once the client has the server's sheet: a roll before it would
     // see its possibilities cleared by the sheet's own reset.
     if (round < 13) {
-      ASSERT_TRUE(stepUntilRightOf(player, area + "Play", 1080, 1000, marker));
+      ASSERT_TRUE(stepUntilRightOf(player, server, area + "Play", 1080, 1000, marker));
     }
   }
   ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"WINNER")", std::chrono::seconds(30)));

@@ -153,7 +153,9 @@ TEST(YahtzeeMatchRejoin, AFocusTripMidRoundRestoresTheHeldDiceAndTheSheet) {
   ASSERT_TRUE(server.waitForCount(world, "disconnect", "", 1));
   world.engine.focus(true);
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
-  ASSERT_TRUE(world.waitFor([&] { return !world.builder().Rejoined && server.count("sent", "USER_GAME_REJOINED") == 1; }));
+  ASSERT_TRUE(world.waitFor([&] {
+    return world.log.contains("Rejoined Player Values Initializing started") && !world.builder().Rejoined;
+  }));
   world.run(0.3);
   // The rejoin's dice: the held die is held again with its value, the rolled ones as the server has them.
   EXPECT_TRUE(player.board().Dice[1]->isSelected);
@@ -195,7 +197,10 @@ TEST_P(RejoinVariantTest, TheRejoinRestoresTheRoundAsTheServerHasIt) {
   ASSERT_TRUE(server.waitForCount(world, "disconnect", "", 1));
   world.engine.focus(true);
   ASSERT_TRUE(server.waitForCount(world, "request", "SIGNUP", 2));
-  ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "USER_GAME_REJOINED") == 1 && !world.builder().Rejoined; }));
+  // The client's own rejoin seen and ended (the flag is clear before the rejoin's answer too).
+  ASSERT_TRUE(world.waitFor([&] {
+    return world.log.contains("Rejoined Player Values Initializing started") && !world.builder().Rejoined;
+  }));
   world.run(0.5);
   auto& board = player.board();
   // The counter: one red dot a roll, from dot 2 down.
