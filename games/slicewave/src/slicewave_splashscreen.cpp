@@ -1,0 +1,25 @@
+#include "slicewave_splashscreen.h"
+
+#include "slicewave_ui_manager.h"
+#include "tolvi/core/format.h"
+#include "tolvi/tween/value_tweens.h"
+#include "tolvi/ui/tweens.h"
+
+namespace Slicewave {
+
+namespace tween = tolvi::tween;
+
+void Splashscreen::onStart() {
+  if (slider != nullptr) tolvi::ui::tweenValue(*slider, 1, duration).setEase(tween::Ease::InOutCirc);
+  tolvi::core::Ref<tolvi::ui::Text> text = percentageText;
+  tween::value<float>(0, 1, duration,
+                      [text](float share) {
+                        if (text) text->setText(tolvi::core::formatFixed(share * 100.0, 0) + "%");
+                      })
+      .setEase(tween::Ease::Linear)
+      .onComplete([] {
+        if (auto* screens = UIManager::instance()) screens->OnlyOnePanelOn(GamePanels::MatchcMaking);
+      });
+}
+
+}  // namespace Slicewave
