@@ -1,9 +1,11 @@
-// tolvi-player playing Yahtzee against the scripted server over long polling: the sign-up, a
-// search that finds no opponent, and the failed search's back-to-lobby button, tapped through
-// the control channel; the module ends in the host quit, whose result the player reports.
+// tolvi-player playing Yahtzee against the scripted server over long polling, tapped through the
+// control channel: a search that finds no opponent and its back-to-lobby button, and a whole
+// match of thirteen rounds to the result and back to lobby; the module ends in the host quit,
+// whose result the player reports.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -80,6 +82,110 @@ TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"MATCH_NOT_FOUND")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"LEAVE_TABLE")"), 0u);
   EXPECT_NE(server.countLines(R"("transport":"polling")"), 0u);
+  EXPECT_EQ(player.err().find("sample-yahtzee-token-for-the-local-demo"), std::string::npos);
+}
+
+// Steps in small slices until the server has printed `n` lines with `fragment`, waiting a little
+// real time for its output after each slice: the polling requests travel on real time while the
+// player steps its frames on its own.
+bool stepUntilServerSees(testing::PlayerChild& player, testkit::NodeServer& server, const std::string& fragment,
+                         std::size_t n, int slices, int& marker) {
+  auto seen = [&](std::chrono::milliseconds limit) {
+    std::size_t k = 0;
+    return server
+        .waitForLine([&](const std::string& line) { return line.find(fragment) != std::string::npos && ++k >= n; }, limit)
+        .has_value();
+  };
+  for (int i = 0; i < slices; ++i) {
+    if (seen(std::chrono::milliseconds(30))) return true;
+    const std::string name = "Wait" + std::to_string(marker++);
+    player.write("step 10\nfind " + name + "\n");
+    if (!player.readOutUntil("no object " + name + "\n")) return false;
+  }
+  return seen(std::chrono::milliseconds(0));
+}
+
+// Steps until the object's screen rect starts right of `x` (the play button leaves for its
+// resting place off the screen once the client has the server's sheet).
+bool stepUntilRightOf(testing::PlayerChild& player, testkit::NodeServer& server, const std::string& path, float x,
+                      int slices, int& marker) {
+  for (int i = 0; i < slices; ++i) {
+    // The sheet travels on real time: a slice also gives the network 10 ms (the server's output
+    // is waited on, nothing of it is expected).
+    server.waitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(10));
+    const std::size_t from = player.out().size();
+    const std::string name = "Place" + std::to_string(marker++);
+    player.write("step 2\nstate " + path + "\nfind " + name + "\n");
+    if (!player.readOutUntil("no object " + name + "\n")) return false;
+    const std::string answer = player.out().substr(from);
+    const std::size_t at = answer.find("\"screenRect\":[");
+    if (at != std::string::npos && std::stof(answer.substr(at + 14)) > x) return true;
+  }
+  return false;
+}
+
+TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
+  testkit::NodeServer server("yahtzee/server.js", {"--pace", "fast", "--set", "countdownSeconds=1", "--timer",
+                                                   "botRound=300,pingInterval=300,pingTimeout=120000"});
+  ASSERT_TRUE(server.started());
+  server.send(R"({"cmd":"hold","timer":"match"})");
+  ASSERT_TRUE(server.waitForLine(R"("ok":true,"cmd":"hold")"));
+  testkit::TempFolder folder;
+  testing::PlayerChild player = startPlayer(server, folder);
+  ASSERT_TRUE(player.started());
+  ASSERT_TRUE(stepUntilFound(player, "Yahtzee/GameBoard/PlayArea/Roll", 2000)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(server.waitForLine(R"("name":"GAME_START_COUNT_DOWN")", std::chrono::seconds(30)));
+  const std::string area = "Yahtzee/GameBoard/PlayArea/";
+  constexpr std::array<const char*, 13> kRows = {"ones", "twos", "threes", "fours", "fives", "sixes", "threeOfAKind",
+                                                 "fourOfAKind", "fullHouse", "smallStraight", "largeStraight",
+                                                 "yahtzee", "chance"};
+  int marker = 0;
+  for (std::size_t round = 1; round <= 13; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // The roll button comes back after the last round's collection: tap until the server has the roll.
+    bool rolled = false;
+    for (int i = 0; i < 100 && !rolled; ++i) {
+      player.write("tap " + area + "Roll\n");
+      rolled = stepUntilServerSees(player, server, R"("event":"request","name":"ROLL_DIE")", round, 3, marker);
+    }
+    ASSERT_TRUE(rolled);
+    ASSERT_TRUE(stepUntilServerSees(player, server, R"("event":"sent","name":"POSSIBILITIES_EVENT")", round, 50, marker));
+    // The round's row (one a round, in order) once the client shows its possibility.
+    const std::string row = kRows[round - 1];
+    bool shown = false;
+    for (int i = 0; i < 200 && !shown; ++i) {
+      const std::size_t from = player.out().size();
+      const std::string name = "Shown" + std::to_string(marker++);
+      player.write("step 5\nstate " + area + row + "/Text\nfind " + name + "\n");
+      ASSERT_TRUE(player.readOutUntil("no object " + name + "\n"));
+      const std::string answer = player.out().substr(from);
+      shown = answer.find("\"text\":\"\"") == std::string::npos;
+    }
+    ASSERT_TRUE(shown);
+    // Play, past the Yahtzee alert should five of a kind come.
+    player.write("tap " + area + row + "\nstep 2\ntap " + area + "Play\nstep 5\ntap " + area +
+                 "YahtzeeAlert/Ok\nstep 2\ntap " + area + "Play\n");
+    ASSERT_TRUE(stepUntilServerSees(player, server, R"("event":"request","name":"CHECK_SCORE")", round, 60, marker))
+        << [&] {
+             const std::size_t from = player.out().size();
+             player.write("state " + area + row + "\nstate " + area + row + "/Text\nstate " + area + "Play\nstate " + area + "YahtzeeAlert\nfind DumpY\n");
+             player.readOutUntil("no object DumpY\n");
+             return player.out().substr(from);
+           }();
+    // The next round is rolled once the client has the server's sheet: a roll before it would
+    // see its possibilities cleared by the sheet's own reset.
+    if (round < 13) {
+      ASSERT_TRUE(stepUntilRightOf(player, server, area + "Play", 1080, 1000, marker));
+    }
+  }
+  ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"WINNER")", std::chrono::seconds(30)));
+  ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/Result/BackToLobby", 600))
+      << player.out().substr(player.out().size() > 3000 ? player.out().size() - 3000 : 0);
+  const std::string out = player.out();
+  EXPECT_EQ(out.substr(out.find("{\"resultCode\"")), std::string(testing::kGameEndResult) + "\n");
+  EXPECT_EQ(player.wait(), 0);
+  EXPECT_EQ(server.countLines(R"("event":"refused")"), 0u);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"CHECK_SCORE")"), 13u);
   EXPECT_EQ(player.err().find("sample-yahtzee-token-for-the-local-demo"), std::string::npos);
 }
 

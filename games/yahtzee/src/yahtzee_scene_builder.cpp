@@ -8,12 +8,14 @@
 #include "yahtzee_internet_status.h"
 #include "yahtzee_loading.h"
 #include "yahtzee_log_saver.h"
+#include "yahtzee_play_scene.h"
 #include "yahtzee_scene_settings.h"
 #include "yahtzee_serialize_data.h"
 #include "yahtzee_socket_event_manager.h"
 #include "yahtzee_socket_event_recevier.h"
 #include "yahtzee_socket_handler.h"
 #include "yahtzee_ui_manager.h"
+#include "tolvi/audio/source.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
@@ -61,10 +63,11 @@ ui::Button* button(Parts& p, const std::string& name, core::Object* parent, cons
 // A popup: the object, its box as its first child, hidden (scale 0).
 core::Object* popup(Parts& p, const std::string& name) {
   core::Object* o = TolviSDK::filler(name, p.root);
-  TolviSDK::backdrop(p.art, o, "", 0.6f);
+  // The dimmed ground is the popup's own picture, so the box (its first child) is drawn above
+  // it and takes the taps.
+  TolviSDK::picture(p.art, o, "", core::Color{0, 0, 0, 0.6f}, true);
   core::Object* box = TolviSDK::node("Box", o, {{0, 0}, {900, 700}});
   TolviSDK::picture(p.art, box, "", kPanel, true);
-  box->setSiblingIndex(0);
   o->transform().setLocalScale({0, 0, 0});
   return o;
 }
@@ -79,15 +82,18 @@ void buildBoard(Parts& p, Yahtzee_UIManager& s, Yahtzee_GameManager& manager) {
   s.Entry_fee_txt = text(p, "EntryFee", board, "", {{0, 680}, {400, 50}});
   manager.gamePlay_Time_txt = text(p, "Clock", board, "05:00", {{0, 820}, {200, 60}});
   manager.LiveTime_txt = text(p, "LiveTime", board, "", {{400, 920}, {240, 40}}, 24);
-  core::Object* countdown = TolviSDK::node("GameStartTimer", board, {{0, 0}, {600, 400}});
-  TolviSDK::picture(p.art, countdown, "", kPanel);
+  // The countdown covers the board and takes its taps: a roll before the match begins would be
+  // refused by the server and leave the round without an answer.
+  core::Object* countdown = TolviSDK::filler("GameStartTimer", board);
+  TolviSDK::picture(p.art, countdown, "", core::Color{0, 0, 0, 0.5f}, true);
+  TolviSDK::picture(p.art, "Box", countdown, "", {{0, 0}, {600, 400}}, kPanel);
   s.Game_Start_Timer_Panel = countdown;
   s.Game_Start_Time = text(p, "Time", countdown, "", {{0, 0}, {300, 200}}, 120);
   core::Object* waiting = TolviSDK::node("WaitingForOpponent", board, {{0, -300}, {1000, 80}});
   text(p, "Text", waiting, "", {{0, 0}, {1000, 80}});
   waiting->transform().setLocalScale({0, 0, 0});
   s.WaitingForOpponent_Game = waiting;
-  s.Tap_roll_txt = &text(p, "TapRoll", board, "Tap roll to start", {{0, -700}, {600, 50}})->object();
+  s.Tap_roll_txt = &text(p, "TapRoll", board, "Tap roll to start", {{0, -880}, {600, 50}})->object();
   auto* settings = button(p, "Settings", board, "Settings", {{-420, 920}, {180, 60}}, [&s] { s.Setting_Panel(true); });
   (void)settings;
   button(p, "Leave", board, "Leave", {{420, 850}, {180, 60}}, [&s] { s.Leave_Panel(true); });
@@ -239,7 +245,20 @@ void buildYahtzeeScene(core::SceneContext& context, const YahtzeeSceneOptions& o
     entry->writeToFile = settings.writeLogToFile.value_or(true);
   }
   auto* audio = managers->addComponent<Yahtzee_AudioManager>();
-  (void)audio;
+  {
+    const char* names[3] = {"Effects", "Music", "Warning"};
+    core::Ref<tolvi::audio::AudioSource>* sources[3] = {&audio->audioSource, &audio->BG_audioSource,
+                                                        &audio->WarnTime_audioSource};
+    for (int i = 0; i < 3; ++i) *sources[i] = core::Object::create(names[i], managers)->addComponent<tolvi::audio::AudioSource>();
+    audio->BG_audioSource->setClip(art->clip("BackgroundSound"));
+    audio->BG_audioSource->setLoop(true);
+    audio->WarnTime_audioSource->setClip(art->clip("Warning_Timer_Sound"));
+    audio->WarnTime_audioSource->setLoop(true);
+    for (const char* clip : {"DiceRollSound", "YatzhySound", "ButtonClick", "Check_Score_Sound", "BonusSound",
+                             "Playerjoined_Sound", "Panel_On", "WinSound", "Loosersound"}) {
+      audio->clips[clip] = art->clip(clip);
+    }
+  }
   auto* screens = managers->addComponent<Yahtzee_UIManager>();
   auto* manager = managers->addComponent<Yahtzee_GameManager>();
   manager->isGameRunOnSDK = connection->isGameRunOnSDK;
@@ -271,6 +290,9 @@ void buildYahtzeeScene(core::SceneContext& context, const YahtzeeSceneOptions& o
   buildResult(parts, *screens, *manager);
   buildLoading(parts, *loading);
   buildPopups(parts, *screens, *manager);
+  data->ownedPlay = buildPlayArea(*art, screens->panel(Yahtzee_UIManager::kBoardPanel), managers,
+                                  screens->SettingPopup != nullptr ? screens->SettingPopup->child(0) : nullptr, *screens);
+  if (data->playSide == nullptr) data->playSide = data->ownedPlay.get();
 }
 
 void registerYahtzeeScene(core::SceneManager& scenes) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "yahtzee_audio_manager.h"
+#include "yahtzee_dice_board.h"
 #include "yahtzee_game_manager.h"
 #include "yahtzee_loading.h"
 #include "yahtzee_socket_event_manager.h"
@@ -61,14 +62,14 @@ void music(bool on) {
   if (auto* a = audio()) a->PlayMusic(on);
 }
 
-// The text pulses to 1.7 over 0.1 s, then shows `after` and returns to 1 over 0.2 s.
-void pulseTo(tolvi::ui::Text* text, std::string after) {
+// The text pulses to 1.7 over 0.1 s, then shows `after` and returns to 1 over `back` seconds.
+void pulseTo(tolvi::ui::Text* text, std::string after, double back = 0.2) {
   if (text == nullptr) return;
   core::Ref<tolvi::ui::Text> held(text);
-  scaleOver(&text->object(), 1.7f, 0.1, [held, after = std::move(after)] {
+  scaleOver(&text->object(), 1.7f, 0.1, [held, after = std::move(after), back] {
     if (!held) return;
     held->setText(after, true);
-    scaleOver(&held->object(), 1, 0.2);
+    scaleOver(&held->object(), 1, back);
   });
 }
 
@@ -356,7 +357,22 @@ void Yahtzee_Serialize_Data::SerializeDeafult_Dice(std::string_view text) {
 void Yahtzee_Serialize_Data::Serialize_Roll_Die(std::string_view text) {
   RollDie_Serialize::Data roll;
   if (!parse("ROLL_DIE", text, roll)) return;
+  // Outside values would index the faces and the counter dots: the record is skipped whole.
+  if (roll.remainingTurn < 0 || roll.remainingTurn > 3) {
+    core::logError("Yahtzee_Serialize_Data || ROLL_DIE || remainingTurn " + std::to_string(roll.remainingTurn) +
+                   " is not 0 to 3: skipped");
+    return;
+  }
+  for (const auto* list : {&roll.DICES, &roll.user_selected}) {
+    for (int v : *list) {
+      if (v < 1 || v > 6) {
+        core::logError("Yahtzee_Serialize_Data || ROLL_DIE || die value " + std::to_string(v) + " is not 1 to 6: skipped");
+        return;
+      }
+    }
+  }
   rollDieSerialize = std::move(roll);
+  if (auto* board = Yahtzee_Dice_Board::instance()) board->rollCount = rollDieSerialize.remainingTurn;
   if (rejoined()) {
     play().Assign_DiceValue_Rejoin(rollDieSerialize);
   } else {
@@ -412,7 +428,7 @@ void Yahtzee_Serialize_Data::Serialize_Opponent_Score(std::string_view text) {
   if (!parse("OPPONENT_SCORE", text, sheet) || !sheet.opponent_Score) return;
   opponentScoreSerialize = std::move(sheet);
   const OpponentScore& score = *opponentScoreSerialize.opponent_Score;
-  if (uiManager != nullptr) pulseTo(uiManager->Opponent_Score, score.total.str());
+  if (uiManager != nullptr) pulseTo(uiManager->Opponent_Score, score.total.str(), 0.1);
   play().Opponent_Score_Initialize(score);
   if (rollDieSerialize.remainingTurn == 3) {
     play().RollTurn(0);

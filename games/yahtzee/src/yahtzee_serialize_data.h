@@ -11,6 +11,7 @@
 // - `DisplayTime` shows the whole seconds (75 shows as 75).
 // - The result finds each side's amount by its user id; the crown goes to the winner's side.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class Yahtzee_Serialize_Data
   Yahtzee_UIManager* uiManager = nullptr;
   Yahtzee_GameManager* gameManager = nullptr;
   YahtzeePlay* playSide = nullptr;
+  // The scene's own play side (the dice, sheets and bonus); tests may stand another in.
+  std::unique_ptr<YahtzeePlay> ownedPlay;
   YahtzeePlay& play() const { return playSide != nullptr ? *playSide : YahtzeePlay::none(); }
 
   std::string playerId;

@@ -53,6 +53,11 @@ void Yahtzee_UIManager::waitingLoaderStep() {
     return;
   }
   if (listedPlayers() > 1) return;
+  // A failed search ends the ring, even with search time left: it would cycle over the failure.
+  if (isMatchnotFound) {
+    scaleNow(Timer, 0);
+    return;
+  }
   scaleNow(Timer, 1);
   if (Timer != nullptr) scaleNow(Timer->child(0), 1);
   if (auto* ring = Timer != nullptr ? Timer->getComponent<tolvi::ui::Image>() : nullptr) {
@@ -60,8 +65,8 @@ void Yahtzee_UIManager::waitingLoaderStep() {
     core::Ref<tolvi::ui::Image> held(ring);
     tolvi::tween::value<float>(1.0f, 0.0f, 0.5, [held](float v) {
       if (held) held->setFillAmount(v);
-    }).onComplete([held, timer = Timer] {
-      if (!held) return;
+    }).onComplete([held, timer = Timer, self = this, watch = watch()] {
+      if (!held || !watch.alive() || self->isMatchnotFound) return;
       timer->transform().setLocalScale({1, -1, 1});
       tolvi::tween::value<float>(0.0f, 1.0f, 0.5, [held](float v) {
         if (held) held->setFillAmount(v);

@@ -67,6 +67,7 @@ class Yahtzee_UIManager : public tolvi::core::SingleComponent<Yahtzee_UIManager,
 
   // ---- state ----
   bool isMatchnotFound = false;
+  bool isVibrate = true;  // stored only: nothing vibrates
   double WaitingTimer = 0;
   double GamestartTimer = 0;
   tolvi::core::RoutineHandle opponentProfileAnim, opponentProfileNameAnim;

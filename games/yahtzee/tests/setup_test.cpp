@@ -240,6 +240,24 @@ TEST_F(SetUpTest, AFailedSearchOffersTryAgainWhichSignsUpOnTheSameConnection) {
   EXPECT_TRUE(world.log.contains(R"("EVENT":"SIGNUP")"));
 }
 
+// The failed search may come in the set-up's first frames, before the sign-up's own button
+// reset has ended: the buttons still end shown.
+TEST_F(SetUpTest, AFailedSearchRightAfterTheSignUpStillShowsItsButtons) {
+  for (const double gap : {0.0, 0.02, 0.5}) {
+    signUp();
+    seat(1);
+    world.receive("WAITING_PLAYER_TIMER", {{"timer", 30}, {"message", "wait"}});
+    if (gap > 0) world.run(gap);
+    world.receive("MATCH_NOT_FOUND", {{"alert", "none"}});
+    world.run(1.5);
+    auto& s = world.screens();
+    EXPECT_EQ(view::scaleOf(s.Timer), 0.0f) << gap;
+    EXPECT_EQ(view::scaleOf(&s.Backtolobby_Btn->object()), 1.0f) << gap;
+    EXPECT_EQ(view::scaleOf(&s.tryAgain_Btn->object()), 1.0f) << gap;
+    EXPECT_EQ(world.scale(Yahtzee_UIManager::kMatchMakingPanel), 1.0f) << gap;
+  }
+}
+
 TEST_F(SetUpTest, BackToLobbyQuitsToTheHostAndSendsNothing) {
   signUp();
   world.receive("MATCH_NOT_FOUND", {{"alert", "none"}});
