@@ -193,6 +193,19 @@ void Poker_TableView::buildPanels(core::Object* root) {
     v.popupButtons[static_cast<std::size_t>(i)] = b;
   }
   shown(v.popup, false);
+  const auto grows = [](core::Object* object, double in, tween::Ease inEase, double out, tween::Ease outEase) {
+    views::PanelView view;
+    view.object = object;
+    view.motion = Motion::Grow;
+    view.inTime = in;
+    view.inEase = inEase;
+    view.outTime = out;
+    view.outEase = outEase;
+    return view;
+  };
+  v.topToastView = grows(v.topToast, 0.3, tween::Ease::OutBack, 0, tween::Ease::Linear);
+  v.centerToastView = grows(v.centerToast, 0.4, tween::Ease::OutElastic, 0, tween::Ease::Linear);
+  v.dialog = grows(&box->object(), 0.5, tween::Ease::OutBack, 0.25, tween::Ease::InBack);
 
   // The preloader over everything.
   v.preloader = &TolviSDK::backdrop(art, root, "Backdrop", 0.7f, true)->object();
@@ -223,8 +236,14 @@ void Poker_TableView::syncPanel(views::PanelView& view, bool on) {
     if (!on && object != nullptr) object->setActive(false);
   };
   if (view.motion == Motion::Grow) {
+    if (!on && view.outTime <= 0) {
+      shown(object, false);
+      return;
+    }
     if (on) object->transform().setLocalScale({0, 0, 0});
-    view.tween = tween::scale(object->transform(), on ? 1.0f : 0.0f, time).onComplete(done);
+    view.tween = tween::scale(object->transform(), on ? 1.0f : 0.0f, on ? view.inTime : view.outTime)
+                     .setEase(on ? view.inEase : view.outEase)
+                     .onComplete(done);
     return;
   }
   if (on) rect->setAnchoredX(away);
@@ -262,11 +281,14 @@ void Poker_TableView::syncFurniture() {
   if (v.switchTable->interactable() != t.switchTableInteractable) v.switchTable->setInteractable(t.switchTableInteractable);
   v.network->setColor(t.networkColour.empty() ? core::Color::white() : core::parseHtmlColor(t.networkColour).value_or(core::Color::white()));
 
-  shown(v.topToast, t.topToastShown);
+  syncPanel(v.topToastView, t.topToastShown);
   if (t.topToastShown) text(v.topToastText, t.topToast, true);
-  shown(v.centerToast, t.centerToastShown);
+  syncPanel(v.centerToastView, t.centerToastShown);
   if (t.centerToastShown) text(v.centerToastText, t.centerToast, true);
-  shown(v.popup, t.commonPopupShown);
+  // The dialog's ground shows with it; the box grows in and shrinks out.
+  if (t.commonPopupShown) shown(v.popup, true);
+  syncPanel(v.dialog, t.commonPopupShown);
+  if (!t.commonPopupShown && !v.dialog.object->activeSelf()) shown(v.popup, false);
   if (t.commonPopupShown) {
     text(v.popupTitle, t.commonPopupTitle, true);
     text(v.popupMessage, t.commonPopupMessage, true);

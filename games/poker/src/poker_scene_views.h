@@ -24,6 +24,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/shell/scene_parts.h"
+#include "tolvi/tween/ease.h"
 #include "tolvi/tween/tween.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
@@ -85,6 +86,9 @@ struct PanelView {
   enum class Motion { Appear, SlideRight, SlideLeft, Grow };
   tolvi::core::Object* object = nullptr;
   Motion motion = Motion::Appear;
+  // Grow: the scale tweens in and out (an out time of 0 hides at once).
+  double inTime = 0.5, outTime = 0.5;
+  tolvi::tween::Ease inEase = tolvi::tween::Ease::OutQuad, outEase = tolvi::tween::Ease::OutQuad;
   bool shown = false;
   tolvi::tween::TweenHandle tween;
 };
@@ -113,6 +117,7 @@ struct FurnitureView {
   std::array<tolvi::ui::Button*, 2> popupButtons{};
   std::string popupShownFor;  // the title and message the buttons were laid out for
   PanelView cardValue, tableInfo, setting, howToPlay, exit, history;
+  PanelView topToastView, centerToastView, dialog;
   tolvi::core::Object* behindPanels = nullptr;
   std::array<tolvi::ui::Image*, 3> tabs{};
   std::array<tolvi::core::Object*, 3> tabPages{};

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <vector>
 
 #include "poker_scene_views.h"
+#include "poker_text_mesh_shader_loader.h"
 #include "tolvi/core/frame_time.h"
 
 namespace Merge_Poker {
@@ -23,6 +25,14 @@ Poker_TableView* Poker_TableView::build(core::Object* root, Poker_TableState& ta
   view->buildFurniture(root);
   view->buildFooter(root);
   view->buildPanels(root);
+  // The main texts take their fonts from the shared resource bundle.
+  std::vector<ui::Text*> texts = {view->potText_, view->furniture_.tableId, view->furniture_.popupTitle,
+                                  view->furniture_.popupMessage, view->furniture_.preloaderText, view->footer_.amount};
+  for (const views::SeatView& seat : view->seats_) {
+    texts.push_back(seat.name);
+    texts.push_back(seat.chips);
+  }
+  for (ui::Text* text : texts) text->object().addComponent<TextMeshShaderLoader>();
   view->sync();
   return view;
 }

@@ -174,15 +174,20 @@ TEST_F(SceneViewsTest, TheServerPopupLaysOutItsButtonsAndShowsPlainText) {
   const views::FurnitureView& f = w.view->furniture();
   w.receive("SHOW_POPUP", {{"popupType", "commonPopup"}, {"title", "Notice"}, {"message", "<color=red>Hi</color>"}, {"buttonCounts", 2},
                            {"button_text", {"Exit", "OK"}}, {"button_methods", {"ExitBtnClick", "OkBtn"}}});
-  w.step(0.02);
+  w.step(0.1);
   ASSERT_TRUE(w.visible(f.popup));
+  EXPECT_LT(f.dialog.object->transform().localScale().x, 1.0f) << "the box grows in 0.5 s";
+  w.step(0.5);
+  EXPECT_FLOAT_EQ(f.dialog.object->transform().localScale().x, 1.0f);
   EXPECT_EQ(f.popupMessage->text(), "<color=red>Hi</color>");
   EXPECT_TRUE(f.popupMessage->escaped());
   EXPECT_FLOAT_EQ(ui::rectOf(&f.popupButtons[0]->object())->anchoredPosition().x, -127.3f);
   EXPECT_FLOAT_EQ(ui::rectOf(&f.popupButtons[1]->object())->anchoredPosition().x, 127.3f);
   EXPECT_EQ(f.popupButtons[0]->object().getComponent<ui::Image>()->sprite()->name(), "ButtonRed");
   ASSERT_TRUE(w.tap(f.popupButtons[1]->object()));
-  w.step(0.05);
+  w.step(0.1);
+  EXPECT_TRUE(w.visible(f.popup)) << "shrinking for 0.25 s";
+  w.step(0.25);
   EXPECT_FALSE(w.visible(f.popup));
 }
 
