@@ -40,7 +40,6 @@ class Poker_FooterButtons {
   float RaiseAmount = 0;
   float sliderValue = 0;
   float RaiseInititalAmount = 0;
-  bool barInView = false;  // the action bar slid up
 
   // The table's sound player and the "isVibrate" vibration.
   std::function<void(int)> playSound;

@@ -6,6 +6,7 @@
 #include "poker_game_manager.h"
 #include "poker_gs.h"
 #include "poker_money.h"
+#include "poker_socket_connection.h"
 #include "poker_socket_event_receiver.h"
 #include "poker_ui_manager.h"
 #include "tolvi/core/format.h"
@@ -67,6 +68,16 @@ std::string winChipText(float amount) {
 
 Poker_TableState::Poker_TableState() {
   footer.playSound = [this](int index) { PlaySound(index); };
+  panels.playSound = [this](int index) { PlaySound(index); };
+  registerOperation("TurnActionDataReset", [this] { TurnActionDataReset(); });
+  autoTurn.playSound = [this](int index) { PlaySound(index); };
+  autoTurn.send = [](const std::string& text) {
+    Poker_SocketConnection* connection = Poker_SocketConnection::instance();
+    if (connection == nullptr) return;
+    connection->SendData(
+        text, [](const std::string& ack) { core::logInfo("Poker_FooterButtons || AUTO_CHECKMARK ACK || " + ack); },
+        Poker_CustomEvents::AUTO_CHECKMARK);
+  };
 }
 
 void Poker_TableState::onEnable() {
@@ -181,13 +192,18 @@ void Poker_TableState::ShowCommonPopup(const std::string& title, const std::stri
 
 void Poker_TableState::PanelsCloseAfterNewRound() {
   sidePanelsOpen = false;
-  emojiPanelShown = false;
+  panels.PanelsCloseAfterNewRound();
+  if (emojiPanelShown) {
+    emojiPanelShown = false;
+    for (int p = 0; p < kSeats; ++p) SetEmojiButtonInteractable(p, true);
+  }
 }
 
 void Poker_TableState::PlaySound(int index) {
   const auto* store = tolvi::prefs::Store::current();
   if (store != nullptr && store->getInt("isMusicPlay", 1) != 1) return;
   soundsPlayed.push_back(index);
+  if (onSound) onSound(index);
 }
 
 // ---- seats ----
@@ -380,6 +396,7 @@ void Poker_TableState::TurnActionSetter(Poker_TurnAction action, int position, d
       MainPotAmountSet(temp);
       break;
     case Poker_TurnAction::RAISE:
+      autoTurn.OnRaiseShown();
       u->potAddChipsShown = true;
       AllPastActionSet(*u, "RAISE", "Call");
       MainPotAmountSet(temp);
@@ -554,7 +571,10 @@ void Poker_TableState::GetCurrentPlayerTurnData(const USER_TURN_STARTED& turn) {
   footer.sliderValue = 0;
   footer.BetAmount = turn.needToCallAmount;
   footer.RaisePopupShown = false;
-  deskInView = true;
+  if (!autoTurn.MoveTurnOnBasedAutoTurnSelection(turn, footer)) {
+    deskInView = true;
+    ++deskSlides;
+  }
   const auto* store = tolvi::prefs::Store::current();
   if (store != nullptr && store->getInt("isVibrate", 1) == 1) {
     ++vibrations;
@@ -672,6 +692,31 @@ void Poker_TableState::CollectAddPotAmountFromUsers() {
 
 // ---- the showdown ----
 
+void Poker_TableState::ShowAutoButtons() {
+  const Poker_Users& own = playerList.front();
+  if (own.chipsText == "\u20B9 0" || own.lastActionSprite == "Fold") return;
+  autoTurn.holderShown = true;
+}
+
+void Poker_TableState::SetAutoTurnData() {
+  Poker_SocketEventReceiver* r = receiver();
+  Poker_GameManager* gm = manager();
+  if (r == nullptr || gm == nullptr) return;
+  const Poker_Users& own = playerList.front();
+  autoTurn.SetAutoTurnData(r->autoTurnData, own.statusText, own.chipsText, own.Chips, gs().userinfo.Player_Seat,
+                           gm->gameVariant == GameVariant::AIF, footer);
+}
+
+void Poker_TableState::TurnActionDataReset() {
+  for (Poker_Users& u : playerList) {
+    u.actionStatusShown = false;
+    u.actionImgShown = false;
+    u.potAddChipsShown = false;
+    u.PotAddChipsText.clear();
+    u.PotAddedExistAmount = 0;
+  }
+}
+
 void Poker_TableState::WinningAnimationReset() {
   for (Poker_Users& u : playerList) u.winnerHighlight = false;
   starShown = false;
@@ -681,7 +726,7 @@ void Poker_TableState::WinningAnimationReset() {
 void Poker_TableState::OnReceiveWinner() {
   isWinnerReceived = true;
   gs().isWinnerDeclared = false;
-  autoButtonsShown = false;
+  autoTurn.holderShown = false;
   footerTooltip = true;
   switchTableShown = false;
   CurrentPlayerTurnOver();
@@ -784,6 +829,7 @@ core::Routine Poker_TableState::WinnerChip(int position, float amount, float del
 
 void Poker_TableState::Rejoin() {
   if (Poker_GameManager* gm = manager()) cardCount = cardsOfMode(gm->gamePlayMode);
+  if (Poker_SocketEventReceiver* r = receiver()) autoTurn.Restore(r->rejoinData.autoActionData, r->rejoinData.needToCallAmount);
   SitUserOnExistingTable();
 }
 
@@ -804,11 +850,12 @@ void Poker_TableState::ResetAllAfterNewGame() {
   CardsPlaced.clear();
   boardCard.clear();
   cardNeedToGenerateCounter = 0;
-  autoButtonsShown = false;
+  autoTurn.holderShown = false;
   mainPotShown = false;
   totalChipsText.clear();
   sidePots.clear();
   footer.ResetAllAfterNewGame();
+  autoTurn.ResetAllAfterNewGame();
   for (Poker_Users& u : playerList) {
     u.alpha = 1;
     u.lastActionShown = false;
@@ -828,6 +875,7 @@ void Poker_TableState::ResetAllAfterNewGame() {
   cardGroupTypeText.clear();
   WinnerAmountCount = 0;
   sidePanelsOpen = false;
+  panels.PanelsCloseAfterNewRound();
   exitPanelShown = false;
 }
 

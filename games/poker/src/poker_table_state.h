@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "poker_auto_turn_buttons.h"
 #include "poker_footer_buttons.h"
+#include "poker_panels_open_animation.h"
 #include "poker_table.h"
 #include "poker_users.h"
 #include "tolvi/core/component.h"
@@ -61,6 +63,8 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   // ---- what the table shows ----
   std::vector<Poker_Users> playerList = std::vector<Poker_Users>(kSeats);
   Poker_FooterButtons footer;
+  Poker_PanelsOpenAnimation panels;
+  Poker_AutoTurnButtons autoTurn;
   // furniture
   bool preloaderShown = false;
   std::string preloaderText, tableIdText, versionText;
@@ -89,7 +93,6 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   bool exitPanelShown = false;
   bool sidePanelsOpen = false;
   bool emojiPanelShown = false;
-  bool autoButtonsShown = false;
   // play
   int cardCount = 2;
   std::vector<std::string> boardCard;
@@ -97,6 +100,7 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   int cardNeedToGenerateCounter = 0;
   int cardBacksOnPile = 0;
   bool deskInView = false;
+  int deskSlides = 0;  // the action bar's slides into view, one per local turn start
   bool mainPotShown = false;
   std::string totalChipsText;
   std::vector<PotMarker> sidePots;
@@ -115,6 +119,10 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
 
   // The table's player controls (the test driver and the views' buttons call these).
   Poker_FooterButtons& footerButtons() { return footer; }
+  // The back button: opens the exit confirmation.
+  void OnClickExitButton() { exitPanelShown = true; }
+  // Plays each sound the table lets through (the audio manager).
+  std::function<void(int)> onSound;
 
   // ---- PokerTable ----
   void SetPreloader(bool shown, const std::string& text) override;
@@ -177,13 +185,13 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   void CurrentPlayerTurnOver() override;
   void GetCurrentPlayerTurnData(const USER_TURN_STARTED& turn) override;
   void AllButtonShowHide(bool shown) override { footer.AllButtonShowHide(shown); }
-  void ShowAutoButtons() override { autoButtonsShown = true; }
-  void HideAutoButtons() override { autoButtonsShown = false; }
+  void ShowAutoButtons() override;
+  void HideAutoButtons() override { autoTurn.holderShown = false; }
   bool RaisePopupOpen() override { return footer.RaisePopupShown; }
   void CloseRaisePopup() override { footer.RaisePopupClose(); }
   void DeskCardLoader(bool animate) override;
   void AllPastActionReset() override;
-  void SetAutoTurnData() override {}
+  void SetAutoTurnData() override;
   void MainPotAmountSet(double amount) override;
   void HideMainPotHolder() override { mainPotShown = false; }
   void CollectAddPotAmountFromUsers() override;
@@ -196,6 +204,8 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   // Runs when the table goes (the scene unloads): the holders let go of it.
   std::function<void()> onGone;
 
+  // Every seat's bet place cleared (also 1 s after the winners arrive).
+  void TurnActionDataReset();
   // A touch on the table outside the raise popup.
   void OnPointerDown(bool onRaise);
   // The chip pool's free chips.

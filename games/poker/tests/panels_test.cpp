@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "poker_event_manager.h"
+#include "poker_panels_open_animation.h"
 #include "poker_table_texts.h"
 #include "poker_world.h"
 
@@ -24,6 +27,49 @@ TEST(PokerPanels, SwitchesStartOnAndStoreEveryPress) {
   EXPECT_EQ(w.store.getInt("isMusicPlay", -1), 0);
   settings.OnClickSoundButton();
   EXPECT_EQ(w.store.getInt("isMusicPlay", -1), 1);
+}
+
+TEST(PokerPanels, SidePanelsOpenOneAtATimeAndAClickBehindClosesTheTopOne) {
+  struct Case {
+    const char* what;
+    std::vector<int> presses;  // 1, 2: the settings and information buttons; 0: a click behind
+    bool info, setting;
+    int sounds;
+  };
+  const Case cases[] = {
+      {"the information panel", {2}, true, false, 0},
+      {"a second press slides it out", {2, 2}, false, false, 0},
+      {"settings push the information panel out", {2, 1}, false, true, 0},
+      {"information hides the settings", {1, 2}, true, false, 0},
+      {"the settings button only opens", {1, 1}, false, true, 0},
+      {"a click behind closes the settings first", {1, 2, 1, 0}, false, false, 1},
+      {"then the information panel", {2, 0}, false, false, 1},
+      {"with none open it does nothing", {0}, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    Poker_PanelsOpenAnimation panels;
+    int sounds = 0;
+    panels.playSound = [&](int index) { sounds += index == 0; };
+    for (int press : c.presses) {
+      if (press == 0) {
+        panels.OnPointerClick();
+      } else {
+        panels.OnClickPanelOpenAndSlide(press);
+      }
+    }
+    EXPECT_EQ(panels.tableInfoPanel, c.info) << c.what;
+    EXPECT_EQ(panels.settingPanel, c.setting) << c.what;
+    EXPECT_EQ(sounds, c.sounds) << c.what;
+  }
+  Poker_PanelsOpenAnimation panels;
+  panels.OnClickHowToPlay();
+  panels.OnClickButtonSelection(2);
+  panels.OnClickButtonSelection(3);
+  panels.OnClickButtonSelection(-1);
+  EXPECT_EQ(panels.howToPlayTab, 2) << "a tab outside the three changes nothing";
+  panels.OnClickPanelOnButton();
+  panels.PanelsCloseAfterNewRound();
+  EXPECT_FALSE(panels.howtoPlayPanel || panels.cardValuePanel || panels.settingPanel || panels.tableInfoPanel);
 }
 
 TEST(PokerPanels, TextsByTableKind) {
