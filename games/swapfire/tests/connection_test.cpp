@@ -54,35 +54,41 @@ TEST(SwapfireConnection, AServerPopupAsTheAnswerSatisfiesTheGuard) {
   EXPECT_EQ(s.server.count("connection"), 1u);
 }
 
-TEST(SwapfireConnection, RefusedConnectionsAreRetriedEverySecondThenEveryFiveFromTheSixthError) {
+TEST(SwapfireConnection, RefusedConnectionsAreRetriedEveryThreeSecondsThenEveryFiveFromTheSixthError) {
   ServerScene s({"--set", "opponent=false"});
   s.server.command({{"cmd", "reject"}, {"count", 8}});
   s.load();
-  auto rejected = [&](std::size_t n) { return s.world.waitStill([&] { return s.server.count("rejected") >= n; }); };
+  auto attempts = [&] { return s.world.log.count("SocketConnectionStart || "); };
+  // Game seconds until the client's next attempt (its own timer: frames, no server in it).
+  auto secondsToNextAttempt = [&] {
+    const std::size_t before = attempts();
+    int frames = 0;
+    for (; attempts() == before && frames < 1200; ++frames) s.world.frame();
+    return frames / 60.0;
+  };
+  auto rejected = [&](std::size_t n) {
+    return s.world.waitStill([&] {
+      return s.server.count("rejected") >= n && s.world.connection().socketErrorCounter == static_cast<int>(n);
+    });
+  };
   ASSERT_TRUE(rejected(1));
-  ASSERT_TRUE(s.state(SocketState::Disconnect));
-  // Errors 2 to 6: each attempt 3 s after the last (the watchdog restarts with every attempt).
+  EXPECT_EQ(s.world.connection().socketState, SocketState::Disconnect);
+  // Errors 2 to 6: each attempt restarts the watchdog, which tries again 3 s later.
   for (std::size_t n = 2; n <= 6; ++n) {
     SCOPED_TRACE(n);
-    s.world.run(2.9);
-    EXPECT_EQ(s.server.count("rejected"), n - 1);
-    s.world.run(0.2);
+    EXPECT_NEAR(secondsToNextAttempt(), 3.0, 0.05);
     ASSERT_TRUE(rejected(n));
-    ASSERT_TRUE(s.world.waitStill([&] { return s.world.connection().socketErrorCounter == static_cast<int>(n); }));
   }
   // From the sixth on: every 5 s, never stopping.
   for (std::size_t n = 7; n <= 8; ++n) {
     SCOPED_TRACE(n);
-    s.world.run(4.9);
-    EXPECT_EQ(s.server.count("rejected"), n - 1);
-    s.world.run(0.2);
+    EXPECT_NEAR(secondsToNextAttempt(), 5.0, 0.05);
     ASSERT_TRUE(rejected(n));
   }
-  s.world.run(5.1);
+  EXPECT_NEAR(secondsToNextAttempt(), 5.0, 0.05);
   ASSERT_TRUE(s.connected(1));
   ASSERT_TRUE(s.waitFor("request", "SIGNUP", 1));
-  ASSERT_TRUE(s.state(SocketState::Running));
-  EXPECT_EQ(s.world.connection().socketErrorCounter, 0);
+  ASSERT_TRUE(s.world.waitStill([&] { return s.world.connection().socketErrorCounter == 0; }));
   EXPECT_EQ(s.world.connection().checkSocketCorotine.settings.period, 1) << "back to the usual pace";
 }
 

@@ -14,7 +14,9 @@
 namespace Swapfire::testing {
 
 struct ServerScene {
-  explicit ServerScene(std::vector<std::string> args = {}) : server(std::move(args)), world(server.port()) {}
+  explicit ServerScene(std::vector<std::string> args = {},
+                       tolvi::testkit::WorldOptions options = {.reachability = tolvi::device::Reachability::LAN})
+      : server(std::move(args)), world(server.port(), options) {}
 
   // The heartbeat is off unless a test turns it on: its real-time pings would measure the manual
   // clock's frames.
@@ -30,6 +32,10 @@ struct ServerScene {
   bool connected(std::size_t n = 1) { return waitFor("connection", {}, n); }
   bool state(SocketState s) {
     return world.waitStill([&] { return world.connection().socketState == s; });
+  }
+  // The sign-up's acknowledgement has arrived.
+  bool signedUp() {
+    return waitFor("ack", "SIGNUP", 1) && world.waitStill([] { return Swapfire_SocketConnection::isSignupRecived; });
   }
   bool called(const std::string& call) {
     return world.waitStill([&] { return table.has(call); });
