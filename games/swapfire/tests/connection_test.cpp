@@ -22,7 +22,7 @@ TEST(SwapfireConnection, TheHandshakeCarriesTheTokenAndTheSignUpIsAnsweredByAckn
   ASSERT_TRUE(s.world.waitStill([&] { return s.world.shown(path::kMatchMaking); }));
   EXPECT_FALSE(s.world.shown(path::kConnecting));
   EXPECT_EQ(Swapfire_GameConfig::tableId, "swapfire-table-0001");
-  EXPECT_EQ(s.world.log.count(kAccessToken), 0u);
+  EXPECT_TRUE(s.world.log.clean(kAccessToken));
 }
 
 TEST(SwapfireConnection, AnUnansweredSignUpGoesOnceMoreThenTheConnectionIsOpenedAfresh) {
