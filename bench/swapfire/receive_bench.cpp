@@ -13,6 +13,7 @@
 
 #include "counted.h"
 #include "swapfire_game_config.h"
+#include "swapfire_message_records.h"
 #include "swapfire_null_table.h"
 #include "swapfire_scene_builder.h"
 #include "swapfire_socket_event_manager.h"
@@ -88,7 +89,21 @@ void BM_ReceiveMoveAcknowledgement(benchmark::State& state) {
   if (scene.table.removals == 0 || scene.table.corner != 2) state.SkipWithError("the answer was not dispatched and swapped");
 }
 
+// The answer's text read into its record alone, as the MOVE handler does.
+void BM_DecodeMove(benchmark::State& state) {
+  const std::string answer = moveAnswer();
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    auto read = tolvi::json::read<MovePieceResponse>(answer, kMessageReadOptions);
+    benchmark::DoNotOptimize(read);
+    rows = read ? read->data.updatedBoard.size() : 0;
+  }
+  if (rows != 7) state.SkipWithError("the answer did not read");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReceiveMoveAcknowledgement);
+BENCHMARK(BM_DecodeMove);
 BENCHMARK_MAIN();
