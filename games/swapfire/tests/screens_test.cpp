@@ -36,6 +36,7 @@ TEST_F(ScreensTest, ACountdownShowsItsPicturesOneASecondAndClosesASecondAfterThe
   world.frame();
   for (int n = 5; n >= 1; --n) {
     SCOPED_TRACE(n);
+    ASSERT_NE(timerPicture(n), nullptr);
     EXPECT_EQ(world.popups().countdownPicture(), timerPicture(n));
     world.run(1.0);
   }
