@@ -1,0 +1,291 @@
+#include "swapfire_scene_builder.h"
+
+#include <memory>
+
+#include "swapfire/swapfire_scene.h"
+#include "swapfire_all_popup_manager.h"
+#include "swapfire_game_config.h"
+#include "swapfire_game_manager.h"
+#include "swapfire_internet_handler.h"
+#include "swapfire_match_making.h"
+#include "swapfire_null_table.h"
+#include "swapfire_player_controller.h"
+#include "swapfire_scene_settings.h"
+#include "swapfire_setting_panal_handler.h"
+#include "swapfire_sign_up.h"
+#include "swapfire_socket_connection.h"
+#include "swapfire_socket_event_receiver.h"
+#include "swapfire_spalsh_screen.h"
+#include "swapfire_winner_screen.h"
+#include "swapfre_log_sever.h"
+#include "tolvi/bundle/bundles.h"
+#include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/canvas.h"
+#include "tolvi/ui/rect_transform.h"
+
+namespace Swapfire {
+
+namespace core = tolvi::core;
+namespace ui = tolvi::ui;
+using TolviSDK::button;
+using TolviSDK::filler;
+using TolviSDK::label;
+using TolviSDK::layer;
+using TolviSDK::node;
+using TolviSDK::picture;
+using TolviSDK::Place;
+using TolviSDK::SceneArt;
+using tolvi::core::Color;
+using tolvi::ui::Vec2;
+
+namespace {
+
+constexpr Vec2 kCanvas{1080, 1920};
+constexpr Color kGround = Color::rgb8(24, 20, 58);
+
+struct Scene {
+  SceneArt& art;
+  core::Object* root;
+  core::Object* managers;
+};
+
+// The scene's own table until the board is built: the network side drives nothing yet.
+class SceneTable : public core::Component, public NullTable {};
+
+ui::Button* actionButton(Scene& s, const std::string& name, core::Object* parent, std::string_view sprite, const Place& place,
+                         const std::string& caption, std::function<void()> onClick) {
+  ui::Button* b = button(s.art, name, parent, sprite, place, caption, {.size = 40, .bold = true});
+  if (onClick) b->onClick().addSceneHandler(name, std::move(onClick));
+  return b;
+}
+
+ui::Text* plainText(Scene& s, const std::string& name, core::Object* parent, const Place& place, int size = 40) {
+  ui::Text* t = label(s.art, name, parent, "", place, {.size = size});
+  t->setRichText(false);
+  return t;
+}
+
+Swapfire_PlayerController* panel(Scene& s, const std::string& name, core::Object* parent, Vec2 at) {
+  core::Object* o = node(name, parent, {at, {420, 140}});
+  picture(s.art, o, "PlayerFrame", Color::white());
+  auto* p = o->addComponent<Swapfire_PlayerController>();
+  p->nameText = plainText(s, "Name", o, {{0, 30}, {400, 60}});
+  p->scoreText = plainText(s, "Score", o, {{-100, -35}, {180, 50}}, 34);
+  p->winningAmountText = plainText(s, "Winning", o, {{100, -35}, {180, 50}}, 34);
+  return p;
+}
+
+// A screen: its own drawing layer over the game canvas, hidden until shown.
+core::Object* screen(Scene& s, const std::string& name, int order, bool shown) {
+  ui::Canvas* c = layer(name, s.root, order, true);
+  TolviSDK::picture(s.art, filler("Ground", &c->object()), "", kGround, true);
+  c->object().setActive(shown);
+  return &c->object();
+}
+
+core::Object* popupBox(Scene& s, const std::string& name, core::Object* parent, Vec2 size) {
+  core::Object* root = filler(name, parent, false);
+  TolviSDK::backdrop(s.art, root, "", 0.6f);
+  core::Object* box = node("Content", root, {{0, 0}, size});
+  picture(s.art, box, "Popup", Color::white(), true);
+  return box;
+}
+
+std::vector<std::shared_ptr<ui::Sprite>> sprites(SceneArt& art, const std::vector<std::string>& names) {
+  std::vector<std::shared_ptr<ui::Sprite>> out;
+  for (const std::string& n : names) out.push_back(art.sprite(n));
+  return out;
+}
+
+void buildScreens(Scene& s, const SwapfireSceneSettings& settings, ui::Canvas* game, bool hostMode) {
+  auto* signUp = s.managers->addComponent<Swapfire_SignUp>();
+  core::Object* signUpCanvas = screen(s, "SignUp", 40, true);
+  signUp->myCanvas = signUpCanvas;
+  label(s.art, "Title", signUpCanvas, "SWAPFIRE", {{0, 300}, {900, 160}}, {.size = 110, .bold = true});
+  if (!hostMode) {
+    actionButton(s, "Start", signUpCanvas, "GreenButton", {{0, -200}, {360, 120}}, "PLAY", [signUp] { signUp->ClickOnStart(); });
+  }
+
+  auto* matchMaking = s.managers->addComponent<Swapfire_MatchMaking>();
+  core::Object* mm = screen(s, "MatchMaking", 30, false);
+  matchMaking->myCanvas = mm;
+  signUp->matchMakingPanal = mm;
+  matchMaking->selfPlayer = panel(s, "SelfPlayer", mm, {0, -400});
+  matchMaking->opponentPlayer = panel(s, "OpponentPlayer", mm, {0, 400});
+  matchMaking->profileAnimationObject = node("ProfileAnimation", mm, {{0, 400}, {200, 200}});
+  matchMaking->findAnimationObject = &label(s.art, "Searching", mm, "Finding an opponent...", {{0, 0}, {900, 80}}, {.size = 44})
+                                          ->object();
+  matchMaking->particalGamobject = node("Particles", mm, {{0, 0}, {1080, 1920}}, false);
+  matchMaking->cancleButton = &actionButton(s, "Cancel", mm, "RedButton", {{0, -800}, {360, 120}}, "CANCEL",
+                                            [matchMaking] { matchMaking->ClickOnCancel(); })
+                                   ->object();
+
+  auto* splash = s.managers->addComponent<Swapfire_SpalshScreen>();
+  core::Object* sp = screen(s, "Splash", 35, false);
+  splash->myCanvas = sp;
+  splash->mainCanvas = game;
+  splash->firstBg = node("FirstBg", sp, {{-656, 1326}, {1080, 700}});
+  splash->secondBg = node("SecondBg", sp, {{632, -1300}, {1080, 700}});
+  splash->firstLine = node("FirstLine", sp, {{-650, 1200}, {1080, 20}});
+  splash->secondLine = node("SecondLine", sp, {{650, -1200}, {1080, 20}});
+  splash->mainLine = node("MainLine", sp, {{0, 0}, {1080, 20}}, false);
+  splash->vsImage = &picture(s.art, "Versus", sp, "Versus", {{0, 0}, {220, 220}})->object();
+  splash->vsImage->setActive(false);
+  splash->particalObject = node("Particles", sp, {{0, 0}, {1080, 1920}}, false);
+  auto* selfRect = node("SelfPlayerRect", sp, {{-915, 1635}, {420, 140}});
+  auto* oppRect = node("OpponentPlayerRect", sp, {{915, -1535}, {420, 140}});
+  splash->selfPlayerRect = selfRect;
+  splash->oppnentPlayerRect = oppRect;
+  splash->selfPlayer = panel(s, "SelfPlayer", selfRect, {0, 0});
+  splash->opponentPlayer = panel(s, "OpponentPlayer", oppRect, {0, 0});
+
+  auto* winner = s.managers->addComponent<Swapfire_WinnerScreen>();
+  core::Object* w = screen(s, "Winner", 45, false);
+  winner->myCanvas = w;
+  winner->mainCanvas = game;
+  winner->winstatus = picture(s.art, "Status", w, "", {{0, 650}, {700, 160}});
+  winner->star = picture(s.art, "Star", w, "Stars0", {{0, 420}, {420, 140}});
+  winner->starSpritesList = sprites(s.art, settings.starSpritesList);
+  winner->winSprite = s.art.sprite("Won");
+  winner->lossSprite = s.art.sprite("Lost");
+  winner->tieSprite = s.art.sprite("Tie");
+  winner->selfPlayer = panel(s, "SelfPlayer", w, {0, 150});
+  winner->opponentPlayer = panel(s, "OpponentPlayer", w, {0, -100});
+  actionButton(s, "Continue", w, "GreenButton", {{-220, -600}, {360, 120}}, "CONTINUE", [winner] { winner->ClickOnContinueButton(); });
+  actionButton(s, "Home", w, "RedButton", {{220, -600}, {360, 120}}, "HOME", [winner] { winner->ClickOnHomebutton(); });
+}
+
+void buildPopups(Scene& s, const SwapfireSceneSettings& settings, Swapfire_AllPopupManager& popups, core::Object* game) {
+  core::Object* over = &layer("Popups", s.root, 60, true)->object();
+
+  core::Object* countdown = node("RoundTimer", over, {{0, 0}, {400, 400}}, false);
+  popups.roundTimerPopUp = countdown;
+  popups.roundTimerImage = picture(s.art, "Picture", countdown, "", {{0, 0}, {260, 260}});
+  popups.roundTimerText = plainText(s, "Text", countdown, {{0, -200}, {800, 60}});
+  popups.timerImage = sprites(s.art, settings.timerImage);
+
+  core::Object* toast = node("Toast", game, {{0, -560}, {1080, 500}}, false);
+  popups.bottamToastPopUp = toast;
+  popups.roundImage = node("RoundMark", toast, {{0, 0}, {300, 140}}, false);
+  popups.roundNoImage = picture(s.art, "RoundNo", popups.roundImage.get(), "", {{0, 0}, {120, 120}});
+  for (std::size_t i = 0; i < settings.roundNoList.size(); ++i) {
+    popups.roundNoList.emplace_back(std::to_string(i + 1), s.art.sprite(settings.roundNoList[i]));
+  }
+  popups.finalRound = &label(s.art, "FinalRound", toast, "FINAL ROUND", {{0, 0}, {600, 120}}, {.size = 70, .bold = true})
+                           ->object();
+  popups.finalRound->setActive(false);
+  popups.userTurnImage = picture(s.art, "Turn", toast, "YourTurn", {{0, 0}, {600, 140}});
+  popups.yourturn = s.art.sprite("YourTurn");
+  popups.oppTurn = s.art.sprite("OppTurn");
+
+  popups.extraMoveImage = &picture(s.art, "ExtraMove", over, "ExtraMove", {{0, 200}, {600, 140}})->object();
+  popups.extraMoveImage->setActive(false);
+  popups.timeUpPopUp = &picture(s.art, "TimeUp", over, "TimeUp", {{0, 200}, {600, 140}})->object();
+  popups.timeUpPopUp->setActive(false);
+
+  core::Object* leave = popupBox(s, "Leave", over, {860, 520});
+  popups.leavePopUp = leave->parent();
+  label(s.art, "Question", leave, "Leave the table?", {{0, 100}, {760, 100}}, {.size = 50});
+  Swapfire_AllPopupManager* manager = &popups;
+  actionButton(s, "Yes", leave, "GreenButton", {{-200, -150}, {300, 110}}, "YES", [manager] { manager->LeaveTableYesButtonClick(); });
+  actionButton(s, "No", leave, "RedButton", {{200, -150}, {300, 110}}, "NO", [manager] { manager->CloseLeavePopUp(); });
+  actionButton(s, "LeaveButton", game, "RedButton", {{-420, 880}, {200, 90}}, "LEAVE", [manager] { manager->OpenLeavePopUp(); });
+
+  core::Object* server = popupBox(s, "ServerPopup", over, {860, 560});
+  popups.serverCommonPopup = server->parent();
+  popups.serverCommonPopupContent = server;
+  popups.commanPopUpTitleText = plainText(s, "Title", server, {{0, 190}, {760, 80}}, 50);
+  popups.commanPopUpMsgText = plainText(s, "Message", server, {{0, 40}, {760, 200}}, 38);
+  ui::Button* b = button(s.art, "Button0", server, "RedButton", {{0, -190}, {360, 110}}, "", {.size = 40, .bold = true});
+  b->object().setActive(false);
+  popups.serverCommonPopupButtons.emplace_back(b);
+  popups.serverCommonPopupButtinsImage.emplace_back(b->getComponent<ui::Image>());
+  if (core::Object* caption = b->object().findChild("Label")) {
+    popups.serverCommonPopupButtonsText.emplace_back(caption->getComponent<ui::Text>());
+  } else {
+    popups.serverCommonPopupButtonsText.emplace_back(plainText(s, "Label", &b->object(), {{0, 0}, {340, 100}}));
+  }
+  popups.greenBtnSprite = s.art.sprite("GreenButton");
+  popups.redBtnSprite = s.art.sprite("RedButton");
+}
+
+void buildConnectionParts(Scene& s, Swapfire_SocketConnection& connection, Swapfire_InternetHandler& heart) {
+  core::Object* top = &layer("Connection", s.root, 80, true)->object();
+  core::Object* connecting = filler("Connecting", top, false);
+  TolviSDK::backdrop(s.art, connecting, "", 0.6f);
+  label(s.art, "Text", connecting, "Connecting...", {{0, 0}, {800, 100}}, {.size = 56});
+  connection.connectingCanvas = connecting;
+  core::Object* noInternet = popupBox(s, "NoInternet", top, {860, 480});
+  label(s.art, "Text", noInternet, "No internet connection", {{0, 40}, {760, 100}}, {.size = 48});
+  connection.noInternetPopup = noInternet->parent();
+  heart.noInternetPopup = noInternet->parent();
+}
+
+void applySettings(const SwapfireSceneSettings& s, Swapfire_SocketConnection& connection, Swapfire_InternetHandler& heart,
+                   Swapfre_LogSever& saver, Swapfire_SocketEventReceiver& receiver) {
+  if (s.gameRunOnSDK) connection.gameRunOnSDK = *s.gameRunOnSDK;
+  if (s.serverType && *s.serverType >= 0 && *s.serverType <= 2) connection.serverType = static_cast<ServerType>(*s.serverType);
+  connection.ALLServerURL = s.ALLServerURL;
+  if (s.singUpRetryTime) connection.singUpRetryTime = *s.singUpRetryTime;
+  if (s.firstCheckConnectionDelay) connection.firstCheckConnectionDelay = *s.firstCheckConnectionDelay;
+  if (s.checkInternetWithAPI) heart.checkInternetWithAPI = *s.checkInternetWithAPI;
+  if (s.checkInternetWithHeartBeat) heart.checkInternetWithHeartBeat = *s.checkInternetWithHeartBeat;
+  if (s.pingUrlForInternet.present() && !s.pingUrlForInternet.empty()) heart.pingUrlForInternet = s.pingUrlForInternet.str();
+  if (s.firstRequestDelay) heart.firstRequestDelay = *s.firstRequestDelay;
+  if (s.PING_INTERVAL) heart.PING_INTERVAL = *s.PING_INTERVAL;
+  if (s.totalErrorCounter) heart.totalErrorCounter = *s.totalErrorCounter;
+  if (s.totalbadDelayCounter) heart.totalbadDelayCounter = *s.totalbadDelayCounter;
+  heart.PongTimer = s.PongTimer;
+  if (s.writeLogToFile) saver.writeToFile = *s.writeLogToFile;
+  if (s.maxBoardSize) receiver.maxBoardSize = *s.maxBoardSize;
+}
+
+}  // namespace
+
+void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions& options) {
+  const SwapfireSceneSettings settings = SwapfireSceneSettings::read(context.settings);
+  auto art = std::make_shared<SceneArt>(tolvi::bundle::sceneBundleFor(context.name), "Swapfire");
+  Swapfire_GameConfig::Clear();
+
+  core::Object* root = core::Object::create("Swapfire");
+  ui::rectOf(root)->setGeometry({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, kCanvas);
+  root->addComponent<ui::Canvas>()->setRenderMode(ui::RenderMode::ScreenSpace);
+  auto* scaler = root->addComponent<ui::CanvasScaler>();
+  scaler->setReferenceResolution(kCanvas);
+  scaler->setMatchWidthOrHeight(0.5f);
+  root->addComponent<ui::TouchReceiver>();
+
+  // One object for the module's components, in the order they wake.
+  core::Object* managers = core::Object::create("SwapfireManagers");
+  Scene s{*art, root, managers};
+  auto* saver = managers->addComponent<Swapfre_LogSever>();
+  auto* manager = managers->addComponent<Swapfire_GameManager>();
+  auto* sceneTable = managers->addComponent<SceneTable>();
+  manager->table = options.table != nullptr ? options.table : static_cast<SwapfireTable*>(sceneTable);
+  auto* receiver = managers->addComponent<Swapfire_SocketEventReceiver>();
+  auto* heart = managers->addComponent<Swapfire_InternetHandler>();
+  auto* popups = managers->addComponent<Swapfire_AllPopupManager>();
+  auto* connection = managers->addComponent<Swapfire_SocketConnection>();
+  applySettings(settings, *connection, *heart, *saver, *receiver);
+
+  ui::Canvas* game = layer("Game", root, 0, true);
+  TolviSDK::picture(*art, filler("Ground", &game->object()), "", kGround, true);
+  core::Object* header = node("Header", &game->object(), {{0, 880}, {1080, 160}});
+  auto* settingsHandler = managers->addComponent<Swapfire_SettingPanalHandler>();
+  if (settings.isclickOnSettingButton) settingsHandler->isclickOnSettingButton = *settings.isclickOnSettingButton;
+  core::Object* settingPanel = node("SettingPanel", &game->object(), {{300, 600}, {420, 400}});
+  picture(*art, settingPanel, "Popup", Color::white());
+  settingsHandler->settingPanal = settingPanel;
+  actionButton(s, "SettingButton", header, "GreenButton", {{420, 0}, {200, 90}}, "SET",
+               [settingsHandler] { settingsHandler->ClickOnSettingButton(); });
+
+  buildScreens(s, settings, game, connection->gameRunOnSDK);
+  buildPopups(s, settings, *popups, &game->object());
+  buildConnectionParts(s, *connection, *heart);
+}
+
+void registerSwapfireScene(core::SceneManager& scenes) {
+  scenes.registerScene(std::string(kSwapfireScene), [](core::SceneContext& context) { buildSwapfireScene(context); });
+}
+
+}  // namespace Swapfire

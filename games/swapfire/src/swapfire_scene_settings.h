@@ -1,0 +1,42 @@
+#pragma once
+// The values set in the Swapfire scene, read from its settings document. A key that is missing
+// keeps the component's default; a value of the wrong type is logged and keeps it too.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tolvi/json/json.h"
+
+namespace Swapfire {
+
+struct SwapfireSceneSettings {
+  // Connection.
+  std::optional<bool> gameRunOnSDK;
+  std::optional<int> serverType;
+  std::vector<std::string> ALLServerURL;
+  std::optional<double> singUpRetryTime;
+  std::optional<int> firstCheckConnectionDelay;
+  // Heartbeat and probe.
+  std::optional<bool> checkInternetWithAPI, checkInternetWithHeartBeat;
+  tolvi::json::Text pingUrlForInternet;
+  std::optional<int> firstRequestDelay, PING_INTERVAL, totalErrorCounter, totalbadDelayCounter;
+  std::vector<int> PongTimer;
+  // Line log.
+  std::optional<bool> writeLogToFile;
+  // Pictures: the countdown's digits (n seconds at n - 1), the round marks "1" to "5", the stars
+  // (entry 0 for none).
+  std::vector<std::string> timerImage, roundNoList, starSpritesList;
+  // The largest board the scene lays out.
+  std::optional<int> maxBoardSize;
+  std::optional<bool> isclickOnSettingButton;
+  TOLVI_JSON_FIELDS(SwapfireSceneSettings, gameRunOnSDK, serverType, ALLServerURL, singUpRetryTime,
+                    firstCheckConnectionDelay, checkInternetWithAPI, checkInternetWithHeartBeat, pingUrlForInternet,
+                    firstRequestDelay, PING_INTERVAL, totalErrorCounter, totalbadDelayCounter, PongTimer, writeLogToFile,
+                    timerImage, roundNoList, starSpritesList, maxBoardSize, isclickOnSettingButton)
+
+  // A document that is missing or does not read is logged; the defaults apply then.
+  static SwapfireSceneSettings read(const std::optional<std::string>& document);
+};
+
+}  // namespace Swapfire

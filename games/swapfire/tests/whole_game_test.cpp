@@ -1,0 +1,50 @@
+// A whole match against the scripted server on the scene's own table: sign-up, match-making, the
+// versus splash, the countdown, every turn (the own ones end in the server's automatic moves),
+// the winner screen and Home, the host quit; no access token in any log line or in the log file.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "messages.h"
+#include "scripted_server.h"
+#include "swapfire_world.h"
+#include "swapfre_log_sever.h"
+
+namespace Swapfire::testing {
+namespace {
+
+TEST(SwapfireWholeGame, FromTheSignUpToTheHostQuit) {
+  ScriptedServer server({"--set", "rounds=2", "--timer", "turn=20"});
+  SwapfireWorld world(server.port());
+  world.load(nullptr, [](json& s) { s["checkInternetWithHeartBeat"] = false; });
+  auto still = [&](const std::function<bool()>& done) { return world.waitStill(done); };
+  ASSERT_TRUE(still([&] { return world.shown(path::kMatchMaking); }));
+  EXPECT_FALSE(world.shown(path::kSignUp));
+  ASSERT_TRUE(still([&] { return server.count("sent", "JOIN_TABLE") >= 2; }));
+  ASSERT_TRUE(still([&] { return Swapfire_MatchMaking::inst()->isPending("OpenSplashScreenPanal"); }));
+  world.run(1.6);
+  EXPECT_TRUE(world.shown(path::kSplash));
+  ASSERT_TRUE(world.waitFor([&] { return world.shown(path::kWinner); }, 1.0 / 60.0, std::chrono::seconds(30)));
+  EXPECT_FALSE(world.shown(path::kSplash));
+  EXPECT_EQ(Swapfire_SpalshScreen::inst()->mainCanvas->sortingOrder(), 0) << "the winner screen takes the front";
+  EXPECT_EQ(server.count("sent", "USER_TURN_STARTED"), 4u);
+  const auto& w = *Swapfire_WinnerScreen::inst();
+  EXPECT_EQ(w.selfPlayer->name, "Meera");
+  EXPECT_EQ(w.opponentPlayer->name, "Rival");
+
+  const auto* saver = world.manager().object().getComponent<Swapfre_LogSever>();
+  ASSERT_NE(saver, nullptr);
+  const std::string logFile = saver->filename;
+  ASSERT_TRUE(world.driver.tap("Swapfire/Winner/Home"));
+  EXPECT_TRUE(world.ended());
+  EXPECT_TRUE(world.log.clean(kAccessToken));
+  std::ifstream in(logFile);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find("WINNER_DECLARE"), std::string::npos);
+  EXPECT_EQ(file.find(kAccessToken), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Swapfire::testing

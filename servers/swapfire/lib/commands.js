@@ -1,0 +1,48 @@
+'use strict';
+// The scripted Swapfire server's own stdin commands, beside the shared fault commands.
+
+const output = require('../../common/output');
+const { needsClient } = require('../../common/control');
+const { applyChanges } = require('../../common/settings');
+const { TABLES, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
+
+const COMMANDS = {
+  // Any message: {"message": {"en", "data"}} on the event `event` (default: its en), or a raw
+  // `text` argument on `event`.
+  push(game, { message, event, text }) {
+    if (text !== undefined) {
+      if (typeof event !== 'string') return { error: 'push with "text" needs "event"' };
+      return needsClient(game) || (game.link.emitRaw(event, [text]), output.line({ event: 'sent', name: event, raw: true }), {});
+    }
+    if (!message || typeof message !== 'object') return { error: 'push needs "message" {"en": NAME, "data": ...} or "event" and "text"' };
+    const name = event || (typeof message.en === 'string' ? message.en : undefined);
+    if (typeof name !== 'string') return { error: 'push needs "event" when the message has no text "en"' };
+    return needsClient(game) || (game.link.send(message, name), {});
+  },
+  // Timers of a kind wait (this table and the next ones) until released or fired.
+  hold(game, { timer }) {
+    game.heldKinds.add(String(timer));
+    game.clock.hold(String(timer));
+    return { held: timer };
+  },
+  release(game, { timer }) {
+    game.heldKinds.delete(String(timer));
+    game.clock.release(String(timer));
+    return { released: timer };
+  },
+  // The earliest held timer of a kind runs at once; the kind stays held.
+  fire(game, { timer }) {
+    return game.clock.fire(String(timer)) ? { fired: 1 } : { error: `no ${timer} timer is pending` };
+  },
+  timers(game, changes) {
+    const problems = applyChanges(game.lengths, HUMAN_TIMERS, changes);
+    return problems.length ? { error: problems.join('; ') } : { timers: game.lengths };
+  },
+  set(game, changes) {
+    const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes, { choices: TABLES.choices });
+    return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
+  },
+  state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
+};
+
+module.exports = { COMMANDS };
