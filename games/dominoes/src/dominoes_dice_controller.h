@@ -8,6 +8,7 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/math.h"
 #include "tolvi/core/ref.h"
+#include "tolvi/tween/tween.h"
 #include "tolvi/ui/image.h"
 
 namespace Dominoes {
@@ -43,6 +44,8 @@ class DominoesDiceController : public tolvi::core::Component {
   int attachedTO = -1;
   std::vector<DominoesDiceController*> Moveableforthis;
   bool dragging = false;
+  // The board layout's move, turn and scale, killed before a new layout starts its own.
+  tolvi::tween::TweenHandle layoutTweens[3];
   // The face (the tile's first child) and whether touches reach the tile.
   tolvi::core::Ref<tolvi::ui::Image> DiceSprite;
   bool touchable = true;

@@ -12,6 +12,7 @@
 #include "dominoes_tile_names.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/object.h"
+#include "tolvi/tween/manager.h"
 
 namespace Dominoes::testing {
 namespace {
@@ -49,6 +50,7 @@ class Chain : public ::testing::Test {
   }
 
   tolvi::core::Engine engine;
+  tolvi::tween::TweenManager tweens{engine};
   DominoesPatternManager* chain = nullptr;
   std::vector<json> requests;
   int preview = -1;
@@ -151,6 +153,25 @@ TEST_F(Chain, APlacementThatFitsNoEndChangesNothing) {
   EXPECT_EQ(first.rightValue, 3);
   EXPECT_FALSE(stray.isPlaced);
   EXPECT_EQ(requests.size(), sent);
+}
+
+TEST_F(Chain, EveryPlacementLaysTheBoardOutAgainInSpeedSeconds) {
+  chain->Speed = 0.3f;
+  Tile& first = play("6-3", 200, -800);
+  engine.stepFrame(0.1);
+  const tolvi::tween::TweenHandle running = first.layoutTweens[0];
+  ASSERT_TRUE(running.isActive());
+  // The second tile's layout replaces the first one's half-run tweens.
+  Tile& second = play("3-1", -200, -800);
+  EXPECT_FALSE(running.isActive());
+  for (int i = 0; i < 4; ++i) engine.stepFrame(0.1);
+  const auto at = [](const Tile& t) { return t.object().transform().position(); };
+  EXPECT_NEAR(at(first).x, -0.6f, 1e-4f);  // two tiles: D 1.2, the row centred on the board
+  EXPECT_NEAR(at(second).x, 0.6f, 1e-4f);
+  EXPECT_NEAR(at(second).y, 0, 1e-4f);
+  EXPECT_NEAR(first.object().transform().eulerAngles().z, 90, 1e-3f);
+  EXPECT_NEAR(second.object().transform().localScale().x, 1.2f, 1e-4f);
+  EXPECT_FALSE(second.layoutTweens[0].isActive());
 }
 
 TEST_F(Chain, ReplaysSendNothingAndAResetEmptiesTheChain) {
