@@ -262,8 +262,10 @@ int DominoesPatternManager::FirstRowCount(int column, bool spinnerInColumn) {
 void DominoesPatternManager::SetTwoPlayer() {
   LayoutBoard board;
   const core::Vec3 origin = object().transform().position();
-  board.x0 = origin.x;
-  board.y0 = origin.y;
+  const float boardScale = PatternParent != nullptr ? PatternParent->transform().lossyScale().x : 1.f;
+  const float unit = boardUnit * (boardScale > 0 ? boardScale : 1.f);
+  board.x0 = origin.x / unit;
+  board.y0 = origin.y / unit;
   board.highRatio = HighRatio;
   board.spinnerFixed = SpinnerObject != nullptr;
   const auto describe = [](const Tile& t) {
@@ -302,7 +304,7 @@ void DominoesPatternManager::SetTwoPlayer() {
     if (!at.placed) return;
     for (auto& running : tile.layoutTweens) running.kill();
     core::Transform& t = tile.object().transform();
-    tile.layoutTweens[0] = tolvi::tween::move(t, {at.x, at.y, origin.z}, Speed);
+    tile.layoutTweens[0] = tolvi::tween::move(t, {at.x * unit, at.y * unit, origin.z}, Speed);
     tile.layoutTweens[1] = tolvi::tween::rotate(t, {0, 0, at.rotation}, Speed);
     tile.layoutTweens[2] = at.scale > 0 ? tolvi::tween::TweenHandle(tolvi::tween::scale(t, {at.scale, at.scale, 1}, Speed))
                                         : tolvi::tween::TweenHandle();

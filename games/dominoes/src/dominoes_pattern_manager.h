@@ -45,6 +45,8 @@ class DominoesPatternManager
   std::vector<Tile*> MoveableCellsforSpinner;
   Tile* SpinnerObject = nullptr;
   float Speed = 0.3f;
+  // World units per layout step of 1 before the board's own scale (the tile's native height).
+  float boardUnit = 1;
   tolvi::core::Object* PatternParent = nullptr;
   std::vector<Tile*> Dominoes;
   std::vector<Tile*> DominoesSpinner;

@@ -7,6 +7,7 @@
 #include "dominoes_game_manager.h"
 #include "dominoes_internet_handler.h"
 #include "dominoes_pattern_manager.h"
+#include "dominoes_piles_pooler.h"
 #include "dominoes_players.h"
 #include "dominoes_reconnection_manager.h"
 #include "dominoes_scene_settings.h"
@@ -152,6 +153,48 @@ void buildPopups(TolviSDK::SceneArt& art, DominoesShowPopupManager& popups, Domi
   popups.allPopup = {popups.toastPopup, popups.popupObject};
 }
 
+// A tile: its face first (the look's tint), the selected and other-target marks and the glow.
+core::Object* makeTile(TolviSDK::SceneArt& art, core::Object* parent) {
+  core::Object* tile = TolviSDK::node("Pile", parent, {{0, 0}, {60, 100}});
+  auto* dice = tile->addComponent<DominoesDiceController>();
+  dice->DiceSprite = TolviSDK::picture(art, "Face", tile, "PileBack", {{0, 0}, {60, 100}}, core::Color::white(), true);
+  dice->EnableImage = TolviSDK::picture(art, "Selected", tile, "DiceSelected", {{0, 0}, {68, 108}});
+  dice->DisableImage = TolviSDK::picture(art, "OtherTarget", tile, "DiceTarget", {{0, 0}, {68, 108}});
+  dice->GlowImage = TolviSDK::picture(art, "Glow", tile, "DiceGlow", {{0, 0}, {80, 120}});
+  for (auto* mark : {dice->EnableImage.get(), dice->DisableImage.get(), dice->GlowImage.get()}) {
+    if (mark != nullptr) mark->object().setActive(false);
+  }
+  return tile;
+}
+
+// The three pools; their templates draw from a copy of the scene's art, as they make copies later.
+void buildPools(TolviSDK::SceneArt& sceneArt, DominoesGameManager& gm, const DominoesSceneSettings& values,
+                core::Object* root, core::Object* board) {
+  auto art = std::make_shared<TolviSDK::SceneArt>(sceneArt);
+  auto* pooler = core::Object::create("DominoesPilesPooler", root)->addComponent<DominoesPilesPooler>();
+  for (int i = 0; i < 28; ++i) pooler->AllDiceSprite.push_back(art->sprite("Dice" + std::to_string(i)));
+  pooler->defaltSprite = art->sprite("PileBack");
+  pooler->pilesPools.Piles = [art](core::Object* parent) { return makeTile(*art, parent); };
+  pooler->pilesPools.size = values.pileCount;
+  pooler->pilesPools.position = TolviSDK::node("PilesPool", board, {});
+  pooler->emptyPilesPool.Piles = [art](core::Object* parent) {
+    return &TolviSDK::picture(*art, "EmptyPile", parent, "PileBack", {{0, 0}, {60, 100}})->object();
+  };
+  pooler->emptyPilesPool.size = values.emptyPileCount;
+  pooler->emptyPilesPool.position = TolviSDK::node("EmptyPilesPool", board, {});
+  pooler->extraPilesPool.Piles = [art](core::Object* parent) {
+    auto* button = TolviSDK::button(*art, "ExtraPile", parent, "PileBack", {{0, 0}, {90, 140}}, "0", {.size = 34, .bold = true});
+    return &button->object();
+  };
+  pooler->extraPilesPool.size = values.extraPileCount;
+  pooler->extraPilesPool.position = TolviSDK::node("ExtraPilesPool", board, {});
+  gm.ScoreObject = [art](core::Object* parent) {
+    core::Object* badge = &TolviSDK::picture(*art, "ScoreBadge", parent, "ScoreBadge", {{0, 0}, {56, 56}})->object();
+    TolviSDK::label(*art, "scoreText", badge, "0", {{0, 0}, {56, 56}}, {.size = 28, .bold = true});
+    return badge;
+  };
+}
+
 }  // namespace
 
 void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
@@ -186,13 +229,20 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
 
   // The board: the chain under the board screen; its own plays go out through the connection. Our
   // portrait canvas (ratio 1.78) is one of the tall screens.
-  core::Object* patternParent = TolviSDK::node("PatternParent", board, {{0, 80}, {1000, 1300}});
-  auto* chain = core::Object::create("DominoesPatternManager", root)->addComponent<DominoesPatternManager>();
+  // The manager wakes with the scene (the board screen starts hidden), standing where the board is:
+  // its place is the layout's centre.
+  const Place boardPlace{{0, 80}, {1000, 1300}};
+  core::Object* patternParent = TolviSDK::node("PatternParent", board, boardPlace);
+  auto* chain = TolviSDK::node("DominoesPatternManager", root, boardPlace)->addComponent<DominoesPatternManager>();
   chain->PatternParent = patternParent;
+  chain->Speed = values.Speed;
+  chain->boardUnit = values.boardUnit;
   chain->ApplyScreenRatio(1920, 1080);
   chain->sendThrow = [](const std::string& request) {
     if (auto* connection = DominoesSocketConnection::instance()) connection->SendEventData(request, DominoesEvents::USER_THROW_PILE);
   };
+
+  buildPools(art, *gm, values, root, board);
 
   auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
   requests->isGameRunOnSDK = values.isGameRunOnSDK;
