@@ -1,6 +1,8 @@
 #include "dominoes_dice_controller.h"
 
 #include "dominoes_game_manager.h"
+#include "dominoes_pattern_manager.h"
+#include "dominoes_tile_names.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/text.h"
@@ -120,6 +122,51 @@ void DominoesDiceController::ResetDice() {
   isPlaced = false;
   Moveableforthis.clear();
   EnableDomino();
+}
+
+void DominoesDiceController::CheckAndAddMoveablesForOpponet(const std::string&, const std::string& oldPile) {
+  Moveableforthis.clear();
+  auto* chain = DominoesPatternManager::Inst();
+  const auto pips = readPips(oldPile);
+  if (chain == nullptr || !pips) return;
+  for (const auto* list : {&chain->MoveableCells, &chain->MoveableCellsforSpinner}) {
+    for (DominoesDiceController* cell : *list) {
+      if (cell->DiceupperValue == pips->first && cell->DicelowerValue == pips->second) {
+        core::logInfo("DominoesDiceController || Can Attach to Normal pile");
+        Moveableforthis.push_back(cell);
+      }
+    }
+  }
+}
+
+bool DominoesDiceController::CheckAndMoveOpponentDice(const std::string& position, const std::string& oldPile,
+                                                      bool ThrowPileOnReconnection) {
+  core::logInfo("DominoesDiceController || CheckAndMoveOpponentDice :: position :: " + position + "  oldPile :" + oldPile);
+  auto* chain = DominoesPatternManager::Inst();
+  if (chain == nullptr) return false;
+  CheckAndAddMoveablesForOpponet(position, oldPile);
+  core::logInfo("DominoesDiceController || Moveableforthis.Count ::" + std::to_string(Moveableforthis.size()));
+  if (!Moveableforthis.empty()) {
+    // Board tiles have distinct names: the one candidate is the target.
+    DominoesDiceController* cell = Moveableforthis.front();
+    chain->MovetothisCell = cell;
+    chain->MovingToValue = -1;  // a fit left from an earlier placement must not count
+    const struct {
+      int value;
+      bool right;
+    } ends[] = {{cell->leftValue, false}, {cell->rightValue, true}, {cell->upperValue, false}, {cell->lowerValue, true}};
+    for (const auto& end : ends) {
+      if (!matches(end.value)) continue;
+      MoveRight = end.right;
+      chain->MovingToValue = end.value;
+    }
+    attachedTO = chain->MovingToValue;
+  } else if (!chain->Dominoes.empty()) {
+    core::logError("DominoesDiceController || CheckAndMoveOpponentDice || " + oldPile + " is no open tile of the board; " +
+                   name() + " is not laid");
+    return false;
+  }
+  return chain->AddDominoToPattern(*this, ThrowPileOnReconnection, true);
 }
 
 std::string DominoesDiceController::name() const {

@@ -67,6 +67,12 @@ class DominoesDiceController : public tolvi::core::Component {
   void SetLeftRightValues(int left, int right);
   // Sets the chain fields back; the table's looks (enable, animator) are the hand's.
   void ResetDice();
+  // The opponent's throw (a replay, or the rejoin's rebuild): the board tiles named `oldPile` in
+  // the chain's open tiles, then the arms' (the server's `position` picks nothing; the side tests
+  // run left, right, up, down, a later match overriding). False, logged and nothing laid, when the
+  // board holds tiles and none of its open ones is `oldPile`, or when the placement fits no end.
+  bool CheckAndMoveOpponentDice(const std::string& position, const std::string& oldPile, bool ThrowPileOnReconnection);
+  void CheckAndAddMoveablesForOpponet(const std::string& position, const std::string& oldPile);
   // "a-b" as the server wrote it.
   std::string name() const;
   // The pip of a double (its upper pip).
