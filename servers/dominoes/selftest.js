@@ -9,6 +9,7 @@ const { io } = require('socket.io-client');
 const harness = require('../common/selftest_harness');
 const { EVENTS } = require('./lib/records');
 const { Board } = require('./lib/board');
+const { playRound } = require('./lib/round');
 
 const SCRIPT = path.join(__dirname, 'server.js');
 const FAST = ['--pace', 'fast'];
@@ -79,6 +80,27 @@ module.exports = {
     for (const play of steps.slice(0, 3)) armFirst.apply(play[0]);
     assert.ok(armFirst.apply({ oldPile: '5-5', newPile: '5-3', position: 'down' }), 'the first arm tile goes up');
     assert.strictEqual(Board.reported(armFirst, { oldPile: '5-5', position: 'down' }), 'up');
+    // One throw per target tile, on its last matching side, reported as the client reports it.
+    assert.deepStrictEqual(armFirst.choices('3-5').map((c) => c.position), ['up']);
+    const lone = new Board();
+    lone.apply({ oldPile: '4-4', newPile: '4-4', position: 'Middle' });
+    assert.deepStrictEqual(lone.choices('4-1'), [{ oldPile: '4-4', position: 'right', connect: 4 }]);
+  },
+
+  async wholeSeededRoundsKeepToTheRules() {
+    for (let seed = 1; seed <= 30; seed += 1) {
+      const steps = playRound(seed);
+      const set = new Set();
+      for (const step of steps) {
+        const name = step.throw ? step.throw.newPile : step.draw;
+        const key = name.split('-').sort().join('-');
+        if (step.throw) {
+          assert.ok(!set.has(`thrown ${key}`), `seed ${seed}: ${name} thrown twice`);
+          set.add(`thrown ${key}`);
+        }
+      }
+      assert.ok(steps.some((s) => s.throw), `seed ${seed}: no throw`);
+    }
   },
 
   async aNewTableSeatsTheClientThenTheOpponentJoinsAndTheRoundCountsDown() {
