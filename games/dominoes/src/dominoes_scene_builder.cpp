@@ -19,6 +19,7 @@
 #include "tolvi_custom_log_saver.h"
 #include "tolvi/audio/source.h"
 #include "tolvi/bundle/bundles.h"
+#include "tolvi/shell/resource_loaders.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
 
@@ -56,7 +57,9 @@ core::Ref<tolvi::audio::AudioSource> soundPlayer(TolviSDK::SceneArt& art, core::
 }
 
 void buildMatchMaking(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* screen) {
-  TolviSDK::label(art, "Title", screen, "Finding an opponent", {{0, 700}, {900, 80}}, {.size = 48, .bold = true});
+  TolviSDK::label(art, "Title", screen, "Finding an opponent", {{0, 700}, {900, 80}}, {.size = 48, .bold = true})
+      ->object()
+      .addComponent<TolviSDK::TextMeshShaderLoader>();
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -260.f : 260.f;
     core::Object* place = TolviSDK::node(i == 0 ? "Player" : "Opponent", screen, {{x, 100}, {300, 380}});
@@ -219,7 +222,10 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
     gm->gameScreens.push_back(screen);
   }
   core::Object* splash = screens->find(std::string(kSplashScreen));
-  TolviSDK::label(art, "Title", splash, "Dominoes", {{0, 200}, {900, 160}}, {.size = 120, .bold = true});
+  // The titles take the shared resource bundle's font when it has theirs.
+  TolviSDK::label(art, "Title", splash, "Dominoes", {{0, 200}, {900, 160}}, {.size = 120, .bold = true})
+      ->object()
+      .addComponent<TolviSDK::TextMeshShaderLoader>();
   TolviSDK::label(art, "Loading", splash, "Loading...", {{0, -200}, {600, 80}});
   buildMatchMaking(art, *gm, screens->find(std::string(kMatchMakingScreen)));
 
