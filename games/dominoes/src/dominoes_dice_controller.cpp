@@ -2,9 +2,11 @@
 
 #include "dominoes_game_manager.h"
 #include "dominoes_pattern_manager.h"
+#include "dominoes_setting_manager.h"
 #include "dominoes_tile_names.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
+#include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/text.h"
 #include "tolvi/ui/tweens.h"
 
@@ -160,13 +162,29 @@ bool DominoesDiceController::CheckAndMoveOpponentDice(const std::string& positio
       MoveRight = end.right;
       chain->MovingToValue = end.value;
     }
-    attachedTO = chain->MovingToValue;
   } else if (!chain->Dominoes.empty()) {
     core::logError("DominoesDiceController || CheckAndMoveOpponentDice || " + oldPile + " is no open tile of the board; " +
                    name() + " is not laid");
     return false;
   }
-  return chain->AddDominoToPattern(*this, ThrowPileOnReconnection, true);
+  return MoveThisDice(ThrowPileOnReconnection, true);
+}
+
+bool DominoesDiceController::MoveThisDice(bool ThrowPileOnReconnection, bool IsOpponetPileThrow) {
+  auto* chain = DominoesPatternManager::Inst();
+  if (chain == nullptr) return false;
+  if (!ThrowPileOnReconnection) {
+    if (auto* settings = DominoesSettingManager::instance()) settings->PlaySound("DiceThrow");
+  }
+  if (DiceSprite) {
+    if (auto* rect = tolvi::ui::rectOf(&DiceSprite->object())) {
+      rect->setAnchoredPosition({0, 0});
+      rect->setSizeDelta({60, 100});
+    }
+  }
+  attachedTO = chain->MovingToValue;
+  if (auto* gm = DominoesGameManager::Inst()) return gm->AddToPattern(*this, ThrowPileOnReconnection, IsOpponetPileThrow);
+  return chain->AddDominoToPattern(*this, ThrowPileOnReconnection, IsOpponetPileThrow);
 }
 
 std::string DominoesDiceController::name() const {

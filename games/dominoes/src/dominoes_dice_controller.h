@@ -72,6 +72,9 @@ class DominoesDiceController : public tolvi::core::Component {
   // run left, right, up, down, a later match overriding). False, logged and nothing laid, when the
   // board holds tiles and none of its open ones is `oldPile`, or when the placement fits no end.
   bool CheckAndMoveOpponentDice(const std::string& position, const std::string& oldPile, bool ThrowPileOnReconnection);
+  // Lays the tile where the chain points: its face back in place at 60 × 100, joined by the matched
+  // value, taken out of its player's hand and added to the board. False when it fits no end.
+  bool MoveThisDice(bool ThrowPileOnReconnection, bool IsOpponetPileThrow);
   void CheckAndAddMoveablesForOpponet(const std::string& position, const std::string& oldPile);
   // "a-b" as the server wrote it.
   std::string name() const;

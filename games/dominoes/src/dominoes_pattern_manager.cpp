@@ -177,6 +177,8 @@ bool DominoesPatternManager::AddDominoToPattern(Tile& tile, bool ThrowPileOnReco
       Dominoes.push_back(&tile);
     }
   }
+  tile.touchable = false;
+  if (PatternParent != nullptr && tile.object().parent() != PatternParent) tile.object().setParent(PatternParent, true);
   if (!SpinnerActivated() && tile.IsSameValues) {
     DownValue = UpValue = tile.pip();
     setSpinnerActivated(true);

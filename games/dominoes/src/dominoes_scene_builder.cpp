@@ -4,18 +4,22 @@
 #include <string>
 
 #include "dominoes/dominoes_scene.h"
+#include "dominoes_boneyard_system.h"
 #include "dominoes_game_manager.h"
+#include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_internet_handler.h"
 #include "dominoes_pattern_manager.h"
 #include "dominoes_piles_pooler.h"
 #include "dominoes_players.h"
 #include "dominoes_reconnection_manager.h"
 #include "dominoes_scene_settings.h"
+#include "dominoes_scene_table.h"
 #include "dominoes_setting_manager.h"
 #include "dominoes_show_popup_manager.h"
 #include "dominoes_socket_connection.h"
 #include "dominoes_socket_event_manger.h"
 #include "dominoes_socket_event_receiver.h"
+#include "dominoes_turn_system.h"
 #include "tolvi_custom_log_saver.h"
 #include "tolvi/audio/source.h"
 #include "tolvi/bundle/bundles.h"
@@ -198,6 +202,44 @@ void buildPools(TolviSDK::SceneArt& sceneArt, DominoesGameManager& gm, const Dom
   };
 }
 
+// The table's components: the hand row, the deal's centre, the boneyard panel, the opponent's
+// stack, the deal and the turns, and the scene's table the network side reaches them through.
+DominoesTable* buildTable(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* root, core::Object* board) {
+  DominoesPlayers* own = gm.DominoesPlayer.get();
+  DominoesPlayers* other = gm.OpponentPlayer.get();
+  own->LayOutofDice = TolviSDK::node("LayOutofDice", board, {{0, -640}, {1000, 120}});
+  other->opponentPlieParent = TolviSDK::node("OpponentPlies", &other->object(), {{250, 0}, {90, 140}});
+  core::Object* centre = TolviSDK::node("PilesPositions", board, {{0, 80}, {60, 100}});
+  core::Object* centreImage = &TolviSDK::picture(art, "PliesCenterImage", board, "PileBack", {{0, 80}, {60, 100}})->object();
+  centreImage->setActive(false);
+
+  auto* boneyard = core::Object::create("DominoesBoneyardSystem", root)->addComponent<DominoesBoneyardSystem>();
+  boneyard->boneyardObject = TolviSDK::node("Boneyard", board, {{1000, -300}, {1000, 320}});
+  boneyard->PlayerboneyardPosition = TolviSDK::node("PlayerDock", boneyard->boneyardObject.get(), {{0, 0}, {1000, 320}});
+  boneyard->OpponetboneyardPosition = TolviSDK::node("OpponentDock", boneyard->boneyardObject.get(), {{0, 900}, {1000, 320}});
+  boneyard->bonyardObject = TolviSDK::node("Panel", boneyard->PlayerboneyardPosition.get(), {{0, 0}, {1000, 320}});
+  boneyard->PlayerBoneyardObject = &TolviSDK::label(art, "DrawText", boneyard->bonyardObject.get(), "Draw a tile",
+                                                   {{0, 130}, {600, 50}}, {.size = 30})
+                                       ->object();
+  boneyard->OpponetBoneyardObject = &TolviSDK::label(art, "WaitText", boneyard->bonyardObject.get(), "Opponent draws",
+                                                    {{0, 130}, {600, 50}}, {.size = 30})
+                                        ->object();
+
+  auto* deal = core::Object::create("DominoesGenerateAndResetPilesManager", root)
+                   ->addComponent<DominoesGenerateAndResetPilesManager>();
+  deal->PlayerDominoParent = own->LayOutofDice;
+  deal->pilesPositions = centre;
+  deal->pliesCenterImage = centreImage;
+  deal->DominoesPlayer = own;
+  deal->OpponentPlayer = other;
+
+  auto* turns = core::Object::create("DominoesTurnSystem", root)->addComponent<DominoesTurnSystem>();
+  turns->DominoesPlayer = own;
+  turns->OpponentPlayer = other;
+  turns->pilePosition = TolviSDK::node("PilePosition", board, {{0, 700}, {60, 100}});
+  return root->addComponent<DominoesSceneTable>();
+}
+
 }  // namespace
 
 void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
@@ -214,7 +256,6 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   // Tints for the art's stand-ins: without the pictures, white texts stay readable.
   TolviSDK::picture(art, "Background", root, "Background", {{0, 0}, {1080, 1920}}, kTableGreen);
   auto* gm = core::Object::create("DominoesGameManager", root)->addComponent<DominoesGameManager>();
-  if (table != nullptr) gm->table = table;
   gm->defaultImage = art.sprite("DefaultProfile");
   core::Object* screens = TolviSDK::filler("Screens", root);
   for (std::string_view name : {kSplashScreen, kMatchMakingScreen, kGameBoardScreen}) {
@@ -249,6 +290,8 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   };
 
   buildPools(art, *gm, values, root, board);
+  DominoesTable* sceneTable = buildTable(art, *gm, root, board);
+  gm->table = table != nullptr ? table : sceneTable;
 
   auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
   requests->isGameRunOnSDK = values.isGameRunOnSDK;
