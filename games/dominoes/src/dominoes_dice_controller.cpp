@@ -1,6 +1,9 @@
 #include "dominoes_dice_controller.h"
 
+#include <algorithm>
+
 #include "dominoes_game_manager.h"
+#include "dominoes_players.h"
 #include "dominoes_pattern_manager.h"
 #include "dominoes_setting_manager.h"
 #include "dominoes_tile_names.h"
@@ -8,6 +11,7 @@
 #include "tolvi/core/object.h"
 #include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/text.h"
+#include "tolvi/ui/ui_system.h"
 #include "tolvi/ui/tweens.h"
 
 namespace Dominoes {
@@ -168,6 +172,62 @@ bool DominoesDiceController::CheckAndMoveOpponentDice(const std::string& positio
     return false;
   }
   return MoveThisDice(ThrowPileOnReconnection, true);
+}
+
+void DominoesDiceController::OnPointerDown() {
+  if (ownership != GameRole::Player || !touchable) return;
+  auto* chain = DominoesPatternManager::Inst();
+  if (chain == nullptr) return;
+  if (auto* settings = DominoesSettingManager::instance()) settings->PlaySound("DiceClick");
+  holding_ = true;
+  chain->MoveingCell = nullptr;
+  chain->CheckAndAddMoveables(*this);
+  if (chain->MoveableCells.empty()) return;
+  chain->checkForMoveable(*this);
+  for (DominoesDiceController* target : Moveableforthis) target->DisplayScore(chain->Score(*this, *target));
+}
+
+void DominoesDiceController::OnPointerDrag(tolvi::ui::Vec2 screenPoint) {
+  if (ownership != GameRole::Player || !holding_) return;
+  auto* ui = tolvi::ui::UiSystem::currentOrNull();
+  if (ui == nullptr) return;
+  const core::Vec3 at = ui->screenToWorld(screenPoint);
+  object().transform().setPosition({at.x, at.y, 100});
+  dragging = true;
+  if (auto* chain = DominoesPatternManager::Inst()) chain->checkForMoveable(*this);
+}
+
+void DominoesDiceController::OnPointerUp() {
+  core::logInfo("DominoesDiceController || Pointer Up");
+  for (DominoesDiceController* target : Moveableforthis) target->DeSelectDomino();
+}
+
+void DominoesDiceController::OnPointerDrop() {
+  dragging = false;
+  auto* chain = DominoesPatternManager::Inst();
+  auto* gm = DominoesGameManager::Inst();
+  const bool held = holding_;
+  holding_ = false;
+  const auto* rect = tolvi::ui::rectOf(&object());
+  const bool aboveHand = rect != nullptr && rect->anchoredPosition().y > 0;
+  const bool timeLeft = gm == nullptr || gm->CurrentTime > 0.2f;
+  // Only an empty board or a target this hold chose takes the tile.
+  const bool target = chain != nullptr && (chain->Dominoes.empty() ||
+                                           (chain->MoveingCell == this && chain->MovetothisCell != nullptr &&
+                                            std::find(Moveableforthis.begin(), Moveableforthis.end(),
+                                                      chain->MovetothisCell) != Moveableforthis.end()));
+  bool laid = false;
+  if (held && aboveHand && ownership == GameRole::Player && timeLeft && target) laid = MoveThisDice(false, false);
+  if (!laid && ownership == GameRole::Player) {
+    if (auto* gmPlayer = gm != nullptr ? gm->DominoesPlayer.get() : nullptr) gmPlayer->layOutHand();
+  }
+  for (DominoesDiceController* t : Moveableforthis) t->DeSelectDomino();
+}
+
+void DominoesDiceController::DeactivateMovableandsetposition() {
+  holding_ = false;
+  dragging = false;
+  for (DominoesDiceController* target : Moveableforthis) target->DeSelectDomino();
 }
 
 bool DominoesDiceController::MoveThisDice(bool ThrowPileOnReconnection, bool IsOpponetPileThrow) {

@@ -96,6 +96,10 @@ void DominoesPatternManager::checkForMoveable(Tile& tile) {
     MovingToSide = end.side;
     tile.MoveRight = end.right;
   }
+  for (Tile* candidate : tile.Moveableforthis) {
+    if (candidate == best) candidate->SelectDomino();
+    else candidate->OtherAvailableDomino();
+  }
 }
 
 bool DominoesPatternManager::AddDominoToPattern(Tile& tile, bool ThrowPileOnReconnection, bool IsOpponetPileThrow) {
@@ -192,6 +196,7 @@ bool DominoesPatternManager::AddDominoToPattern(Tile& tile, bool ThrowPileOnReco
   auto* gm = DominoesGameManager::Inst();
   const bool ownTurn = gm == nullptr || gm->CurrentTurn == Turn::player;
   if (ownTurn && !ThrowPileOnReconnection && !IsOpponetPileThrow) {
+    if (gm != nullptr && gm->DominoesPlayer) gm->DominoesPlayer->DisableAllDice();
     const std::string request = throwRequest();
     if (sendThrow) sendThrow(request);
     if (gm != nullptr) {

@@ -15,6 +15,8 @@
 #include "dominoes_world.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/tween/manager.h"
+#include "tolvi/ui/driver.h"
+#include "tolvi/ui/ui_system.h"
 
 namespace Dominoes::testing {
 namespace {
@@ -68,6 +70,8 @@ class SceneTable : public ::testing::Test {
 
   DominoesWorld world;
   tolvi::tween::TweenManager tweens{world.engine};
+  tolvi::ui::UiSystem ui{world.engine, tolvi::ui::Orientation::Portrait};
+  tolvi::ui::Driver driver{ui};
   std::shared_ptr<tolvi::bundle::Bundle> bundle;
 };
 
@@ -154,6 +158,42 @@ TEST_F(SceneTable, TheOpponentsThrowsAreReplayedOnTheBoard) {
   EXPECT_TRUE(world.log.contains("6-6 is no open tile of the board; 6-1 is not laid"));
   run(0.2);
   EXPECT_EQ(world.builds, builds + 1);
+}
+
+TEST_F(SceneTable, TheOwnTileIsDraggedOntoTheBoardAndSentOrGoesBack) {
+  deal(kHand);
+  run(4.5);
+  world.receive("USER_TURN_STARTED", turn(kUserId, {"1,2", "6,3"}));
+  world.engine.stepFrame(0);
+  const std::string row = "Dominoes/Screens/GameBoard/LayOutofDice/";
+  // Let go on the hand row: back in its slot, nothing sent.
+  const auto slot = driver.centreOf(row + "1-2");
+  ASSERT_TRUE(slot);
+  ASSERT_TRUE(driver.drag(row + "1-2", {slot->x + 30, slot->y - 40}));
+  EXPECT_TRUE(board().Dominoes.empty());
+  EXPECT_EQ(hand().size(), 7u);
+  EXPECT_EQ(driver.centreOf(row + "1-2")->x, slot->x);
+  // A tile the server did not list does not move.
+  ASSERT_TRUE(driver.drag(row + "5-5", {540, 1100}));
+  EXPECT_TRUE(board().Dominoes.empty());
+  // Up onto the empty board: the round's first tile, sent in the middle.
+  ASSERT_TRUE(driver.drag(row + "1-2", {540, 1100}));
+  ASSERT_EQ(board().Dominoes.size(), 1u);
+  EXPECT_EQ(board().Dominoes[0]->name(), "1-2");
+  EXPECT_EQ(hand().size(), 6u);
+  EXPECT_TRUE(world.log.contains(R"(USER_THROW_PILE || {"data":{"oldPile":"1-2","newPile":"1-2","position":"Middle"}})"));
+  for (auto* t : own().Dominoes) EXPECT_FALSE(t->touchable) << t->name();  // the hand closes after the play
+
+  // The opponent answers on the 2; then the own 6-3 would not fit, the own 4-1 goes on the 1.
+  world.receive("USER_TURN_STARTED", turn(kOpponent, {}));
+  opponentThrows("1-2", "2-6", "right");
+  world.receive("USER_TURN_STARTED", turn(kUserId, {"6,3", "4,1"}));
+  world.engine.stepFrame(0);
+  run(1);  // the layout settles
+  ASSERT_TRUE(driver.drag(row + "4-1", {540, 1100}));
+  ASSERT_EQ(board().Dominoes.size(), 3u);
+  EXPECT_TRUE(world.log.contains(
+      R"(USER_THROW_PILE || {"data":{"oldPile":"1-2","newPile":"4-1","connectPile":"1","position":"left"}})"));
 }
 
 }  // namespace
