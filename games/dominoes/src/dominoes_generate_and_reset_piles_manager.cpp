@@ -70,6 +70,7 @@ core::Routine DominoesGenerateAndResetPilesManager::dealRoutine(ShowMyPilesData 
   if (auto* requests = DominoesSocketEventManger::instance()) requests->currentRound = showMyPiles.currentRound;
   ResetDominoes();
   if (auto* settings = DominoesSettingManager::instance()) settings->StopSound("RoundComplete");
+  if (auto* boneyard = DominoesBoneyardSystem::Inst()) boneyard->SetAllExtraPileInBoneyardPanel();
   for (const std::string& name : showMyPiles.piles) AssignDominoesToplayers(name, false);
   if (DominoesPlayer) DominoesPlayer->setScaleandposition();
 

@@ -5,6 +5,7 @@
 
 #include "dominoes/dominoes_scene.h"
 #include "dominoes_boneyard_system.h"
+#include "dominoes_extra_pile_object.h"
 #include "dominoes_game_manager.h"
 #include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_internet_handler.h"
@@ -26,6 +27,7 @@
 #include "tolvi/shell/resource_loaders.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
+#include "tolvi/ui/layout.h"
 
 namespace Dominoes {
 
@@ -191,6 +193,9 @@ void buildPools(TolviSDK::SceneArt& sceneArt, DominoesGameManager& gm, const Dom
   pooler->emptyPilesPool.position = TolviSDK::node("EmptyPilesPool", board, {});
   pooler->extraPilesPool.Piles = [art](core::Object* parent) {
     auto* button = TolviSDK::button(*art, "ExtraPile", parent, "PileBack", {{0, 0}, {90, 140}}, "0", {.size = 34, .bold = true});
+    auto* pile = button->object().addComponent<DominoesExtraPileObject>();
+    pile->boneyardButton = button;
+    if (core::Object* label = button->object().find("Label")) pile->boneyardIndexTxt = label->getComponent<ui::Text>();
     return &button->object();
   };
   pooler->extraPilesPool.size = values.extraPileCount;
@@ -218,6 +223,14 @@ DominoesTable* buildTable(TolviSDK::SceneArt& art, DominoesGameManager& gm, core
   boneyard->PlayerboneyardPosition = TolviSDK::node("PlayerDock", boneyard->boneyardObject.get(), {{0, 0}, {1000, 320}});
   boneyard->OpponetboneyardPosition = TolviSDK::node("OpponentDock", boneyard->boneyardObject.get(), {{0, 900}, {1000, 320}});
   boneyard->bonyardObject = TolviSDK::node("Panel", boneyard->PlayerboneyardPosition.get(), {{0, 0}, {1000, 320}});
+  boneyard->extraPileGrid = TolviSDK::node("ExtraPileGrid", boneyard->bonyardObject.get(), {{0, -20}, {740, 300}});
+  auto* grid = boneyard->extraPileGrid->addComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {90, 140};
+  grid->spacing = {10, 10};
+  grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 7;
+  boneyard->DominoesPlayer = own;
+  boneyard->OpponentPlayer = other;
   boneyard->PlayerBoneyardObject = &TolviSDK::label(art, "DrawText", boneyard->bonyardObject.get(), "Draw a tile",
                                                    {{0, 130}, {600, 50}}, {.size = 30})
                                        ->object();

@@ -1,5 +1,6 @@
 #include "dominoes_scene_table.h"
 
+#include "dominoes_boneyard_system.h"
 #include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_turn_system.h"
 
@@ -15,6 +16,10 @@ void DominoesSceneTable::UserTurnStart(const UserTurnStarted& data, bool onRecon
 
 void DominoesSceneTable::ShowOpponetPilesThrow(const UserThrowPileShow& data) {
   if (auto* turns = DominoesTurnSystem::Inst()) turns->ShowOpponetPilesThrow(data);
+}
+
+void DominoesSceneTable::receiveBoneyardData(const userPickPile& data) {
+  if (auto* boneyard = DominoesBoneyardSystem::Inst()) boneyard->receiveBoneyardData(data);
 }
 
 }  // namespace Dominoes

@@ -11,6 +11,7 @@
 
 #include "dominoes_boneyard_system.h"
 #include "dominoes_dice_controller.h"
+#include "dominoes_extra_pile_object.h"
 #include "dominoes_pattern_manager.h"
 #include "dominoes_world.h"
 #include "tolvi/bundle/bundles.h"
@@ -194,6 +195,56 @@ TEST_F(SceneTable, TheOwnTileIsDraggedOntoTheBoardAndSentOrGoesBack) {
   ASSERT_EQ(board().Dominoes.size(), 3u);
   EXPECT_TRUE(world.log.contains(
       R"(USER_THROW_PILE || {"data":{"oldPile":"1-2","newPile":"4-1","connectPile":"1","position":"left"}})"));
+}
+
+TEST_F(SceneTable, TheBoneyardGivesOneTileForOneClickAndFliesItIntoTheDrawersHand) {
+  deal(kHand);
+  run(4.5);
+  DominoesBoneyardSystem& boneyard = *DominoesBoneyardSystem::Inst();
+  ASSERT_EQ(boneyard.extraPiles.size(), 14u);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(boneyard.extraPiles[static_cast<std::size_t>(i)]->boneyardIndexTxt->text(), std::to_string(i + 1));
+  world.receive("USER_TURN_STARTED", turn(kUserId, {}));
+  world.engine.stepFrame(0);
+  ASSERT_TRUE(boneyard.clickable());
+  ui.layout();
+  const std::string grid = "Dominoes/Screens/GameBoard/Boneyard/PlayerDock/Panel/ExtraPileGrid/";
+  const auto fifth = driver.centreOf(grid + "ExtraPile[4]");
+  ASSERT_TRUE(driver.tap(grid + "ExtraPile[2]"));
+  ASSERT_TRUE(driver.tap(grid + "ExtraPile[3]"));  // unusable after the first click
+  EXPECT_EQ(world.log.count("USER_PICK_PILE"), 1u);
+  EXPECT_TRUE(world.log.contains(R"("pickPileIndex":2)"));
+
+  // Not playable with tiles left: drawn into the hand, the boneyard opens again for another draw.
+  world.receive("USER_PICK_PILE", {{"userId", kUserId}, {"pickPile", "5-3"}, {"tableId", "t-1"}, {"isActive", false},
+                                   {"pileLength", 8}, {"boneYard", 13}, {"pickPileIndex", 2}});
+  run(2);
+  EXPECT_EQ(hand().size(), 8u);
+  EXPECT_EQ(hand().back(), "5-3");
+  EXPECT_FALSE(own().Dominoes.back()->touchable);
+  EXPECT_TRUE(boneyard.isOpen());
+  EXPECT_TRUE(boneyard.clickable());
+  EXPECT_FALSE(boneyard.extraPiles[2]->object().activeSelf());
+  ui.layout();
+  EXPECT_EQ(driver.centreOf(grid + "ExtraPile[4]"), fifth);  // the grid kept its places
+  // Playable on the own turn: enabled, the boneyard closes.
+  world.receive("USER_PICK_PILE", {{"userId", kUserId}, {"pickPile", "1-6"}, {"tableId", "t-1"}, {"isActive", true},
+                                   {"pileLength", 9}, {"boneYard", 12}, {"pickPileIndex", 5}});
+  run(2);
+  EXPECT_TRUE(own().Dominoes.back()->touchable);
+  EXPECT_FALSE(boneyard.isOpen());
+  // The opponent's draw, unplayable: its stack grows, the boneyard stays on its side, unclickable.
+  world.receive("USER_PICK_PILE", {{"userId", kOpponent}, {"pickPile", "0-0"}, {"tableId", "t-1"}, {"isActive", false},
+                                   {"pileLength", 8}, {"boneYard", 11}, {"pickPileIndex", 7}});
+  run(1);
+  EXPECT_EQ(opponent().OpponetPileCount, 8);
+  EXPECT_TRUE(boneyard.isOpen());
+  EXPECT_FALSE(boneyard.clickable());
+  // A button past the fourteen: logged, no crash.
+  world.receive("USER_PICK_PILE", {{"userId", kOpponent}, {"pickPile", "0-1"}, {"tableId", "t-1"}, {"isActive", true},
+                                   {"pileLength", 9}, {"boneYard", 10}, {"pickPileIndex", 14}});
+  run(1);
+  EXPECT_TRUE(world.log.contains("receiveBoneyardData || no button 14"));
+  EXPECT_EQ(opponent().OpponetPileCount, 9);
 }
 
 }  // namespace
