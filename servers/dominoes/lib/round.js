@@ -5,21 +5,12 @@
 // client would replay the same way (Board.choices), picked by the seeded source.
 
 const { Board } = require('./board');
-const { createRng } = require('../../common/random');
+const { createRng, shuffled } = require('../../common/random');
 
 function doubleSix() {
   const set = [];
   for (let a = 0; a <= 6; a += 1) for (let b = 0; b <= a; b += 1) set.push(`${a}-${b}`);
   return set;
-}
-
-function shuffled(list, rng) {
-  const out = list.slice();
-  for (let i = out.length - 1; i > 0; i -= 1) {
-    const j = Math.floor(rng() * (i + 1));
-    [out[i], out[j]] = [out[j], out[i]];
-  }
-  return out;
 }
 
 // Every step: {seat, throw: {oldPile, newPile, position}, ends} or {seat, draw: name}.

@@ -6,16 +6,7 @@
 
 const { Board, pips } = require('./board');
 const { doubleSix } = require('./round');
-const { createRng } = require('../../common/random');
-
-function shuffled(list, rng) {
-  const out = list.slice();
-  for (let i = out.length - 1; i > 0; i -= 1) {
-    const j = Math.floor(rng() * (i + 1));
-    [out[i], out[j]] = [out[j], out[i]];
-  }
-  return out;
-}
+const { createRng, shuffled } = require('../../common/random');
 
 function handTotal(hand) {
   return hand.reduce((sum, name) => sum + pips(name)[0] + pips(name)[1], 0);
