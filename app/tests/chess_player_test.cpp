@@ -61,7 +61,7 @@ std::vector<std::string> wholeGameServer() {
 std::vector<std::string> realClockArgs(const testkit::TempFolder& folder, const std::string& config) {
   std::vector<std::string> args = playerArgs(folder, config);
   args.erase(args.begin() + 1);  // --virtual-clock
-  args.back() = "120";
+  args.back() = "100";  // ends before the test's own limit, so a stuck run reports its errors
   return args;
 }
 

@@ -77,4 +77,15 @@ class Link {
   }
 }
 
-module.exports = { Link, framing };
+// Every request of `socket`, as onAny gives them, including one that arrives in the same read as
+// the client's DISCONNECT: Socket.IO drops such an event before its listeners run (the client's
+// "send, then close" of a trip to the background), while its middleware still sees it.
+function onRequests(socket, handler) {
+  socket.use((event, next) => {
+    const [name, ...args] = event;
+    handler(name, ...args);
+    next();  // no listener is left to run
+  });
+}
+
+module.exports = { Link, framing, onRequests };

@@ -11,7 +11,7 @@ const output = require('./output');
 const { Clock } = require('./clock');
 const control = require('./control');
 const { Faults } = require('./faults');
-const { Link, framing } = require('./link');
+const { Link, framing, onRequests } = require('./link');
 const { hostileMessages } = require('./hostile');
 const { parseOptions } = require('./options');
 const { applyChanges, createConfig, seconds } = require('./settings');
@@ -273,6 +273,31 @@ async function framingsAndHostileTable() {
   });
 }
 
+// A request sent right before the client's own disconnect still reaches the handler, with its
+// acknowledgement function.
+async function requestsBeforeADisconnect() {
+  const httpServer = http.createServer();
+  const ioServer = new Server(httpServer);
+  const seen = [];
+  ioServer.on('connection', (socket) => onRequests(socket, (name, ...args) => seen.push({ name, args })));
+  await new Promise((resolve) => httpServer.listen(0, '127.0.0.1', resolve));
+  try {
+    for (let round = 0; round < 5; round += 1) {
+      const client = connectClient(`http://127.0.0.1:${httpServer.address().port}`, { transports: ['websocket'], forceNew: true });
+      await new Promise((resolve) => client.on('connect', resolve));
+      client.emit('APP_MINORMAX', '{}', () => {});
+      client.disconnect();
+      await until(() => seen.length === round + 1);
+      assert.equal(seen[round].name, 'APP_MINORMAX');
+      assert.equal(seen[round].args[0], '{}');
+      assert.equal(typeof seen[round].args[1], 'function');
+    }
+  } finally {
+    ioServer.close();
+    httpServer.close();
+  }
+}
+
 function requestShapes() {
   const shape = { id: 'string', seat: 'int', bet: 'number', cells: [{ x: 'int' }], ok: 'bool' };
   const problems = (value) => {
@@ -298,4 +323,5 @@ runSuites([{
   'common: the control loop and the fault modes': controlLoop,
   'common: seat bots, their pace and a table played unseen': seatBotsAndRejoin,
   'common: framings and the hostile table over a real socket': framingsAndHostileTable,
+  'common: a request sent just before the client disconnects is still handled': requestsBeforeADisconnect,
 }], process.argv[2]);

@@ -12,7 +12,7 @@ std::size_t pings(const ServerScene& s) { return s.count("request", "HEART_BEAT"
 TEST(DominoesHeartbeat, TheFirstPingLeavesTwoSecondsAfterTheConnectAndARepliedOneGradesGood) {
   ServerScene s({"--set", "logHeartbeats=true"});
   s.world.load();
-  ASSERT_TRUE(s.signUps(1));
+  ASSERT_TRUE(s.firstSignUp());
   s.world.advanceReal(1.9);
   EXPECT_EQ(pings(s), 0u);
   s.world.advanceReal(0.1);
@@ -30,7 +30,7 @@ TEST(DominoesHeartbeat, TheFirstPingLeavesTwoSecondsAfterTheConnectAndARepliedOn
 TEST(DominoesHeartbeat, SevenMissesInARowCloseTheConnectionAndStartItAgain) {
   ServerScene s;
   s.world.load();
-  ASSERT_TRUE(s.signUps(1));
+  ASSERT_TRUE(s.firstSignUp());
   s.command({{"cmd", "heartbeat"}, {"mode", "silent"}});
   DominoesInternetHandler& monitor = s.world.monitor();
   s.world.advanceReal(2.0);
@@ -56,7 +56,7 @@ TEST(DominoesHeartbeat, SevenMissesInARowCloseTheConnectionAndStartItAgain) {
 TEST(DominoesHeartbeat, AReplyAfterMissesClearsOrLowersTheCount) {
   ServerScene s;
   s.world.load();
-  ASSERT_TRUE(s.signUps(1));
+  ASSERT_TRUE(s.firstSignUp());
   DominoesInternetHandler& monitor = s.world.monitor();
   s.command({{"cmd", "hbHold"}, {"hold", true}});
   s.world.advanceReal(2.0);
@@ -80,7 +80,7 @@ TEST(DominoesHeartbeat, AReplyAfterMissesClearsOrLowersTheCount) {
 TEST(DominoesHeartbeat, NoNetworkAtAPingClosesAndWaitsForTheNetwork) {
   ServerScene s;
   s.world.load();
-  ASSERT_TRUE(s.signUps(1));
+  ASSERT_TRUE(s.firstSignUp());
   s.world.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
   s.world.advanceReal(2.0);
   DominoesInternetHandler& monitor = s.world.monitor();

@@ -26,6 +26,11 @@ class ServerScene : public tolvi::testkit::ScriptedScene<DominoesWorld> {
   bool signUps(std::size_t n) {
     return world.waitForReal([&] { return count("signup") >= n; });
   }
+  // The first connection needs no real time: waiting with the clock still lets a test time the
+  // client's own waits (heartbeat, sign-up guard) from the connect, however slow the server is.
+  bool firstSignUp() {
+    return world.waitFor([&] { return count("signup") >= 1; });
+  }
   bool onScreen(std::string_view screen) {
     return world.waitFor([&] { return world.gm().CurrentScreen == screen; });
   }

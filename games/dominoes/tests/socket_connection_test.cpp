@@ -67,7 +67,7 @@ TEST(DominoesConnection, AnUnansweredSignUpStartsTheConnectionAgain) {
   ServerScene s;
   s.command({{"cmd", "signup"}, {"mode", "never"}, {"count", 1}});
   s.world.load();
-  ASSERT_TRUE(s.signUps(1));
+  ASSERT_TRUE(s.firstSignUp());
   EXPECT_TRUE(s.world.connection().signUpPending());
   s.world.advanceReal(4.9);
   EXPECT_EQ(s.count("connection"), 1u);

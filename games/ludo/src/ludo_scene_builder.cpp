@@ -155,6 +155,23 @@ void buildConnectionPanels(SceneArt& art, core::Object* root, const LudoSceneSet
   button(art, "ExitButton", startError, texts.exit.str(), {0, -150}, [game] { game->OnClickExit(); });
 }
 
+// Tokens draw on canvases of their own by their orders; everything else over the table draws
+// above them: the table's other parts at the overlay order, the panels and popups above those.
+void layerOverTokens(core::Object* root, core::Object* display, const core::Object* board, int order) {
+  const auto lift = [](core::Object* object, int at) {
+    auto* canvas = object->addComponent<ui::Canvas>();
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(at);
+    object->addComponent<ui::TouchReceiver>();
+  };
+  for (core::Object* child : display->children()) {
+    if (child != board) lift(child, order);
+  }
+  for (core::Object* child : root->children()) {
+    if (child != display) lift(child, order + 1);
+  }
+}
+
 }  // namespace
 
 void buildLudoScene(core::SceneContext& context) {
@@ -167,8 +184,10 @@ void buildLudoScene(core::SceneContext& context) {
   TolviSDK::picture(art, display, "Background", Color::white());
   managers.ftue->display = display;
   buildIndicator(art, display, settings, *managers.heartbeat);
-  managers.receiver->table = buildLudoTable(art, display, root, settings, *managers.screens);
+  LudoNumberGsNew* table = buildLudoTable(art, display, root, settings, *managers.screens);
+  managers.receiver->table = table;
   buildConnectionPanels(art, root, settings, managers);
+  layerOverTokens(root, display, table->board, settings.table.overlayCanvasOrder);
 }
 
 void registerLudoScene(core::SceneManager& scenes) { scenes.registerScene(std::string(kLudoScene), buildLudoScene); }

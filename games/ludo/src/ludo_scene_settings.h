@@ -26,6 +26,8 @@ struct LudoConnectionTexts {
 // The table's look and timing: the board's square, a token step, the emoji animations and texts.
 struct LudoTableLook {
   float cellSize = 64;
+  // What lies over the board draws at this canvas order, above every token's own order.
+  int overlayCanvasOrder = 1000;
   float jumpPower = 30;
   int jumpnumber = 1;
   double moveTime = 0.2;
@@ -44,7 +46,7 @@ struct LudoTableLook {
   std::string closeText = "Close";
   std::string helpContent;
   std::vector<std::string> infoTexts;  // the colour info panels: green, yellow, blue, red
-  TOLVI_JSON_FIELDS(LudoTableLook, cellSize, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
+  TOLVI_JSON_FIELDS(LudoTableLook, cellSize, overlayCanvasOrder, jumpPower, jumpnumber, moveTime, movedelay, emojiCount, startText, waitingText,
                     waitingResultText, leaveText, stayText, leaveQuestion, exitText, playText, settingsTitle, helpText, closeText,
                     helpContent, infoTexts)
 };

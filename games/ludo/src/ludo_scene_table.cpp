@@ -19,6 +19,7 @@
 #include "tolvi/audio/source.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/tween/transform_tweens.h"
+#include "tolvi/ui/canvas.h"
 #include "tolvi/ui/effects.h"
 #include "tolvi/ui/pointer_events.h"
 #include "tolvi/ui/rect_transform.h"
@@ -242,6 +243,9 @@ LudoNumberGsNew* buildLudoTable(SceneArt& art, core::Object* display, core::Obje
         ringImage->setTouchTarget(false);
         ringImage->object().addComponent<LudoNumberRingControl>();
         plain(art, "Marker", &ringImage->object(), {{0, cell * 0.55f}, {16, 16}}, Color::black(), true)->setTouchTarget(false);
+        // A canvas of its own: the token draws by its sorting order (a crowded square, a lift).
+        tokenObject->addComponent<ui::Canvas>()->setOverrideSorting(true);
+        tokenObject->addComponent<ui::TouchReceiver>();
         auto* token = tokenObject->addComponent<CoockieMovement>();
         token->cookieStaticIndex = k;
         token->tokenIndex = k;

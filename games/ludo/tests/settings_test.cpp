@@ -63,11 +63,15 @@ TEST(LudoSettings, TogglesAsATable) {
 TEST(LudoSettings, TheDashboardsModeThenPlay) {
   ScriptedServer server(fastTable({"--mode", "NUMBER"}));
   ASSERT_TRUE(server.node.started());
+  // The scene's own first connection is refused, so it cannot sign up before the choice is made
+  // (the dashboard does not hold it back).
+  ASSERT_TRUE(server.command({{"cmd", "reject"}, {"count", 1}}).value("ok", false));
   LudoWorld w(server.port());
   w.load([](nlohmann::json& s) {
     s["gameRunOnSdk"] = false;
     s["showDashboard"] = true;
   });
+  ASSERT_TRUE(w.waitFor([&] { return server.count("rejected") == 1; }));
   DashBoardManager& dashboard = component<DashBoardManager>(w);
   ASSERT_TRUE(w.shown(dashboard.dashBordPanal));
   ASSERT_TRUE(w.driver.tap("LudoClassicMode/DashBoard/Number"));
@@ -75,6 +79,7 @@ TEST(LudoSettings, TheDashboardsModeThenPlay) {
   ASSERT_TRUE(w.driver.tap("LudoClassicMode/DashBoard/Play"));
   EXPECT_FALSE(w.shown(dashboard.dashBordPanal));
   ASSERT_TRUE(w.waitFor([&] { return server.requestCount("SIGNUP") >= 1; }));
+  EXPECT_EQ(server.count("connection"), 1u);
   EXPECT_EQ(server.requests("SIGNUP").back()["data"]["data"]["gameType"], "CLASSIC");
   // A NUMBER turn: its moves left count the 24 preset numbers.
   ASSERT_TRUE(w.waitFor([&] { return w.receiver().userTurnStart.data.movesLeft == 24; }));

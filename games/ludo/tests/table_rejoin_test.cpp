@@ -1,7 +1,8 @@
 // Drop and rejoin against the scripted server: the link dropped on the own turn of a DICE match
 // (the server waits for the own roll), the RECONNECTION's snapshot rebuilds the board, the turn
 // view and the match clock, and the match plays on to its result. A snapshot that lists no own id
-// seats seats 1 to 3 in views 1 to 3.
+// seats seats 1 to 3 in views 1 to 3. CLASSIC drops before and after the own roll offer the same
+// choice again.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ using nlohmann::json;
 
 LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
 
-CoockieMovement* offeredToken() {
-  for (CoockieMovement* token : table().ludoNumberPlayerControl[0]->ludoNumbersUserData.playerCoockie) {
+CoockieMovement* offeredToken(bool classic = false) {
+  for (CoockieMovement* token : table().ludoNumberPlayerControl[0]->tokens(classic)) {
     if (token->clickable() && token->object().activeInHierarchy()) return token;
   }
   return nullptr;
@@ -73,6 +74,75 @@ TEST(LudoTableRejoin, ADropOnTheOwnTurnRestoresTheTable) {
   ASSERT_TRUE(w.driver.tap(table().ludoNumberPlayerControl[0]->ludoNumbersUserData.diceAnimation->dice->object().path()));
   ASSERT_TRUE(w.waitFor([&] { return server.requestCount("DICE_ANIMATION_STARTED") == rolls + 1; }));
   EXPECT_EQ(server.count("refused"), 0u);
+}
+
+// CLASSIC, dropped while the own dice is offered and again after the own roll (the snapshot's
+// "isDiceAnimated"): the rejoin rolls the dice again and hands the same tokens over.
+TEST(LudoTableRejoin, AClassicDropBeforeOrAfterTheOwnRollOffersTheSameChoiceAgain) {
+  for (const bool afterRoll : {false, true}) {
+    SCOPED_TRACE(afterRoll ? "after the own roll" : "before the own roll");
+    ScriptedServer server(fastTable({"--turns", "80"}));  // long enough for a six
+    ASSERT_TRUE(server.node.started());
+    LudoWorld w(server.port());
+    w.config().lobbyData.gameModeName = "CLASSIC";
+    w.load();
+    const auto dropHere = [&] { return w.receiver().userTurnCount >= 3 && (afterRoll ? offeredToken(true) != nullptr : ownDiceOffered()); };
+    for (int step = 0; step < 120 && !dropHere(); ++step) {
+      ASSERT_TRUE(w.waitFor([&] { return ownDiceOffered() || offeredToken(true) != nullptr; }, 1.0 / 60, std::chrono::seconds(30)));
+      if (dropHere()) break;
+      const std::size_t rolls = server.requestCount("DICE_ANIMATION_STARTED"), moves = server.requestCount("MOVE_TOKEN");
+      if (ownDiceOffered()) {
+        ASSERT_TRUE(w.driver.tap(table().ludoNumberPlayerControl[0]->ludoNumbersUserData.diceAnimation->dice->object().path()));
+        ASSERT_TRUE(w.waitFor([&] { return server.requestCount("DICE_ANIMATION_STARTED") > rolls && !ownDiceOffered(); }));
+      } else {
+        CoockieMovement* token = offeredToken(true);
+        ASSERT_TRUE(w.driver.tap(token->object().path()));
+        ASSERT_TRUE(w.waitFor([&] { return server.requestCount("MOVE_TOKEN") > moves && !token->clickable(); }));
+      }
+    }
+    ASSERT_TRUE(dropHere());
+    w.run(1.5);  // the last walks end
+    std::vector<int> offered;
+    for (CoockieMovement* token : table().ludoNumberPlayerControl[0]->tokens(true)) {
+      offered.push_back(token->clickable() ? 1 : 0);
+    }
+    const json before = server.state();
+    EXPECT_EQ(before["rolled"].get<bool>(), afterRoll);
+    const std::size_t rolls = server.requestCount("DICE_ANIMATION_STARTED"), moves = server.requestCount("MOVE_TOKEN");
+    ASSERT_TRUE(server.command({{"cmd", "drop"}}).value("ok", false));
+    ASSERT_TRUE(w.waitFor([&] { return server.requestCount("RECONNECTION") == 1; }));
+    ASSERT_TRUE(w.waitFor([&] { return w.receiver().signUpResponce.data.isAbleToReconnect; }));
+    EXPECT_EQ(w.receiver().signUpResponce.data.tableState, "PLAYING");
+    w.run(1.5);  // a rolled dice turns again before it hands the tokens over
+    const json after = server.state();
+    EXPECT_EQ(after["turnCount"], before["turnCount"]);
+    for (const json& seat : after["seats"]) {
+      LudoNumberPlayerControl* view = table().ReturnPlayerFromSeatIndex(seat["seat"].get<int>());
+      ASSERT_NE(view, nullptr);
+      for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(view->tokens(true)[static_cast<std::size_t>(k)]->myLastBoxIndex, seat["tokens"][k].get<int>());
+      }
+    }
+    if (afterRoll) {
+      EXPECT_FALSE(ownDiceOffered()) << "a taken roll is not offered twice";
+      std::vector<int> again;
+      for (CoockieMovement* token : table().ludoNumberPlayerControl[0]->tokens(true)) {
+        again.push_back(token->clickable() ? 1 : 0);
+      }
+      EXPECT_EQ(again, offered);
+      CoockieMovement* token = offeredToken(true);
+      ASSERT_NE(token, nullptr);
+      ASSERT_TRUE(w.driver.tap(token->object().path()));
+      ASSERT_TRUE(w.waitFor([&] { return server.requestCount("MOVE_TOKEN") == moves + 1; }));
+      EXPECT_EQ(server.requestCount("DICE_ANIMATION_STARTED"), rolls);
+    } else {
+      ASSERT_TRUE(ownDiceOffered());
+      ASSERT_TRUE(w.driver.tap(table().ludoNumberPlayerControl[0]->ludoNumbersUserData.diceAnimation->dice->object().path()));
+      ASSERT_TRUE(w.waitFor([&] { return server.requestCount("DICE_ANIMATION_STARTED") == rolls + 1; }));
+    }
+    w.run(0.5);
+    EXPECT_EQ(server.count("refused"), 0u);
+  }
 }
 
 TEST(LudoTableRejoin, ASnapshotWithoutTheOwnIdSeatsTheOthersInTheirViews) {

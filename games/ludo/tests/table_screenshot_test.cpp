@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 
 #include "ludo_number_gs_new.h"
 #include "ludo_world.h"
@@ -73,6 +74,31 @@ TEST(LudoScreenshot, AFourPlayerBoardMidMatch) {
     EXPECT_TRUE(near(pixel, t->myColor)) << "view " << view << " token " << k << " at " << x << "," << y << " shows " << int(pixel[0])
                                          << "," << int(pixel[1]) << "," << int(pixel[2]);
   }
+  // Where the two colours of track square 15 overlap, the token of the higher order is drawn on
+  // top; lifting the other one above it (as a pickable token is lifted) turns the overlap over.
+  CoockieMovement* first = token(0, 0);
+  CoockieMovement* second = token(1, 0);
+  if (first->sortingOrder() > second->sortingOrder()) std::swap(first, second);
+  const auto a = w.driver.centreOf(first->object().path()), b = w.driver.centreOf(second->object().path());
+  ASSERT_TRUE(a && b);
+  const int mx = static_cast<int>((a->x + b->x) / 2), my = static_cast<int>((a->y + b->y) / 2);
+  // The token pictures are shaded towards their edges: the overlap is judged by the nearer colour.
+  const auto distance = [](const std::uint8_t* pixel, tolvi::core::Color c) {
+    int sum = 0;
+    for (int i = 0; i < 3; ++i) sum += std::abs(static_cast<int>(pixel[i]) - static_cast<int>((i == 0 ? c.r : i == 1 ? c.g : c.b) * 255));
+    return sum;
+  };
+  const auto overlapShows = [&](const CoockieMovement* t) {
+    const CoockieMovement* other = t == first ? second : first;
+    const tolvi::image::Image picture = w.driver.capture();
+    const std::uint8_t* pixel = picture.pixel(mx, picture.height - 1 - my);
+    const bool shown = distance(pixel, t->myColor) < distance(pixel, other->myColor);
+    EXPECT_TRUE(shown) << "the overlap at " << mx << "," << my << " shows " << int(pixel[0]) << "," << int(pixel[1]) << "," << int(pixel[2]);
+    return shown;
+  };
+  EXPECT_TRUE(overlapShows(second));
+  first->setSortingOrder(second->sortingOrder() + 5);
+  EXPECT_TRUE(overlapShows(first));
   // The own colour ("Red") sits at home 0 and the homes follow green, blue, yellow.
   EXPECT_TRUE(near(reinterpret_cast<const std::uint8_t*>("\xD6\x45\x45"), token(0, 0)->myColor));
   EXPECT_TRUE(near(reinterpret_cast<const std::uint8_t*>("\x2E\xAA\x60"), token(1, 0)->myColor));

@@ -41,7 +41,7 @@ TEST(SolitaireHeartbeat, TheFirstPingLeavesAfterTwoSecondsAndAnAnswerIsGraded) {
 }
 
 TEST(SolitaireHeartbeat, HeldAnswersAreGradedByTheirDelay) {
-  ServerScene s;
+  ServerScene s({"--set", "logHeartbeats=true"});
   s.command({{"cmd", "hbHold"}, {"hold", true}});
   s.world.load();
   ASSERT_TRUE(s.signedUp());
@@ -56,7 +56,10 @@ TEST(SolitaireHeartbeat, HeldAnswersAreGradedByTheirDelay) {
                         {0.95, NetworkLook::Bad, 2},     {0.10, NetworkLook::Good, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delay);
+    const std::size_t pings = s.count("request", "HEART_BEATS");
     ASSERT_TRUE(nextPing(s.world));
+    // Held at the server, not still on its way there when the hold is lifted.
+    ASSERT_TRUE(s.waitForCount("request", "HEART_BEATS", pings + 1));
     s.world.engine.stepFrame(c.delay);
     const std::int64_t before = s.world.monitor().pongTime;
     s.command({{"cmd", "hbHold"}, {"hold", false}});

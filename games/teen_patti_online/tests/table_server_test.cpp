@@ -31,6 +31,15 @@ class TableServer {
   tolvi::ui::Button& button(int i) { return *turns().actionButton[i]; }
   tolvi::ui::Button& see() { return *world.scene.network.stack->button_SEE; }
   bool ownTurnShown() { return turns().isMineTurn && button(1).object().activeInHierarchy(); }
+  // SEE on the own turn: its answer turns the cards and the buttons the server sends after it walk
+  // up again, so both are waited for before the buttons are looked at.
+  bool seeOnOwnTurn() {
+    const std::size_t updates = world.log.count("EventNameEnum =>UPDATE_ACTION_BUTTON");
+    see().click();
+    return world.waitFor([&] {
+      return world.table().cards->oneCardSetCounter == 3 && world.log.count("EventNameEnum =>UPDATE_ACTION_BUTTON") > updates;
+    });
+  }
   // Waits for the own turn (the server's messages come on the wall clock), then lets the buttons'
   // walk up end on the manual clock.
   bool ownTurn() {
@@ -87,8 +96,7 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
     ASSERT_TRUE(s.ownTurn());
     for (int k : {0, 3}) EXPECT_TRUE(s.world.slot(k).dummyAnim_Cards[2]->imageOn) << "dealt to slot " << k;
     ASSERT_TRUE(s.see().object().activeSelf());
-    s.see().click();
-    ASSERT_TRUE(s.world.waitFor([&] { return s.world.table().cards->oneCardSetCounter == 3; }));
+    ASSERT_TRUE(s.seeOnOwnTurn());
     EXPECT_TRUE(s.world.waitFor([&] { return s.world.slot(0).playerActionPerformMSG->cardStatus == "Seen"; }));
     // Chaal at every own turn until the show at two left decides the hand.
     ASSERT_TRUE(s.matchUntilWinner(hand));
@@ -113,8 +121,7 @@ TEST(TrivellaTable, ADropInTheOwnTurnRejoinsWithTheOwnCardsTheRingAndTheButtons)
   ASSERT_TRUE(s.seated());
   ASSERT_TRUE(s.dealt());
   ASSERT_TRUE(s.ownTurn());
-  s.see().click();
-  ASSERT_TRUE(s.world.waitFor([&] { return s.world.table().cards->oneCardSetCounter == 3; }));
+  ASSERT_TRUE(s.seeOnOwnTurn());
   const std::vector<std::string> cards = s.world.slot(0).faceNames();
   ASSERT_TRUE(s.ownTurn());
   s.command({{"cmd", "disconnect"}});

@@ -121,6 +121,12 @@ void Stream::setReadThreshold(std::size_t bytes) {
   socket().set_option(asio::socket_base::receive_low_watermark(static_cast<int>(bytes)), ignored);
 }
 
+void Stream::finishSending() {
+  if (tls_) return;
+  ErrorCode ignored;
+  socket().shutdown(tcp::socket::shutdown_send, ignored);
+}
+
 void Stream::close() {
   open_ = false;
   ErrorCode ignored;

@@ -43,6 +43,9 @@ class Stream : public std::enable_shared_from_this<Stream> {
   // Resolve (first time), connect, TLS handshake. `done` gets "" on success.
   void open(OpenHandler done);
   void close();
+  // Ends our sending side after what was written (TCP FIN); reading goes on until `close`. A TLS
+  // stream sends nothing more here: its close follows the peer's end as well.
+  void finishSending();
   bool isOpen() const { return open_; }
   // The socket reports itself readable only once this many bytes wait (1 is the usual).
   void setReadThreshold(std::size_t bytes);

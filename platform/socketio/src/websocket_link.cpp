@@ -42,7 +42,7 @@ std::string websocketAccept(const std::string& key) {
 }
 
 WebSocketLink::WebSocketLink(const LinkSettings& settings, std::shared_ptr<Inbox> inbox)
-    : Link(settings, std::move(inbox)), decoder_(settings.maxPayload), gather_(endpoint_.context) {}
+    : Link(settings, std::move(inbox)), decoder_(settings.maxPayload), gather_(endpoint_.context), linger_(endpoint_.context) {}
 
 void WebSocketLink::begin() {
   if (finished()) return;
@@ -117,8 +117,21 @@ void WebSocketLink::onUpgraded() {
 
 void WebSocketLink::readMore() {
   auto self = std::static_pointer_cast<WebSocketLink>(shared_from_this());
+  readPending_ = true;
   stream_->async_read_some(buffer_.prepare(kReadSize), [self](const ErrorCode& ec, std::size_t n) {
-    if (self->finished()) return;
+    self->readPending_ = false;
+    if (self->finished()) {
+      if (!self->lingering_) return;
+      if (ec) {
+        self->linger_.cancel();
+        self->stream_->close();
+        return;
+      }
+      self->buffer_.commit(n);
+      self->buffer_.consume(self->buffer_.size());
+      self->readMore();
+      return;
+    }
     if (ec) {
       bool orderly = ec == asio::error::eof || ec == asio::ssl::error::stream_truncated;
       self->finish(orderly ? "transport close" : "transport error",
@@ -227,7 +240,7 @@ void WebSocketLink::write(std::string data, bool last) {
     self->writeInFlight_ = false;
     self->spare_ = std::move(self->writing_);
     if (last) {
-      self->stream_->close();
+      self->linger();
       return;
     }
     if (self->closeRequested_) {
@@ -241,6 +254,16 @@ void WebSocketLink::write(std::string data, bool last) {
     }
     self->flush();
   });
+}
+
+void WebSocketLink::linger() {
+  lingering_ = true;
+  stream_->finishSending();
+  stream_->setReadThreshold(1);
+  auto self = std::static_pointer_cast<WebSocketLink>(shared_from_this());
+  linger_.expires_after(kCloseWait);
+  linger_.async_wait([self](const ErrorCode&) { self->stream_->close(); });
+  if (!readPending_) readMore();
 }
 
 void WebSocketLink::shutdown(bool graceful) {

@@ -34,6 +34,8 @@ class WebSocketLink : public Link {
   void process();
   bool onControl(FrameDecoder::Item& item);
   void write(std::string data, bool last);
+  // After our close frame: see kCloseWait.
+  void linger();
 
   static constexpr std::size_t kReadSize = 16 * 1024;
 
@@ -45,6 +47,7 @@ class WebSocketLink : public Link {
   FrameDecoder decoder_;
   FrameDecoder::Item item_;  // reused, so that a frame's payload is copied without allocating
   boost::asio::steady_timer gather_;
+  boost::asio::steady_timer linger_;
   std::string control_;  // pong and close frames waiting for the next write
   std::string writing_;
   std::string spare_;  // the last written buffer, reused for the next write
@@ -53,7 +56,17 @@ class WebSocketLink : public Link {
   bool gotOpen_ = false;
   bool writeInFlight_ = false;
   bool gathering_ = false;  // the next read waits for gather_
+  bool readPending_ = false;
+  bool lingering_ = false;  // our close frame is written; reading on until the server's end
 };
+
+// Our close frame and the packets before it must be read by the server before the connection
+// ends. Closing the socket at once while the server's own frames still wait unread in ours resets
+// the connection, and a reset makes the server's system drop what it had not read yet: the last
+// request before a disconnect (a trip to the background) would be lost on a busy server. So the
+// link ends its sending side, reads on and drops what comes, and closes when the server ends
+// the connection (its answer to the close frame) or after this long.
+inline constexpr std::chrono::milliseconds kCloseWait{1000};
 
 // While packets stream in, reads wait this long after one another so that each takes all that
 // arrived meanwhile, instead of waking the thread and reading once per packet (a server writes

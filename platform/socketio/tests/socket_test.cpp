@@ -248,5 +248,22 @@ TEST(SocketIoDisconnect, LocalDisconnectFiresSynchronouslyAndStays) {
   ASSERT_TRUE(waitFor(s.engine, [&] { return s.probe->count("connect ") == 2; }));
 }
 
+// A request emitted right before our own disconnect and close reaches a server that is still
+// sending to us: closing with its frames unread in our socket would reset the connection and
+// the server could lose the last packets.
+TEST(SocketIoDisconnect, TheLastEmitBeforeACloseReachesAServerThatIsStillSending) {
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    Connected s(exactOptions(), {"flood"});
+    s.server->send("flood 3000");
+    ASSERT_TRUE(s.waitCount("event flood", 1));
+    ASSERT_TRUE(s.socket().emit("last", "x"));
+    s.socket().disconnect();
+    s.manager->close();
+    EXPECT_TRUE(s.server->waitForLine(R"(PACKET {"type":"message","data":"2[\"last\",\"x\"]"})"));
+    EXPECT_TRUE(s.server->waitForLine("DISCONNECT client namespace disconnect"));
+  }
+}
+
 }  // namespace
 }  // namespace tolvi::socketio::testing

@@ -6,7 +6,7 @@
 const url = require('url');
 const output = require('../../common/output');
 const { Faults } = require('../../common/faults');
-const { Link, framing } = require('../../common/link');
+const { Link, framing, onRequests } = require('../../common/link');
 const { hostileMessages } = require('../../common/hostile');
 const records = require('./records');
 const { Hand } = require('./hand');
@@ -107,7 +107,7 @@ class GameServer {
   onConnection(socket) {
     output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth: socket.handshake.auth });
     this.link.attach(socket);
-    socket.onAny((name, ...args) => this.onRequest(socket, name, args));
+    onRequests(socket, (name, ...args) => this.onRequest(socket, name, args));
     socket.on('disconnect', (reason) => {
       output.line({ event: 'disconnect', id: socket.id, reason });
       this.link.detach(socket);
