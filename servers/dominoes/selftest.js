@@ -126,7 +126,8 @@ module.exports = {
           c.send('USER_PICK_PILE', { pickPileIndex: index, userId: 'user-asha', tableId: 't', currentRound: rounds });
         }
       };
-      const wanted = ['SHOW_MY_PILES', 'USER_TURN_STARTED', 'USER_THROW_PILE', 'USER_PICK_PILE', 'WIN_OF_ROUND', 'WINNER_DECLARE'];
+      const wanted = ['SHOW_MY_PILES', 'USER_TURN_STARTED', 'USER_THROW_PILE', 'USER_PICK_PILE', 'GAME_PAUSE_RESUME_TIMER', 'WIN_OF_ROUND', 'WINNER_DECLARE'];
+      let paused = false;
       let cursor = 0;
       for (;;) {
         const m = await c.feed.waitFor((x) => wanted.includes(x.en), { from: cursor, label: 'the game', ms: 5000 });
@@ -152,7 +153,14 @@ module.exports = {
             hand.push(m.data.pickPile);
             if (m.data.isActive || m.data.boneYard > 0) play();
           }
+        } else if (m.en === 'GAME_PAUSE_RESUME_TIMER') {
+          paused = m.data.isPause;
+          if (paused) {
+            const mine = m.data.pauseTimerData.find((d) => d.userId === 'user-asha');
+            assert.deepStrictEqual(mine.userPile.slice().sort(), hand.slice().sort(), 'the pause lists the hand left');
+          }
         } else if (m.en === 'WIN_OF_ROUND') {
+          assert.ok(paused, 'the round end follows the pause');
           rounds += 1;
           assert.strictEqual(m.data.roundScoreData.length, 2);
         } else {

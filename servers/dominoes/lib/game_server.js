@@ -9,7 +9,7 @@ const { hostileMessages } = require('../../common/hostile');
 const records = require('./records');
 const { readRequest } = require('./requests');
 const { seconds } = require('./settings');
-const { TableRound } = require('./table_round');
+const { TableRound, handTotal } = require('./table_round');
 
 function text(value, fallback) {
   return typeof value === 'string' && value !== '' ? value : fallback;
@@ -271,8 +271,19 @@ class GameServer {
     else this.sendTurn();
   }
 
+  // The round's end: the timer paused with both hands (the client's round-end animation), then
+  // the round's scores after `roundEndAnimation`.
   roundEnd() {
     const table = this.table;
+    const play = table.play;
+    const pauseTimerData = play.players.map((id) => ({ userId: id, userPile: play.hands[id], pileTotal: handTotal(play.hands[id]) }));
+    this.link.send(records.message('GAME_PAUSE_RESUME_TIMER', { pauseTimerData, isPause: true, gameRemainingTime: 600 }));
+    this.later(this.timers.roundEndAnimation, () => this.roundScores());
+  }
+
+  roundScores() {
+    const table = this.table;
+    if (!table || !table.play) return;
     const play = table.play;
     const { winner, points } = play.scores();
     table.scores[winner] += points;
@@ -291,7 +302,10 @@ class GameServer {
       return;
     }
     table.round += 1;
-    this.later(this.timers.nextRound, () => this.deal());
+    this.later(this.timers.nextRound, () => {
+      this.link.send(records.message('GAME_PAUSE_RESUME_TIMER', { pauseTimerData: [], isPause: false, gameRemainingTime: 600 }));
+      this.deal();
+    });
   }
 
   // ---- the other requests ----

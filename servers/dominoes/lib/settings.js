@@ -11,7 +11,8 @@ const HUMAN_TIMERS = {
   popupAfterSignUp: 0, // the sign-up answer → a commonPopup whose OK quits (0: never)
   dealToTurn: 3500, // SHOW_MY_PILES → the first USER_TURN_STARTED (the client's deal flies meanwhile)
   botThink: 1500, // the bot's turn → its throw or draw
-  nextRound: 5000, // WIN_OF_ROUND → the next round's deal
+  roundEndAnimation: 4000, // GAME_PAUSE_RESUME_TIMER (paused, both hands) → WIN_OF_ROUND
+  nextRound: 5000, // WIN_OF_ROUND → the resume and the next round's deal
   turnTime: 15000, // a turn's "time" (seconds in the message)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
