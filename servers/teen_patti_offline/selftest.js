@@ -56,6 +56,14 @@ function connected(c) {
 }
 
 const wait = (ms) => new Promise((resolve) => { setTimeout(resolve, ms); });
+// Until `check` holds, a few milliseconds at a time, within the harness's wait.
+async function until(check) {
+  const deadline = Date.now() + harness.WAIT_MS;
+  while (!check()) {
+    if (Date.now() > deadline) throw new Error('timed out');
+    await wait(5);
+  }
+}
 
 const CASES = {
   checks: async () => checks(),
@@ -116,8 +124,7 @@ const CASES = {
       await connected(c);
       const answer = await server.command({ cmd: 'hostile' });
       assert.ok(answer.ok, JSON.stringify(answer));
-      await wait(100);
-      assert.ok(c.got.some((m) => m.name === 'WINNER'));
+      await until(() => c.got.some((m) => m.name === 'WINNER'));
       const dropped = new Promise((resolve) => c.socket.on('disconnect', resolve));
       await server.command({ cmd: 'drop' });
       assert.strictEqual(await dropped, 'transport close');

@@ -96,9 +96,13 @@ TEST(BingoConnection, TheUrlFollowsTheModeAndThePathRule) {
   }
 }
 
+// The guard tests run long spans of the manual clock in a few milliseconds; the heartbeat on that
+// clock would count the server's real-time answers as misses and reconnect, moving the guard.
+void noHeartbeat(json& settings) { settings["checkInternetWithHeartBeat"] = false; }
+
 TEST(BingoConnection, TheGuardResendsEveryFourSecondsAndReopensFromTheSixthExpiry) {
   ServerScene s({"--signup", "never"});
-  s.load();
+  s.load(noHeartbeat);
   ASSERT_TRUE(s.connected());
   EXPECT_EQ(s.signUpsSent(), 1u);
   const double at[] = {4, 8, 12, 16, 20};
@@ -156,7 +160,7 @@ class SilentPort {
 
 TEST(BingoConnection, TheGuardLeavesAConnectionThatIsStillOpening) {
   ServerScene s({"--signup", "never"});
-  s.load();
+  s.load(noHeartbeat);
   ASSERT_TRUE(s.connected());
   s.world.run(20.1);
   EXPECT_EQ(s.world.connection().signUpRetryCounter, 5);
@@ -176,7 +180,7 @@ TEST(BingoConnection, TheGuardLeavesAConnectionThatIsStillOpening) {
 
 TEST(BingoConnection, AServerPopupDuringTheGuardStopsIt) {
   ServerScene s({"--signup", "never"});
-  s.load();
+  s.load(noHeartbeat);
   ASSERT_TRUE(s.connected());
   EXPECT_TRUE(s.world.loader().shown());
   s.server.push({{"en", "SHOW_POPUP"},

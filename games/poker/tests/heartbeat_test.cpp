@@ -99,7 +99,8 @@ TEST(PokerHeartbeat, ASilentServerEndsInThePopupAndAReconnectWithOneSignUp) {
   ASSERT_TRUE(s.seated());
   real(w, 6);
   ASSERT_TRUE(w.waitFor([&] { return w.connection().socketState == SocketState::Running; }));
-  EXPECT_GE(w.signal().shownColor, 0);
+  // The answers come on the server's own time: the colour once one is graded.
+  EXPECT_TRUE(w.waitFor([&] { return w.signal().shownColor >= 0; })) << w.signal().shownColor;
   s.command({{"cmd", "heartbeat"}, {"mode", "silent"}});
   for (int i = 0; i < 5 && !w.table.commonPopupShowing; ++i) {
     const int sent = w.signal().Network_id;
