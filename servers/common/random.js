@@ -13,4 +13,14 @@ function createRng(seed) {
   };
 }
 
-module.exports = { createRng };
+// A copy of `list` in an order drawn from `rng` (Fisher-Yates).
+function shuffled(list, rng) {
+  const out = list.slice();
+  for (let i = out.length - 1; i > 0; i -= 1) {
+    const j = Math.floor(rng() * (i + 1));
+    [out[i], out[j]] = [out[j], out[i]];
+  }
+  return out;
+}
+
+module.exports = { createRng, shuffled };

@@ -9,6 +9,7 @@ const { io } = require('socket.io-client');
 const harness = require('../common/selftest_harness');
 const { EVENTS } = require('./lib/records');
 const { Board } = require('./lib/board');
+const { playRound } = require('./lib/round');
 
 const SCRIPT = path.join(__dirname, 'server.js');
 const FAST = ['--pace', 'fast'];
@@ -79,6 +80,115 @@ module.exports = {
     for (const play of steps.slice(0, 3)) armFirst.apply(play[0]);
     assert.ok(armFirst.apply({ oldPile: '5-5', newPile: '5-3', position: 'down' }), 'the first arm tile goes up');
     assert.strictEqual(Board.reported(armFirst, { oldPile: '5-5', position: 'down' }), 'up');
+    // One throw per target tile, on its last matching side, reported as the client reports it.
+    assert.deepStrictEqual(armFirst.choices('3-5').map((c) => c.position), ['up']);
+    const lone = new Board();
+    lone.apply({ oldPile: '4-4', newPile: '4-4', position: 'Middle' });
+    assert.deepStrictEqual(lone.choices('4-1'), [{ oldPile: '4-4', position: 'right', connect: 4 }]);
+  },
+
+  async wholeSeededRoundsKeepToTheRules() {
+    for (let seed = 1; seed <= 30; seed += 1) {
+      const steps = playRound(seed);
+      const set = new Set();
+      for (const step of steps) {
+        const name = step.throw ? step.throw.newPile : step.draw;
+        const key = name.split('-').sort().join('-');
+        if (step.throw) {
+          assert.ok(!set.has(`thrown ${key}`), `seed ${seed}: ${name} thrown twice`);
+          set.add(`thrown ${key}`);
+        }
+      }
+      assert.ok(steps.some((s) => s.throw), `seed ${seed}: no throw`);
+    }
+  },
+
+  async aWholeGameIsPlayedRoundByRoundToTheWinner() {
+    await withServer([...FAST, '--set', 'winningScores=30,seed=3'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      await c.signUp();
+      let hand = [];
+      let board = new Board();
+      const drawn = new Set();
+      let rounds = 0;
+      let throws = 0;
+      let draws = 0;
+      const play = () => {
+        const options = hand.flatMap((name) => board.choices(name).map((o) => ({ ...o, newPile: name })));
+        if (options.length > 0) {
+          const o = options[0];
+          c.send('USER_THROW_PILE', { oldPile: o.oldPile, newPile: o.newPile, position: o.position, ...(o.connect === null ? {} : { connectPile: String(o.connect) }) });
+          hand = hand.filter((t) => t !== o.newPile);
+          throws += 1;
+        } else {
+          const index = [...Array(14).keys()].find((i) => !drawn.has(i));
+          c.send('USER_PICK_PILE', { pickPileIndex: index, userId: 'user-asha', tableId: 't', currentRound: rounds });
+        }
+      };
+      const wanted = ['SHOW_MY_PILES', 'USER_TURN_STARTED', 'USER_THROW_PILE', 'USER_PICK_PILE', 'GAME_PAUSE_RESUME_TIMER', 'WIN_OF_ROUND', 'WINNER_DECLARE'];
+      let paused = false;
+      let cursor = 0;
+      for (;;) {
+        const m = await c.feed.waitFor((x) => wanted.includes(x.en), { from: cursor, label: 'the game', ms: 5000 });
+        cursor = c.feed.items.indexOf(m) + 1;
+        if (m.en === 'SHOW_MY_PILES') {
+          hand = m.data.piles.slice();
+          board = new Board();
+          drawn.clear();
+          assert.strictEqual(hand.length, 7);
+        } else if (m.en === 'USER_TURN_STARTED') {
+          const own = m.data.userTurnStartData.find((e) => e.userId === 'user-asha');
+          assert.strictEqual(m.data.userTurnStartData.length, 2);
+          const expected = hand.filter((t) => board.choices(t).length > 0).sort();
+          assert.deepStrictEqual(own.movePiles.map((e) => e.replace(',', '-')).sort(), expected, 'the playable list');
+          if (own.currentTurn === 'user-asha') play();
+        } else if (m.en === 'USER_THROW_PILE') {
+          const { oldPile, newPile, position } = m.data;
+          assert.strictEqual(board.apply({ oldPile, newPile, position }), null, `the broadcast fits: ${JSON.stringify(m.data)}`);
+        } else if (m.en === 'USER_PICK_PILE') {
+          drawn.add(m.data.pickPileIndex);
+          if (m.data.userId === 'user-asha') {
+            draws += 1;
+            hand.push(m.data.pickPile);
+            if (m.data.isActive || m.data.boneYard > 0) play();
+          }
+        } else if (m.en === 'GAME_PAUSE_RESUME_TIMER') {
+          paused = m.data.isPause;
+          if (paused) {
+            const mine = m.data.pauseTimerData.find((d) => d.userId === 'user-asha');
+            assert.deepStrictEqual(mine.userPile.slice().sort(), hand.slice().sort(), 'the pause lists the hand left');
+          }
+        } else if (m.en === 'WIN_OF_ROUND') {
+          assert.ok(paused, 'the round end follows the pause');
+          rounds += 1;
+          assert.strictEqual(m.data.roundScoreData.length, 2);
+        } else {
+          assert.ok(m.data.winnerDeclareData.some((d) => d.isWin && d.userPoint >= 30));
+          break;
+        }
+      }
+      assert.ok(rounds >= 1 && throws > 3, `rounds ${rounds}, throws ${throws}, draws ${draws}`);
+      assert.ok(await c.feed.quiet((x) => x.en === 'SHOW_MY_PILES', 100), 'no deal after the winner');
+      const refused = server.jsonLines((l) => l.event === 'refused');
+      assert.deepStrictEqual(refused, [], 'every throw and draw of the client was taken');
+    });
+  },
+
+  async aThrowThatDoesNotFitIsRefused() {
+    await withServer([...FAST, '--set', 'seed=3'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      await c.signUp();
+      const deal = await c.message('SHOW_MY_PILES');
+      await c.message('USER_TURN_STARTED');
+      const [first, second] = deal.data.piles;
+      c.send('USER_THROW_PILE', { oldPile: first, newPile: second, position: 'Middle' });
+      const line = await server.waitLine((l) => l.event === 'refused' && l.name === 'USER_THROW_PILE');
+      assert.match(line.reason, /Middle/);
+      c.send('USER_PICK_PILE', { pickPileIndex: 20, userId: 'user-asha', tableId: 't', currentRound: 1 });
+      await server.waitLine((l) => l.event === 'refused' && l.name === 'USER_PICK_PILE');
+    });
   },
 
   async aNewTableSeatsTheClientThenTheOpponentJoinsAndTheRoundCountsDown() {

@@ -8,7 +8,9 @@
 #include "tolvi/core/component.h"
 #include "tolvi/core/math.h"
 #include "tolvi/core/ref.h"
+#include "tolvi/tween/tween.h"
 #include "tolvi/ui/image.h"
+#include "tolvi/ui/pointer_events.h"
 
 namespace Dominoes {
 
@@ -20,7 +22,11 @@ tolvi::core::Vec2 scoreBadgePosition(bool vertical, bool isDouble, bool left, fl
 
 enum class GameRole { BoneYard, History, Player, Opponent };
 
-class DominoesDiceController : public tolvi::core::Component {
+class DominoesDiceController : public tolvi::core::Component,
+                               public tolvi::ui::PointerDownHandler,
+                               public tolvi::ui::PointerUpHandler,
+                               public tolvi::ui::DragHandler,
+                               public tolvi::ui::EndDragHandler {
  public:
   enum class Direction { Horizontal, Vertical };
 
@@ -43,6 +49,8 @@ class DominoesDiceController : public tolvi::core::Component {
   int attachedTO = -1;
   std::vector<DominoesDiceController*> Moveableforthis;
   bool dragging = false;
+  // The board layout's move, turn and scale, killed before a new layout starts its own.
+  tolvi::tween::TweenHandle layoutTweens[3];
   // The face (the tile's first child) and whether touches reach the tile.
   tolvi::core::Ref<tolvi::ui::Image> DiceSprite;
   bool touchable = true;
@@ -64,11 +72,37 @@ class DominoesDiceController : public tolvi::core::Component {
   void SetLeftRightValues(int left, int right);
   // Sets the chain fields back; the table's looks (enable, animator) are the hand's.
   void ResetDice();
+  // The opponent's throw (a replay, or the rejoin's rebuild): the board tiles named `oldPile` in
+  // the chain's open tiles, then the arms' (the server's `position` picks nothing; the side tests
+  // run left, right, up, down, a later match overriding). False, logged and nothing laid, when the
+  // board holds tiles and none of its open ones is `oldPile`, or when the placement fits no end.
+  bool CheckAndMoveOpponentDice(const std::string& position, const std::string& oldPile, bool ThrowPileOnReconnection);
+  // The hand's touch: a press lifts the tile, marks its targets and shows their previews; a drag
+  // follows the finger and the nearest target; the release clears the marks; the drop lays the
+  // tile above the hand row with more than 0.2 s of the turn left, on an empty board or on a
+  // target chosen in this hold, else it goes back to its slot.
+  void OnPointerDown();
+  void OnPointerDrag(tolvi::ui::Vec2 screenPoint);
+  void OnPointerUp();
+  void OnPointerDrop();
+  void DeactivateMovableandsetposition();
+  void onPointerDown(tolvi::ui::PointerEvent&) override { OnPointerDown(); }
+  void onPointerUp(tolvi::ui::PointerEvent&) override { OnPointerUp(); }
+  void onDrag(tolvi::ui::PointerEvent& e) override { OnPointerDrag(e.position); }
+  void onEndDrag(tolvi::ui::PointerEvent&) override { OnPointerDrop(); }
+
+  // Lays the tile where the chain points: its face back in place at 60 × 100, joined by the matched
+  // value, taken out of its player's hand and added to the board. False when it fits no end.
+  bool MoveThisDice(bool ThrowPileOnReconnection, bool IsOpponetPileThrow);
+  void CheckAndAddMoveablesForOpponet(const std::string& position, const std::string& oldPile);
   // "a-b" as the server wrote it.
   std::string name() const;
   // The pip of a double (its upper pip).
   int pip() const { return DiceupperValue; }
   bool matches(int value) const { return value >= 0 && (value == DiceupperValue || value == DicelowerValue); }
+
+ private:
+  bool holding_ = false;  // pressed as a playable hand tile, not yet dropped
 };
 
 }  // namespace Dominoes

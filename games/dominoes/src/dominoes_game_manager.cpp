@@ -1,13 +1,17 @@
 #include "dominoes_game_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "dominoes_dice_controller.h"
+#include "dominoes_pattern_manager.h"
 #include "dominoes_players.h"
 #include "dominoes_setting_manager.h"
 #include "dominoes_socket_event_manger.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/device/device.h"
+#include "tolvi/ui/rect_transform.h"
 
 namespace Dominoes {
 
@@ -197,5 +201,19 @@ void DominoesGameManager::SetTableDataAndLoadGameplay() {
 void DominoesGameManager::SetNoInternetPopup(bool shown) { show(noInternetPopup, shown); }
 
 bool DominoesGameManager::noInternetPopupShown() const { return noInternetPopup && noInternetPopup->activeSelf(); }
+
+bool DominoesGameManager::AddToPattern(DominoesDiceController& tile, bool ThrowPileOnReconnection, bool IsOpponetPileThrow) {
+  DominoesPlayers* owner = CurrentTurn == Turn::opponent ? OpponentPlayer.get() : DominoesPlayer.get();
+  if (owner != nullptr) {
+    auto& hand = owner->Dominoes;
+    hand.erase(std::remove(hand.begin(), hand.end(), &tile), hand.end());
+    if (CurrentTurn == Turn::player) {
+      owner->setScaleandposition();
+      if (auto* rect = tolvi::ui::rectOf(&tile.object())) rect->setSizeDelta({60, 100});
+    }
+  }
+  auto* chain = DominoesPatternManager::Inst();
+  return chain != nullptr && chain->AddDominoToPattern(tile, ThrowPileOnReconnection, IsOpponetPileThrow);
+}
 
 }  // namespace Dominoes

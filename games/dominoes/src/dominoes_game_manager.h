@@ -40,6 +40,7 @@ inline constexpr std::string_view kGameBoardScreen = "GameBoard";
 enum class Turn { player = 0, opponent = 1 };
 
 class DominoesPlayers;
+class DominoesDiceController;
 
 struct MatchMakingProflies {
   tolvi::core::Ref<tolvi::ui::Image> profileImage;
@@ -96,6 +97,9 @@ class DominoesGameManager
   void ResetLeaveOpponentObject();
   void RoudTimerStart(float seconds);
   void SetTableDataAndLoadGameplay();
+  // A tile leaves the hand of the player whose turn it is and joins the board; false (the tile out
+  // of the hand, the board unchanged) when it fits no end.
+  bool AddToPattern(DominoesDiceController& tile, bool ThrowPileOnReconnection, bool IsOpponetPileThrow);
   void SetNoInternetPopup(bool shown);
   bool noInternetPopupShown() const;
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "dominoes_board_geometry.h"
 #include "dominoes_game_manager.h"
 #include "dominoes_players.h"
 #include "dominoes_setting_manager.h"
 #include "dominoes_socket_event_manger.h"
 #include "tolvi/core/log.h"
+#include "tolvi/tween/transform_tweens.h"
 
 namespace Dominoes {
 
@@ -94,6 +96,10 @@ void DominoesPatternManager::checkForMoveable(Tile& tile) {
     MovingToSide = end.side;
     tile.MoveRight = end.right;
   }
+  for (Tile* candidate : tile.Moveableforthis) {
+    if (candidate == best) candidate->SelectDomino();
+    else candidate->OtherAvailableDomino();
+  }
 }
 
 bool DominoesPatternManager::AddDominoToPattern(Tile& tile, bool ThrowPileOnReconnection, bool IsOpponetPileThrow) {
@@ -175,19 +181,22 @@ bool DominoesPatternManager::AddDominoToPattern(Tile& tile, bool ThrowPileOnReco
       Dominoes.push_back(&tile);
     }
   }
+  tile.touchable = false;
+  if (PatternParent != nullptr && tile.object().parent() != PatternParent) tile.object().setParent(PatternParent, true);
   if (!SpinnerActivated() && tile.IsSameValues) {
     DownValue = UpValue = tile.pip();
     setSpinnerActivated(true);
     tile.IsSpinner = true;
     SpinnerObject = &tile;
   }
-  if (SetTwoPlayer) SetTwoPlayer();
+  SetTwoPlayer();
   if (!ThrowPileOnReconnection) {
     if (auto* settings = DominoesSettingManager::instance()) settings->PlaySound("PilePlaced");
   }
   auto* gm = DominoesGameManager::Inst();
   const bool ownTurn = gm == nullptr || gm->CurrentTurn == Turn::player;
   if (ownTurn && !ThrowPileOnReconnection && !IsOpponetPileThrow) {
+    if (gm != nullptr && gm->DominoesPlayer) gm->DominoesPlayer->DisableAllDice();
     const std::string request = throwRequest();
     if (sendThrow) sendThrow(request);
     if (gm != nullptr) {
@@ -257,6 +266,65 @@ int DominoesPatternManager::FirstRowCount(int column, bool spinnerInColumn) {
   return column == 0 ? count.rowLength : count.armCapacity;
 }
 
+void DominoesPatternManager::SetTwoPlayer() {
+  LayoutBoard board;
+  const core::Vec3 origin = object().transform().position();
+  const float boardScale = PatternParent != nullptr ? PatternParent->transform().lossyScale().x : 1.f;
+  const float unit = boardUnit * (boardScale > 0 ? boardScale : 1.f);
+  board.x0 = origin.x / unit;
+  board.y0 = origin.y / unit;
+  board.highRatio = HighRatio;
+  board.spinnerFixed = SpinnerObject != nullptr;
+  const auto describe = [](const Tile& t) {
+    LayoutTile out;
+    out.upper = t.DiceupperValue;
+    out.lower = t.DicelowerValue;
+    out.attachedTO = t.attachedTO;
+    out.left = t.AttachedLeftSide;
+    out.spinner = t.IsSpinner;
+    out.armTile = t.IsAttachedtoSpinner;
+    out.vertical = t.direction == Tile::Direction::Vertical;
+    return out;
+  };
+  for (const Tile* t : Dominoes) board.chain.push_back(describe(*t));
+  for (const Tile* t : DominoesSpinner) board.arms.push_back(describe(*t));
+  const LayoutResult result = layOutBoard(board);
+
+  std::vector<Tile*> reordered;
+  reordered.reserve(Dominoes.size());
+  for (int id : result.order) reordered.push_back(Dominoes[static_cast<std::size_t>(id)]);
+  Dominoes = std::move(reordered);
+  Dist = result.dist;
+  Width = result.width;
+  Samevalueinlast = result.extension;
+  XvalForSpinner = result.xvalForSpinner;
+  YvalForSpinner = result.yvalForSpinner;
+  PlaceFirstSpinnerDominoInLeftOrRight = result.columnMode;
+  core::logInfo(std::string(kPrefix) + "Check for samevalue " + std::to_string(Samevalueinlast) + " DIST  = " +
+                std::to_string(Dist) + " Width = " + std::to_string(Width));
+
+  const auto apply = [&](Tile& tile, const LayoutTile& at, bool chainTile) {
+    if (chainTile) {
+      tile.direction = at.vertical ? Tile::Direction::Vertical : Tile::Direction::Horizontal;
+      tile.attachedTO = at.attachedTO;
+    }
+    if (!at.placed) return;
+    for (auto& running : tile.layoutTweens) running.kill();
+    core::Transform& t = tile.object().transform();
+    tile.layoutTweens[0] = tolvi::tween::move(t, {at.x * unit, at.y * unit, origin.z}, Speed);
+    tile.layoutTweens[1] = tolvi::tween::rotate(t, {0, 0, at.rotation}, Speed);
+    tile.layoutTweens[2] = at.scale > 0 ? tolvi::tween::TweenHandle(tolvi::tween::scale(t, {at.scale, at.scale, 1}, Speed))
+                                        : tolvi::tween::TweenHandle();
+  };
+  for (std::size_t i = 0; i < Dominoes.size(); ++i) apply(*Dominoes[i], board.chain[i], true);
+  for (std::size_t i = 0; i < DominoesSpinner.size(); ++i) apply(*DominoesSpinner[i], board.arms[i], false);
+}
+
+void DominoesPatternManager::MoveDominotoTarget(core::Transform& Domino) {
+  const float z = RotateLeft ? -90.f : RotateRight ? 90.f : 360.f;
+  tolvi::tween::rotate(Domino, {0, 0, z}, 0.5);
+}
+
 void DominoesPatternManager::ApplyScreenRatio(float height, float width) {
   const TallScreen tall = tallScreenRule(height, width);
   if (!tall.high) return;
@@ -275,6 +343,7 @@ void DominoesPatternManager::ResetAllvariables() {
   MoveableCellsforSpinner.clear();
   LeftValue = RightValue = DownValue = UpValue = -1;
   Samevalueinlast = 0;
+  PlaceFirstSpinnerDominoInLeftOrRight = false;
 }
 
 }  // namespace Dominoes

@@ -45,19 +45,24 @@ class DominoesPatternManager
   std::vector<Tile*> MoveableCellsforSpinner;
   Tile* SpinnerObject = nullptr;
   float Speed = 0.3f;
+  // World units per layout step of 1 before the board's own scale (the tile's native height).
+  float boardUnit = 1;
   tolvi::core::Object* PatternParent = nullptr;
   std::vector<Tile*> Dominoes;
   std::vector<Tile*> DominoesSpinner;
-  // Layout sizes (dominoes_board_layout.h).
+  // Layout (dominoes_board_layout.h, dominoes_board_geometry.h).
+  bool RotateLeft = false;
+  bool RotateRight = false;
   bool HighRatio = false;
   int Samevalueinlast = 0;
   float Width = 0;
+  float YvalForSpinner = 0;
+  float XvalForSpinner = 0;
+  bool PlaceFirstSpinnerDominoInLeftOrRight = false;
   float Dist = 0;
   // Kept here when the scene has no game manager (the chain's own tests).
   bool spinnerActivated = false;
 
-  // Redraws the board after a placement (the layout).
-  std::function<void()> SetTwoPlayer;
   // Sends the throw request text of the local player's own play.
   std::function<void(const std::string& request)> sendThrow;
 
@@ -75,6 +80,11 @@ class DominoesPatternManager
   float Distance();
   // The row length (column 0) or the arm capacity (column 1); sets D.
   int FirstRowCount(int column, bool spinnerInColumn = false);
+  // Lays out the whole board: each tile's running layout tweens are killed, then it moves, turns
+  // and scales to its place in `Speed` seconds.
+  void SetTwoPlayer();
+  // The unused turn of a single tile (0.5 s).
+  void MoveDominotoTarget(tolvi::core::Transform& Domino);
   // The tall-screen rule for a screen of that size: the board's scale and `HighRatio`.
   void ApplyScreenRatio(float height, float width);
 

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "dominoes_dice_controller.h"
 #include "dominoes_game_manager.h"
 #include "dominoes_setting_manager.h"
 #include "tolvi/core/format.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
+#include "tolvi/ui/rect_transform.h"
 
 namespace Dominoes {
 
@@ -40,6 +42,40 @@ CellSize handCellSize(std::size_t tiles) {
 std::string FormatTime(int seconds) { return core::padInt(seconds / 60, 2) + ":" + core::padInt(seconds % 60, 2); }
 
 void DominoesPlayers::onWake() { Inst = this; }
+
+void DominoesPlayers::setScaleandposition() {
+  const CellSize cell = handCellSize(Dominoes.size());
+  for (DominoesDiceController* tile : Dominoes) {
+    if (tile->DiceSprite) {
+      if (auto* rect = tolvi::ui::rectOf(&tile->DiceSprite->object())) rect->setSizeDelta({cell.width, cell.height});
+    }
+  }
+  layOutHand();
+}
+
+void DominoesPlayers::layOutHand() {
+  const CellSize cell = handCellSize(Dominoes.size());
+  const float step = cell.width + handSpacing;
+  const float start = -step * static_cast<float>(Dominoes.size() > 0 ? Dominoes.size() - 1 : 0) / 2;
+  for (std::size_t i = 0; i < Dominoes.size(); ++i) {
+    core::Object& tile = Dominoes[i]->object();
+    if (LayOutofDice && tile.parent() != LayOutofDice.get()) tile.setParent(LayOutofDice.get(), false);
+    if (auto* rect = tolvi::ui::rectOf(&tile)) {
+      rect->setSizeDelta({cell.width, cell.height});
+      rect->setAnchoredPosition({start + step * static_cast<float>(i), 0});
+    }
+    tile.transform().setLocalRotation(core::Quat::identity());
+  }
+}
+
+void DominoesPlayers::DisableAllDice() {
+  for (DominoesDiceController* tile : Dominoes) tile->DisableDomino();
+}
+
+void DominoesPlayers::SetAlldiceposition() {
+  for (DominoesDiceController* tile : Dominoes) tile->dragging = false;
+  layOutHand();
+}
 
 tolvi::gamenet::PictureLoader& DominoesPlayers::downloader() {
   if (imageDownloader_) return *imageDownloader_;

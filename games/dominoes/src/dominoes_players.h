@@ -44,6 +44,8 @@ CellSize handCellSize(std::size_t tiles);
 // "{0:00}:{1:00}" of minutes and seconds.
 std::string FormatTime(int seconds);
 
+class DominoesDiceController;
+
 class DominoesPlayers : public tolvi::core::Component {
  public:
   static inline DominoesPlayers* Inst = nullptr;
@@ -65,6 +67,13 @@ class DominoesPlayers : public tolvi::core::Component {
   tolvi::core::Ref<tolvi::ui::Image> timerImage;
   std::shared_ptr<tolvi::ui::Sprite> UserProfile;
   tolvi::core::RoutineHandle gameTimer;
+  // The hand: its tiles in order, laid out in a row of cells under `LayOutofDice`.
+  std::vector<DominoesDiceController*> Dominoes;
+  tolvi::core::Ref<tolvi::core::Object> LayOutofDice;
+  float handSpacing = 8;
+  // The opponent's face-down stack: the flown plain pictures and their parent.
+  std::vector<tolvi::core::Object*> emptyPlies;
+  tolvi::core::Ref<tolvi::core::Object> opponentPlieParent;
   // Set by the winner screen: the image of this player's row while its panel shows.
   std::function<tolvi::ui::Image*()> winnerRowImage;
 
@@ -78,6 +87,13 @@ class DominoesPlayers : public tolvi::core::Component {
   void SetBoneyard(int count, bool show);
   void SetGameTimer(float seconds, bool show);
   void StopGameTimer();
+  // The hand's cell size by its count, on every tile's face, and the row laid out anew.
+  void setScaleandposition();
+  void DisableAllDice();
+  // Every lifted hand tile put down, then the row laid out anew.
+  void SetAlldiceposition();
+  // The row's slots: each hand tile at its cell, centred on `LayOutofDice`.
+  void layOutHand();
 
   // The turn countdown's warning sound played in this countdown.
   bool turnWarningPlayed() const { return warned_; }

@@ -4,22 +4,30 @@
 #include <string>
 
 #include "dominoes/dominoes_scene.h"
+#include "dominoes_boneyard_system.h"
+#include "dominoes_extra_pile_object.h"
 #include "dominoes_game_manager.h"
+#include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_internet_handler.h"
 #include "dominoes_pattern_manager.h"
+#include "dominoes_piles_pooler.h"
 #include "dominoes_players.h"
 #include "dominoes_reconnection_manager.h"
 #include "dominoes_scene_settings.h"
+#include "dominoes_scene_table.h"
 #include "dominoes_setting_manager.h"
 #include "dominoes_show_popup_manager.h"
 #include "dominoes_socket_connection.h"
 #include "dominoes_socket_event_manger.h"
 #include "dominoes_socket_event_receiver.h"
+#include "dominoes_turn_system.h"
 #include "tolvi_custom_log_saver.h"
 #include "tolvi/audio/source.h"
 #include "tolvi/bundle/bundles.h"
+#include "tolvi/shell/resource_loaders.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
+#include "tolvi/ui/layout.h"
 
 namespace Dominoes {
 
@@ -55,7 +63,9 @@ core::Ref<tolvi::audio::AudioSource> soundPlayer(TolviSDK::SceneArt& art, core::
 }
 
 void buildMatchMaking(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* screen) {
-  TolviSDK::label(art, "Title", screen, "Finding an opponent", {{0, 700}, {900, 80}}, {.size = 48, .bold = true});
+  TolviSDK::label(art, "Title", screen, "Finding an opponent", {{0, 700}, {900, 80}}, {.size = 48, .bold = true})
+      ->object()
+      .addComponent<TolviSDK::TextMeshShaderLoader>();
   for (int i = 0; i < 2; ++i) {
     const float x = i == 0 ? -260.f : 260.f;
     core::Object* place = TolviSDK::node(i == 0 ? "Player" : "Opponent", screen, {{x, 100}, {300, 380}});
@@ -152,6 +162,97 @@ void buildPopups(TolviSDK::SceneArt& art, DominoesShowPopupManager& popups, Domi
   popups.allPopup = {popups.toastPopup, popups.popupObject};
 }
 
+// A tile: its face first (the look's tint), the selected and other-target marks and the glow.
+core::Object* makeTile(TolviSDK::SceneArt& art, core::Object* parent) {
+  core::Object* tile = TolviSDK::node("Pile", parent, {{0, 0}, {60, 100}});
+  auto* dice = tile->addComponent<DominoesDiceController>();
+  dice->DiceSprite = TolviSDK::picture(art, "Face", tile, "PileBack", {{0, 0}, {60, 100}}, core::Color::white(), true);
+  dice->EnableImage = TolviSDK::picture(art, "Selected", tile, "DiceSelected", {{0, 0}, {68, 108}});
+  dice->DisableImage = TolviSDK::picture(art, "OtherTarget", tile, "DiceTarget", {{0, 0}, {68, 108}});
+  dice->GlowImage = TolviSDK::picture(art, "Glow", tile, "DiceGlow", {{0, 0}, {80, 120}});
+  for (auto* mark : {dice->EnableImage.get(), dice->DisableImage.get(), dice->GlowImage.get()}) {
+    if (mark != nullptr) mark->object().setActive(false);
+  }
+  return tile;
+}
+
+// The three pools; their templates draw from a copy of the scene's art, as they make copies later.
+void buildPools(TolviSDK::SceneArt& sceneArt, DominoesGameManager& gm, const DominoesSceneSettings& values,
+                core::Object* root, core::Object* board) {
+  auto art = std::make_shared<TolviSDK::SceneArt>(sceneArt);
+  auto* pooler = core::Object::create("DominoesPilesPooler", root)->addComponent<DominoesPilesPooler>();
+  for (int i = 0; i < 28; ++i) pooler->AllDiceSprite.push_back(art->sprite("Dice" + std::to_string(i)));
+  pooler->defaltSprite = art->sprite("PileBack");
+  pooler->pilesPools.Piles = [art](core::Object* parent) { return makeTile(*art, parent); };
+  pooler->pilesPools.size = values.pileCount;
+  pooler->pilesPools.position = TolviSDK::node("PilesPool", board, {});
+  pooler->emptyPilesPool.Piles = [art](core::Object* parent) {
+    return &TolviSDK::picture(*art, "EmptyPile", parent, "PileBack", {{0, 0}, {60, 100}})->object();
+  };
+  pooler->emptyPilesPool.size = values.emptyPileCount;
+  pooler->emptyPilesPool.position = TolviSDK::node("EmptyPilesPool", board, {});
+  pooler->extraPilesPool.Piles = [art](core::Object* parent) {
+    auto* button = TolviSDK::button(*art, "ExtraPile", parent, "PileBack", {{0, 0}, {90, 140}}, "0", {.size = 34, .bold = true});
+    auto* pile = button->object().addComponent<DominoesExtraPileObject>();
+    pile->boneyardButton = button;
+    if (core::Object* label = button->object().find("Label")) pile->boneyardIndexTxt = label->getComponent<ui::Text>();
+    return &button->object();
+  };
+  pooler->extraPilesPool.size = values.extraPileCount;
+  pooler->extraPilesPool.position = TolviSDK::node("ExtraPilesPool", board, {});
+  gm.ScoreObject = [art](core::Object* parent) {
+    core::Object* badge = &TolviSDK::picture(*art, "ScoreBadge", parent, "ScoreBadge", {{0, 0}, {56, 56}})->object();
+    TolviSDK::label(*art, "scoreText", badge, "0", {{0, 0}, {56, 56}}, {.size = 28, .bold = true});
+    return badge;
+  };
+}
+
+// The table's components: the hand row, the deal's centre, the boneyard panel, the opponent's
+// stack, the deal and the turns, and the scene's table the network side reaches them through.
+DominoesTable* buildTable(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* root, core::Object* board) {
+  DominoesPlayers* own = gm.DominoesPlayer.get();
+  DominoesPlayers* other = gm.OpponentPlayer.get();
+  own->LayOutofDice = TolviSDK::node("LayOutofDice", board, {{0, -640}, {1000, 120}});
+  other->opponentPlieParent = TolviSDK::node("OpponentPlies", &other->object(), {{250, 0}, {90, 140}});
+  core::Object* centre = TolviSDK::node("PilesPositions", board, {{0, 80}, {60, 100}});
+  core::Object* centreImage = &TolviSDK::picture(art, "PliesCenterImage", board, "PileBack", {{0, 80}, {60, 100}})->object();
+  centreImage->setActive(false);
+
+  auto* boneyard = core::Object::create("DominoesBoneyardSystem", root)->addComponent<DominoesBoneyardSystem>();
+  boneyard->boneyardObject = TolviSDK::node("Boneyard", board, {{1000, -300}, {1000, 320}});
+  boneyard->PlayerboneyardPosition = TolviSDK::node("PlayerDock", boneyard->boneyardObject.get(), {{0, 0}, {1000, 320}});
+  boneyard->OpponetboneyardPosition = TolviSDK::node("OpponentDock", boneyard->boneyardObject.get(), {{0, 900}, {1000, 320}});
+  boneyard->bonyardObject = TolviSDK::node("Panel", boneyard->PlayerboneyardPosition.get(), {{0, 0}, {1000, 320}});
+  boneyard->extraPileGrid = TolviSDK::node("ExtraPileGrid", boneyard->bonyardObject.get(), {{0, -20}, {740, 300}});
+  auto* grid = boneyard->extraPileGrid->addComponent<ui::GridLayoutGroup>();
+  grid->cellSize = {90, 140};
+  grid->spacing = {10, 10};
+  grid->constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 7;
+  boneyard->DominoesPlayer = own;
+  boneyard->OpponentPlayer = other;
+  boneyard->PlayerBoneyardObject = &TolviSDK::label(art, "DrawText", boneyard->bonyardObject.get(), "Draw a tile",
+                                                   {{0, 130}, {600, 50}}, {.size = 30})
+                                       ->object();
+  boneyard->OpponetBoneyardObject = &TolviSDK::label(art, "WaitText", boneyard->bonyardObject.get(), "Opponent draws",
+                                                    {{0, 130}, {600, 50}}, {.size = 30})
+                                        ->object();
+
+  auto* deal = core::Object::create("DominoesGenerateAndResetPilesManager", root)
+                   ->addComponent<DominoesGenerateAndResetPilesManager>();
+  deal->PlayerDominoParent = own->LayOutofDice;
+  deal->pilesPositions = centre;
+  deal->pliesCenterImage = centreImage;
+  deal->DominoesPlayer = own;
+  deal->OpponentPlayer = other;
+
+  auto* turns = core::Object::create("DominoesTurnSystem", root)->addComponent<DominoesTurnSystem>();
+  turns->DominoesPlayer = own;
+  turns->OpponentPlayer = other;
+  turns->pilePosition = TolviSDK::node("PilePosition", board, {{0, 700}, {60, 100}});
+  return root->addComponent<DominoesSceneTable>();
+}
+
 }  // namespace
 
 void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
@@ -168,7 +269,6 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   // Tints for the art's stand-ins: without the pictures, white texts stay readable.
   TolviSDK::picture(art, "Background", root, "Background", {{0, 0}, {1080, 1920}}, kTableGreen);
   auto* gm = core::Object::create("DominoesGameManager", root)->addComponent<DominoesGameManager>();
-  if (table != nullptr) gm->table = table;
   gm->defaultImage = art.sprite("DefaultProfile");
   core::Object* screens = TolviSDK::filler("Screens", root);
   for (std::string_view name : {kSplashScreen, kMatchMakingScreen, kGameBoardScreen}) {
@@ -176,7 +276,10 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
     gm->gameScreens.push_back(screen);
   }
   core::Object* splash = screens->find(std::string(kSplashScreen));
-  TolviSDK::label(art, "Title", splash, "Dominoes", {{0, 200}, {900, 160}}, {.size = 120, .bold = true});
+  // The titles take the shared resource bundle's font when it has theirs.
+  TolviSDK::label(art, "Title", splash, "Dominoes", {{0, 200}, {900, 160}}, {.size = 120, .bold = true})
+      ->object()
+      .addComponent<TolviSDK::TextMeshShaderLoader>();
   TolviSDK::label(art, "Loading", splash, "Loading...", {{0, -200}, {600, 80}});
   buildMatchMaking(art, *gm, screens->find(std::string(kMatchMakingScreen)));
 
@@ -186,13 +289,22 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
 
   // The board: the chain under the board screen; its own plays go out through the connection. Our
   // portrait canvas (ratio 1.78) is one of the tall screens.
-  core::Object* patternParent = TolviSDK::node("PatternParent", board, {{0, 80}, {1000, 1300}});
-  auto* chain = core::Object::create("DominoesPatternManager", root)->addComponent<DominoesPatternManager>();
+  // The manager wakes with the scene (the board screen starts hidden), standing where the board is:
+  // its place is the layout's centre.
+  const Place boardPlace{{0, 80}, {1000, 1300}};
+  core::Object* patternParent = TolviSDK::node("PatternParent", board, boardPlace);
+  auto* chain = TolviSDK::node("DominoesPatternManager", root, boardPlace)->addComponent<DominoesPatternManager>();
   chain->PatternParent = patternParent;
+  chain->Speed = values.Speed;
+  chain->boardUnit = values.boardUnit;
   chain->ApplyScreenRatio(1920, 1080);
   chain->sendThrow = [](const std::string& request) {
     if (auto* connection = DominoesSocketConnection::instance()) connection->SendEventData(request, DominoesEvents::USER_THROW_PILE);
   };
+
+  buildPools(art, *gm, values, root, board);
+  DominoesTable* sceneTable = buildTable(art, *gm, root, board);
+  gm->table = table != nullptr ? table : sceneTable;
 
   auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
   requests->isGameRunOnSDK = values.isGameRunOnSDK;

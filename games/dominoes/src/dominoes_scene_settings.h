@@ -29,9 +29,15 @@ struct DominoesSceneSettings {
   bool writeLogFile = true;  // off on developer devices
   std::string soundToggleName = "SoundEffect";
   std::string vibrationToggleName = "VibrationEffect";
+  float Speed = 0.3f;        // seconds of every layout move, turn and scale
+  float boardUnit = 100;     // canvas units per layout step of 1: the tile template's native height
+  int pileCount = 28;        // tile copies (a double-six set)
+  int emptyPileCount = 16;   // plain pictures for the flights and tallies
+  int extraPileCount = 14;   // boneyard buttons
   TOLVI_JSON_FIELDS(DominoesSceneSettings, isGameRunOnSDK, SocketUrl, SocketTimeout, signUpAnswerSeconds, tovik,
                     developerGameId, developerDeviceId, PongTimer, PING_INTERVAL, firstRequestDelay, totalErrorCounter,
-                    totalbadDelayCounter, logFileName, writeLogFile, soundToggleName, vibrationToggleName)
+                    totalbadDelayCounter, logFileName, writeLogFile, soundToggleName, vibrationToggleName, Speed,
+                    boardUnit, pileCount, emptyPileCount, extraPileCount)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static DominoesSceneSettings read(const std::optional<std::string>& document);

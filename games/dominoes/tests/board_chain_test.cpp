@@ -12,6 +12,7 @@
 #include "dominoes_tile_names.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/object.h"
+#include "tolvi/tween/manager.h"
 
 namespace Dominoes::testing {
 namespace {
@@ -49,6 +50,7 @@ class Chain : public ::testing::Test {
   }
 
   tolvi::core::Engine engine;
+  tolvi::tween::TweenManager tweens{engine};
   DominoesPatternManager* chain = nullptr;
   std::vector<json> requests;
   int preview = -1;
@@ -153,6 +155,25 @@ TEST_F(Chain, APlacementThatFitsNoEndChangesNothing) {
   EXPECT_EQ(requests.size(), sent);
 }
 
+TEST_F(Chain, EveryPlacementLaysTheBoardOutAgainInSpeedSeconds) {
+  chain->Speed = 0.3f;
+  Tile& first = play("6-3", 200, -800);
+  engine.stepFrame(0.1);
+  const tolvi::tween::TweenHandle running = first.layoutTweens[0];
+  ASSERT_TRUE(running.isActive());
+  // The second tile's layout replaces the first one's half-run tweens.
+  Tile& second = play("3-1", -200, -800);
+  EXPECT_FALSE(running.isActive());
+  for (int i = 0; i < 4; ++i) engine.stepFrame(0.1);
+  const auto at = [](const Tile& t) { return t.object().transform().position(); };
+  EXPECT_NEAR(at(first).x, -0.6f, 1e-4f);  // two tiles: D 1.2, the row centred on the board
+  EXPECT_NEAR(at(second).x, 0.6f, 1e-4f);
+  EXPECT_NEAR(at(second).y, 0, 1e-4f);
+  EXPECT_NEAR(first.object().transform().eulerAngles().z, 90, 1e-3f);
+  EXPECT_NEAR(second.object().transform().localScale().x, 1.2f, 1e-4f);
+  EXPECT_FALSE(second.layoutTweens[0].isActive());
+}
+
 TEST_F(Chain, ReplaysSendNothingAndAResetEmptiesTheChain) {
   Tile& first = tile("2-2");
   ASSERT_TRUE(chain->AddDominoToPattern(first, true, false));
@@ -173,7 +194,9 @@ TEST_F(Chain, ReplaysSendNothingAndAResetEmptiesTheChain) {
 }  // namespace
 }  // namespace Dominoes::testing
 
+#include "dominoes_piles_pooler.h"
 #include "dominoes_world.h"
+#include "tolvi/bundle/bundles.h"
 
 namespace Dominoes::testing {
 namespace {
@@ -193,6 +216,53 @@ TEST(DominoesBoard, TheScenesBoardSendsTheOwnPlayThroughTheConnection) {
   EXPECT_TRUE(world.log.contains(R"(SendEventData || None || USER_THROW_PILE || {"data":{"oldPile":"6-6","newPile":"6-6","position":"Middle"}})"));
   EXPECT_EQ(board->FirstRowCount(0), 5);
   EXPECT_FLOAT_EQ(board->Dist, 1.08f);
+}
+
+}  // namespace
+}  // namespace Dominoes::testing
+
+namespace Dominoes::testing {
+namespace {
+
+// The scene's pools hand out tiles with their faces from the bundle; laid on the board they move
+// in canvas units (the tile's native height a step) scaled with the tall-screen board.
+TEST(DominoesBoard, TheScenesPoolsAndBoardLayTilesInCanvasUnits) {
+  DominoesWorld world;
+  tolvi::tween::TweenManager tweens{world.engine};
+  auto bundle = tolvi::bundle::load(std::string(TOLVI_BINARY_DIR) + "/content/dominoes.bundle");
+  ASSERT_NE(bundle, nullptr);
+  struct Release {
+    ~Release() { tolvi::bundle::releaseAllNow(); }
+  } release;
+  world.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
+  world.load();
+  world.engine.stepFrame(0);  // the pools are made when the scene starts
+  auto* pooler = DominoesPilesPooler::Inst();
+  ASSERT_NE(pooler, nullptr);
+  ASSERT_EQ(pooler->AllDiceSprite.size(), 28u);
+  for (const auto& face : pooler->AllDiceSprite) EXPECT_NE(face, nullptr);
+  EXPECT_NE(pooler->defaltSprite, nullptr);
+  EXPECT_EQ(pooler->pilesPools.pileList.size(), 28u);
+  EXPECT_EQ(pooler->extraPilesPool.pileList.size(), 14u);
+  DominoesPatternManager* board = DominoesPatternManager::Inst();
+  DominoesDiceController* first = pooler->SpawnFromPiles("Pile", board->PatternParent, "6-3");
+  DominoesDiceController* second = pooler->SpawnFromPiles("Pile", board->PatternParent, "3-1");
+  ASSERT_TRUE(first != nullptr && second != nullptr);
+  EXPECT_EQ(first->DiceSprite->sprite(), pooler->AllDiceSprite[24]);
+  ASSERT_TRUE(board->AddDominoToPattern(*first, true, false));
+  board->MovetothisCell = first;
+  board->MovingToValue = 3;
+  second->MoveRight = true;
+  second->attachedTO = 3;
+  ASSERT_TRUE(board->AddDominoToPattern(*second, true, true));
+  world.engine.stepFrame(1);  // past Speed
+  // Two tiles: D 1.2 less a tenth on the tall screen, 100 units a step, the board at 0.8.
+  const float step = 1.08f * 100 * 0.8f;
+  const tolvi::core::Vec3 centre = board->object().transform().position();
+  EXPECT_NEAR(second->object().transform().position().x - centre.x, step / 2, 0.01f);
+  EXPECT_NEAR(first->object().transform().position().x - centre.x, -step / 2, 0.01f);
+  EXPECT_NEAR(second->object().transform().position().y, centre.y, 0.01f);
+  EXPECT_NEAR(second->object().transform().localScale().x, 1.08f + 0.108f, 1e-4f);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ class DominoesWorld {
     engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
     engine.scenes().registerScene("Dominoes", [this](tolvi::core::SceneContext& context) {
       ++builds;
-      buildDominoesScene(context, &table);
+      buildDominoesScene(context, sceneTable ? nullptr : &table);
     });
     engine.scenes().load("Dominoes");
     engine.stepFrame(0);
@@ -115,6 +115,7 @@ class DominoesWorld {
   RecordingTable table;
   TolviSDK::TolviGameManager* bridge = nullptr;
   int builds = 0;  // scene builds so far
+  bool sceneTable = false;  // the scene's own table instead of the recording one
 };
 
 }  // namespace Dominoes::testing

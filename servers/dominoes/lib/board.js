@@ -70,6 +70,15 @@ class Board {
     return out;
   }
 
+  // The throws `name` may make, one per target tile: a tile with two matching ends (a lone first
+  // double, the spinner's two arms) takes its last matching side, as the client lays a replay,
+  // reported as the client reports it.
+  choices(name) {
+    const byTile = new Map();
+    for (const placement of this.placements(name)) byTile.set(placement.oldPile, placement);
+    return [...byTile.values()].map((p) => ({ ...p, position: Board.reported(this, p) }));
+  }
+
   // Applies one throw; returns null, or the reason it is refused (the board then unchanged).
   apply({ oldPile, newPile, position }) {
     const tile = pips(newPile);

@@ -29,6 +29,8 @@ const COMMANDS = {
   },
   seat: (game) => (game.seatOpponent() ? {} : { error: 'no table with a free seat' }),
   start: (game) => (game.releaseStart() ? {} : { error: 'no table waiting for its start' }),
+  // The bot's next move now (with holdBot, its moves wait for this).
+  bot: (game) => (game.botMove() ? {} : { error: 'not the bot\'s turn' }),
   // LEAVE_TABLE for a seat ("own" or "opponent").
   leave(game, { who = 'opponent', isTurnMissExpire = false }) {
     const table = game.table;

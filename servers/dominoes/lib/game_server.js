@@ -9,6 +9,7 @@ const { hostileMessages } = require('../../common/hostile');
 const records = require('./records');
 const { readRequest } = require('./requests');
 const { seconds } = require('./settings');
+const { TableRound, handTotal } = require('./table_round');
 
 function text(value, fallback) {
   return typeof value === 'string' && value !== '' ? value : fallback;
@@ -52,8 +53,8 @@ class GameServer {
     this.handlers = {
       SIGNUP: this.onSignUp,
       HEART_BEAT: this.onHeartBeat,
-      USER_THROW_PILE: () => {},
-      USER_PICK_PILE: () => {},
+      USER_THROW_PILE: this.onThrowPile,
+      USER_PICK_PILE: this.onPickPile,
       LEAVE_TABLE: this.onLeaveTable,
     };
   }
@@ -175,7 +176,136 @@ class GameServer {
     table.state = 'ROUND_TIMER_STARTED';
     this.link.send(records.message('ROUND_TIMER_STARTED', { timer: seconds(this.timers.roundStart) }));
     this.later(this.timers.lockIn, () => this.link.send(records.message('LOCK_IN_PERIOD', { msg: 'The table is locked' })));
+    this.later(this.timers.roundStart, () => this.deal());
     return true;
+  }
+
+  // ---- the rounds ----
+
+  ids() {
+    const table = this.table;
+    return { client: table.seats[table.clientSeat].userId, bot: table.opponent.userId };
+  }
+
+  deal() {
+    const table = this.table;
+    if (!table) return;
+    const { client, bot } = this.ids();
+    const first = this.settings.firstTurn === 'bot' ? bot : client;
+    table.play = new TableRound({ seed: Number(this.settings.seed) || 1, round: table.round, players: [client, bot], first });
+    table.state = 'ROUND_STARTED';
+    table.scores = table.scores || { [client]: 0, [bot]: 0 };
+    output.line({ event: 'deal', round: table.round, hand: table.play.hands[client], bot: table.play.hands[bot] });
+    this.link.send(records.message('SHOW_MY_PILES', { piles: table.play.hands[client], userId: client, seatIndex: table.clientSeat, currentRound: table.round }));
+    this.later(this.timers.dealToTurn, () => this.sendTurn());
+  }
+
+  sendTurn() {
+    const table = this.table;
+    if (!table || !table.play) return;
+    const play = table.play;
+    this.link.send(records.message('USER_TURN_STARTED', play.turnMessage({ time: seconds(this.timers.turnTime), gameRemainingTime: 600 })));
+    output.line({ event: 'turn', turn: play.turn, round: table.round });
+    if (play.turn === this.ids().bot) this.botTurn();
+  }
+
+  botTurn() {
+    if (this.settings.holdBot) return;
+    this.later(this.timers.botThink, () => this.botMove());
+  }
+
+  botMove() {
+    const table = this.table;
+    if (!table || !table.play || table.play.over) return false;
+    const play = table.play;
+    const { bot } = this.ids();
+    if (play.turn !== bot) return false;
+    const move = play.botMove(bot);
+    if (move.throw) {
+      const refused = play.throwPile(bot, move.throw);
+      if (refused) throw new Error(`the bot's own throw was refused: ${refused}`);
+      this.link.send(records.message('USER_THROW_PILE', { ...move.throw, userId: bot }));
+      this.afterMove();
+    } else {
+      const drawn = play.pick(bot, move.pick);
+      if (drawn.error) throw new Error(`the bot's own draw was refused: ${drawn.error}`);
+      this.sendPick(bot, drawn);
+      if (drawn.passed) this.afterMove();
+      else this.botTurn();
+    }
+    return true;
+  }
+
+  sendPick(userId, drawn) {
+    const { passed, ...fields } = drawn;
+    this.link.send(records.message('USER_PICK_PILE', { userId, tableId: this.table.id, ...fields }));
+  }
+
+  onThrowPile(request) {
+    const table = this.table;
+    const play = table && table.play;
+    if (!play) return output.line({ event: 'refused', name: 'USER_THROW_PILE', reason: 'no round in play' });
+    const { client } = this.ids();
+    const refused = play.throwPile(client, request.data || {});
+    if (refused) return output.line({ event: 'refused', name: 'USER_THROW_PILE', reason: refused });
+    const { oldPile, newPile, position } = request.data;
+    this.link.send(records.message('USER_THROW_PILE', { oldPile, newPile, position, userId: client }));
+    return this.afterMove();
+  }
+
+  onPickPile(request) {
+    const table = this.table;
+    const play = table && table.play;
+    if (!play) return output.line({ event: 'refused', name: 'USER_PICK_PILE', reason: 'no round in play' });
+    const { client } = this.ids();
+    const drawn = play.pick(client, (request.data || {}).pickPileIndex);
+    if (drawn.error) return output.line({ event: 'refused', name: 'USER_PICK_PILE', reason: drawn.error });
+    this.sendPick(client, drawn);
+    if (drawn.passed) this.afterMove();
+    return undefined;
+  }
+
+  afterMove() {
+    const play = this.table.play;
+    if (play.over) this.roundEnd();
+    else this.sendTurn();
+  }
+
+  // The round's end: the timer paused with both hands (the client's round-end animation), then
+  // the round's scores after `roundEndAnimation`.
+  roundEnd() {
+    const table = this.table;
+    const play = table.play;
+    const pauseTimerData = play.players.map((id) => ({ userId: id, userPile: play.hands[id], pileTotal: handTotal(play.hands[id]) }));
+    this.link.send(records.message('GAME_PAUSE_RESUME_TIMER', { pauseTimerData, isPause: true, gameRemainingTime: 600 }));
+    this.later(this.timers.roundEndAnimation, () => this.roundScores());
+  }
+
+  roundScores() {
+    const table = this.table;
+    if (!table || !table.play) return;
+    const play = table.play;
+    const { winner, points } = play.scores();
+    table.scores[winner] += points;
+    table.state = 'ROUND_WINNER_DECLARED';
+    const roundScoreData = play.players.map((id) => ({ userId: id, roundScore: id === winner ? points : 0, totalScore: table.scores[id] }));
+    output.line({ event: 'roundEnd', round: table.round, winner, points, scores: table.scores });
+    this.link.send(records.message('WIN_OF_ROUND', { roundScoreData, nextRoundStartTime: seconds(this.timers.nextRound) }));
+    const best = Math.max(...Object.values(table.scores));
+    if (best >= table.winningScores) {
+      table.state = 'WINNER_DECLARED';
+      const winnerDeclareData = play.players.map((id) => ({
+        userId: id, userPoint: table.scores[id], isWin: table.scores[id] === best, isTie: false, winningAmount: table.scores[id] === best ? '18' : '0',
+      }));
+      output.line({ event: 'winner', scores: table.scores });
+      this.later(0, () => this.link.send(records.message('WINNER_DECLARE', { winnerDeclareData })));
+      return;
+    }
+    table.round += 1;
+    this.later(this.timers.nextRound, () => {
+      this.link.send(records.message('GAME_PAUSE_RESUME_TIMER', { pauseTimerData: [], isPause: false, gameRemainingTime: 600 }));
+      this.deal();
+    });
   }
 
   // ---- the other requests ----

@@ -9,6 +9,11 @@ const HUMAN_TIMERS = {
   roundStart: 5000, // ROUND_TIMER_STARTED's countdown ("timer" in seconds)
   lockIn: 1000, // ROUND_TIMER_STARTED → LOCK_IN_PERIOD
   popupAfterSignUp: 0, // the sign-up answer → a commonPopup whose OK quits (0: never)
+  dealToTurn: 3500, // SHOW_MY_PILES → the first USER_TURN_STARTED (the client's deal flies meanwhile)
+  botThink: 1500, // the bot's turn → its throw or draw
+  roundEndAnimation: 4000, // GAME_PAUSE_RESUME_TIMER (paused, both hands) → WIN_OF_ROUND
+  nextRound: 5000, // WIN_OF_ROUND → the resume and the next round's deal
+  turnTime: 15000, // a turn's "time" (seconds in the message)
   pingInterval: 25000, // Engine.IO ping interval
   pingTimeout: 20000, // Engine.IO ping timeout
 };
@@ -24,13 +29,16 @@ const DEFAULT_SETTINGS = {
   opponentName: 'Kabirdas',
   opponentPicture: '',
   logHeartbeats: false, // the heartbeat requests get their stdout lines too
+  seed: 1, // the deals' seeded source
+  firstTurn: 'client', // who opens each round: "client" or "bot"
+  holdBot: false, // the bot's moves wait for the command "bot"
 };
 
 const TABLES = {
   humanTimers: HUMAN_TIMERS,
-  keepHuman: ['pingInterval', 'pingTimeout'],
+  keepHuman: ['pingInterval', 'pingTimeout', 'turnTime'],
   defaultSettings: DEFAULT_SETTINGS,
-  choices: { opponent: ['later', 'seated', 'never'], seats: ['two', 'one'] },
+  choices: { opponent: ['later', 'seated', 'never'], seats: ['two', 'one'], firstTurn: ['client', 'bot'] },
   demo: {
     usage: 'human pace, an opponent who joins after 2 s and a 5 s round countdown',
     settings: {},

@@ -1,0 +1,101 @@
+// The Dominoes pictures, named as its scene builder looks them up: the 28 faces of the double-six
+// set in the order the client indexes them ("Dice<i>", i = a·(a+1)/2 + b with a the larger pip,
+// drawn upright with a in the upper half), the face-down back, the selection and target marks,
+// the glow and the score badge.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "sets.h"
+#include "table.h"
+
+namespace tolvi::artgen {
+namespace {
+
+constexpr int kW = 120, kH = 200;
+constexpr Color kIvory{250, 246, 234};
+constexpr Color kIvoryShade{222, 214, 194};
+constexpr Color kEdge{60, 52, 40};
+constexpr Color kPip{28, 30, 36};
+constexpr Color kBack{30, 84, 140};
+
+Canvas blank(Color face, Color shade) {
+  Canvas c(kW, kH);
+  c.fill(roundedRect(2, 2, kW - 4, kH - 4, 16), kEdge);
+  c.fill(roundedRect(6, 6, kW - 12, kH - 12, 12), vertical(6, face, kH - 6, shade));
+  return c;
+}
+
+// The pips of one half, centred in the square whose top is at `top`.
+void pips(Canvas& c, int value, float top) {
+  const float l = 30, m = kW / 2.0f, r = kW - 30.0f;
+  const float t = top + 22, cy = top + 50, b = top + 78;
+  static const std::array<std::vector<std::array<int, 2>>, 7> kLayouts{{
+      {},
+      {{1, 1}},
+      {{0, 0}, {2, 2}},
+      {{0, 0}, {1, 1}, {2, 2}},
+      {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+      {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}},
+  }};
+  const float xs[3] = {l, m, r};
+  const float ys[3] = {t, cy, b};
+  for (const auto& p : kLayouts[static_cast<std::size_t>(value)]) {
+    c.fill(circle(xs[p[0]], ys[p[1]], 10), kPip);
+  }
+}
+
+Canvas face(int upper, int lower) {
+  Canvas c = blank(kIvory, kIvoryShade);
+  c.fill(roundedRect(14, kH / 2.0f - 2, kW - 28, 4, 2), kEdge);
+  pips(c, upper, 0);
+  pips(c, lower, kH / 2.0f);
+  return c;
+}
+
+Canvas back() {
+  Canvas c = blank(kBack.lighter(0.2f), kBack.darker(0.2f));
+  c.fill(circle(kW / 2.0f, kH / 2.0f, 22), kBack.lighter(0.45f));
+  c.fill(circle(kW / 2.0f, kH / 2.0f, 14), kBack);
+  return c;
+}
+
+Canvas mark(Color colour, float width) {
+  Canvas c(kW + 16, kH + 16);
+  c.fill(outline(roundedRect(width, width, kW + 16 - 2 * width, kH + 16 - 2 * width, 20), width), colour);
+  return c;
+}
+
+Canvas glow() {
+  Canvas c(kW + 40, kH + 40);
+  c.fill(roundedRect(4, 4, kW + 32, kH + 32, 30), palette::goldLight.withAlpha(170), 14);
+  return c;
+}
+
+Canvas badge() {
+  Canvas c(72, 72);
+  c.fill(circle(36, 36, 34), palette::redDark);
+  c.fill(circle(36, 36, 30), palette::red);
+  return c;
+}
+
+ArtSet dominoesSet(Fonts& fonts) {
+  ArtSet set("dominoes");
+  set.add("GameBG", [&fonts] { return tableBackground(fonts, 1080, 1920, palette::felt, "DOMINOES"); });
+  for (int a = 0; a <= 6; ++a) {
+    for (int b = 0; b <= a; ++b) set.add("Dice" + std::to_string(a * (a + 1) / 2 + b), [=] { return face(a, b); });
+  }
+  set.add("PileBack", [] { return back(); });
+  set.add("DiceSelected", [] { return mark(palette::timerGreen, 8); });
+  set.add("DiceTarget", [] { return mark(palette::gold, 6); });
+  set.add("DiceGlow", [] { return glow(); });
+  set.add("ScoreBadge", [] { return badge(); });
+  return set;
+}
+
+const SetRegistration kRegistration{"dominoes", dominoesSet};
+
+}  // namespace
+}  // namespace tolvi::artgen
