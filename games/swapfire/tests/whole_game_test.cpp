@@ -17,6 +17,9 @@ namespace {
 
 TEST(SwapfireWholeGame, FromTheSignUpToTheHostQuit) {
   ScriptedServer server({"--set", "rounds=2", "--timer", "turn=20"});
+  // The countdown waits until the splash has been seen: at the fast pace it would end the splash
+  // within the test's own frames.
+  server.command({{"cmd", "hold"}, {"timer", "splashGap"}});
   SwapfireWorld world(server.port());
   world.load(nullptr, [](json& s) { s["checkInternetWithHeartBeat"] = false; });
   auto still = [&](const std::function<bool()>& done) { return world.waitStill(done); };
@@ -26,6 +29,7 @@ TEST(SwapfireWholeGame, FromTheSignUpToTheHostQuit) {
   ASSERT_TRUE(still([&] { return Swapfire_MatchMaking::inst()->isPending("OpenSplashScreenPanal"); }));
   world.run(1.6);
   EXPECT_TRUE(world.shown(path::kSplash));
+  server.command({{"cmd", "release"}, {"timer", "splashGap"}});
   ASSERT_TRUE(world.waitFor([&] { return world.shown(path::kWinner); }, 1.0 / 60.0, std::chrono::seconds(30)));
   EXPECT_FALSE(world.shown(path::kSplash));
   EXPECT_EQ(Swapfire_SpalshScreen::inst()->mainCanvas->sortingOrder(), 0) << "the winner screen takes the front";
