@@ -10,8 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player_child.h"
-#include "sample_configuration.h"
+#include "player_control.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
@@ -19,35 +18,14 @@ namespace tolvi::player {
 namespace {
 
 // tolvi-player on the sample configuration pointed at the server.
-testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::TempFolder& folder) {
-  nlohmann::json config = testing::sampleConfiguration("bingo.json", server.port());
-  std::ofstream(folder.file("config.json")) << config.dump();
-  return testing::PlayerChild(TOLVI_PLAYER,
-                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
-                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
-                               folder.file("data"), "--seconds", "900"},
-                              {"TOLVI_LOG_STDERR=error"});
-}
-
-// Taps the button through the control channel until the run ends and its result line is out: a
-// tap before the button is shown finds nothing to press. Each round ends with an answer of its own.
-bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, int rounds, int frames = 30) {
-  for (int round = 0; round < rounds && player.out().find("resultCode") == std::string::npos; ++round) {
-    const std::string marker = "no object Round" + std::to_string(round) + "\n";
-    player.write("step " + std::to_string(frames) + "\ntap " + button + "\nfind Round" + std::to_string(round) + "\n");
-    if (!player.readOutUntil(marker)) break;
-  }
-  return player.readOutUntil("}}\n");
-}
-
 TEST(BingoPlayer, AServerPopupsExitButtonEndsInTheHostQuitAndItsResult) {
   testkit::NodeServer server("bingo/server.js", {"--pace", "fast", "--signup", "refuse", "--timer",
                                                  "pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  testing::PlayerChild player = startPlayer(server, folder);
+  testing::PlayerChild player = testing::controlledPlayer("bingo.json", server, folder);
   ASSERT_TRUE(player.started());
-  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/ServerPopup/Content/Button0", 300)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(testing::tapUntilTheResult(player, "Bingo/ServerPopup/Content/Button0", 300)) << player.out().substr(0, 2000);
   const std::string out = player.out();
   const std::string result = out.substr(out.find("{\"resultCode\""));
   EXPECT_EQ(result,
@@ -63,11 +41,11 @@ TEST(BingoPlayer, AWholeMatchEndsOnTheWinnerScreensExitInTheHostQuit) {
                                                  "ball=400,pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  testing::PlayerChild player = startPlayer(server, folder);
+  testing::PlayerChild player = testing::controlledPlayer("bingo.json", server, folder);
   ASSERT_TRUE(player.started());
   // Few frames a round: the client's clock stays near the server's, so the sign-up's 4-s guard
   // never sends a second sign-up (which would start a new table) before the answer comes.
-  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/Winner/Exit", 6000, 3)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(testing::tapUntilTheResult(player, "Bingo/Winner/Exit", 6000, 3)) << player.out().substr(0, 2000);
   const std::string out = player.out();
   EXPECT_NE(out.find(R"({"resultCode":-1,)"), std::string::npos) << out.substr(0, 2000);
   EXPECT_EQ(player.wait(), 0);
@@ -104,7 +82,7 @@ TEST(BingoPlayer, AMatchWithTwoPowersUsedAndARejoinEndsOnTheWinnerScreensExit) {
   ASSERT_TRUE(server.started());
   server.send(R"({"cmd":"hold","timer":"ball"})");
   testkit::TempFolder folder;
-  testing::PlayerChild player = startPlayer(server, folder);
+  testing::PlayerChild player = testing::controlledPlayer("bingo.json", server, folder);
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"SEND_BALL")", {}, 4000)) << player.out().substr(0, 2000);
 
@@ -119,7 +97,7 @@ TEST(BingoPlayer, AMatchWithTwoPowersUsedAndARejoinEndsOnTheWinnerScreensExit) {
   server.send(R"({"cmd":"drop"})");
   ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"REJOIN")", {}, 2000));
   server.send(R"({"cmd":"release","timer":"ball"})");
-  ASSERT_TRUE(tapUntilTheResult(player, "Bingo/Winner/Exit", 6000, 3)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(testing::tapUntilTheResult(player, "Bingo/Winner/Exit", 6000, 3)) << player.out().substr(0, 2000);
   EXPECT_NE(player.out().find(R"({"resultCode":-1,)"), std::string::npos);
   EXPECT_EQ(player.wait(), 0);
   EXPECT_EQ(server.countLines(R"("event":"sent","name":"WINNER_DECLARE")"), 1u);

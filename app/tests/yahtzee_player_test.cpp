@@ -10,45 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "player_child.h"
-#include "sample_configuration.h"
+#include "player_control.h"
 #include "tolvi/testkit/node_server.h"
 #include "tolvi/testkit/temp_folder.h"
 
 namespace tolvi::player {
 namespace {
-
-testing::PlayerChild startPlayer(const testkit::NodeServer& server, testkit::TempFolder& folder) {
-  nlohmann::json config = testing::sampleConfiguration("yahtzee.json", server.port());
-  std::ofstream(folder.file("config.json")) << config.dump();
-  return testing::PlayerChild(TOLVI_PLAYER,
-                              {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
-                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
-                               folder.file("data"), "--seconds", "900"},
-                              {"TOLVI_LOG_STDERR=error"});
-}
-
-// Taps the button through the control channel until the run ends and its result line is out: a
-// tap before the button is shown finds nothing to press. Each round ends with an answer of its own.
-bool tapUntilTheResult(testing::PlayerChild& player, const std::string& button, int rounds, int frames = 30) {
-  for (int round = 0; round < rounds && player.out().find("resultCode") == std::string::npos; ++round) {
-    const std::string marker = "no object Round" + std::to_string(round) + "\n";
-    player.write("step " + std::to_string(frames) + "\ntap " + button + "\nfind Round" + std::to_string(round) + "\n");
-    if (!player.readOutUntil(marker)) break;
-  }
-  return player.readOutUntil("}}\n");
-}
-
-// Steps until the object is in the scene: the bundle and the scene load on their own time.
-bool stepUntilFound(testing::PlayerChild& player, const std::string& path, int rounds) {
-  for (int round = 0; round < rounds; ++round) {
-    const std::string marker = "Probe" + std::to_string(round) + "\n";
-    player.write("step 30\nfind " + path + "\nfind Probe" + std::to_string(round) + "\n");
-    if (!player.readOutUntil(marker)) return false;
-    if (player.out().find("ok " + path + "\n") != std::string::npos) return true;
-  }
-  return false;
-}
 
 TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   testkit::NodeServer server("yahtzee/server.js", {"--pace", "fast", "--set", "opponent=false", "--timer",
@@ -59,20 +26,15 @@ TEST(YahtzeePlayer, AFailedSearchsBackToLobbyEndsInTheHostQuitAndItsResult) {
   server.send(R"({"cmd":"hold","timer":"search"})");
   ASSERT_TRUE(server.waitForLine(R"("ok":true,"cmd":"hold")"));
   testkit::TempFolder folder;
-  testing::PlayerChild player = startPlayer(server, folder);
+  testing::PlayerChild player = testing::controlledPlayer("yahtzee.json", server, folder);
   ASSERT_TRUE(player.started());
-  ASSERT_TRUE(stepUntilFound(player, "Yahtzee/MatchMaking", 2000)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(testing::stepUntilFound(player, "Yahtzee/MatchMaking", 2000)) << player.out().substr(0, 2000);
   ASSERT_TRUE(server.waitForLine(R"("name":"WAITING_PLAYER_TIMER")"));
   player.write("step 120\nfind Searching\n");
   ASSERT_TRUE(player.readOutUntil("Searching\n"));
   server.send(R"({"cmd":"fire","timer":"search"})");
-  ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600))
-      << player.out().substr(player.out().size() > 3000 ? player.out().size() - 3000 : 0) << "\n--- stderr:\n"
-      << player.err() << "\n--- server:\n" << [&] {
-           std::string text;
-           for (const std::string& line : server.lines()) text += line + "\n";
-           return text;
-         }();
+  ASSERT_TRUE(testing::tapUntilTheResult(player, "Yahtzee/MatchMaking/BackToLobby", 600))
+      << testing::runReport(player, server);
   const std::string out = player.out();
   const std::string result = out.substr(out.find("{\"resultCode\""));
   EXPECT_EQ(result,
@@ -131,9 +93,9 @@ TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
   server.send(R"({"cmd":"hold","timer":"match"})");
   ASSERT_TRUE(server.waitForLine(R"("ok":true,"cmd":"hold")"));
   testkit::TempFolder folder;
-  testing::PlayerChild player = startPlayer(server, folder);
+  testing::PlayerChild player = testing::controlledPlayer("yahtzee.json", server, folder);
   ASSERT_TRUE(player.started());
-  ASSERT_TRUE(stepUntilFound(player, "Yahtzee/GameBoard/PlayArea/Roll", 2000)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(testing::stepUntilFound(player, "Yahtzee/GameBoard/PlayArea/Roll", 2000)) << player.out().substr(0, 2000);
   ASSERT_TRUE(server.waitForLine(R"("name":"GAME_START_COUNT_DOWN")", std::chrono::seconds(30)));
   const std::string area = "Yahtzee/GameBoard/PlayArea/";
   constexpr std::array<const char*, 13> kRows = {"ones", "twos", "threes", "fours", "fives", "sixes", "threeOfAKind",
@@ -179,7 +141,7 @@ TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
     }
   }
   ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"WINNER")", std::chrono::seconds(30)));
-  ASSERT_TRUE(tapUntilTheResult(player, "Yahtzee/Result/BackToLobby", 600))
+  ASSERT_TRUE(testing::tapUntilTheResult(player, "Yahtzee/Result/BackToLobby", 600))
       << player.out().substr(player.out().size() > 3000 ? player.out().size() - 3000 : 0);
   const std::string out = player.out();
   EXPECT_EQ(out.substr(out.find("{\"resultCode\"")), std::string(testing::kGameEndResult) + "\n");
