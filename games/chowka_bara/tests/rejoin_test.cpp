@@ -73,6 +73,9 @@ TEST(ChowkaRejoin, ARunningGameIsRebuiltAndPlaysOn) {
 void expectRebuiltAfter(SceneWorld& w, ScriptedServer& s, const std::function<void()>& lose) {
   OwnSeatPlayer me(w);
   ASSERT_TRUE(me.playUntil([&] { return s.requestCount("MOVE") >= 2 && !w.gm().isDiceThrow; }));
+  // The bot thinks until the board has been compared: at the fast pace its next move would
+  // change the server's board while the rebuilt one is being read.
+  ASSERT_TRUE(s.command({{"cmd", "timers"}, {"botThink", 600000}}).value("ok", false));
   w.run(1);
   lose();
   ASSERT_TRUE(w.waitFor([&] { return s.lines("rejoin").size() >= 1; })) << "no rejoin";
@@ -86,6 +89,8 @@ void expectRebuiltAfter(SceneWorld& w, ScriptedServer& s, const std::function<vo
       EXPECT_EQ(token->currentPos, std::min(pawn["position"].get<int>() - 1, 24)) << seat.dump();
     }
   }
+  ASSERT_TRUE(s.command({{"cmd", "timers"}, {"botThink", 10}}).value("ok", false));
+  s.command({{"cmd", "fire"}, {"kind", "botThink"}});
   ASSERT_TRUE(me.playUntil([&] { return resultShown(w); })) << s.state().dump();
   EXPECT_TRUE(w.log.clean(kAccessToken));
 }
