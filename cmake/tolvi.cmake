@@ -61,6 +61,15 @@ function(tolvi_tests name)
     TOLVI_BINARY_DIR="${PROJECT_BINARY_DIR}")
   tolvi_warnings(${name})
   set(props TIMEOUT 120)
+  # A game's tests and the player's each run beside a scripted Node server (the player's tests a
+  # player process too): counted as two or three processors, ctest -j N keeps N processes busy
+  # instead of two or three times as many, whose starved servers answer a client's timers late.
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(rel MATCHES "^app(/|$)")
+    list(APPEND props PROCESSORS 3)
+  elseif(rel MATCHES "^games/")
+    list(APPEND props PROCESSORS 2)
+  endif()
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
