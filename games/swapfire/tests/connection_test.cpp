@@ -179,6 +179,9 @@ TEST(SwapfireConnection, ContinueSignsUpOnceOnTheSameConnection) {
   ServerScene s({"--set", "rounds=1", "--timer", "turn=10"});
   s.load();
   ASSERT_TRUE(s.world.waitStill([&] { return s.world.shown(path::kWinner); }));
+  // The next table waits at its countdown: at the fast pace a whole match of one round ends within
+  // the two seconds looked at, and its winner screen would be the next one's.
+  s.server.command({{"cmd", "hold"}, {"timer", "countdown"}});
   ASSERT_TRUE(s.world.driver.tap("Swapfire/Winner/Continue"));
   ASSERT_TRUE(s.waitFor("request", "SIGNUP", 2));
   ASSERT_TRUE(s.world.waitStill([&] { return s.world.shown(path::kMatchMaking); }));
