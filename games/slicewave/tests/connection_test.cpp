@@ -120,7 +120,10 @@ TEST_F(SilentHeartbeatTest, ALateReplyCountsForNothingTwoMissesThenAReplyClearAn
   EXPECT_TRUE(world.play.called("FreezeAllFruit"));
   EXPECT_EQ(server.count("request", "HEART_BEATS"), 6u);
   // The poll opens a new link; the count starts afresh, so its first missed check does not end it.
-  world.run(1.05, dt);
+  // Time stands still from the poll's connect on, so the new link's first check is 1 s ahead
+  // however long the server takes to answer.
+  ASSERT_TRUE(tolvi::testkit::runUntil(
+      world.engine, [&] { return world.connection().socketState == State::CONNECTING; }, std::chrono::seconds(15), dt));
   ASSERT_TRUE(connected(2));
   EXPECT_EQ(server.count("connection"), 2u);
   EXPECT_EQ(world.connection().missCount, 0);
