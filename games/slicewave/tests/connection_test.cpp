@@ -114,7 +114,11 @@ TEST_F(SilentHeartbeatTest, ALateReplyCountsForNothingTwoMissesThenAReplyClearAn
   world.run(1.0, dt);
   EXPECT_EQ(world.connection().missCount, 0);
   server.command({{"cmd", "heartbeat"}, {"mode", "silent"}});
-  world.run(6.5, dt);
+  // The last ping is seen by the server before the link ends: one that arrives with the close
+  // is dropped by Socket.IO before it is recorded.
+  world.run(5.0, dt);
+  ASSERT_TRUE(server.waitForCount(world, "request", "HEART_BEATS", 6));
+  world.run(1.5, dt);
   EXPECT_TRUE(world.log.contains("internet connection very slow"));
   ASSERT_TRUE(server.waitForCount(world, "disconnect", "", 1));
   EXPECT_TRUE(world.play.called("FreezeAllFruit"));
