@@ -4,7 +4,9 @@
 #include "slicewave_blade_spawn.h"
 #include "slicewave_bomb.h"
 #include "slicewave_colider_pos.h"
+#include "slicewave_destroy_fruit.h"
 #include "slicewave_fruit_controller.h"
+#include "slicewave_sliced_fruit.h"
 #include "slicewave_spawner.h"
 #include "tolvi/physics/collider.h"
 #include "tolvi/physics/rigid_body.h"
@@ -27,6 +29,7 @@ namespace {
 
 constexpr float kCanvasHeight = 1080;
 constexpr float kFruitRadius = 0.6f;
+constexpr float kHalfRadius = 0.4f;
 // Spawn points just below the bottom edge (clear of the lower boundary), tilted towards the middle: x and the tilt in degrees.
 constexpr struct {
   float x, tilt;
@@ -38,6 +41,8 @@ physics::RigidBody* body(core::Object* o) {
   return b;
 }
 
+core::Template missCrossTemplate();
+
 core::Template fruitTemplate(const FruitLook& look) {
   return [look](core::Object* parent) {
     core::Object* root = core::Object::create(look.name, parent);
@@ -48,9 +53,35 @@ core::Template fruitTemplate(const FruitLook& look) {
     fruit->wholeFruit = core::Object::create("Whole", root);
     fruit->wholeFruit->addComponent<physics::SphereCollider>()->setRadius(kFruitRadius);
     fruit->slicedFruit = core::Object::create("Sliced", root);
-    for (int half = 0; half < 2; ++half) body(core::Object::create("Half" + std::to_string(half), fruit->slicedFruit));
+    // The halves carry triggers of their own, so the boundary ends a cut fruit too.
+    for (int half = 0; half < 2; ++half) {
+      core::Object* o = core::Object::create("Half" + std::to_string(half), fruit->slicedFruit);
+      o->transform().setLocalPosition({half == 0 ? -0.3f : 0.3f, 0, 0});
+      body(o);
+      o->addComponent<SlicedFruit>();
+      o->addComponent<physics::SphereCollider>()->setRadius(kHalfRadius);
+    }
     fruit->slicedFruit->setActive(false);
+    fruit->juice = core::Object::create("Juice", root)->addComponent<tolvi::ui::ParticleSystem>();
+    fruit->juice->main.playOnAwake = false;
+    fruit->juice->main.loop = false;
+    fruit->juice->main.duration = 0.3f;
+    fruit->juice->main.startColor = look.juice;
+    fruit->juice->main.startSpeed = 4;
+    fruit->juice->main.startSize = 0.15f;
+    fruit->juice->main.startLifetime = 0.5f;
+    fruit->juice->emission.rateOverTime = 0;
+    fruit->juice->emission.bursts = {{0, 16}};
+    fruit->missCross = missCrossTemplate();
     return root;
+  };
+}
+
+core::Template missCrossTemplate() {
+  return [](core::Object* parent) {
+    core::Object* cross = core::Object::create("MissCross", parent);
+    cross->addComponent<tolvi::ui::SpriteRenderer>()->setColor(core::Color::rgb8(230, 30, 30));
+    return cross;
   };
 }
 
@@ -84,7 +115,6 @@ core::Object* buildPlayfield(float pixelsPerUnit) {
   core::Object* field = core::Object::create("Playfield");
   field->addComponent<BladeSpawn>();
   auto* spawner = field->addComponent<Spawner>();
-  spawner->field = field;
   for (const FruitLook& look : kFruitLooks) {
     const bool bomb = std::string_view(look.name) == AllTags::Bomb;
     spawner->fruitPrefabs.push_back({look.name, bomb ? bombTemplate() : fruitTemplate(look)});
@@ -103,6 +133,8 @@ core::Object* buildPlayfield(float pixelsPerUnit) {
   boundaries->downCol = boundary("DownCol", &boundaries->object(), {wide, 2, 4});
   boundaries->tempCol = boundary("TempCol", &boundaries->object(), {wide, 1, 4}, false);
   boundaries->tempUpCol = boundary("TempUpCol", &boundaries->object(), {wide, 1, 4});
+  boundaries->downCol->addComponent<DestroyFruit>();
+  boundaries->tempCol->addComponent<DestroyFruit>();
   spawner->tempCol = boundaries->tempCol;
   return field;
 }

@@ -67,7 +67,7 @@ void Spawner::SpawnServerFruit(const std::vector<int>& fruitListIndex, const std
 
 core::Object* Spawner::launch(const FruitPrefab& prefab, int index, core::Object& point) {
   if (prefab.name == AllTags::Bomb) AllAction::PlaySoundEvent()(SoundEffects::ThrowBomb);
-  core::Object* made = core::instantiate(prefab.make, field);
+  core::Object* made = core::instantiate(prefab.make, nullptr);
   if (made == nullptr) return nullptr;
   made->transform().setPosition(point.transform().position());
   made->transform().setRotation(point.transform().rotation());

@@ -7,6 +7,7 @@
 //   template for leaves an empty slot (logged), so the later names keep their indexes; a launch
 //   of an empty slot, or of an index or spawn point outside its list, makes nothing (logged).
 // - After this client's third miss a launch still plays the throw sound and makes nothing.
+// - Launched objects are roots of their own, so a boundary ends the whole of what touched it.
 // - The very first launch after the scene loads is thrown with force 31, every later one with a
 //   uniform force from `minForce` to `maxForce`, along the spawn point's up.
 
@@ -44,8 +45,6 @@ class Spawner : public tolvi::core::SingleComponent<Spawner, tolvi::core::Instan
   int firstCount = 1;
   float force = 0;
   tolvi::core::Object* tempCol = nullptr;
-  // Where launched objects are placed (the play field); the scene root without one.
-  tolvi::core::Object* field = nullptr;
 
   static inline bool isSpawn = true;
 
