@@ -109,9 +109,11 @@ TEST(LudoServerEvents, ARejoinInANumberMatch) {
 }
 
 // Four seats, the own turns running out; seat 2 leaves after a turn and the other three end level.
+// The countdown is held until seat 2 has been seen: at the fast pace its leave follows the full
+// table within milliseconds, and a slow frame would take both in at once.
 TEST(LudoServerEvents, ALevelEndOnAFourSeatTableABotLeft) {
   ScriptedServer server({"--pace", "fast", "--set", "players=4,turns=6,tieAtEnd=true,botLeaves=2,botLeaveTurn=1", "--timer",
-                         "turn=50,tieGap=600000"});
+                         "turn=50,tieGap=600000,lockGap=600000"});
   ASSERT_TRUE(server.node.started());
   LudoWorld w(server.port());
   w.config().lobbyData.gameModeName = "DICE";
@@ -124,6 +126,7 @@ TEST(LudoServerEvents, ALevelEndOnAFourSeatTableABotLeft) {
     }
     return left != nullptr;
   }));
+  ASSERT_EQ(server.command({{"cmd", "release"}, {"kind", "lockGap"}}).value("fired", 0), 1);
   ASSERT_TRUE(w.waitFor([&] { return !left->object().activeSelf(); })) << "the seat that left is hidden";
   EXPECT_EQ(server.sentCount("LEAVE_TABLE"), 1u);
   for (CoockieMovement* token : left->ludoNumbersUserData.playerCoockie) EXPECT_EQ(token->object().parent(), table().tokenKill);

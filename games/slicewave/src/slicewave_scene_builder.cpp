@@ -8,12 +8,14 @@
 #include "slicewave_game_master.h"
 #include "slicewave_imageloader.h"
 #include "slicewave_matchmaking_handler.h"
+#include "slicewave_playfield_builder.h"
 #include "slicewave_scene_settings.h"
 #include "slicewave_socket_event_getter.h"
 #include "slicewave_socket_event_sender.h"
 #include "slicewave_socket_master.h"
 #include "slicewave_sound_master.h"
 #include "slicewave_splashscreen.h"
+#include "slicewave_table_play.h"
 #include "slicewave_text_mesh_shader_loader.h"
 #include "slicewave_ui_manager.h"
 #include "tolvi/audio/source.h"
@@ -36,10 +38,10 @@ constexpr core::Color kGround = core::Color::rgb8(16, 38, 52);
 constexpr core::Color kPanel = core::Color::rgb8(24, 70, 88);
 constexpr core::Color kButton = core::Color::rgb8(240, 150, 40);
 
-// The play of a scene built without one: owned by the scene's managers object.
-class IdlePlayHolder : public core::Component {
+// The scene's own play, owned by the scene's managers object.
+class TablePlayHolder : public core::Component {
  public:
-  IdlePlay play;
+  TablePlay play;
 };
 
 // The play's members of the reset hub (the spawner's and the blades'), joined first.
@@ -253,11 +255,12 @@ void buildSlicewaveScene(core::SceneContext& context, const SlicewaveSceneOption
   Parts parts{*art, nullptr};
   buildSound(parts, managers);
   SlicewavePlay* play = options.play;
-  if (play == nullptr) play = &managers->addComponent<IdlePlayHolder>()->play;
+  if (play == nullptr) play = &managers->addComponent<TablePlayHolder>()->play;
   managers->addComponent<PlayHubMember>()->play = play;
   auto* screens = managers->addComponent<UIManager>();
   screens->play = play;
   if (settings.pixelsPerUnit && *settings.pixelsPerUnit > 0) screens->pixelsPerUnit = *settings.pixelsPerUnit;
+  buildPlayfield(screens->pixelsPerUnit);
   auto* master = managers->addComponent<GameMaster>();
   master->coundownClip = art->clip("CounDown");
   auto* matchmaking = managers->addComponent<MatchmakingHandler>();

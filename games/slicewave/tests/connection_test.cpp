@@ -114,13 +114,20 @@ TEST_F(SilentHeartbeatTest, ALateReplyCountsForNothingTwoMissesThenAReplyClearAn
   world.run(1.0, dt);
   EXPECT_EQ(world.connection().missCount, 0);
   server.command({{"cmd", "heartbeat"}, {"mode", "silent"}});
-  world.run(6.5, dt);
+  // The last ping is seen by the server before the link ends: one that arrives with the close
+  // is dropped by Socket.IO before it is recorded.
+  world.run(5.0, dt);
+  ASSERT_TRUE(server.waitForCount(world, "request", "HEART_BEATS", 6));
+  world.run(1.5, dt);
   EXPECT_TRUE(world.log.contains("internet connection very slow"));
   ASSERT_TRUE(server.waitForCount(world, "disconnect", "", 1));
   EXPECT_TRUE(world.play.called("FreezeAllFruit"));
   EXPECT_EQ(server.count("request", "HEART_BEATS"), 6u);
   // The poll opens a new link; the count starts afresh, so its first missed check does not end it.
-  world.run(1.05, dt);
+  // Time stands still from the poll's connect on, so the new link's first check is 1 s ahead
+  // however long the server takes to answer.
+  ASSERT_TRUE(tolvi::testkit::runUntil(
+      world.engine, [&] { return world.connection().socketState == State::CONNECTING; }, std::chrono::seconds(15), dt));
   ASSERT_TRUE(connected(2));
   EXPECT_EQ(server.count("connection"), 2u);
   EXPECT_EQ(world.connection().missCount, 0);

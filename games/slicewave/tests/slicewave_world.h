@@ -27,6 +27,7 @@
 #include "tolvi/audio/audio_system.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/host/host_bridge.h"
+#include "tolvi/physics/physics_world.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/log_capture.h"
@@ -119,6 +120,14 @@ class SlicewaveWorld {
     engine.scenes().load("Slicewave");
     frame(0);
   }
+  // The scene with its own play (fruit, bombs and blades) instead of the recording one.
+  void loadTable(const std::function<void(nlohmann::json&)>& editSettings = {}) {
+    const std::string settings = sceneSettings(editSettings);
+    engine.scenes().setSettingsProvider([settings](std::string_view) { return std::optional<std::string>(settings); });
+    engine.scenes().registerScene("Slicewave", [](tolvi::core::SceneContext& context) { buildSlicewaveScene(context); });
+    engine.scenes().load("Slicewave");
+    frame(0);
+  }
 
   void frame(double dt = 1.0 / 60.0) { engine.stepFrame(dt); }
   void run(double seconds, double dt = 1.0 / 60.0) { tolvi::testkit::runFor(engine, seconds, dt); }
@@ -163,6 +172,7 @@ class SlicewaveWorld {
   tolvi::audio::AudioSystem audio;
   tolvi::ui::UiSystem ui;
   tolvi::ui::Driver driver;
+  tolvi::physics::PhysicsWorld physics{engine};
   std::shared_ptr<tolvi::bundle::Bundle> bundle;
   TolviSDK::TolviGameManager* bridge = nullptr;
   RecordingPlay play;

@@ -1,0 +1,142 @@
+#include "slicewave_playfield_builder.h"
+
+#include "slicewave_all_tags.h"
+#include "slicewave_blade_spawn.h"
+#include "slicewave_bomb.h"
+#include "slicewave_colider_pos.h"
+#include "slicewave_destroy_fruit.h"
+#include "slicewave_fruit_controller.h"
+#include "slicewave_sliced_fruit.h"
+#include "slicewave_spawner.h"
+#include "tolvi/physics/collider.h"
+#include "tolvi/physics/rigid_body.h"
+#include "tolvi/ui/camera.h"
+
+namespace Slicewave {
+
+namespace core = tolvi::core;
+namespace physics = tolvi::physics;
+
+const FruitLook kFruitLooks[10] = {
+    {"Apple", core::Color::rgb8(214, 40, 40)},    {"Banana", core::Color::rgb8(245, 214, 60)},
+    {"Bomb", core::Color::rgb8(40, 40, 40)},      {"Coconut", core::Color::rgb8(240, 236, 226)},
+    {"Lemon", core::Color::rgb8(236, 228, 80)},   {"Orange", core::Color::rgb8(245, 150, 30)},
+    {"Peach", core::Color::rgb8(250, 170, 130)},  {"Pear", core::Color::rgb8(190, 214, 80)},
+    {"Strawberry", core::Color::rgb8(220, 30, 60)}, {"Watermelon", core::Color::rgb8(230, 50, 70)},
+};
+
+namespace {
+
+constexpr float kCanvasHeight = 1080;
+constexpr float kFruitRadius = 0.6f;
+constexpr float kHalfRadius = 0.4f;
+// Spawn points just below the bottom edge (clear of the lower boundary), tilted towards the middle: x and the tilt in degrees.
+constexpr struct {
+  float x, tilt;
+} kSpawnPoints[] = {{-6, -12}, {-3, -6}, {0, 0}, {3, 6}, {6, 12}};
+
+physics::RigidBody* body(core::Object* o) {
+  auto* b = o->addComponent<physics::RigidBody>();
+  b->setMass(1);
+  return b;
+}
+
+core::Template missCrossTemplate();
+
+core::Template fruitTemplate(const FruitLook& look) {
+  return [look](core::Object* parent) {
+    core::Object* root = core::Object::create(look.name, parent);
+    body(root);
+    auto* fruit = root->addComponent<FruitController>();
+    fruit->color = look.juice;
+    // The whole model carries the trigger, so hiding it ends the fruit's contacts.
+    fruit->wholeFruit = core::Object::create("Whole", root);
+    fruit->wholeFruit->addComponent<physics::SphereCollider>()->setRadius(kFruitRadius);
+    fruit->slicedFruit = core::Object::create("Sliced", root);
+    // The halves carry triggers of their own, so the boundary ends a cut fruit too.
+    for (int half = 0; half < 2; ++half) {
+      core::Object* o = core::Object::create("Half" + std::to_string(half), fruit->slicedFruit);
+      o->transform().setLocalPosition({half == 0 ? -0.3f : 0.3f, 0, 0});
+      body(o);
+      o->addComponent<SlicedFruit>();
+      o->addComponent<physics::SphereCollider>()->setRadius(kHalfRadius);
+    }
+    fruit->slicedFruit->setActive(false);
+    fruit->juice = core::Object::create("Juice", root)->addComponent<tolvi::ui::ParticleSystem>();
+    fruit->juice->main.playOnAwake = false;
+    fruit->juice->main.loop = false;
+    fruit->juice->main.duration = 0.3f;
+    fruit->juice->main.startColor = look.juice;
+    fruit->juice->main.startSpeed = 4;
+    fruit->juice->main.startSize = 0.15f;
+    fruit->juice->main.startLifetime = 0.5f;
+    fruit->juice->emission.rateOverTime = 0;
+    fruit->juice->emission.bursts = {{0, 16}};
+    fruit->missCross = missCrossTemplate();
+    return root;
+  };
+}
+
+core::Template missCrossTemplate() {
+  return [](core::Object* parent) {
+    core::Object* cross = core::Object::create("MissCross", parent);
+    cross->addComponent<tolvi::ui::SpriteRenderer>()->setColor(core::Color::rgb8(230, 30, 30));
+    return cross;
+  };
+}
+
+core::Template bombTemplate() {
+  return [](core::Object* parent) {
+    core::Object* root = core::Object::create(AllTags::Bomb, parent);
+    root->setTag(AllTags::Bomb);
+    body(root);
+    root->addComponent<Bomb>();
+    root->addComponent<physics::SphereCollider>()->setRadius(kFruitRadius);
+    return root;
+  };
+}
+
+core::Object* boundary(const std::string& name, core::Object* parent, core::Vec3 size, bool active = true) {
+  core::Object* o = core::Object::create(name, parent);
+  o->addComponent<physics::BoxCollider>()->setSize(size);
+  o->setActive(active);
+  return o;
+}
+
+}  // namespace
+
+core::Object* buildPlayfield(float pixelsPerUnit) {
+  core::Object* camera = core::Object::create("Main Camera");
+  camera->setTag("MainCamera");
+  camera->transform().setPosition({0, 0, -10});
+  const float size = kCanvasHeight / (2 * (pixelsPerUnit > 0 ? pixelsPerUnit : 100));
+  camera->addComponent<tolvi::ui::Camera>()->setOrthographicSize(size);
+
+  core::Object* field = core::Object::create("Playfield");
+  field->addComponent<BladeSpawn>();
+  auto* spawner = field->addComponent<Spawner>();
+  for (const FruitLook& look : kFruitLooks) {
+    const bool bomb = std::string_view(look.name) == AllTags::Bomb;
+    spawner->fruitPrefabs.push_back({look.name, bomb ? bombTemplate() : fruitTemplate(look)});
+  }
+  core::Object* points = core::Object::create("SpawnPoints", field);
+  for (const auto& p : kSpawnPoints) {
+    core::Object* point = core::Object::create("SpawnPoint", points);
+    point->transform().setPosition({p.x, -size - 0.3f, 0});
+    point->transform().setEulerAngles({0, 0, p.tilt});
+    spawner->spawnPoints.push_back(point);
+  }
+  auto* boundaries = core::Object::create("Boundaries", field)->addComponent<ColiderPos>();
+  const float wide = 4 * size * 16 / 9;
+  boundaries->leftCol = boundary("LeftCol", &boundaries->object(), {2, 4 * size, 4});
+  boundaries->rightCol = boundary("RightCol", &boundaries->object(), {2, 4 * size, 4});
+  boundaries->downCol = boundary("DownCol", &boundaries->object(), {wide, 2, 4});
+  boundaries->tempCol = boundary("TempCol", &boundaries->object(), {wide, 1, 4}, false);
+  boundaries->tempUpCol = boundary("TempUpCol", &boundaries->object(), {wide, 1, 4});
+  boundaries->downCol->addComponent<DestroyFruit>();
+  boundaries->tempCol->addComponent<DestroyFruit>();
+  spawner->tempCol = boundaries->tempCol;
+  return field;
+}
+
+}  // namespace Slicewave

@@ -1,0 +1,20 @@
+#pragma once
+// The play field of the scene in code: the main camera over the play plane z = 0, the spawner
+// with a template per fruit of the server's list and the bomb, the spawn points along the bottom
+// edge, the boundaries, and the blade state.
+
+#include "tolvi/core/object.h"
+
+namespace Slicewave {
+
+// Fruit names and their juice colours, in the server's order (the bomb among them).
+struct FruitLook {
+  const char* name;
+  tolvi::core::Color juice;
+};
+extern const FruitLook kFruitLooks[10];
+
+// `pixelsPerUnit`: canvas pixels per world unit (the camera's scale).
+tolvi::core::Object* buildPlayfield(float pixelsPerUnit);
+
+}  // namespace Slicewave

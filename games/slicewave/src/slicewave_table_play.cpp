@@ -1,0 +1,82 @@
+#include "slicewave_table_play.h"
+
+#include "slicewave_blade_spawn.h"
+#include "slicewave_bomb.h"
+#include "slicewave_fruit_controller.h"
+#include "slicewave_spawner.h"
+#include "slicewave_ui_manager.h"
+#include "tolvi/core/log.h"
+#include "tolvi/physics/rigid_body.h"
+
+namespace Slicewave {
+
+namespace core = tolvi::core;
+using tolvi::physics::Freeze;
+
+void TablePlay::CopyFruits(const std::vector<std::string>& names) {
+  if (auto* spawner = Spawner::instance()) spawner->CopyFruits(names);
+}
+
+void TablePlay::SpawnServerFruit(const std::vector<int>& fruits, const std::vector<int>& spawnPoints) {
+  if (auto* spawner = Spawner::instance()) spawner->SpawnServerFruit(fruits, spawnPoints);
+}
+
+void TablePlay::FreezeAllFruit() {
+  Spawner* spawner = Spawner::instance();
+  UIManager* screens = UIManager::instance();
+  if (spawner == nullptr || screens == nullptr) return;
+  screens->oldFruitList = spawner->spawnedFruitsList;
+  screens->oldBombList = spawner->spawnedBombList;
+  core::logInfo("FreezeAllFruit || fruit " + std::to_string(screens->oldFruitList.size()) + " || bombs " +
+                std::to_string(screens->oldBombList.size()));
+  for (const auto& ref : screens->oldFruitList) {
+    auto* fruit = ref ? ref->getComponent<FruitController>() : nullptr;
+    if (fruit == nullptr || fruit->body() == nullptr) continue;
+    fruit->velocityY = fruit->body()->velocity().y;
+    fruit->body()->setFrozen(Freeze::All);
+    fruit->setEnabled(false);
+    core::logInfo("FreezeAllFruit || " + ref->name() + " || " + std::to_string(fruit->velocityY));
+  }
+  for (const auto& ref : screens->oldBombList) {
+    auto* bomb = ref ? ref->getComponent<Bomb>() : nullptr;
+    if (bomb == nullptr || bomb->body() == nullptr) continue;
+    bomb->velocityY = bomb->body()->velocity().y;
+    bomb->body()->setFrozen(Freeze::All);
+  }
+}
+
+void TablePlay::DestroyAllInAir() {
+  if (auto* spawner = Spawner::instance()) spawner->DestroyAll();
+  if (auto* screens = UIManager::instance()) {
+    screens->oldFruitList.clear();
+    screens->oldBombList.clear();
+  }
+}
+
+void TablePlay::SetSpawn(bool on) { Spawner::isSpawn = on; }
+
+void TablePlay::SetBlade(bool on) {
+  if (auto* blades = BladeSpawn::instance()) blades->isBlade = on;
+}
+
+void TablePlay::CloseCutWindow() {
+  if (auto* blades = BladeSpawn::instance()) blades->isFruitCollectionOn = false;
+}
+
+void TablePlay::ResetForScreens() {
+  if (auto* blades = BladeSpawn::instance()) {
+    blades->isFruitCollectionOn = false;
+    blades->isBlade = false;
+    blades->lifeUpdate = 0;
+  }
+  if (auto* spawner = Spawner::instance(); spawner != nullptr && spawner->tempCol != nullptr) {
+    spawner->tempCol->setActive(false);
+  }
+}
+
+void TablePlay::ResetAllGame() {
+  if (auto* spawner = Spawner::instance()) spawner->ResetAllGame();
+  if (auto* blades = BladeSpawn::instance()) blades->ResetAllGame();
+}
+
+}  // namespace Slicewave
