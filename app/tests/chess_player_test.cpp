@@ -98,22 +98,31 @@ TEST(ChessPlayer, TheTutorialsSkipStartsTheGameThatEndsInTheHostQuit) {
   testing::PlayerChild player(TOLVI_PLAYER, args, {"TOLVI_LOG_STDERR=error"});
   ASSERT_TRUE(player.started());
   const std::string skip = "Chess/TutorialLayer/Tutorial/Skip";
-  bool tapped = false;
-  for (int attempt = 0; attempt < 200 && !tapped; ++attempt) {
+  // The driver taps a button's place even while it is hidden, so the tap waits until the tutorial
+  // shows: the scene builds it hidden and shows it when the connection would start.
+  bool shown = false;
+  for (int attempt = 0; attempt < 200 && !shown; ++attempt) {
     std::size_t at = player.out().size();
-    player.write("tap " + skip + "\n");
+    player.write("state " + skip + "\n");
     ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
-    tapped = player.out().compare(at, 3, "ok ") == 0;
-    if (tapped) break;
+    shown = player.out().find("\"activeInHierarchy\":true", at) != std::string::npos;
+    if (shown) break;
     at = player.out().size();
     player.write("step 24\n");
     ASSERT_TRUE(player.readOutLineAfter(at)) << player.err();
   }
-  ASSERT_TRUE(tapped) << player.out();
+  ASSERT_TRUE(shown) << player.out();
+  std::size_t tappedAt = player.out().size();
+  player.write("tap " + skip + "\n");
+  ASSERT_TRUE(player.readOutLineAfter(tappedAt)) << player.err();
+  ASSERT_EQ(player.out().compare(tappedAt, 3, "ok "), 0) << player.out().substr(tappedAt);
   EXPECT_EQ(server.countLines(R"("event":"connection")"), 0u) << "nothing connected during the tutorial";
   const std::size_t at = player.out().size();
   while (player.out().find("{\"resultCode\"", at) == std::string::npos) {
-    ASSERT_TRUE(player.readOutLineAfter(player.out().size())) << player.err();
+    if (!player.readOutLineAfter(player.out().size())) {
+      player.readErrUntil("\x01 the end of the stream");
+      FAIL() << "no result; the player's log:\n" << player.err();
+    }
   }
   ASSERT_TRUE(player.readOutLineAfter(player.out().find("{\"resultCode\"", at)));
   EXPECT_NE(player.out().find(kResult, at), std::string::npos) << player.out();

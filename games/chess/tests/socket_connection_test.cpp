@@ -247,12 +247,14 @@ TEST(ChessConnection, OnlyTheReplyToTheNewestMoveRequestMarksTargets) {
   ServerScene s({"--timer", "moveReply=100"});
   s.world.load();
   ASSERT_TRUE(s.signedUp());
+  // On the own turn, so each reply names its own pawn's squares (before it, both would be empty).
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.table.has("ShowOldAndNewPosition(user-asha)"); }));
   s.world.gm().MoveCall({0, 1}, kWhite, Pawn, 0);
   s.world.gm().MoveCall({1, 1}, kWhite, Pawn, 1);
   ASSERT_TRUE(s.waitForCount("sent", "MOVE", 2));
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("the reply to an earlier MOVE request marks nothing"); }));
-  ASSERT_TRUE(s.world.waitFor([&] { return s.world.table.has("ShowPossiblePosition()"); }));
-  EXPECT_EQ(s.world.table.count("ShowPossiblePosition()"), 1u);
+  ASSERT_TRUE(s.world.waitFor([&] { return !s.world.table.named("ShowPossiblePosition(").empty(); }));
+  EXPECT_EQ(s.world.table.named("ShowPossiblePosition("), std::vector<std::string>{"ShowPossiblePosition(1,2 1,3)"});
   EXPECT_EQ(s.events("request", "MOVE")[1]["data"]["PieceID"], 1);
 }
 

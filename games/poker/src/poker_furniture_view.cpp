@@ -27,6 +27,17 @@ constexpr std::array<const char*, 3> kTabNames = {"Hold'em", "Omaha", "Omaha 5"}
 constexpr const char* kRules =
     "Each player gets five cards face down. Five community cards are dealt face up in three stages: "
     "the flop (three), the turn and the river. The best five-card hand wins the pot.";
+// All-in-or-fold tables: lines 0 to 2 are Hold'em's, 3 on the Omaha modes'.
+constexpr std::array<const char*, 6> kAifLines = {
+    "Every player gets two cards face down.",
+    "On your turn you go all in or fold: there is no other bet.",
+    "The five community cards are dealt and the best five-card hand wins the pot.",
+    "Every player gets four cards face down (five in Omaha 5).",
+    "On your turn you go all in or fold: there is no other bet.",
+    "The best hand uses exactly two of your cards and three community cards.",
+};
+constexpr const char* kBettingLine =
+    "Check, call, raise or fold in four betting rounds; the table's limit caps a raise.";
 
 void shown(core::Object* object, bool on) {
   if (object != nullptr && object->activeSelf() != on) object->setActive(on);
@@ -136,9 +147,23 @@ void Poker_TableView::buildPanels(core::Object* root) {
     v.tabs[static_cast<std::size_t>(i)] = tab->object().getComponent<ui::Image>();
     const Mode mode = i == 0 ? Mode::texas : i == 1 ? Mode::omaha : Mode::omahaFive;
     v.tabPages[static_cast<std::size_t>(i)] = TolviSDK::node("Page" + std::to_string(i), v.howToPlay.object, {{0, -80}, {1000, 520}}, false);
-    ui::Text* rules = TolviSDK::label(art, "replaceText", v.tabPages[static_cast<std::size_t>(i)], holeCardRules(kRules, mode),
-                                      {{0, 0}, {960, 500}}, {.size = 30});
+    const auto at = static_cast<std::size_t>(i);
+    v.tabLabels[at] = tab->object().findChild("Label")->getComponent<ui::Text>();
+    v.normalRules[at] = TolviSDK::node("normalRules", v.tabPages[at], {{0, 0}, {1000, 520}});
+    ui::Text* rules = TolviSDK::label(art, "replaceText", v.normalRules[at], holeCardRules(kRules, mode),
+                                      {{0, 40}, {960, 420}}, {.size = 30});
     rules->setWrap(true);
+    ui::Text* betting = TolviSDK::label(art, "BettingLine", v.normalRules[at], kBettingLine, {{0, -200}, {960, 80}}, {.size = 26});
+    betting->setWrap(true);
+    v.removedLineForAOF.push_back(&betting->object());
+    v.aifRules[at] = TolviSDK::node("AIFRules", v.tabPages[at], {{0, 0}, {1000, 520}}, false);
+    for (std::size_t line = 0; line < kAifLines.size(); ++line) {
+      // Each mode's lines from the top of the page.
+      const float y = 160.0f - 90.0f * static_cast<float>(line % 3);
+      ui::Text* t = TolviSDK::label(art, "Line" + std::to_string(line), v.aifRules[at], kAifLines[line], {{0, y}, {960, 80}}, {.size = 30});
+      t->setWrap(true);
+      v.aifLines[at].push_back(&t->object());
+    }
   }
 
   // The exit confirmation.
@@ -323,6 +348,22 @@ void Poker_TableView::syncFurniture() {
     const bool selected = static_cast<int>(i) == p.howToPlayTab;
     v.tabs[i]->setColor(selected ? core::Color::white() : core::Color::white().withAlpha(0.45f));
     shown(v.tabPages[i], selected);
+  }
+  if (p.howtoPlayPanel) {
+    if (Poker_GameManager* gm = Poker_GameManager::instance()) {
+      const TableKind kind{.mode = gm->gamePlayMode, .limitType = gm->limitType, .variant = gm->gameVariant};
+      const bool aif = kind.variant == GameVariant::AIF;
+      for (std::size_t i = 0; i < v.tabLabels.size(); ++i) {
+        const Mode tabMode = i == 0 ? Mode::texas : i == 1 ? Mode::omaha : Mode::omahaFive;
+        text(v.tabLabels[i], tabMode == kind.mode ? howToPlayModeLabel(kind) : kTabNames[i], true);
+        shown(v.normalRules[i], !aif);
+        shown(v.aifRules[i], aif);
+        for (std::size_t line = 0; line < v.aifLines[i].size(); ++line) {
+          shown(v.aifLines[i][line], aifLineShown(kind.mode, static_cast<int>(line)));
+        }
+      }
+      for (core::Object* line : v.removedLineForAOF) shown(line, !aif);
+    }
   }
   if (p.tableInfoPanel) {
     if (Poker_GameManager* gm = Poker_GameManager::instance()) {

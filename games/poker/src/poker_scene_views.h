@@ -121,6 +121,12 @@ struct FurnitureView {
   tolvi::core::Object* behindPanels = nullptr;
   std::array<tolvi::ui::Image*, 3> tabs{};
   std::array<tolvi::core::Object*, 3> tabPages{};
+  // How to play: each tab's label, its page's normal and all-in-or-fold rules, the all-in-or-fold
+  // lines (0 to 2 Hold'em, 3 on Omaha) and the lines an all-in-or-fold table hides.
+  std::array<tolvi::ui::Text*, 3> tabLabels{};
+  std::array<tolvi::core::Object*, 3> normalRules{}, aifRules{};
+  std::array<std::vector<tolvi::core::Object*>, 3> aifLines;
+  std::vector<tolvi::core::Object*> removedLineForAOF;
   std::vector<tolvi::ui::Text*> historyRows;
 };
 

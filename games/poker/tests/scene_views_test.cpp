@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "poker_audio_manager.h"
 #include "scene_world.h"
 #include "tolvi/ui/rect_transform.h"
@@ -140,7 +142,7 @@ TEST_F(SceneViewsTest, SidePanelsSlideAndAClickBehindClosesThem) {
   ASSERT_TRUE(w.tap(*f.howToPlay.object->findChild("Tab2")));
   EXPECT_TRUE(w.visible(f.tabPages[2]));
   EXPECT_FALSE(w.visible(f.tabPages[0]));
-  EXPECT_NE(f.tabPages[1]->findChild("replaceText")->getComponent<ui::Text>()->text().find("four cards"), std::string::npos);
+  EXPECT_NE(f.normalRules[1]->findChild("replaceText")->getComponent<ui::Text>()->text().find("four cards"), std::string::npos);
   // The ranking panel grows in 0.5 s; a turn start closes every panel.
   ASSERT_TRUE(w.tap(*root->findChild("CardValueBtn")));
   w.step(0.25);
@@ -150,6 +152,54 @@ TEST_F(SceneViewsTest, SidePanelsSlideAndAClickBehindClosesThem) {
   w.step(0.55);
   EXPECT_FALSE(w.visible(f.howToPlay.object));
   EXPECT_FALSE(w.visible(f.cardValue.object));
+}
+
+TEST_F(SceneViewsTest, HowToPlayShowsTheRulesOfTheTablesKind) {
+  const views::FurnitureView& f = w.view->furniture();
+  tolvi::core::Object* root = w.engine.findByName("Poker");
+  struct Case {
+    Mode mode;
+    GameVariant variant;
+    std::size_t tab;  // the tab of the table's mode
+    const char* label;
+    std::vector<int> lines;  // the all-in-or-fold lines shown; none on a normal table
+  };
+  const Case cases[] = {
+      {Mode::texas, GameVariant::AIF, 0, "AOF Hold'em", {0, 1, 2}},
+      {Mode::omaha, GameVariant::AIF, 1, "AOF Omaha", {3, 4, 5}},
+      {Mode::omahaFive, GameVariant::AIF, 2, "Omaha 5", {3, 4, 5}},
+      {Mode::omaha, GameVariant::Normal, 1, "Omaha", {}},
+      {Mode::texas, GameVariant::Normal, 0, "Hold'em", {}},
+  };
+  const char* defaults[] = {"Hold'em", "Omaha", "Omaha 5"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    w.gm().gamePlayMode = c.mode;
+    w.gm().gameVariant = c.variant;
+    ASSERT_TRUE(w.tap(*root->findChild("HowToPlayBtn")));
+    ASSERT_TRUE(w.visible(f.howToPlay.object));
+    const bool aif = c.variant == GameVariant::AIF;
+    for (std::size_t tab = 0; tab < 3; ++tab) {
+      EXPECT_EQ(f.tabLabels[tab]->text(), tab == c.tab ? c.label : defaults[tab]) << tab;
+      EXPECT_EQ(f.normalRules[tab]->activeSelf(), !aif) << tab;
+      EXPECT_EQ(f.aifRules[tab]->activeSelf(), aif) << tab;
+      for (int line = 0; aif && line < 6; ++line) {
+        const bool listed = std::find(c.lines.begin(), c.lines.end(), line) != c.lines.end();
+        EXPECT_EQ(f.aifLines[tab][static_cast<std::size_t>(line)]->activeSelf(), listed) << tab << " line " << line;
+      }
+    }
+    for (const tolvi::core::Object* line : f.removedLineForAOF) EXPECT_EQ(line->activeSelf(), !aif);
+    EXPECT_TRUE(w.visible(f.tabPages[0]));
+    ASSERT_TRUE(w.tap(*f.howToPlay.object->findChild("Close")));
+    EXPECT_FALSE(w.visible(f.howToPlay.object));
+  }
+  // On the drawn page: an all-in-or-fold Hold'em table's first tab reads its lines.
+  w.gm().gamePlayMode = Mode::texas;
+  w.gm().gameVariant = GameVariant::AIF;
+  ASSERT_TRUE(w.tap(*root->findChild("HowToPlayBtn")));
+  EXPECT_TRUE(w.visible(f.aifLines[0][1]));
+  EXPECT_FALSE(w.visible(f.aifLines[0][3]));
+  EXPECT_FALSE(w.visible(f.normalRules[0]));
 }
 
 TEST_F(SceneViewsTest, TheExitConfirmationSlidesInAndOut) {
