@@ -86,6 +86,17 @@ bool stepUntilRightOf(testing::PlayerChild& player, testkit::NodeServer& server,
   return false;
 }
 
+// The possibility for `row` in the `nth` POSSIBILITIES_EVENT the server sent (empty if none).
+std::string sentPossibility(const testkit::NodeServer& server, std::size_t nth, std::size_t row) {
+  std::size_t k = 0;
+  for (const std::string& line : server.lines()) {
+    if (line.find(R"("event":"sent","name":"POSSIBILITIES_EVENT")") == std::string::npos || ++k < nth) continue;
+    const nlohmann::json list = nlohmann::json::parse(line)["message"]["data"]["ScoreBoard"];
+    return row < list.size() ? list[row].get<std::string>() : std::string();
+  }
+  return {};
+}
+
 TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
   testkit::NodeServer server("yahtzee/server.js", {"--pace", "fast", "--set", "countdownSeconds=1", "--timer",
                                                    "botRound=300,pingInterval=300,pingTimeout=120000"});
@@ -112,18 +123,22 @@ TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
     }
     ASSERT_TRUE(rolled);
     ASSERT_TRUE(stepUntilServerSees(player, server, R"("event":"sent","name":"POSSIBILITIES_EVENT")", round, 50, marker));
-    // The round's row (one a round, in order) once the client shows its possibility.
+    // The round's row (one a round, in order) once the client shows this roll's possibility for
+    // it and takes the row's press: a text alone may still be the last round's, cleared later.
     const std::string row = kRows[round - 1];
+    const std::string possibility = sentPossibility(server, round, round - 1);
+    ASSERT_FALSE(possibility.empty());
     bool shown = false;
     for (int i = 0; i < 200 && !shown; ++i) {
       const std::size_t from = player.out().size();
       const std::string name = "Shown" + std::to_string(marker++);
-      player.write("step 5\nstate " + area + row + "/Text\nfind " + name + "\n");
+      player.write("step 5\nstate " + area + row + "\nstate " + area + row + "/Text\nfind " + name + "\n");
       ASSERT_TRUE(player.readOutUntil("no object " + name + "\n"));
       const std::string answer = player.out().substr(from);
-      shown = answer.find("\"text\":\"\"") == std::string::npos;
+      shown = answer.find("\"interactable\":true") != std::string::npos &&
+              answer.find("\"text\":\"" + possibility + "\"") != std::string::npos;
     }
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown) << possibility;
     // Play, past the Yahtzee alert should five of a kind come.
     player.write("tap " + area + row + "\nstep 2\ntap " + area + "Play\nstep 5\ntap " + area +
                  "YahtzeeAlert/Ok\nstep 2\ntap " + area + "Play\n");
