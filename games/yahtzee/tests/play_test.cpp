@@ -10,6 +10,7 @@
 #include "yahtzee_dice_animator.h"
 #include "yahtzee_dice_board.h"
 #include "yahtzee_dice_manager.h"
+#include "yahtzee_particle_effects.h"
 #include "yahtzee_score_sheet.h"
 #include "yahtzee_toggle_manager.h"
 #include "yahtzee_tooltip_manager.h"
@@ -485,6 +486,28 @@ TEST_F(PlayTest, TheTogglesKeepTheirIntegerPreferencesAndSetTheVolumes) {
   ASSERT_TRUE(world.tap("Yahtzee/SettingPopup/Box/Close"));
   world.run(0.2);
   EXPECT_EQ(view::scaleOf(world.screens().SettingPopup), 0.0f);
+}
+
+// The bursts ask the shell's shared bundle for their material when first shown; this world has
+// none, so each logs the miss by the name before the blank and plays on its own material.
+TEST_F(PlayTest, AParticleBurstAsksForItsSharedMaterialByNameWhenShown) {
+  struct Burst {
+    tolvi::core::Object* object;
+    const char* material;
+  };
+  for (Burst p : {Burst{bonus().Bonus_Particle[0], "Particle"}, Burst{bonus().BonusParticle, "Sparkle"}}) {
+    SCOPED_TRACE(p.material);
+    auto* particles = p.object->getComponent<tolvi::ui::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    const auto own = particles->material;
+    EXPECT_FALSE(world.log.contains(std::string(kParticleMaterialMissing) + p.material));
+    view::setActive(p.object, true);
+    world.frame();
+    EXPECT_TRUE(world.log.contains(std::string(kParticleMaterialMissing) + p.material));
+    EXPECT_EQ(particles->material, own);
+    EXPECT_EQ(own->name, std::string(p.material) + " (Instance)");
+    EXPECT_TRUE(particles->isPlaying());
+  }
 }
 
 TEST_F(PlayTest, ATooltipClosesAfterItsTimeOrAtTheNextPress) {
