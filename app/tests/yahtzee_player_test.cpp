@@ -7,6 +7,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -67,10 +68,11 @@ bool stepUntilServerSees(testing::PlayerChild& player, testkit::NodeServer& serv
   return seen(std::chrono::milliseconds(0));
 }
 
-// Steps until the object's screen rect starts right of `x` (the play button leaves for its
-// resting place off the screen once the client has the server's sheet).
-bool stepUntilRightOf(testing::PlayerChild& player, testkit::NodeServer& server, const std::string& path, float x,
-                      int slices, int& marker) {
+// Steps until the left edge of the object's screen rect passes `edge` (the play button leaves for
+// its resting place off the screen once the client has the server's sheet, and slides in over a
+// tenth of a second after a round's first roll: a tap's point is taken when the command is read).
+bool stepUntilEdge(testing::PlayerChild& player, testkit::NodeServer& server, const std::string& path,
+                   const std::function<bool(float)>& edge, int slices, int& marker) {
   for (int i = 0; i < slices; ++i) {
     // The sheet travels on real time: a slice also gives the network 10 ms (the server's output
     // is waited on, nothing of it is expected).
@@ -81,9 +83,20 @@ bool stepUntilRightOf(testing::PlayerChild& player, testkit::NodeServer& server,
     if (!player.readOutUntil("no object " + name + "\n")) return false;
     const std::string answer = player.out().substr(from);
     const std::size_t at = answer.find("\"screenRect\":[");
-    if (at != std::string::npos && std::stof(answer.substr(at + 14)) > x) return true;
+    if (at != std::string::npos && edge(std::stof(answer.substr(at + 14)))) return true;
   }
   return false;
+}
+
+// The possibility for `row` in the `nth` POSSIBILITIES_EVENT the server sent (empty if none).
+std::string sentPossibility(const testkit::NodeServer& server, std::size_t nth, std::size_t row) {
+  std::size_t k = 0;
+  for (const std::string& line : server.lines()) {
+    if (line.find(R"("event":"sent","name":"POSSIBILITIES_EVENT")") == std::string::npos || ++k < nth) continue;
+    const nlohmann::json list = nlohmann::json::parse(line)["message"]["data"]["ScoreBoard"];
+    return row < list.size() ? list[row].get<std::string>() : std::string();
+  }
+  return {};
 }
 
 TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
@@ -112,32 +125,39 @@ TEST(YahtzeePlayer, AWholeMatchIsRolledAndScoredToTheResultAndBackToLobby) {
     }
     ASSERT_TRUE(rolled);
     ASSERT_TRUE(stepUntilServerSees(player, server, R"("event":"sent","name":"POSSIBILITIES_EVENT")", round, 50, marker));
-    // The round's row (one a round, in order) once the client shows its possibility.
+    // The round's row (one a round, in order) once the client shows this roll's possibility for
+    // it and takes the row's press: a text alone may still be the last round's, cleared later.
     const std::string row = kRows[round - 1];
+    const std::string possibility = sentPossibility(server, round, round - 1);
+    ASSERT_FALSE(possibility.empty());
     bool shown = false;
     for (int i = 0; i < 200 && !shown; ++i) {
       const std::size_t from = player.out().size();
       const std::string name = "Shown" + std::to_string(marker++);
-      player.write("step 5\nstate " + area + row + "/Text\nfind " + name + "\n");
+      player.write("step 5\nstate " + area + row + "\nstate " + area + row + "/Text\nfind " + name + "\n");
       ASSERT_TRUE(player.readOutUntil("no object " + name + "\n"));
       const std::string answer = player.out().substr(from);
-      shown = answer.find("\"text\":\"\"") == std::string::npos;
+      shown = answer.find("\"interactable\":true") != std::string::npos &&
+              answer.find("\"text\":\"" + possibility + "\"") != std::string::npos;
     }
-    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown) << possibility;
+    // The play button in its place beside the roll button (wholly on the screen).
+    ASSERT_TRUE(stepUntilEdge(player, server, area + "Play", [](float x) { return x + 390 <= 1080; }, 100, marker));
     // Play, past the Yahtzee alert should five of a kind come.
     player.write("tap " + area + row + "\nstep 2\ntap " + area + "Play\nstep 5\ntap " + area +
                  "YahtzeeAlert/Ok\nstep 2\ntap " + area + "Play\n");
     ASSERT_TRUE(stepUntilServerSees(player, server, R"("event":"request","name":"CHECK_SCORE")", round, 60, marker))
         << [&] {
              const std::size_t from = player.out().size();
-             player.write("state " + area + row + "\nstate " + area + row + "/Text\nstate " + area + "Play\nstate " + area + "YahtzeeAlert\nfind DumpY\n");
+             player.write("state " + area + row + "\nstate " + area + row + "/Text\nstate " + area + "Play\nstate " + area +
+                          "YahtzeeAlert\nfind DumpY\n");
              player.readOutUntil("no object DumpY\n");
-             return player.out().substr(from);
+             return player.out().substr(from) + testing::runReport(player, server);
            }();
     // The next round is rolled once the client has the server's sheet: a roll before it would
     // see its possibilities cleared by the sheet's own reset.
     if (round < 13) {
-      ASSERT_TRUE(stepUntilRightOf(player, server, area + "Play", 1080, 1000, marker));
+      ASSERT_TRUE(stepUntilEdge(player, server, area + "Play", [](float x) { return x > 1080; }, 1000, marker));
     }
   }
   ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"WINNER")", std::chrono::seconds(30)));

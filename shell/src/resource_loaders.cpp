@@ -29,7 +29,8 @@ void ParticalEffectMatirialLoader::onStart() {
   auto* container = AllResourceContainer::instance();
   myMatirial = container != nullptr ? container->GetParticleMatirial(name) : nullptr;
   if (!myMatirial) {
-    tolvi::core::logInfo("ParticalEffectMatirialLoader || no shared material " + name + ", the own one stays");
+    tolvi::core::logInfo(notFoundLog.empty() ? "ParticalEffectMatirialLoader || no shared material " + name + ", the own one stays"
+                                             : notFoundLog + name);
     return;
   }
   myParticalsRendarer->material = myMatirial;

@@ -54,6 +54,13 @@ TEST(ResourceLoaders, TheSharedFontAndMaterialReplaceTheOwnOnesByName) {
       EXPECT_TRUE(world.log.contains("no shared material NoSuchMaterial,"));
     }
   }
+  // A game's own wording of the miss.
+  auto* particles = core::Object::create("Sparkles")->addComponent<ui::ParticleSystem>();
+  particles->material = ui::Material::make("Missing (Instance)");
+  particles->object().addComponent<ParticalEffectMatirialLoader>()->notFoundLog = "Game || not found ==> ";
+  world.run(0.05);
+  EXPECT_TRUE(world.log.contains("Game || not found ==> Missing"));
+  EXPECT_FALSE(world.log.contains("no shared material Missing"));
 }
 
 }  // namespace

@@ -152,6 +152,21 @@ void Yahtzee_Dice_Board::Roll_Dice() {
 }
 
 void Yahtzee_Dice_Board::animationEnded() {
+  if (listPending_) {
+    endDue_ = true;
+    return;
+  }
+  rollEnded();
+}
+
+void Yahtzee_Dice_Board::PossibilitiesReceived() {
+  listPending_ = false;
+  if (!endDue_) return;
+  endDue_ = false;
+  rollEnded();
+}
+
+void Yahtzee_Dice_Board::rollEnded() {
   if (rollAllowed()) setRollPressable(true);
   if (sheet != nullptr) sheet->Score_Posibilities();
   Dice_Intrection(true);
@@ -176,7 +191,8 @@ void Yahtzee_Dice_Board::Send_Dice_Data() {
       rolled.push_back(die->diceValue);
     }
   }
-  replyPending_ = true;
+  replyPending_ = listPending_ = true;
+  endDue_ = false;
   if (auto* b = Yahtzee_Socket_EventManager::instance()) b->SendRollDie(held, rolled);
 }
 
@@ -258,6 +274,8 @@ void Yahtzee_Dice_Board::Selected_Dice(const std::string& diceName) {
 
 void Yahtzee_Dice_Board::Assign_DiceValue_Rejoin(const RollDie_Serialize::Data& roll) {
   if (!rejoined()) return;
+  // A roll awaited before the trip is over: the rejoin's record sets the dice and the buttons.
+  listPending_ = endDue_ = false;
   const int turn = roll.remainingTurn;
   if (turn <= 2) {
     for (auto* die : Dice) {
@@ -446,7 +464,7 @@ void Yahtzee_Dice_Board::ResetForNewMatch() {
   selectableDice.clear();
   unselectableDice.clear();
   isYatzhy = false;
-  replyPending_ = false;
+  replyPending_ = listPending_ = endDue_ = false;
   GreenDots();
   setRollLook(true);
   Dice_Intrection(false);

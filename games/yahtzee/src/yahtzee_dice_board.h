@@ -8,6 +8,9 @@
 //   done: after a roll's animation, after the one-minute banner and after a rejoin.
 // - A roll record's values go into the rolled dice in table order; a list longer or shorter than
 //   the dice it fills is logged and skipped (the dice keep their values).
+// - A roll's end (possibilities shown, dice, rows and the roll button pressable) waits for the
+//   roll's possibility list: an animation that ends before the server's answer opens nothing, so
+//   neither the previous roll's list nor dice without their values can be played.
 // - Held dice survive an app switch in the preferences "SelectedDice_Count" and "SelectedDice" + i
 //   (the die's object name).
 
@@ -58,6 +61,8 @@ class Yahtzee_Dice_Board
   void Roll_Dice();
   void Send_Dice_Data();
   void Dice_Value_Initialize(const RollDie_Serialize::Data& roll);
+  // The roll's possibility list is kept: a roll animation that has already ended ends now.
+  void PossibilitiesReceived();
   void Assign_DiceValue_Rejoin(const RollDie_Serialize::Data& roll);
   void Selected_Dice(const std::string& diceName);
   void SaveHeldDice();
@@ -91,7 +96,10 @@ class Yahtzee_Dice_Board
   void animationEnded();
   void setRollLook(bool on);
   static void setButtonLook(tolvi::ui::Button* button, float alpha);
+  void rollEnded();
   bool replyPending_ = false, settled_ = false, rollWanted_ = false;
+  // The roll's possibility list has not come yet; the animation ended while it was awaited.
+  bool listPending_ = false, endDue_ = false;
 };
 
 }  // namespace Yahtzee

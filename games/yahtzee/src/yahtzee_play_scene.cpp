@@ -6,6 +6,7 @@
 #include "yahtzee_dice_animator.h"
 #include "yahtzee_dice_board.h"
 #include "yahtzee_dice_manager.h"
+#include "yahtzee_particle_effects.h"
 #include "yahtzee_score_sheet.h"
 #include "yahtzee_table_play.h"
 #include "yahtzee_toggle_manager.h"
@@ -134,6 +135,7 @@ void buildBonus(TolviSDK::SceneArt& art, core::Object* area, Yahtzee_Bonus_Board
     bonus.BonusCheck[i] = check;
     bonus.Bonus_Particle[i] = TolviSDK::node("Particles", circle, {{0, 0}, {160, 160}}, false);
     TolviSDK::picture(art, bonus.Bonus_Particle[i], "Particle");
+    addParticleBurst(bonus.Bonus_Particle[i], "Particle", core::Color::rgb8(255, 214, 90), 30, 220);
   }
   bonus.Bonus_Txt = TolviSDK::node("BonusBanner", area, {{0, 200}, {700, 140}});
   ui::Image* banner = TolviSDK::picture(art, bonus.Bonus_Txt, "Banner");
@@ -141,6 +143,7 @@ void buildBonus(TolviSDK::SceneArt& art, core::Object* area, Yahtzee_Bonus_Board
   text(art, "Text", bonus.Bonus_Txt, "UPPER BONUS!", {{0, 0}, {660, 120}}, 60);
   bonus.Bonus_Txt->transform().setLocalScale({0, 0, 0});
   bonus.BonusParticle = TolviSDK::node("BonusParticles", area, {{0, 200}, {900, 400}}, false);
+  addParticleBurst(bonus.BonusParticle, "Sparkle", core::Color::rgb8(255, 236, 160), 60, 420);
 }
 
 void buildYahtzeePanels(TolviSDK::SceneArt& art, core::Object* area, Yahtzee_Dice_Board& board,

@@ -17,6 +17,7 @@ class NoPlay final : public YahtzeePlay {
   void RemoveSavedHeldDice() override {}
   void ClearYatzhy() override {}
   void Score_Posibilities(const std::vector<std::string>&) override {}
+  void PossibilitiesReceived() override {}
   void Self_Score_Initialize(const Score&) override {}
   void Reset_Posibilities() override {}
   void Assign_Score_Rejoin(const Score&) override {}

@@ -34,6 +34,8 @@ class YahtzeePlay {
 
   // ---- own sheet ----
   virtual void Score_Posibilities(const std::vector<std::string>& board) = 0;
+  // A possibility list kept outside a rejoin: the roll waiting for it ends.
+  virtual void PossibilitiesReceived() = 0;
   virtual void Self_Score_Initialize(const Score& score) = 0;
   virtual void Reset_Posibilities() = 0;
   virtual void Assign_Score_Rejoin(const Score& score) = 0;

@@ -8,6 +8,7 @@
 #include "yahtzee_internet_status.h"
 #include "yahtzee_loading.h"
 #include "yahtzee_log_saver.h"
+#include "yahtzee_particle_effects.h"
 #include "yahtzee_play_scene.h"
 #include "yahtzee_scene_settings.h"
 #include "yahtzee_serialize_data.h"
@@ -156,6 +157,7 @@ void buildResult(Parts& p, Yahtzee_UIManager& s, Yahtzee_GameManager& manager) {
     (i == 0 ? s.Winner_Credited_Coins : s.Looser_Deducted_Coins) = coins;
   }
   s.Confetty_Win_Particles = TolviSDK::node("Confetti", r, {{0, 0}, {1080, 1920}}, false);
+  addParticleBurst(s.Confetty_Win_Particles, "Particle", core::Color::rgb8(120, 220, 255), 120, 600);
   s.Playagain_Btn =
       button(p, "PlayAgain", r, "Play again", {{-220, -700}, {380, 110}}, [&manager] { manager.Play_Again_Btn(); });
   s.Play_Again_Timer = TolviSDK::picture(p.art, "Ring", &s.Playagain_Btn->object(), "", {{0, 0}, {380, 10}}, kPanel);

@@ -100,6 +100,11 @@ void Yahtzee_Score_Sheet::Select_scoreCatogery(Yahtzee_Catogery_Manager* row) {
 void Yahtzee_Score_Sheet::Score_Posibilities() {
   auto* d = kept();
   if (d == nullptr || !d->scorePosibilities.ScoreBoard) return;
+  // The last reply's clearing is still due: it runs first, or it would wipe this roll's list.
+  if (resetPending_) {
+    stopRoutine(posibilities_);
+    clearAfterReply();
+  }
   const auto& list = *d->scorePosibilities.ScoreBoard;
   if (list.size() != kRows) {
     core::logError("Yahtzee_Score_Sheet || POSSIBILITIES_EVENT || " + std::to_string(list.size()) +
@@ -139,6 +144,7 @@ void Yahtzee_Score_Sheet::Play_Btn() {
 }
 
 void Yahtzee_Score_Sheet::sendChosen() {
+  sheetAwaited_ = true;
   if (auto* b = Yahtzee_Socket_EventManager::instance()) b->SendCheckScore(CatogeryName, Catogery_Score);
 }
 
@@ -267,19 +273,37 @@ void Yahtzee_Score_Sheet::Reset_Posibilities() {
     board->Playbtn_Off();
   }
   stopRoutine(posibilities_);
+  resetPending_ = true;
   posibilities_ = startRoutine([](Yahtzee_Score_Sheet* self) -> core::Routine {
     co_await core::wait::realSeconds(0.5);
-    if (self->Catogery_Button != nullptr) self->lock(self->Catogery_Button);
-    for (auto* row : self->ScoreTxt) {
-      if (row == nullptr || row->isLocked) continue;
-      setText(row->text, "");
-      setInteractable(row->button, false);
-    }
+    self->clearAfterReply();
   }(this));
+  sheetReplied();
+}
+
+void Yahtzee_Score_Sheet::clearAfterReply() {
+  resetPending_ = false;
+  if (Catogery_Button != nullptr) lock(Catogery_Button);
+  for (auto* row : ScoreTxt) {
+    if (row == nullptr || row->isLocked) continue;
+    setText(row->text, "");
+    setInteractable(row->button, false);
+  }
+}
+
+void Yahtzee_Score_Sheet::sheetReplied() {
+  sheetAwaited_ = false;
+  if (!rollTurnDue_) return;
+  // The round's turn came before the server's sheet (whose reply closed the roll button): the
+  // turn runs now.
+  rollTurnDue_ = false;
+  Reset_Turn(0);
 }
 
 void Yahtzee_Score_Sheet::Assign_Score_Rejoin(const Score& score) {
   if (!rejoined()) return;
+  // The rejoin opens the round itself.
+  sheetAwaited_ = rollTurnDue_ = false;
   core::logInfo("Player Has been rejoined ! Score Initilizing Started...");
   Self_Score_Initialize(score);
   auto* screens = Yahtzee_UIManager::instance();
@@ -340,6 +364,11 @@ void Yahtzee_Score_Sheet::RollTurn(double seconds) {
     co_await core::wait::realSeconds(seconds);
     if (self->board != nullptr) self->board->GreenDots();
     co_await core::wait::realSeconds(0.3);
+    // A roll before the server's sheet would be answered by that sheet's reset: it waits for it.
+    if (self->sheetAwaited_) {
+      self->rollTurnDue_ = true;
+      co_return;
+    }
     if (currentRound() != "13") {
       core::logInfo("<b> RollBtn On </b>");
       if (self->board != nullptr) self->board->setRollPressable(true);
@@ -363,6 +392,7 @@ void Yahtzee_Score_Sheet::ResetForNewMatch() {
   Catogery_Button = nullptr;
   yatzhyalert = 0;
   isLastRound = isDicejumpComplete = lastRoundScoreSent = false;
+  resetPending_ = sheetAwaited_ = rollTurnDue_ = false;
   setActive(yatzhyAlert_Panel, false);
 }
 

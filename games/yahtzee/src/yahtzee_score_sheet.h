@@ -9,6 +9,8 @@
 // - The Yahtzee alert shows at most once a match.
 // - The thirteenth round's CHECK_SCORE goes out once: the 2-s send and the focus loss's send share
 //   one flag.
+// - The next round's roll button opens only once the server's sheet for the committed score is
+//   in, and a roll's possibilities are never cleared by the previous reply's delayed reset.
 
 #include <array>
 #include <memory>
@@ -80,7 +82,12 @@ class Yahtzee_Score_Sheet
   void SendLastRoundScore();
   void Roundcompleted();
   void sendChosen();
+  void clearAfterReply();
+  void sheetReplied();
   tolvi::core::RoutineHandle posibilities_, rollTurn_;
+  // The reply's clearing of the open rows is due; a committed score waits for its reply; the
+  // round's turn came while it waited.
+  bool resetPending_ = false, sheetAwaited_ = false, rollTurnDue_ = false;
 };
 
 }  // namespace Yahtzee

@@ -384,7 +384,10 @@ void Yahtzee_Serialize_Data::Serialize_Score_Posibilities(std::string_view text)
   Posibilities_Serialize::Data list;
   if (!parse("POSSIBILITIES_EVENT", text, list) || !list.ScoreBoard) return;
   scorePosibilities = std::move(list);
-  if (!rejoined()) return;
+  if (!rejoined()) {
+    play().PossibilitiesReceived();
+    return;
+  }
   play().Score_Posibilities(*scorePosibilities.ScoreBoard);
   EndRejoin();
 }

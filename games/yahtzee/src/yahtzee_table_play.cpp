@@ -40,6 +40,9 @@ void YahtzeeTablePlay::Score_Posibilities(const std::vector<std::string>&) {
   // The sheet reads the kept list itself, as the roll animation's end does.
   if (sheet != nullptr) sheet->Score_Posibilities();
 }
+void YahtzeeTablePlay::PossibilitiesReceived() {
+  if (board != nullptr) board->PossibilitiesReceived();
+}
 void YahtzeeTablePlay::Self_Score_Initialize(const Score& score) {
   if (sheet != nullptr) sheet->Self_Score_Initialize(score);
 }

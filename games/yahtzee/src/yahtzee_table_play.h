@@ -27,6 +27,7 @@ class YahtzeeTablePlay final : public YahtzeePlay {
   void RemoveSavedHeldDice() override;
   void ClearYatzhy() override;
   void Score_Posibilities(const std::vector<std::string>& board) override;
+  void PossibilitiesReceived() override;
   void Self_Score_Initialize(const Score& score) override;
   void Reset_Posibilities() override;
   void Assign_Score_Rejoin(const Score& score) override;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
+#include <string>
 
 #include "scripted_server.h"
 #include "yahtzee_catogery_manager.h"
@@ -96,6 +98,9 @@ struct MatchCase {
   const char* shown;
 };
 
+// The case by its words: the test's name in ctest carries this, not the struct's bytes.
+void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.result << " in " << c.rounds << " rounds"; }
+
 class WholeMatchTest : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(WholeMatchTest, EveryRoundIsPlayedThroughTheTableToTheResultAndTheHostQuit) {
@@ -133,7 +138,10 @@ TEST_P(WholeMatchTest, EveryRoundIsPlayedThroughTheTableToTheResultAndTheHostQui
 
 INSTANTIATE_TEST_SUITE_P(Results, WholeMatchTest,
                          ::testing::Values(MatchCase{"win", 13, "YOU WON"}, MatchCase{"loss", 2, "YOU LOSE"},
-                                           MatchCase{"tie", 2, "GAME TIE"}));
+                                           MatchCase{"tie", 2, "GAME TIE"}),
+                         [](const ::testing::TestParamInfo<MatchCase>& info) {
+                           return std::string(info.param.result) + std::to_string(info.param.rounds) + "rounds";
+                         });
 
 TEST(YahtzeeMatchRejoin, AFocusTripMidRoundRestoresTheHeldDiceAndTheSheet) {
   ScriptedServer server({"--set", "countdownSeconds=1,opponentPlays=false"});
@@ -175,6 +183,8 @@ struct RejoinCase {
   int rounds;  // scored before the trip
   int rolls;   // made in the next round before the trip
 };
+
+void PrintTo(const RejoinCase& c, std::ostream* os) { *os << c.what; }
 
 class RejoinVariantTest : public ::testing::TestWithParam<RejoinCase> {};
 

@@ -10,6 +10,7 @@
 #include "yahtzee_dice_animator.h"
 #include "yahtzee_dice_board.h"
 #include "yahtzee_dice_manager.h"
+#include "yahtzee_particle_effects.h"
 #include "yahtzee_score_sheet.h"
 #include "yahtzee_toggle_manager.h"
 #include "yahtzee_tooltip_manager.h"
@@ -121,6 +122,7 @@ TEST_F(PlayTest, FiveHeldDiceAreRefusedWithTheBannerAndNothingIsSent) {
   begin();
   tap("Roll");
   roll({1, 2, 3, 4, 5}, 2);
+  possibilities(kChances);
   world.run(0.5);
   for (int i = 1; i <= 5; ++i) ASSERT_TRUE(tap("DiceHolder" + std::to_string(i) + "/Dice" + std::to_string(i)));
   world.run(0.3);
@@ -138,19 +140,46 @@ TEST_F(PlayTest, FiveHeldDiceAreRefusedWithTheBannerAndNothingIsSent) {
   EXPECT_FALSE(die(0).isSelected);
 }
 
-TEST_F(PlayTest, AReplyAfterTheAnimationShowsItsFaceAtOnce) {
+// An answer after the animation: the face at once, and the round opens only with the roll's own
+// list (before it, neither the previous roll's list nor dice without values can be played).
+TEST_F(PlayTest, AReplyAfterTheAnimationShowsItsFaceAtOnceAndOpensTheRoundWithItsList) {
   begin();
   tap("Roll");
   world.run(0.5);  // the animation has passed frame 23 with no reply
+  ASSERT_FALSE(board().rolling());
   roll({4, 4, 4, 4, 1}, 2);
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(faceIs(i, 4)) << i;
   EXPECT_TRUE(faceIs(4, 1));
+  world.run(0.2);
+  EXPECT_FALSE(board().roll_button->interactable());
+  EXPECT_FALSE(die(0).button->interactable());
+  possibilities(kChances);
+  world.frame();
+  EXPECT_EQ(rowText(12), "20");
+  EXPECT_TRUE(sheet().ScoreTxt[12]->button->interactable());
+  EXPECT_TRUE(die(0).button->interactable());
+  EXPECT_TRUE(board().roll_button->interactable());
+
+  // The second roll's answer is late too: the first roll's list cannot be played meanwhile.
+  ASSERT_TRUE(tap("Roll"));
+  world.run(0.6);
+  EXPECT_FALSE(sheet().ScoreTxt[12]->button->interactable());
+  tap("chance");
+  EXPECT_TRUE(sheet().CatogeryName.empty());
+  EXPECT_FALSE(board().roll_button->interactable());
+  roll({6, 6, 6, 6, 2}, 1);
+  possibilities({"0", "2", "0", "0", "0", "24", "26", "26", "0", "0", "0", "0", "26"});
+  world.frame();
+  EXPECT_EQ(rowText(12), "26");
+  ASSERT_TRUE(tap("chance"));
+  EXPECT_EQ(sheet().Catogery_Score, 26);
 }
 
 TEST_F(PlayTest, FiveEqualValuesPlayTheYahtzeeAnimationASecondLater) {
   begin();
   tap("Roll");
   roll({5, 5, 5, 5, 5}, 2);
+  possibilities(kChances);
   EXPECT_TRUE(board().isYatzhy);
   world.run(0.8);
   EXPECT_FALSE(board().Yahtzhyanimation_Panel->activeSelf());
@@ -167,6 +196,7 @@ TEST_F(PlayTest, BadRollRecordsAreLoggedAndSkipped) {
   begin();
   tap("Roll");
   roll({3, 3, 3, 3, 3}, 2);
+  possibilities(kChances);
   world.run(0.5);
   struct Case {
     const char* what;
@@ -180,21 +210,23 @@ TEST_F(PlayTest, BadRollRecordsAreLoggedAndSkipped) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    tap("Roll");
+    ASSERT_TRUE(tap("Roll"));
     world.log.clear();
     world.receive("ROLL_DIE", c.record);
+    possibilities(kChances);
     world.run(0.5);
     EXPECT_TRUE((world.log.count(tolvi::core::LogLevel::Error) > 0));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(die(i).diceValue, 3);
   }
-  // A possibility list of five entries fills no row.
-  tap("Roll");
+  // A possibility list of five entries fills no row: they keep the last good list.
+  ASSERT_TRUE(tap("Roll"));
   roll({3, 3, 3, 3, 3}, 1);
-  possibilities({"1", "2", "3", "4", "5"});
+  possibilities({"1", "9", "3", "4", "5"});
   world.log.clear();
   world.run(0.5);
   EXPECT_TRUE(world.log.contains("5 scores for thirteen rows: skipped"));
-  EXPECT_EQ(rowText(0), "");
+  EXPECT_EQ(rowText(0), kChances[0]);
+  EXPECT_EQ(rowText(1), kChances[1]);
 }
 
 TEST_F(PlayTest, PlayingARowSendsItsScoreCollectsTheDiceAndTheReplyLocksIt) {
@@ -234,6 +266,57 @@ TEST_F(PlayTest, PlayingARowSendsItsScoreCollectsTheDiceAndTheReplyLocksIt) {
   EXPECT_EQ(board().Rolldie_Counter_img[2]->sprite(), board().Green_Dot_img);
   EXPECT_TRUE(board().roll_button->interactable());
   EXPECT_TRUE(world.audio().played().back() == "Check_Score_Sound");
+}
+
+// The server's sheet late in the round's turn: after the turn's time it opens the roll itself (its
+// handler closes the roll button), and within the turn's last 0.3 s a quick roll keeps its
+// possibilities through the reply's delayed clearing (on a fast screen, 240 frames a second).
+TEST_F(PlayTest, ALateSheetOpensTheNextRollAndItsClearingSparesTheNextRollsList) {
+  begin();
+  const double fast = 1.0 / 240;
+  json reply = emptySheet();
+  auto playRow = [&](const std::string& row, const std::vector<int>& dice, const std::vector<std::string>& list) {
+    ASSERT_TRUE(tap("Roll"));
+    roll(dice, 2);
+    possibilities(list);
+    world.run(0.5, fast);
+    ASSERT_TRUE(tap(row));
+    world.log.clear();
+    ASSERT_TRUE(tap("Play"));
+  };
+  playRow("chance", {2, 3, 4, 5, 6}, kChances);
+  world.run(2.5, fast);  // the collection, the reset and the turn's 0.3 s
+  EXPECT_TRUE(world.log.contains("<b> Reset Turn </b>"));
+  EXPECT_FALSE(board().roll_button->interactable());
+  reply["chance"] = "20";
+  reply["total"] = "20";
+  reply["currentRound"] = "1";
+  world.receive("CHECK_SCORE", {{"score", reply}});
+  world.run(0.25, fast);
+  EXPECT_FALSE(board().roll_button->interactable());
+  world.run(0.1, fast);
+  EXPECT_TRUE(board().roll_button->interactable());
+
+  const std::vector<std::string> second{"2", "2", "3", "4", "0", "0", "0", "0", "0", "15", "0", "0", "11"};
+  playRow("ones", {1, 1, 2, 3, 4}, second);
+  ASSERT_TRUE(world.waitFor([&] { return world.log.contains("<b> Reset Turn </b>"); }, fast));
+  world.run(0.27, fast);
+  reply["ones"] = "2";
+  reply["total"] = "22";
+  reply["currentRound"] = "2";
+  world.receive("CHECK_SCORE", {{"score", reply}});
+  ASSERT_TRUE(world.waitFor([&] { return board().roll_button->interactable(); }, fast));
+  ASSERT_TRUE(tap("Roll"));
+  roll({6, 6, 6, 2, 2}, 2);
+  possibilities({"0", "4", "0", "0", "0", "18", "22", "0", "25", "0", "0", "0", "22"});
+  ASSERT_TRUE(world.waitFor([&] { return die(0).button->interactable(); }, fast));
+  world.run(0.6, fast);
+  EXPECT_TRUE(sheet().ScoreTxt[0]->isLocked);
+  EXPECT_EQ(rowText(0), "2");
+  EXPECT_EQ(rowText(8), "25");
+  EXPECT_TRUE(sheet().ScoreTxt[8]->button->interactable());
+  ASSERT_TRUE(tap("fullHouse"));
+  EXPECT_TRUE(board().play_button->interactable());
 }
 
 TEST_F(PlayTest, TheYahtzeeAlertShowsOnceAMatchWhenAnotherRowIsChosen) {
@@ -331,6 +414,7 @@ TEST_F(PlayTest, ARejoinRestoresTheSavedHoldsTheDotsAndTheValues) {
   begin();
   tap("Roll");
   roll({1, 2, 3, 4, 5}, 2);
+  possibilities(kChances);
   world.run(0.5);
   ASSERT_TRUE(tap("DiceHolder1/Dice1"));
   ASSERT_TRUE(tap("DiceHolder3/Dice3"));
@@ -402,6 +486,28 @@ TEST_F(PlayTest, TheTogglesKeepTheirIntegerPreferencesAndSetTheVolumes) {
   ASSERT_TRUE(world.tap("Yahtzee/SettingPopup/Box/Close"));
   world.run(0.2);
   EXPECT_EQ(view::scaleOf(world.screens().SettingPopup), 0.0f);
+}
+
+// The bursts ask the shell's shared bundle for their material when first shown; this world has
+// none, so each logs the miss by the name before the blank and plays on its own material.
+TEST_F(PlayTest, AParticleBurstAsksForItsSharedMaterialByNameWhenShown) {
+  struct Burst {
+    tolvi::core::Object* object;
+    const char* material;
+  };
+  for (Burst p : {Burst{bonus().Bonus_Particle[0], "Particle"}, Burst{bonus().BonusParticle, "Sparkle"}}) {
+    SCOPED_TRACE(p.material);
+    auto* particles = p.object->getComponent<tolvi::ui::ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    const auto own = particles->material;
+    EXPECT_FALSE(world.log.contains(std::string(kParticleMaterialMissing) + p.material));
+    view::setActive(p.object, true);
+    world.frame();
+    EXPECT_TRUE(world.log.contains(std::string(kParticleMaterialMissing) + p.material));
+    EXPECT_EQ(particles->material, own);
+    EXPECT_EQ(own->name, std::string(p.material) + " (Instance)");
+    EXPECT_TRUE(particles->isPlaying());
+  }
 }
 
 TEST_F(PlayTest, ATooltipClosesAfterItsTimeOrAtTheNextPress) {

@@ -42,6 +42,7 @@ class RecordingPlay final : public YahtzeePlay {
   void Score_Posibilities(const std::vector<std::string>& board) override {
     calls.push_back("Score_Posibilities " + std::to_string(board.size()));
   }
+  void PossibilitiesReceived() override { calls.push_back("PossibilitiesReceived"); }
   void Self_Score_Initialize(const Score& s) override { calls.push_back("Self_Score_Initialize " + s.total.str()); }
   void Reset_Posibilities() override { calls.push_back("Reset_Posibilities"); }
   void Assign_Score_Rejoin(const Score& s) override { calls.push_back("Assign_Score_Rejoin " + s.total.str()); }

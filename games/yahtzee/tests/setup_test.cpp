@@ -385,9 +385,10 @@ TEST_F(SetUpTest, InTheMatchEachMessageRunsItsPlayOperations) {
   play.calls.clear();
   world.receive("ROLL_DIE", {{"DICES", {1, 2, 3, 4, 5}}, {"user_selected", json::array()}, {"remainingTurn", 2}});
   world.receive("POSSIBILITIES_EVENT", {{"ScoreBoard", json::array({"1"})}});
-  EXPECT_EQ(play.calls, (std::vector<std::string>{"Dice_Value_Initialize 5 2"}));
+  // The list is only kept (and a roll awaiting it told), never shown from here.
+  EXPECT_EQ(play.calls, (std::vector<std::string>{"Dice_Value_Initialize 5 2", "PossibilitiesReceived"}));
   world.receive("CHECK_SCORE", {{"score", sheet("26", "1")}});
-  EXPECT_EQ(play.calls, (std::vector<std::string>{"Dice_Value_Initialize 5 2", "Self_Score_Initialize 26",
+  EXPECT_EQ(play.calls, (std::vector<std::string>{"Dice_Value_Initialize 5 2", "PossibilitiesReceived", "Self_Score_Initialize 26",
                                                   "Reset_Posibilities", "ScaleUp_Roll_Btn", "ScaleDown_Play_Btn",
                                                   "Roll_Btn_On", "ClearYatzhy"}));
   world.run(0.4);

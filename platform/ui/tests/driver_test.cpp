@@ -11,6 +11,7 @@
 
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/log_capture.h"
+#include "tolvi/testkit/temp_folder.h"
 #include "tolvi/ui/control_channel.h"
 #include "tolvi/ui/driver.h"
 #include "tolvi/ui/effects.h"
@@ -160,7 +161,9 @@ TEST_F(ControlTest, CommandsAnswerOneLineEach) {
   auto tree = nlohmann::json::parse(ask("tree Canvas/Panel 1").substr(3));
   EXPECT_EQ(tree["children"].size(), 4u);
   EXPECT_EQ(tree["children"][0]["tag"], "PlayButton");
-  std::string file = std::string(TOLVI_BINARY_DIR) + "/control_capture.png";
+  // A folder of its own: copies of this test running side by side never share the file.
+  testkit::TempFolder folder("control");
+  std::string file = folder.file("control_capture.png");
   EXPECT_EQ(ask("capture " + file + " Canvas/Panel"), "ok " + file + " 800x600");
 
   // Other layers add commands.
@@ -174,7 +177,9 @@ TEST_F(ControlTest, CommandsAnswerOneLineEach) {
 }
 
 TEST_F(ControlTest, LocalSocketTakesOneClientAfterAnother) {
-  std::string path = std::string(TOLVI_BINARY_DIR) + "/control_test.sock";
+  // A folder of its own: a copy running beside this one would replace a shared socket file.
+  testkit::TempFolder folder("control");
+  std::string path = folder.file("control_test.sock");
   auto server = ControlChannel::listen(engine, commands, path);
   ASSERT_NE(server, nullptr);
   for (int round = 0; round < 2; ++round) {

@@ -30,6 +30,8 @@ class ParticalEffectMatirialLoader : public tolvi::core::Component {
  public:
   tolvi::ui::ParticleSystem* myParticalsRendarer = nullptr;
   std::shared_ptr<tolvi::ui::Material> myMatirial;
+  // A game's own wording of the miss, followed by the name; empty: the shell's line.
+  std::string notFoundLog;
 
  protected:
   void onStart() override;
