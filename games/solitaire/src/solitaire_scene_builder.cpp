@@ -10,15 +10,19 @@
 #include "solitaire_emoji_request_send_handler.h"
 #include "solitaire_move_rules.h"
 #include "solitaire_partical_effect_matirial_loader.h"
+#include "solitaire_reconnection_delay.h"
 #include "solitaire_sdf_text_shader_loader.h"
 #include "solitaire_network.h"
 #include "solitaire_scene_table.h"
 #include "solitaire_scroll_view_system.h"
 #include "solitaire_settings.h"
 #include "solitaire_theme_selection.h"
+#include "solitaire_ftue_controller.h"
+#include "solitaire_tutorial_builder.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/physics/hit_area.h"
 #include "tolvi/shell/scene_parts.h"
+#include "tolvi/ui/animator.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/canvas_group.h"
 #include "tolvi/ui/effects.h"
@@ -300,7 +304,7 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   panelOfSettings->content = settingsBox;
   panelOfSettings->gamePanel = v.mainGamePanel;
   panelOfSettings->emojiButton = &v.emojiButton->object();
-  panelOfSettings->exitPanelClose = [table] { table->ExitPopupClose(); };
+  panelOfSettings->exitPanelClose = [table] { table->ExitPanelClose(); };
   struct Switch {
     const char* name;
     const char* caption;
@@ -369,8 +373,14 @@ SolitaireSceneTable* buildSolitaireScene(core::SceneContext& context) {
   v.noInternetOkButton = button(*art, "OkButton", v.internetPanel->findChild("Content"), {0, -120}, {300, 100}, "OK",
                                 [table] { table->CloseNoInternetPopup(); });
   v.reconnection = popup(*art, "ReconnectionDelay", panels, {600, 300});
-  label(*art, "Message", v.reconnection->findChild("Content"), "Reconnecting...", {0, 0}, {500, 80}, 40);
-  v.tutorial = popup(*art, "FtueScreen", panels, {900, 900});
+  label(*art, "Message", v.reconnection->findChild("Content"), "Reconnecting...", {60, 0}, {400, 80}, 40);
+  Object* loader = &TolviSDK::picture(*art, "Loader", v.reconnection->findChild("Content"), "Loader", {{-200, 0}, {80, 80}})->object();
+  loader->addComponent<ui::Animator>()->setController(SolitaireReconnectionDelay::loaderClip());
+  v.reconnection->addComponent<SolitaireReconnectionDelay>()->closeNoInternetPanel = [table] { table->CloseNoInternetPopup(); };
+  const SolitaireTutorialSettings tutorial = readSceneSettings<SolitaireTutorialSettings>(context.settings, "tutorial");
+  v.tutorial = &buildTutorialScreen(art, panels, tutorial.SolitaireFTUEController, [connection = network.connection] {
+                  if (connection) connection->EndTutorial();
+                })->object();
   v.configurationError = popup(*art, "ConfigurationError", panels, {900, 500});
   v.configurationErrorText =
       label(*art, "Message", v.configurationError->findChild("Content"), "", {0, 80}, {800, 160}, 32);

@@ -50,6 +50,25 @@ struct SolitaireSceneSettings {
   static SolitaireSceneSettings read(const std::optional<std::string>& document);
 };
 
+// The tutorial's values set in the scene (the document's "SolitaireFTUEController" object): the
+// starting step, one instruction background and one demo picture per step (their count is the
+// number of steps), and per step the target's, the start spot's and the hand's anchored places
+// on the tutorial screen (x, y).
+struct SolitaireTutorialValues {
+  int index = 2;
+  std::vector<std::string> ftueSprite = {"Ftue_1", "Ftue_2", "Ftue_3", "Ftue_4"};
+  std::vector<std::string> cardSprite = {"FtueDemo_1", "FtueDemo_2", "FtueDemo_3", "FtueDemo_4"};
+  std::vector<std::vector<float>> postionOfEnd = {{160, 120}, {300, 560}, {40, 560}, {0, 0}};
+  std::vector<std::vector<float>> postionOfstart = {{-300, 120}, {-300, -240}, {-400, 560}, {0, 0}};
+  std::vector<std::vector<float>> handPos = {{-280, 20}, {-280, -340}, {-380, 460}, {60, -920}};
+  TOLVI_JSON_FIELDS(SolitaireTutorialValues, index, ftueSprite, cardSprite, postionOfEnd, postionOfstart, handPos)
+};
+
+struct SolitaireTutorialSettings {
+  SolitaireTutorialValues SolitaireFTUEController;
+  TOLVI_JSON_FIELDS(SolitaireTutorialSettings, SolitaireFTUEController)
+};
+
 // The read options of every settings record of the scene.
 inline constexpr tolvi::json::RecordOptions kSettingsReadOptions{
     .keys = tolvi::json::KeyMatch::ExactThenCaseInsensitive, .wrongType = tolvi::json::WrongType::FieldDefault};

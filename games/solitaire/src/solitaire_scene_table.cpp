@@ -7,6 +7,7 @@
 #include "solitaire_board.h"
 #include "solitaire_card_move_maker.h"
 #include "solitaire_clock_ticks.h"
+#include "solitaire_panel_animation.h"
 #include "solitaire_request_records.h"
 #include "solitaire_reset.h"
 #include "solitaire_socket_connection.h"
@@ -128,9 +129,30 @@ void SolitaireSceneTable::FinishButton() {
   if (showing(views.scoreBoardPanel)) return;
   show(views.settingsPanel, false);
   show(views.exitPopup, true);
+  popIn(exitContent());
 }
 
-void SolitaireSceneTable::ExitPopupClose() { show(views.exitPopup, false); }
+core::Object* SolitaireSceneTable::exitContent() const {
+  return views.exitPopup != nullptr ? views.exitPopup->findChild("Content") : nullptr;
+}
+
+void SolitaireSceneTable::ExitPopupClose() {
+  core::Ref<core::Object> popup(views.exitPopup);
+  core::Ref<core::Object> content(exitContent());
+  growTo(content.get(), 0.01, [popup, content] {
+    if (popup) popup->setActive(false);
+    if (content) shrinkAway(content.get(), 0.1, {});
+  });
+}
+
+void SolitaireSceneTable::ExitPanelClose() {
+  core::Ref<core::Object> popup(views.exitPopup);
+  core::Ref<core::Object> game(views.mainGamePanel);
+  shrinkAway(exitContent(), 0.1, [popup, game] {
+    if (popup) popup->setActive(false);
+    if (game) game->setActive(true);
+  });
+}
 
 void SolitaireSceneTable::LeaveTable() {
   show(views.exitPopup, false);
@@ -207,16 +229,8 @@ void SolitaireSceneTable::OpenNoInternetPopUp() {
 void SolitaireSceneTable::CloseNoInternetPopup() { show(views.internetPanel, false); }
 void SolitaireSceneTable::SetNoInternetOkInteractable(bool on) { interactable(views.noInternetOkButton, on); }
 
-void SolitaireSceneTable::SetReconnectionScreen(bool shown) {
-  if (shown == showing(views.reconnection)) return;
-  if (shown) {
-    core::logInfo("  ReconnectionDelay || StartReconnectionDelayAnim || Animation start ");
-    show(views.internetPanel, false);
-  } else {
-    core::logInfo("  ReconnectionDelay || CloseReconnectionDelayAnim || Animation Close ");
-  }
-  show(views.reconnection, shown);
-}
+// The overlay's own component logs the change, hides the no-internet panel and runs its clip.
+void SolitaireSceneTable::SetReconnectionScreen(bool shown) { show(views.reconnection, shown); }
 
 void SolitaireSceneTable::SetNetworkIcon(NetworkLook look) {
   if (views.networkIcon == nullptr) return;

@@ -126,7 +126,11 @@ class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable
   void MakeUndoMove();
   void AllCardOpenReqButton();
   void FinishButton();
+  // The exit popup's cancel: the popup hides after 0.01 s and its content shrinks away.
   void ExitPopupClose();
+  // The touch outside the settings panel: the exit popup's content shrinks away in 0.1 s, then
+  // the popup hides and the game panel shows.
+  void ExitPanelClose();
   void LeaveTable();
   void CheckingOtherPlayerJoined();
   void SubmitScoreButton();
@@ -222,6 +226,7 @@ class SolitaireSceneTable : public tolvi::core::Component, public SolitaireTable
   void bonusTick();
   void fpsTick();
   void spinTick();
+  tolvi::core::Object* exitContent() const;
   tolvi::core::Routine roulette();
   tolvi::core::RoutineHandle fakepanelCoroutine;
   tolvi::core::RoutineHandle reconnectionCoroutine;

@@ -1,14 +1,14 @@
 #include "solitaire_settings.h"
 
+#include "solitaire_panel_animation.h"
+
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
 #include "tolvi/prefs/store.h"
-#include "tolvi/tween/transform_tweens.h"
 
 namespace Solitaire {
 
 namespace core = tolvi::core;
-namespace tween = tolvi::tween;
 
 namespace {
 
@@ -29,23 +29,14 @@ void store(const char* key, const std::string& value) {
 
 void SolitaireSettings::SettingButton() {
   object().setActive(true);
-  if (!content) return;
-  core::Ref<core::Object> box = content;
-  tween::scale(box->transform(), 0.0f, 0.01).onComplete([box] {
-    if (box) tween::scale(box->transform(), 1.0f, 0.1);
-  });
+  popIn(content.get());
 }
 
 void SolitaireSettings::CancelButton() {
   show(howToaPlayContent, false);
-  if (!content) {
-    object().setActive(false);
-    show(gamePanel, true);
-    return;
-  }
   core::Ref<core::Object> panel(&object());
   core::Ref<core::Object> game = gamePanel;
-  tween::scale(content->transform(), 0.0f, 0.1).onComplete([panel, game] {
+  shrinkAway(content.get(), 0.1, [panel, game] {
     if (panel) panel->setActive(false);
     if (game) game->setActive(true);
   });

@@ -140,6 +140,11 @@ void SolitaireSocketConnection::StartConnection() {
   CheckSocketConnectedAllTime();
 }
 
+void SolitaireSocketConnection::EndTutorial() {
+  isFTUEEnd = true;
+  StartConnection();
+}
+
 void SolitaireSocketConnection::SocketConnectionStart(std::string socketURL) {
   std::string url = gamenet::withPath(std::move(socketURL), gamenet::PathRule::UnlessPresent);
   core::logInfo("SolitaireSocketConnection || SocketConnectionStart || " + url);

@@ -71,6 +71,8 @@ class SolitaireSocketConnection
   SolitaireTable* table = &SolitaireTable::none();
 
   void StartConnection();
+  // The tutorial has ended: the flag is set for the rest of the run and an attempt made at once.
+  void EndTutorial();
   void SocketConnectionStart(std::string socketURL);
   void ConnectionSignUp();
   void CheckSignupAckReceivedOrNot();

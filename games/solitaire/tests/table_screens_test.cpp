@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "mid_match.h"
 #include "solitaire_partical_effect_matirial_loader.h"
+#include "solitaire_reconnection_delay.h"
 #include "solitaire_sdf_text_shader_loader.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/font.h"
 #include "tolvi/image/image.h"
 #include "tolvi/http/stub_transport.h"
+#include "tolvi/ui/animator.h"
 #include "tolvi/ui/image.h"
 
 namespace Solitaire::testing {
@@ -191,6 +194,36 @@ TEST(SolitaireScreens, TheMatchmakingRouletteAndSpinnerTurnWhileThePanelShows) {
   const std::string last = face();
   w.run(0.3, 0.01);
   EXPECT_EQ(face(), last);
+}
+
+TEST(SolitaireScreens, TheReconnectionOverlaysClipTurnsOnlyWhileItShows) {
+  TableWorld w;
+  playToMidMatch(w);
+  const std::string overlay = "Solitaire/Panels/ReconnectionDelay";
+  tolvi::core::Object* loader = w.driver.find(overlay + "/Content/Loader");
+  ASSERT_NE(loader, nullptr);
+  auto* clip = loader->getComponent<tolvi::ui::Animator>();
+  w.table->OpenNoInternetPopUp();
+  w.log.clear();
+  w.table->SetReconnectionScreen(true);
+  EXPECT_TRUE(w.shown(overlay));
+  EXPECT_FALSE(w.shown("Solitaire/Panels/InternetPanel")) << "the overlay hides the no-internet panel";
+  EXPECT_TRUE(w.log.contains("  ReconnectionDelay || StartReconnectionDelayAnim || Animation start "));
+  EXPECT_TRUE(clip->enabled());
+  const auto angle = [&] { return loader->transform().localEulerAngles().z; };
+  w.frame();
+  const float before = angle();
+  w.run(0.25);
+  EXPECT_NEAR(std::fmod(before - angle() + 720.0f, 360.0f), 90.0f, 5.0f) << "a quarter turn clockwise in 0.25 s";
+  w.table->SetReconnectionScreen(false);
+  EXPECT_FALSE(w.shown(overlay));
+  EXPECT_TRUE(w.log.contains("  ReconnectionDelay || CloseReconnectionDelayAnim || Animation Close "));
+  EXPECT_FALSE(clip->enabled());
+  const float stopped = angle();
+  w.driver.find(overlay)->setActive(true);
+  w.driver.find(overlay)->getComponent<SolitaireReconnectionDelay>()->CloseScreen();
+  w.run(0.25);
+  EXPECT_FLOAT_EQ(angle(), stopped) << "hidden, it stands";
 }
 
 }  // namespace

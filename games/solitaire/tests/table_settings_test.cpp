@@ -3,6 +3,8 @@
 // request to the scripted server.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "mid_match.h"
 #include "table_scene.h"
 
@@ -93,6 +95,69 @@ TEST(SolitaireSettings, TheCloseAndTheTouchOutsideShrinkThePanelAway) {
     EXPECT_FALSE(w.shown(kSettings));
     EXPECT_TRUE(w.shown("Solitaire/MainGamePanel"));
   }
+}
+
+float scaleOf(TableWorld& w, const std::string& path) { return w.driver.find(path)->transform().localScale().x; }
+
+TEST(SolitaireSettings, ThePanelsPopInInTwoStagesAndTheTouchOutsideShrinksTheExitPopupAway) {
+  TableWorld w;
+  playToMidMatch(w);
+  const std::string exitPopup = "Solitaire/Panels/ExitPopup";
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    std::string content;
+  };
+  const Case openings[] = {
+      {"the settings button", [&] { w.table->views.settings->SettingButton(); }, kBox},
+      {"the finish button", [&] { w.table->FinishButton(); }, exitPopup + "/Content"},
+  };
+  for (const Case& c : openings) {
+    SCOPED_TRACE(c.name);
+    c.open();
+    // To nothing in 0.01 s, then to full size in 0.1 s.
+    w.frame(0.005);
+    EXPECT_GT(scaleOf(w, c.content), 0.0f);
+    EXPECT_LT(scaleOf(w, c.content), 1.0f);
+    w.frame(0.005);
+    EXPECT_FLOAT_EQ(scaleOf(w, c.content), 0.0f);
+    w.frame(0.05);
+    EXPECT_GT(scaleOf(w, c.content), 0.0f);
+    EXPECT_LT(scaleOf(w, c.content), 1.0f);
+    w.frame(0.05);
+    EXPECT_FLOAT_EQ(scaleOf(w, c.content), 1.0f);
+  }
+  ASSERT_TRUE(w.shown(exitPopup));
+
+  // The touch outside the settings panel: the exit popup's content shrinks in 0.1 s, then the
+  // popup hides and the game panel shows.
+  w.table->views.settings->SettingButton();
+  w.run(0.2);
+  w.table->SetMainGamePanel(false);
+  w.table->views.settings->SettingPanelTouch();
+  w.frame(0.05);
+  EXPECT_TRUE(w.shown(exitPopup));
+  EXPECT_GT(scaleOf(w, exitPopup + "/Content"), 0.0f);
+  EXPECT_LT(scaleOf(w, exitPopup + "/Content"), 1.0f);
+  w.frame(0.06);
+  EXPECT_FALSE(w.shown(exitPopup));
+  EXPECT_TRUE(w.shown("Solitaire/MainGamePanel"));
+
+  // The exit popup's own cancel: hidden after 0.01 s, its content then shrinks away.
+  w.table->FinishButton();
+  w.run(0.2);
+  ASSERT_TRUE(w.shown(exitPopup));
+  ASSERT_TRUE(w.driver.tap(exitPopup + "/Content/NoButton"));
+  EXPECT_FALSE(w.shown(exitPopup));
+  w.run(0.2);
+  EXPECT_FLOAT_EQ(scaleOf(w, exitPopup + "/Content"), 0.0f);
+  // Opened again while its content still shrinks, it grows back and stays.
+  w.table->FinishButton();
+  w.table->ExitPanelClose();
+  w.table->FinishButton();
+  w.run(0.3);
+  EXPECT_TRUE(w.shown(exitPopup));
+  EXPECT_FLOAT_EQ(scaleOf(w, exitPopup + "/Content"), 1.0f);
 }
 
 TEST(SolitaireSettings, ThemeTwoShowsOnlyItsMarkAndIsSent) {

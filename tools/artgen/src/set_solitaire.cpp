@@ -39,7 +39,8 @@ Canvas countdown(Fonts& fonts, int n) {
 }  // namespace
 
 // Named after what the Solitaire scene shows with them: the 52 faces by the server's card names,
-// the back, the empty pile, the table, buttons, popups, the countdown numbers, the how-to-play pages and the roulette's faces.
+// the back, the empty pile, the table, buttons, popups, the countdown numbers, the how-to-play pages, the
+// tutorial's steps and the roulette's faces.
 ArtSet solitaireSet(Fonts& fonts) {
   ArtSet set("solitaire");
   for (Suit suit : kSuits) {
@@ -57,6 +58,16 @@ ArtSet solitaireSet(Fonts& fonts) {
   for (int n = 1; n <= 5; ++n) {
     set.add("HowToPlay_" + std::to_string(n), [&fonts, n] {
       return tableBackground(fonts, 800, 900, palette::navy, "HOW TO PLAY " + std::to_string(n));
+    });
+  }
+  // The tutorial: an instruction background and a demo picture per step.
+  const char* steps[] = {"DRAG THE CARD", "DRAG IT HOME", "TAP TO TURN", "AUTO PLAY"};
+  for (int n = 1; n <= 4; ++n) {
+    set.add("Ftue_" + std::to_string(n), [&fonts, text = steps[n - 1]] {
+      return tableBackground(fonts, 1080, 1920, palette::navy, text);
+    });
+    set.add("FtueDemo_" + std::to_string(n), [&fonts, n] {
+      return tableBackground(fonts, 800, 600, palette::felt, "STEP " + std::to_string(n));
     });
   }
   // The emoji: four of three frames each ("Emoji_<number>_<frame>").
