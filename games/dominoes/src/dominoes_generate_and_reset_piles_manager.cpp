@@ -6,9 +6,12 @@
 #include "dominoes_pattern_manager.h"
 #include "dominoes_piles_pooler.h"
 #include "dominoes_reconnection_manager.h"
+#include "dominoes_round_end_animation.h"
+#include "dominoes_round_end_manager.h"
 #include "dominoes_setting_manager.h"
 #include "dominoes_socket_event_manger.h"
 #include "dominoes_tile_names.h"
+#include "dominoes_winner_declare.h"
 #include "tolvi/core/log.h"
 #include "tolvi/tween/ease.h"
 #include "tolvi/tween/manager.h"
@@ -68,6 +71,9 @@ core::Routine DominoesGenerateAndResetPilesManager::dealRoutine(ShowMyPilesData 
     gm->SetTableDataAndLoadGameplay();
   }
   if (auto* requests = DominoesSocketEventManger::instance()) requests->currentRound = showMyPiles.currentRound;
+  if (auto* roundEnd = DominoesRoundEndManager::Inst()) roundEnd->HidePanel();
+  // A round end still animating would sweep the new board.
+  if (auto* animation = DominoesRoundEndAnimation::Inst()) animation->Hide();
   ResetDominoes();
   if (auto* settings = DominoesSettingManager::instance()) settings->StopSound("RoundComplete");
   if (auto* boneyard = DominoesBoneyardSystem::Inst()) boneyard->SetAllExtraPileInBoneyardPanel();
@@ -127,6 +133,7 @@ DominoesDiceController* DominoesGenerateAndResetPilesManager::GeneratePilesForOp
 void DominoesGenerateAndResetPilesManager::ResetDominoes() {
   core::logInfo(std::string(kPrefix) + "ResetDominoes ::");
   if (auto* boneyard = DominoesBoneyardSystem::Inst()) boneyard->CloseBoneyard();
+  if (auto* winner = DominoesWinnerDeclare::Inst()) winner->HideFireWorks();
   auto* gm = DominoesGameManager::Inst();
   if (auto* chain = DominoesPatternManager::Inst()) chain->ResetAllvariables();
   if (gm != nullptr) gm->SpinnerActivated = false;

@@ -11,8 +11,11 @@
 #include "dominoes_internet_handler.h"
 #include "dominoes_pattern_manager.h"
 #include "dominoes_piles_pooler.h"
+#include "dominoes_player_leave.h"
 #include "dominoes_players.h"
 #include "dominoes_reconnection_manager.h"
+#include "dominoes_round_end_animation.h"
+#include "dominoes_round_end_manager.h"
 #include "dominoes_scene_settings.h"
 #include "dominoes_scene_table.h"
 #include "dominoes_setting_manager.h"
@@ -21,6 +24,7 @@
 #include "dominoes_socket_event_manger.h"
 #include "dominoes_socket_event_receiver.h"
 #include "dominoes_turn_system.h"
+#include "dominoes_winner_declare.h"
 #include "tolvi_custom_log_saver.h"
 #include "tolvi/audio/source.h"
 #include "tolvi/bundle/bundles.h"
@@ -253,6 +257,113 @@ DominoesTable* buildTable(TolviSDK::SceneArt& art, DominoesGameManager& gm, core
   return root->addComponent<DominoesSceneTable>();
 }
 
+// The round's end: the board's sweep with the tallies, and the round end panel over the board.
+DominoesRoundEndManager* buildRoundEnd(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* root,
+                                       core::Object* board, core::Object* layer) {
+  auto* animation = core::Object::create("DominoesRoundEndAnimation", root)->addComponent<DominoesRoundEndAnimation>();
+  animation->DominoesPlayer = gm.DominoesPlayer;
+  animation->OpponentPlayer = gm.OpponentPlayer;
+  animation->roundEndObject = TolviSDK::node("RoundEndObject", board, {{0, 0}, {1080, 1920}}, false);
+  animation->dominoAnimation = &TolviSDK::picture(art, "DominoAnimation", animation->roundEndObject.get(), "DiceGlow",
+                                                  {{0, 80}, {600, 600}})->object();
+  animation->dominoAnimation->setActive(false);
+  animation->dominoRemoveEndPosition = TolviSDK::node("DominoRemoveEndPosition", board, {{0, 1200}, {60, 100}});
+  core::Object* own = TolviSDK::node("PlayerTally", animation->roundEndObject.get(), {{0, -420}, {900, 200}});
+  animation->playerGrid = TolviSDK::node("PlayerGrid", own, {{0, 0}, {900, 90}});
+  animation->playerPosition = TolviSDK::node("PlayerPosition", animation->playerGrid.get(), {{0, 0}, {40, 80}}, false);
+  animation->playerLossAmount = TolviSDK::label(art, "PlayerLossAmount", own, "", {{0, -80}, {600, 60}}, {.size = 40, .bold = true});
+  core::Object* other = TolviSDK::node("OpponentTally", animation->roundEndObject.get(), {{0, 560}, {900, 200}});
+  animation->opponentGrid = TolviSDK::node("OpponentGrid", other, {{0, 0}, {900, 90}});
+  animation->opponentPosition = TolviSDK::node("OpponentPosition", animation->opponentGrid.get(), {{0, 0}, {40, 80}}, false);
+  animation->opponentLossAmount =
+      TolviSDK::label(art, "OpponentLossAmount", other, "", {{0, -80}, {600, 60}}, {.size = 40, .bold = true});
+  for (core::Object* grid : {animation->playerGrid.get(), animation->opponentGrid.get()}) {
+    auto* cells = grid->addComponent<ui::HorizontalLayoutGroup>();
+    cells->spacing = 6;
+  }
+
+  auto* roundEnd = core::Object::create("DominoesRoundEndManager", root)->addComponent<DominoesRoundEndManager>();
+  roundEnd->DominoesPlayer = gm.DominoesPlayer;
+  roundEnd->OpponentPlayer = gm.OpponentPlayer;
+  core::Object* panel = TolviSDK::node("RoundEndPopup", layer, {{0, 0}, {960, 1100}}, false);
+  roundEnd->roundEndPoup = panel;
+  TolviSDK::picture(art, "Background", panel, "Popup", {{0, 0}, {960, 1100}}, kPanelGrey);
+  roundEnd->headerText = TolviSDK::label(art, "Header", panel, "", {{0, 460}, {900, 90}}, {.size = 56, .bold = true});
+  for (int i = 0; i < 2; ++i) {
+    core::Object* row = TolviSDK::node(i == 0 ? "PlayerRow" : "OpponentRow", panel, {{0, 220.f - 260.f * i}, {900, 220}});
+    UserData& data = roundEnd->userDatas[static_cast<std::size_t>(i)];
+    data.userProfile = TolviSDK::picture(art, "Profile", row, "Profile", {{-340, 0}, {160, 160}});
+    data.userName = TolviSDK::label(art, "Name", row, "", {{-100, 0}, {280, 60}}, {.size = 36});
+    data.roundScore = TolviSDK::label(art, "RoundScore", row, "", {{140, 0}, {160, 60}}, {.size = 36});
+    data.totalScore = TolviSDK::label(art, "TotalScore", row, "", {{330, 0}, {160, 60}}, {.size = 36, .bold = true});
+  }
+  roundEnd->pointText = TolviSDK::label(art, "Points", panel, "", {{0, -280}, {900, 60}}, {.size = 34});
+  roundEnd->timerText = TolviSDK::label(art, "Timer", panel, "", {{0, -420}, {900, 70}}, {.size = 40});
+  return roundEnd;
+}
+
+// Leaving: the board's and the matchmaking screen's leave buttons open the leave popup, whose
+// "Leave" sends the request.
+DominoesPlayerLeave* buildLeave(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* root,
+                                core::Object* matchMaking, core::Object* board, core::Object* layer) {
+  auto* leave = core::Object::create("DominoesPlayerLeave", root)->addComponent<DominoesPlayerLeave>();
+  leave->DominoesPlayer = gm.DominoesPlayer;
+  leave->OpponentPlayer = gm.OpponentPlayer;
+  core::Object* popup = TolviSDK::node("LeaveTablePopup", layer, {{0, 0}, {900, 500}}, false);
+  leave->laeveTablePopup = popup;
+  TolviSDK::picture(art, "Background", popup, "Popup", {{0, 0}, {900, 500}}, kPanelGrey);
+  TolviSDK::label(art, "Message", popup, "Leave the table?", {{0, 100}, {820, 120}}, {.size = 44});
+  leave->leaveTableButton = TolviSDK::button(art, "Leave", popup, "Button", {{-200, -140}, {300, 100}}, "Leave");
+  auto* stay = TolviSDK::button(art, "Stay", popup, "Button", {{200, -140}, {300, 100}}, "Stay");
+  core::Ref<core::Object> shown(popup);
+  stay->onClick().addListener([shown] {
+    if (shown) shown->setActive(false);
+  });
+  leave->matchMakingLeaveButton = TolviSDK::button(art, "LeaveButton", matchMaking, "Button", {{-420, 860}, {180, 90}}, "Leave");
+  leave->gameplayLeaveButton = TolviSDK::button(art, "LeaveButton", board, "Button", {{-420, 660}, {180, 90}}, "Leave");
+  for (auto* opener : {leave->matchMakingLeaveButton.get(), leave->gameplayLeaveButton.get()}) {
+    opener->onClick().addListener([shown] {
+      if (shown) shown->setActive(true);
+    });
+  }
+  return leave;
+}
+
+// The winner screen over the board: the header (win, loss or tie), both rows, play again and back
+// to the lobby.
+DominoesWinnerDeclare* buildWinner(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* root,
+                                   core::Object* layer) {
+  auto* winner = core::Object::create("DominoesWinnerDeclare", root)->addComponent<DominoesWinnerDeclare>();
+  winner->DominoesPlayer = gm.DominoesPlayer;
+  winner->OpponentPlayer = gm.OpponentPlayer;
+  core::Object* panel = TolviSDK::node("WinLossPanel", layer, {{0, 0}, {1000, 1400}}, false);
+  winner->winLossPenal = panel;
+  TolviSDK::picture(art, "Background", panel, "Popup", {{0, 0}, {1000, 1400}}, kPanelGrey);
+  for (const char* name : {"HeaderOther", "HeaderWin", "HeaderTie", "HeaderLoss"}) winner->headerAndTextSprites.push_back(art.sprite(name));
+  winner->headerText = TolviSDK::picture(art, "Header", panel, "HeaderWin", {{0, 560}, {700, 160}});
+  winner->tieHeader = TolviSDK::picture(art, "TieHeader", panel, "HeaderTie", {{0, 560}, {700, 160}});
+  winner->tieHeader->object().setActive(false);
+  winner->fireWorks = &TolviSDK::picture(art, "FireWorks", panel, "DiceGlow", {{0, 300}, {900, 500}})->object();
+  winner->fireWorks->setActive(false);
+  for (int i = 0; i < 2; ++i) {
+    core::Object* row = TolviSDK::node(i == 0 ? "PlayerRow" : "OpponentRow", panel, {{0, 240.f - 300.f * i}, {900, 260}});
+    playerInfo& info = winner->playerInfos[static_cast<std::size_t>(i)];
+    info.userProfile = TolviSDK::picture(art, "Profile", row, "Profile", {{-330, 0}, {170, 170}});
+    info.crownImage = &TolviSDK::picture(art, "Crown", row, "Crown", {{-330, 110}, {90, 60}})->object();
+    info.userName = TolviSDK::label(art, "Name", row, "", {{-80, 40}, {300, 60}}, {.size = 36});
+    info.userScore = TolviSDK::label(art, "Score", row, "", {{-80, -30}, {300, 60}}, {.size = 32});
+    info.userWinnerAmount = TolviSDK::label(art, "Winnings", row, "", {{220, 0}, {220, 60}}, {.size = 36, .bold = true});
+    info.WinLossObject[0] = &TolviSDK::label(art, "Won", row, "WON", {{380, 0}, {140, 60}}, {.size = 34, .bold = true})->object();
+    info.WinLossObject[1] = &TolviSDK::label(art, "Lost", row, "LOST", {{380, 0}, {140, 60}}, {.size = 34, .bold = true})->object();
+    info.LeftTag = &TolviSDK::label(art, "LeftTag", row, "LEFT", {{-330, -110}, {140, 50}}, {.size = 30, .bold = true})->object();
+    info.LeftTag->setActive(false);
+  }
+  winner->playAginButton = TolviSDK::button(art, "PlayAgain", panel, "Button", {{-230, -520}, {400, 110}}, "Play Again");
+  if (core::Object* label = winner->playAginButton->object().find("Label")) winner->playAginButtonTxt = label->getComponent<ui::Text>();
+  winner->backToLobbyButton = TolviSDK::button(art, "BackToLobby", panel, "Button", {{230, -520}, {400, 110}}, "Back to lobby");
+  return winner;
+}
+
 }  // namespace
 
 void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
@@ -332,6 +443,15 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   auto* popups = core::Object::create("DominoesShowPopupManager", root)->addComponent<DominoesShowPopupManager>();
   auto* rejoin = core::Object::create("DominoesReconnectionManager", root)->addComponent<DominoesReconnectionManager>();
   buildPopups(art, *popups, *gm, *rejoin, popupLayer);
+  DominoesRoundEndManager* roundEnd = buildRoundEnd(art, *gm, root, board, popupLayer);
+  DominoesPlayerLeave* leave = buildLeave(art, *gm, root, screens->find(std::string(kMatchMakingScreen)), board, popupLayer);
+  DominoesWinnerDeclare* winner = buildWinner(art, *gm, root, popupLayer);
+  winner->roundEndPopup = roundEnd->roundEndPoup;
+  winner->TosatPopup = popups->toastPopup;
+  roundEnd->winnerDeclerPopup = winner->winLossPenal;
+  leave->showOpponentLeft = [] {
+    if (auto* shown = DominoesWinnerDeclare::Inst()) shown->ShowOpponentLeft();
+  };
 
   // Made last, so the game manager has woken when it wakes; kept across reloads like the saver.
   auto* connection = core::Object::create("DominoesSocketConnection")->addComponent<DominoesSocketConnection>();

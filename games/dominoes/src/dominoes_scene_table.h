@@ -1,7 +1,7 @@
 #pragma once
 // The scene's table: what the network side asks of it goes to the table components (the deal,
-// the turns, the plays and the boneyard draws so far; the round end, the bonus, the winner, the
-// departures and the rejoin are still the default's: nothing).
+// the turns, the plays, the boneyard draws, the round end with its animation, the winner screen
+// and the departures so far; the bonus and the rejoin are still the default's: nothing).
 
 #include "dominoes_table.h"
 #include "tolvi/core/component.h"
@@ -14,6 +14,14 @@ class DominoesSceneTable : public tolvi::core::Component, public DominoesTable {
   void UserTurnStart(const UserTurnStarted& data, bool onReconnection) override;
   void ShowOpponetPilesThrow(const UserThrowPileShow& data) override;
   void receiveBoneyardData(const userPickPile& data) override;
+  void ShowRoundEndPopup(const RoundEndEvent& data) override;
+  void UserLeaveTable(const LeaveTable& data) override;
+  void setRoundAnimation(const GamePauseTimer& data) override;
+  void SetLeaveButtons(bool usable) override;
+  void HideLeavePopup() override;
+  void SetWinningData(const WinnerDeclare& data) override;
+  bool WinnerPanelShowing() const override;
+  void HideWinnerPanel() override;
 };
 
 }  // namespace Dominoes

@@ -1,11 +1,9 @@
 #include "dominoes_show_popup_manager.h"
 
 #include "dominoes_game_manager.h"
+#include "dominoes_player_leave.h"
 #include "dominoes_setting_manager.h"
-#include "dominoes_socket_connection.h"
 #include "tolvi/core/log.h"
-#include "tolvi/host/host_bridge.h"
-#include "tolvi/shell/tolvi_game_manager.h"
 
 namespace Dominoes {
 
@@ -47,12 +45,7 @@ void DominoesShowPopupManager::OkayButtonAction(const std::string& action) {
   core::logInfo(std::string(kPrefix) + "OkayButtonAction || " + action.substr(0, 40));
   if (popupObject) popupObject->setActive(false);
   if (action == "quit") {
-    auto* connection = DominoesSocketConnection::instance();
-    if (connection == nullptr || connection->isGameRunOnSDK) {
-      if (auto* bridge = TolviSDK::TolviGameManager::instance()) bridge->OnClickQuite(false);
-    } else if (auto* activity = tolvi::host::HostBridge::current()) {
-      activity->quitApplication();
-    }
+    quitToLobby();
   } else if (action == "matchmaking") {
     if (auto* gm = DominoesGameManager::Inst()) gm->ResetLeaveOpponentObject();
   }

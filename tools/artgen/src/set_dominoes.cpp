@@ -1,13 +1,14 @@
 // The Dominoes pictures, named as its scene builder looks them up: the 28 faces of the double-six
 // set in the order the client indexes them ("Dice<i>", i = a·(a+1)/2 + b with a the larger pip,
 // drawn upright with a in the upper half), the face-down back, the selection and target marks,
-// the glow and the score badge.
+// the glow, the score badge, and the winner screen's headers.
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "sets.h"
+#include "text.h"
 #include "table.h"
 
 namespace tolvi::artgen {
@@ -81,6 +82,16 @@ Canvas badge() {
   return c;
 }
 
+// A header plate: an ivory tile edge around the result's word.
+Canvas header(Fonts& fonts, std::string_view word, Color fill) {
+  constexpr int w = 700, h = 160;
+  Canvas c(w, h);
+  c.fill(roundedRect(0, 0, w, h, 28), kEdge);
+  c.fill(roundedRect(8, 8, w - 16, h - 16, 22), vertical(8, fill.lighter(0.25f), h - 8, fill.darker(0.15f)));
+  fonts.drawCentred(c, word, {76, kIvory, Weight::Bold}, w / 2.0f, h / 2.0f);
+  return c;
+}
+
 ArtSet dominoesSet(Fonts& fonts) {
   ArtSet set("dominoes");
   set.add("GameBG", [&fonts] { return tableBackground(fonts, 1080, 1920, palette::felt, "DOMINOES"); });
@@ -92,6 +103,10 @@ ArtSet dominoesSet(Fonts& fonts) {
   set.add("DiceTarget", [] { return mark(palette::gold, 6); });
   set.add("DiceGlow", [] { return glow(); });
   set.add("ScoreBadge", [] { return badge(); });
+  set.add("HeaderOther", [&fonts] { return header(fonts, "GAME OVER", kBack); });
+  set.add("HeaderWin", [&fonts] { return header(fonts, "YOU WON", palette::green); });
+  set.add("HeaderTie", [&fonts] { return header(fonts, "TIE", palette::gold); });
+  set.add("HeaderLoss", [&fonts] { return header(fonts, "YOU LOST", palette::redDark); });
   return set;
 }
 
