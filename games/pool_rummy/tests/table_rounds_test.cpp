@@ -108,6 +108,47 @@ TEST(PoolRummyRounds, APoolPlayedToItsFinalBoardIsPlayedAgainAtTheSameTable) {
   EXPECT_EQ(s.count("refused"), 0u);
 }
 
+TEST(PoolRummyRounds, ADealsGameEndsAfterItsDealsAndTheBoardsExitLeavesToTheHost) {
+  RoundScene s({"--set", "rummyType=DEALS_RUMMY,dealType=2", "--timer", "newGame=2000"});
+  TableWorld& w = s.world;
+  w.load();
+  PoolRummy_ScoreBoard* board = nullptr;
+  for (int deal = 1; deal <= 2; ++deal) {
+    SCOPED_TRACE(deal);
+    if (deal > 1) {
+      ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", static_cast<std::size_t>(deal - 1)));
+    }
+    ASSERT_TRUE(s.ownTurn());
+    EXPECT_EQ(sceneTable().gameTypeText->text(), "2 - Deal");
+    EXPECT_EQ(sceneTable().currentRoundText->text(), "Round-" + std::to_string(deal));
+    ASSERT_TRUE(s.dropByTap());
+    ASSERT_TRUE(s.waitForCount("sent", "SCORE_BORAD", static_cast<std::size_t>(deal)));
+    board = PoolRummy_ScoreBoard::Inst();
+    ASSERT_TRUE(s.play([&] { return board->Showing(); }));
+    EXPECT_EQ(board->chipsTitle->text(), "GAME SCORE");
+    EXPECT_EQ(board->scoreTitle->text(), "DEAL SCORE");
+    // The own row: a drop before the first pick costs 20 a deal, the game score adds them up.
+    const PoolRummy_ScoreBoard::Row& own = board->scoreboardUserDetailsList.front();
+    EXPECT_EQ(own.look, "DROP");
+    EXPECT_EQ(own.scoreText->text(), "20");
+    EXPECT_EQ(own.chipsAmnt->text(), std::to_string(20 * deal));
+    // The first deal's board counts down to the next deal; the last one names the winner.
+    EXPECT_EQ(board->footerTextObject->activeSelf(), deal == 1);
+    EXPECT_EQ(board->scoreBoardDeclarationText->object().activeSelf(), deal == 2);
+  }
+  EXPECT_EQ(board->scoreBoardDeclarationText->text(), "Kabir won the game");
+  ASSERT_TRUE(w.shown(board->scoreBordExitButton));
+  w.run(0.5);  // the board grows in
+  ASSERT_TRUE(w.tap(board->scoreBordExitButton->object()));
+  ASSERT_TRUE(s.waitForCount("request", "LEAVE_TABLE", 1));
+  ASSERT_TRUE(s.play([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
+  EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
+  EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 2u);
+  EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
+  EXPECT_EQ(s.count("refused"), 0u);
+  for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
+}
+
 TEST(PoolRummyRounds, TheServersHostileTableIsLoggedAndTheWholeTableStillPlays) {
   RoundScene s({});
   TableWorld& w = s.world;
