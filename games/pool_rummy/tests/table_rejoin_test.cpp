@@ -3,6 +3,7 @@
 // scripted server (the sign-up text they carry never reaches a log line or the log file).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -136,6 +137,9 @@ TEST(PoolRummyRejoinScene, TheRejoinPopupsAnswersCarryTheSignUpAndNoLogShowsItsT
   TableWorld& w = s.world;
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return w.connection().isSignupRecived; }));
+  // The road's JOIN_TABLE hides the popup: it is in before the popup is pushed.
+  ASSERT_TRUE(s.waitForCount("sent", "JOIN_TABLE", 1));
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains("<b>JOIN_TABLE</b>"); }));
   const json popup = {{"en", "REJOIN_POPUP"}, {"data", {{"message", "Your game is running"}}}};
   for (const bool rejoining : {true, false}) {
     SCOPED_TRACE(rejoining);
@@ -164,6 +168,71 @@ TEST(PoolRummyRejoinScene, TheRejoinPopupsAnswersCarryTheSignUpAndNoLogShowsItsT
   text << file.rdbuf();
   EXPECT_NE(text.str().find("REJOIN_OR_NEW_GAME"), std::string::npos);
   EXPECT_EQ(text.str().find(kAccessToken), std::string::npos);
+}
+
+class DropScene : public tolvi::testkit::ScriptedScene<TableWorld> {
+ public:
+  // Engine.IO pings every 200 ms of the server's time keep the client's ping timeout (counted on
+  // its free-running clock) from firing.
+  DropScene()
+      : ScriptedScene("pool_rummy/server.js", {"--pace", "fast", "--timer", "pingInterval=200,botMove=200,turnGap=100",
+                                               "--set", "players=3,rejoin=true"}) {}
+  bool play(const std::function<bool()>& done) { return world.waitFor(done, std::chrono::seconds(30), 1.0 / 60.0); }
+};
+
+TEST(PoolRummyRejoinScene, ALinkDroppedMidTurnRejoinsTheTableAndPlaysOn) {
+  DropScene s;
+  TableWorld& w = s.world;
+  w.load();
+  ASSERT_TRUE(s.play([&] {
+    return PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.gm().isMyturn &&
+           w.handCards().size() == 13u;
+  }));
+  const std::string table = w.gm().tableUniqueId;
+  std::vector<std::string> dealt;
+  const json deal = s.events("sent", "PROVIDED_CARDS")[0]["message"]["data"];
+  for (const json& g : deal["cards"]) {
+    for (const json& id : g["group"]) dealt.push_back(id.get<std::string>());
+  }
+
+  s.command({{"cmd", "drop"}});
+  ASSERT_TRUE(w.waitFor([&] { return w.connection().socketState == SocketState::Disconnect; }));
+  w.engine.advanceGame(4.5);  // the connection watchdog's next look
+  w.frame(0);
+  ASSERT_TRUE(s.waitForCount("request", "SIGN_UP", 2));
+  ASSERT_TRUE(s.waitForCount("sent", "REJOIN_TABLE", 1));
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains("<b>REJOIN_TABLE</b>"); }));
+  const json snapshot = s.events("sent", "REJOIN_TABLE")[0]["message"]["data"];
+  EXPECT_EQ(snapshot["tableState"], "TURN_STARTED");
+  std::vector<std::string> held;
+  for (const json& g : snapshot["cards"]) {
+    for (const json& id : g["group"]) held.push_back(id.get<std::string>());
+  }
+  EXPECT_EQ(held.size(), 13u);
+  std::vector<std::string> sortedDealt = dealt, sortedHeld = held;
+  std::sort(sortedDealt.begin(), sortedDealt.end());
+  std::sort(sortedHeld.begin(), sortedHeld.end());
+  EXPECT_EQ(sortedHeld, sortedDealt);
+
+  // The snapshot's hand in its groups, the own turn again, the same table; the loader closes.
+  const auto names = [&] {
+    std::vector<std::string> out;
+    for (PoolRummy_CardDetailHolder* card : w.handCards()) out.push_back(card->object().name());
+    return out;
+  };
+  ASSERT_TRUE(s.play([&] { return names() == held && w.gm().isMyturn; }));
+  EXPECT_EQ(w.gm().tableUniqueId, table);
+  w.run(0.8);
+  EXPECT_FALSE(sceneTable().loader->activeSelf());
+  EXPECT_TRUE(w.centre().tableCard->activeSelf());
+  EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 1u) << "no new deal";
+
+  // The rejoined table plays on: a pick from the closed deck.
+  ASSERT_TRUE(w.tap(w.centre().closedCardList.front()->object()));
+  ASSERT_TRUE(s.waitForCount("request", "PICK_CARD_FROM_CLOSE_DECK", 1));
+  ASSERT_TRUE(s.play([&] { return w.handCards().size() == 14u; }));
+  EXPECT_EQ(s.count("refused"), 0u);
+  for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Whole deals of the whole scene against the scripted server, played through the test driver: a
 // drop and the switch to a new table in points, a pool played to its final board and played
-// again, and the server's hostile table fed to the whole table.
+// again, a deals game to its final board and the board's exit, a split on a pool's board, and the
+// server's hostile table fed to the whole table.
 #include <gtest/gtest.h>
 
 #include "pool_rummy_all_pop_up_manager.h"
 #include "pool_rummy_score_board.h"
+#include "pool_rummy_split_pop_up_handler.h"
 #include "table_world.h"
 #include "tolvi/testkit/scripted_game_server.h"
 
@@ -145,6 +147,41 @@ TEST(PoolRummyRounds, ADealsGameEndsAfterItsDealsAndTheBoardsExitLeavesToTheHost
   EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
   EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 2u);
   EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
+  EXPECT_EQ(s.count("refused"), 0u);
+  for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
+}
+
+TEST(PoolRummyRounds, ASplitOfferedOnThePoolsBoardIsAskedForAndAnswered) {
+  // Meera starts at 95: the own drop and hers put her out, two players are left and the board
+  // offers the split (the server's next deal waits far longer than the test).
+  RoundScene s({"--set", "rummyType=POOL_RUMMY,poolType=101,players=3,split=true,botDrop=true,startScores=0/0/95",
+                "--timer", "newGame=60000,botMove=200,turnGap=100"});
+  TableWorld& w = s.world;
+  w.load();
+  ASSERT_TRUE(s.ownTurn());
+  ASSERT_TRUE(s.dropByTap());
+  ASSERT_TRUE(s.waitForCount("sent", "SCOREBOARD_TIMER_AND_SPLIT", 1));
+  PoolRummy_ScoreBoard& board = *PoolRummy_ScoreBoard::Inst();
+  PoolRummy_SplitPopUpHandler& split = *PoolRummy_SplitPopUpHandler::instance();
+  ASSERT_TRUE(w.waitFor([&] { return board.Showing() && split.splitButtonOnScoreBoard->object().activeInHierarchy(); }));
+  w.run(0.5);  // the board grows in
+
+  ASSERT_TRUE(w.tap(split.splitButtonOnScoreBoard->object()));
+  ASSERT_TRUE(s.waitForCount("request", "MANUAL_SPLIT_AMOUNT", 1));
+  ASSERT_TRUE(w.waitFor([&] { return split.isManualSplitPopUpOpen; }));
+  ASSERT_GE(split.splitPopUpPlayerDetailHolderList.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(split.splitPopUpPlayerDetailHolderList[k].statusText->text(), "Waiting");
+    EXPECT_TRUE(split.splitPopUpPlayerDetailHolderList[k].object->activeSelf());
+  }
+  w.run(0.4);  // the offer scales in
+  ASSERT_TRUE(w.tap(split.yesButton->object()));
+  ASSERT_TRUE(s.waitForCount("request", "SPLIT_AMOUNT", 1));
+  EXPECT_TRUE(s.events("request", "SPLIT_AMOUNT")[0]["data"]["isSplitAmount"].get<bool>());
+  ASSERT_TRUE(w.waitFor([&] { return split.isResultSplitPopUpOpen; }));
+  EXPECT_FALSE(split.isManualSplitPopUpOpen) << "the result closes the offer";
+  ASSERT_GE(split.splitResultPopupPlayerDetailHolderList.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(split.splitResultPopupPlayerDetailHolderList[k].mark, "yes");
   EXPECT_EQ(s.count("refused"), 0u);
   for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
 }
