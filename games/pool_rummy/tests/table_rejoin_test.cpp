@@ -184,10 +184,10 @@ TEST(PoolRummyRejoinScene, ALinkDroppedMidTurnRejoinsTheTableAndPlaysOn) {
   DropScene s;
   TableWorld& w = s.world;
   w.load();
-  ASSERT_TRUE(s.play([&] {
-    return PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.gm().isMyturn &&
-           w.handCards().size() == 13u;
-  }));
+  // The deal and the own turn received with the clocks standing still, then the deal stepped.
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains("<b>PROVIDED_CARDS</b>") && w.gm().isMyturn; }, std::chrono::seconds(30)));
+  w.run(3.5);
+  ASSERT_TRUE(PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.handCards().size() == 13u);
   const std::string table = w.gm().tableUniqueId;
   std::vector<std::string> dealt;
   const json deal = s.events("sent", "PROVIDED_CARDS")[0]["message"]["data"];
@@ -220,7 +220,7 @@ TEST(PoolRummyRejoinScene, ALinkDroppedMidTurnRejoinsTheTableAndPlaysOn) {
     for (PoolRummy_CardDetailHolder* card : w.handCards()) out.push_back(card->object().name());
     return out;
   };
-  ASSERT_TRUE(s.play([&] { return names() == held && w.gm().isMyturn; }));
+  ASSERT_TRUE(w.waitFor([&] { return names() == held && w.gm().isMyturn; }));
   EXPECT_EQ(w.gm().tableUniqueId, table);
   w.run(0.8);
   EXPECT_FALSE(sceneTable().loader->activeSelf());

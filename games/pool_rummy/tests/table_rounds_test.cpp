@@ -20,13 +20,19 @@ class RoundScene : public tolvi::testkit::ScriptedScene<TableWorld> {
   explicit RoundScene(std::vector<std::string> args) : ScriptedScene("pool_rummy/server.js", withPace(std::move(args))) {}
 
   bool play(const std::function<bool()>& done) { return world.waitFor(done, std::chrono::seconds(30), 1.0 / 60.0); }
-  // The own turn with the dealt hand and the decks on the table.
+  // The own turn with the dealt hand and the decks on the table: the deal and the turn received
+  // with the client's clocks standing still, then the deal's flights stepped by hand (free frames
+  // while the server is slow would run the heartbeat far ahead of its answers).
   bool ownTurn() {
     TableWorld& w = world;
-    return play([&] {
-      return PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.gm().isMyturn &&
-             w.handCards().size() == 13u && w.shown(w.centre().dropButton.get());
-    });
+    const bool dealt = w.waitFor([&] {
+      const std::size_t deals = count("sent", "PROVIDED_CARDS");
+      return deals > 0 && w.log.count("<b>PROVIDED_CARDS</b>") == deals && w.gm().isMyturn;
+    }, std::chrono::seconds(30));
+    if (!dealt) return false;
+    w.run(3.5);
+    return PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.gm().isMyturn &&
+           w.handCards().size() == 13u && w.shown(w.centre().dropButton.get());
   }
   // The drop button, then yes in its confirmation.
   bool dropByTap() {
@@ -194,7 +200,9 @@ TEST(PoolRummyRounds, TheServersHostileTableIsLoggedAndTheWholeTableStillPlays) 
   s.command({{"cmd", "hostile"}, {"skip", {"binary argument"}}});
   const json marker = {{"en", "AFTER_THE_HOSTILE_TABLE"}, {"data", json::object()}};
   s.command({{"cmd", "push"}, {"event", "JOIN_TABLE"}, {"message", marker}});
-  ASSERT_TRUE(s.play([&] { return w.log.contains("AFTER_THE_HOSTILE_TABLE"); }));
+  // With the client's clocks standing still: free frames while the server streams the table would
+  // run the heartbeat far ahead of the server's answers and drop the link.
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains("AFTER_THE_HOSTILE_TABLE"); }, std::chrono::seconds(30)));
   w.run(1.0);
   EXPECT_EQ(s.count("connection"), 1u);
   EXPECT_EQ(w.connection().socketState, SocketState::Running);
@@ -227,9 +235,9 @@ TEST(PoolRummyRounds, TheServersHostileTableIsLoggedAndTheWholeTableStillPlays) 
     for (PoolRummy_CardDetailHolder* card : w.handCards()) out.push_back(card->object().name());
     return out;
   };
-  EXPECT_TRUE(s.play([&] { return names() == sorted; }));
+  EXPECT_TRUE(w.waitFor([&] { return names() == sorted; }));
   s.command({{"cmd", "leave"}});
-  ASSERT_TRUE(s.play([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
+  ASSERT_TRUE(w.waitFor([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
   EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
 }
 
