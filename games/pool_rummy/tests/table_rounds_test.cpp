@@ -23,11 +23,13 @@ class RoundScene : public tolvi::testkit::ScriptedScene<TableWorld> {
   // The own turn with the dealt hand and the decks on the table: the deal and the turn received
   // with the client's clocks standing still, then the deal's flights stepped by hand (free frames
   // while the server is slow would run the heartbeat far ahead of its answers).
-  bool ownTurn() {
+  // `deal` counts the deals at the client so far; each starts with the own turn.
+  bool ownTurn(std::size_t deal = 1) {
     TableWorld& w = world;
     const bool dealt = w.waitFor([&] {
-      const std::size_t deals = count("sent", "PROVIDED_CARDS");
-      return deals > 0 && w.log.count("<b>PROVIDED_CARDS</b>") == deals && w.gm().isMyturn;
+      return w.log.count("<b>PROVIDED_CARDS</b>") >= deal &&
+             w.log.count(R"(On Response : </color> {"en":"USER_TURN_STARTED","data":{"currentTurnUserId":")" +
+                         std::string(kUserId) + "\"") >= deal;
     }, std::chrono::seconds(30));
     if (!dealt) return false;
     w.run(3.5);
@@ -71,7 +73,7 @@ TEST(PoolRummyRounds, APointsDropOffersTheSwitchAndTheSwitchSeatsAtANewTable) {
   ASSERT_TRUE(s.waitForCount("request", "SIGN_UP", 2));
   ASSERT_TRUE(s.play([&] { return w.gm().tableUniqueId != firstTable && !w.gm().tableUniqueId.empty(); }));
   // A fresh deal at the new table: the dropped look is gone.
-  ASSERT_TRUE(s.ownTurn());
+  ASSERT_TRUE(s.ownTurn(2));
   EXPECT_FALSE(w.hand().dropImageOnMyCards);
   EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 2u);
   for (PoolRummy_CardDetailHolder* card : w.handCards()) EXPECT_NE(card->object().name(), "Card");
@@ -91,7 +93,7 @@ TEST(PoolRummyRounds, APoolPlayedToItsFinalBoardIsPlayedAgainAtTheSameTable) {
     if (deal > 1) {
       ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", static_cast<std::size_t>(deal - 1)));
     }
-    ASSERT_TRUE(s.ownTurn());
+    ASSERT_TRUE(s.ownTurn(static_cast<std::size_t>(deal)));
     ASSERT_TRUE(s.dropByTap());
     ASSERT_TRUE(s.waitForCount("sent", "SCORE_BORAD", static_cast<std::size_t>(deal)));
     board = PoolRummy_ScoreBoard::Inst();
@@ -110,7 +112,7 @@ TEST(PoolRummyRounds, APoolPlayedToItsFinalBoardIsPlayedAgainAtTheSameTable) {
   EXPECT_EQ(s.count("connection"), 1u) << "play again keeps the connection";
   // The server starts the pool again: a new deal at the same table.
   ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", 2));
-  ASSERT_TRUE(s.ownTurn());
+  ASSERT_TRUE(s.ownTurn(3));
   EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 3u);
   EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
   EXPECT_EQ(s.count("refused"), 0u);
@@ -126,7 +128,7 @@ TEST(PoolRummyRounds, ADealsGameEndsAfterItsDealsAndTheBoardsExitLeavesToTheHost
     if (deal > 1) {
       ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", static_cast<std::size_t>(deal - 1)));
     }
-    ASSERT_TRUE(s.ownTurn());
+    ASSERT_TRUE(s.ownTurn(static_cast<std::size_t>(deal)));
     EXPECT_EQ(sceneTable().gameTypeText->text(), "2 - Deal");
     EXPECT_EQ(sceneTable().currentRoundText->text(), "Round-" + std::to_string(deal));
     ASSERT_TRUE(s.dropByTap());
