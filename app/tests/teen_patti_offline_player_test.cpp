@@ -72,17 +72,21 @@ TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
                                "--seconds", "300"},
                               {"TOLVI_LOG_STDERR=error"});
   ASSERT_TRUE(player.started());
-  // The table comes after the splash.
-  bool dealt = false;
-  for (int attempt = 0; attempt < 200 && !dealt; ++attempt) {
-    dealt = command(player, "tap OfflineTeenPatti/Home/Deal").rfind("ok ", 0) == 0;
-    if (!dealt) command(player, "step 12");
+  // The table comes after the splash. A tap played in the frame that builds the scene is
+  // hit-tested against the frame before (the boot scene's), so the scene has one frame of its own
+  // before the Deal is tapped.
+  bool found = false;
+  for (int attempt = 0; attempt < 200 && !found; ++attempt) {
+    found = command(player, "find OfflineTeenPatti/Home/Deal").rfind("ok ", 0) == 0;
+    if (!found) command(player, "step 12");
   }
-  ASSERT_TRUE(dealt) << player.out();
+  ASSERT_TRUE(found) << player.out();
+  command(player, "step 1");
+  ASSERT_EQ(command(player, "tap OfflineTeenPatti/Home/Deal").rfind("ok ", 0), 0u) << player.out();
   // The deal, one chaal of the local seat as soon as it is offered, then every other seat's time
   // runs out and the local seat wins.
   ASSERT_TRUE(runUntil(player, "state OfflineTeenPatti/Panel/Chaal", {R"("activeInHierarchy":true)", R"("interactable":true)"}, 20))
-      << command(player, "state OfflineTeenPatti/Panel/Chaal");
+      << command(player, "state OfflineTeenPatti/Panel/Chaal") << "\n" << player.err().substr(0, 4000);
   EXPECT_EQ(command(player, "tap OfflineTeenPatti/Panel/Chaal").rfind("ok ", 0), 0u);
   ASSERT_TRUE(runUntil(player, "state OfflineTeenPatti/Table/Winner", {R"("activeInHierarchy":true)"}, 60))
       << command(player, "state OfflineTeenPatti/Table/Winner");

@@ -153,9 +153,12 @@ TEST(BingoProbe, FailingProbesPastTheLimitReconnectAsTheHeartbeatDoes) {
   for (const char* target : {"/status/500", "refused", "/hang"}) {
     ProbeScene s(target);
     ASSERT_TRUE(s.connected()) << target;
-    // Seven failures count past "more than 6"; the next step closes and reconnects.
-    ASSERT_TRUE(s.world.waitFor([&] { return s.server.count("connection") >= 2; }, 0.25, std::chrono::seconds(40))) << target;
-    EXPECT_TRUE(s.world.log.contains(" Auto Reconnect badDelayCounter || ")) << target;
+    // Seven failures count past "more than 6"; the next step closes and reconnects. The probes
+    // need the clocks to move; the reconnection is then awaited with time standing still, so that
+    // on a slow machine the connect's own timeout cannot run out in frames of a quarter second.
+    ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains(" Auto Reconnect badDelayCounter || "); }, 0.25,
+                                std::chrono::seconds(40)))
+        << target;
     ASSERT_TRUE(s.connected(2)) << target;
     EXPECT_TRUE(s.world.log.contains(std::string_view(target) == "/status/500" ? ": HTTP Error: " : ": Connection Error Error : "))
         << target;

@@ -15,6 +15,9 @@ TEST(BingoGame, AWonMatchWithClaimsThenPlayAgainAndTheExitPopupsLeave) {
   TablePlayer p({"--set", "balls=75"});  // every number: lines are sure to complete
   ASSERT_TRUE(p.server.started());
   p.server.command({{"cmd", "hold"}, {"timer", "ball"}});
+  // The countdown's end sends the first ball, which closes the start panel: held until the panel
+  // has been seen (at the fast pace it ends within the frame that brings GAME_START).
+  p.server.command({{"cmd", "hold"}, {"timer", "countdown"}});
   p.load();
   ASSERT_TRUE(p.waitFor([&] { return p.received("GAME_START") > 0; }));
   EXPECT_TRUE(p.world.shown(path::kGameStart));
@@ -22,6 +25,7 @@ TEST(BingoGame, AWonMatchWithClaimsThenPlayAgainAndTheExitPopupsLeave) {
   for (int i = 0; i < 25; ++i) EXPECT_EQ(p.world.text(path::cell(i) + "/Number"), std::to_string(board[i].get<int>())) << i;
   EXPECT_EQ(p.world.text(path::kTableId).substr(0, 1), "#");
   EXPECT_EQ(p.world.text(path::kTableId).size(), 9u);
+  p.server.command({{"cmd", "release"}, {"timer", "countdown"}});
 
   ASSERT_TRUE(p.playToTheEnd(true)) << p.server.count("sent", "SEND_BALL") << " balls, " << p.server.count("sent", "SELECT_BALL")
                                     << " daubs, " << p.server.count("sent", "SCORE_BOARD") << " boards, " << p.received("SEND_BALL")

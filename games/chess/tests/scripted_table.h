@@ -51,8 +51,10 @@ class ScriptedServer {
 
  private:
   static std::vector<std::string> withPace(std::vector<std::string> args) {
-    // The start countdown a real second, as the client counts it down on its own clock.
-    args.insert(args.end(), {"--pace", "fast", "--timer", "pingInterval=300,startCountdown=1000"});
+    // The start countdown a real second, as the client counts it down on its own clock. The server
+    // waits for the client's ACTION as long as it takes: its own 5 s of wall time could run out
+    // while a loaded machine's client still slides the pieces, and the turn would move on.
+    args.insert(args.end(), {"--pace", "fast", "--timer", "pingInterval=300,startCountdown=1000,actionWait=600000"});
     return args;
   }
   std::vector<json> answers() const {

@@ -4,11 +4,12 @@
 #include "swapfire_socket_connection.h"
 #include "swapfire_socket_event_manager.h"
 #include "tolvi/core/log.h"
-#include "tolvi/core/routine.h"
 #include "tolvi/tween/ease.h"
+#include "tolvi/tween/sequence.h"
 #include "tolvi/tween/transform_tweens.h"
 #include "tolvi/tween/value_tweens.h"
 #include "tolvi/ui/rect_transform.h"
+#include "tolvi/ui/tweens.h"
 
 namespace Swapfire {
 
@@ -137,28 +138,7 @@ void Swapfire_AllPopupManager::OpenBottamToast(bool isMyTurn, int currntRound, b
     } else {
       HandleBottomToasttoolTips(true, false, false, currntRound);
     }
-    stopRoutine(toastExpansion_);
-    const core::Ref<core::Object> toast = bottamToastPopUp;
-    const core::Ref<core::Object> mark = currntRound == 5 ? finalRound : roundImage;
-    const core::Ref<ui::Image> turn = userTurnImage;
-    toastExpansion_ = startRoutine([](double wait, double grow, double slide, core::Ref<core::Object> toast,
-                                      core::Ref<core::Object> mark, core::Ref<ui::Image> turn) -> core::Routine {
-      co_await core::wait::seconds(wait);
-      if (toast) {
-        if (auto* r = ui::rectOf(toast.get())) r->setSizeDelta(kToastSmall);
-      }
-      co_await core::wait::seconds(grow);
-      if (toast) {
-        if (auto* r = ui::rectOf(toast.get())) r->setSizeDelta(kToastLarge);
-      }
-      if (mark) setAnchoredY(mark, 80);
-      if (turn) {
-        turn->object().setActive(true);
-        core::Ref<core::Object> o(&turn->object());
-        setAnchoredY(o, -80);
-      }
-      (void)slide;
-    }(wait, grow, slide, toast, mark, turn));
+    expandToast(currntRound, wait, grow, slide);
   } else {
     HandleBottomToasttoolTips(false, false, true, currntRound);
     if (bottamToastPopUp) {
@@ -168,6 +148,35 @@ void Swapfire_AllPopupManager::OpenBottamToast(bool isMyTurn, int currntRound, b
   if (userTurnImage) userTurnImage->setSprite(isMyTurn ? yourturn : oppTurn);
   cancel(kCloseToast);
   callLater(kCloseToast, kToastCloseAfter);
+}
+
+// Waits, grows the toast from 1080x500 to 1080x720, then slides the round mark up and the turn
+// picture (shown now) down; all of it on one sequence so a close or a new toast stops it.
+void Swapfire_AllPopupManager::expandToast(int round, double wait, double grow, double slide) {
+  toastExpansion_.kill();
+  auto* toast = bottamToastPopUp ? ui::rectOf(bottamToastPopUp.get()) : nullptr;
+  if (toast == nullptr) return;
+  const core::Ref<core::Object> mark = round == 5 ? finalRound : roundImage;
+  auto* markRect = mark ? ui::rectOf(mark.get()) : nullptr;
+  auto* turnRect = userTurnImage ? ui::rectOf(&userTurnImage->object()) : nullptr;
+  const core::Ref<ui::Image> turn = userTurnImage;
+  toastExpansion_ = tween::sequence(*this);
+  toastExpansion_.appendInterval(wait);
+  toastExpansion_.appendCallback([object = bottamToastPopUp] {
+    if (auto* r = object ? ui::rectOf(object.get()) : nullptr) r->setSizeDelta(kToastSmall);
+  });
+  toastExpansion_.append(ui::tweenSizeDelta(*toast, kToastLarge, grow));
+  toastExpansion_.appendCallback([turn] {
+    if (turn) turn->object().setActive(true);
+  });
+  if (markRect != nullptr) toastExpansion_.append(ui::tweenAnchoredY(*markRect, 80, slide));
+  if (turnRect != nullptr) {
+    if (markRect != nullptr) {
+      toastExpansion_.join(ui::tweenAnchoredY(*turnRect, -80, slide));
+    } else {
+      toastExpansion_.append(ui::tweenAnchoredY(*turnRect, -80, slide));
+    }
+  }
 }
 
 void Swapfire_AllPopupManager::HandleBottomToasttoolTips(bool isFinalRound, bool isRoundImage, bool isUserTurnImage,
@@ -186,10 +195,10 @@ void Swapfire_AllPopupManager::HandleBottomToasttoolTips(bool isFinalRound, bool
 
 void Swapfire_AllPopupManager::CloseBottamToast() {
   cancel(kCloseToast);
-  stopRoutine(toastExpansion_);
+  toastExpansion_.kill();
   show(bottamToastPopUp, false);
   toastScale_.kill();
-  setScale(bottamToastPopUp, 0);
+  if (bottamToastPopUp) toastScale_ = tween::scale(bottamToastPopUp->transform(), 0.0f, 0.1);
   if (userTurnImage) {
     core::Ref<core::Object> o(&userTurnImage->object());
     setAnchoredY(o, 0);

@@ -25,6 +25,7 @@
 #include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/gamenet/popup_methods.h"
+#include "tolvi/tween/sequence.h"
 #include "tolvi/tween/tween.h"
 #include "tolvi/ui/sprite.h"
 #include "tolvi/ui/widgets.h"
@@ -104,10 +105,11 @@ class Swapfire_AllPopupManager
  private:
   void clearServerPopup();
   static void show(const tolvi::core::Ref<tolvi::core::Object>& object, bool shown);
+  void expandToast(int round, double wait, double grow, double slide);
 
   tolvi::gamenet::PopupMethods methods_;
   tolvi::tween::Tween serverScale_, extraMove_, timeUp_, roundTimerScale_, toastScale_;
-  tolvi::core::RoutineHandle toastExpansion_;
+  tolvi::tween::Sequence toastExpansion_;
 };
 
 }  // namespace Swapfire

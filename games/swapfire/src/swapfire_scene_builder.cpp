@@ -4,6 +4,7 @@
 
 #include "swapfire/swapfire_scene.h"
 #include "swapfire_all_popup_manager.h"
+#include "swapfire_canvas_manager.h"
 #include "swapfire_game_config.h"
 #include "swapfire_game_manager.h"
 #include "swapfire_internet_handler.h"
@@ -252,7 +253,7 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
   root->addComponent<ui::Canvas>()->setRenderMode(ui::RenderMode::ScreenSpace);
   auto* scaler = root->addComponent<ui::CanvasScaler>();
   scaler->setReferenceResolution(kCanvas);
-  scaler->setMatchWidthOrHeight(0.5f);
+  root->addComponent<Swapfire_CanvasManager>();
   root->addComponent<ui::TouchReceiver>();
 
   // One object for the module's components, in the order they wake.

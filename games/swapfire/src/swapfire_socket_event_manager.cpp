@@ -155,13 +155,13 @@ std::string Swapfire_SocketEventManager::SendAnimationCompete() {
 
 void Swapfire_SocketEventManager::SignUpAcknowledgement(const std::string& answer) {
   Swapfire_SocketConnection::isSignupRecived = true;
-  core::logInfo(std::string(kPrefix) + "SignUpAcknowledgement");
+  core::logInfo("Swapfire_SocketEventManager || SignUpAcknowledgement");
   toReceiver(answer);
 }
 
 void Swapfire_SocketEventManager::PieceMoveAcknowledgement(const std::string& answer) {
   Swapfire_SocketConnection::isSignupRecived = true;
-  core::logInfo(std::string(kPrefix) + "PieceMoveAcknowledgement");
+  core::logInfo("Swapfire_SocketEventManager || PieceMoveAcknowledgement");
   toReceiver(answer);
 }
 

@@ -157,7 +157,9 @@ void Swapfire_SocketEventReceiver::ReceiveDataFromServerEnd(std::string_view rec
   if (*event == Swapfire_CustomEvents::ENIMATION_COMPLETED) return;
   const std::string_view name = eventName(*event);
   if (*event != Swapfire_CustomEvents::HEART_BEAT) {
-    core::logInfo(std::string(kPrefix) + std::string(name) + " || " + std::string(recivedJson));
+    // One buffer for every message's line: a board answer is a kilobyte, copied once.
+    line_.assign(kPrefix).append(name).append(" || ").append(recivedJson);
+    core::logInfo(line_);
   }
   router_.route(name, recivedJson);
 }

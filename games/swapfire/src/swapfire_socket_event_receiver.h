@@ -18,6 +18,7 @@
 //   table's `ToolAnswer`, SHOW_POPUP sets the sign-up flag first.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "swapfire_custom_events.h"
@@ -74,6 +75,7 @@ class Swapfire_SocketEventReceiver
   void ResetGame();
 
   tolvi::gamenet::Envelope envelope_;
+  std::string line_;
   tolvi::gamenet::MessageRouter router_{"Swapfire_SocketEventReceiver"};
 };
 

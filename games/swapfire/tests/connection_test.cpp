@@ -126,6 +126,9 @@ TEST(SwapfireConnection, ADropIsReopenedByTheWatchdogAndTheSnapshotRestoresTheTu
 
 TEST(SwapfireConnection, TheBackgroundClosesMidGameAndKeepsTheConnectionOverTheWinnerScreen) {
   ServerScene s({"--set", "rounds=1", "--timer", "turn=10"});
+  // The first turn lasts until the trip to the background is over: at 10 ms a turn the whole
+  // match could end first, and over the winner screen the background keeps the connection.
+  s.server.command({{"cmd", "hold"}, {"timer", "turn"}});
   s.load();
   ASSERT_TRUE(s.called("StartUserTurn(0,30,1,2,new)"));
   s.world.engine.background();
@@ -137,6 +140,7 @@ TEST(SwapfireConnection, TheBackgroundClosesMidGameAndKeepsTheConnectionOverTheW
   EXPECT_TRUE(s.world.shown(path::kConnecting));
   s.world.run(3.1);
   ASSERT_TRUE(s.connected(2));
+  s.server.command({{"cmd", "release"}, {"timer", "turn"}});
   ASSERT_TRUE(s.world.waitStill([&] { return s.world.shown(path::kWinner); }));
   s.world.engine.background();
   s.world.frame();
@@ -179,6 +183,9 @@ TEST(SwapfireConnection, ContinueSignsUpOnceOnTheSameConnection) {
   ServerScene s({"--set", "rounds=1", "--timer", "turn=10"});
   s.load();
   ASSERT_TRUE(s.world.waitStill([&] { return s.world.shown(path::kWinner); }));
+  // The next table waits at its countdown: at the fast pace a whole match of one round ends within
+  // the two seconds looked at, and its winner screen would be the next one's.
+  s.server.command({{"cmd", "hold"}, {"timer", "countdown"}});
   ASSERT_TRUE(s.world.driver.tap("Swapfire/Winner/Continue"));
   ASSERT_TRUE(s.waitFor("request", "SIGNUP", 2));
   ASSERT_TRUE(s.world.waitStill([&] { return s.world.shown(path::kMatchMaking); }));

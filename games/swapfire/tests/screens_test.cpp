@@ -13,6 +13,7 @@
 #include "swapfire_world.h"
 #include "swapfre_log_sever.h"
 #include "tolvi/core/log.h"
+#include "tolvi/ui/rect_transform.h"
 
 namespace Swapfire::testing {
 namespace {
@@ -52,29 +53,89 @@ TEST_F(ScreensTest, ACountdownLongerThanItsPicturesShowsNoneForTheMissingSeconds
   EXPECT_EQ(world.popups().countdownPicture(), timerPicture(10)) << "the countdown went on";
 }
 
-TEST_F(ScreensTest, TheTurnToastByRoundClosesAfterTwoSeconds) {
+// A new round 1 or 5 waits 1 s, grows the toast from 500 to 720 high in 0.1 s and then slides its
+// mark up to 80 and the turn picture down to -80 in 0.3 s; rounds 2 to 4 do all of it at once; a
+// turn that is not a new round stays 500 high with only the turn picture.
+TEST_F(ScreensTest, TheTurnToastByRoundExpandsOnItsTimelineAndClosesAfterTwoSeconds) {
   auto& p = world.popups();
   struct Case {
     int round;
     bool isNewRound;
     bool roundMark, finalMark, turnNow;
+    double expandsAt;  // below 0: never
   };
-  const Case cases[] = {{1, true, true, false, false}, {3, true, true, false, true}, {5, true, false, true, false},
-                        {2, false, false, false, true}};
+  const Case cases[] = {{1, true, true, false, false, 1.0},
+                        {3, true, true, false, true, 0.0},
+                        {5, true, false, true, false, 1.0},
+                        {2, false, false, false, true, -1.0}};
+  auto y = [](const tolvi::core::Ref<tolvi::core::Object>& o) { return tolvi::ui::rectOf(o.get())->anchoredPosition().y; };
+  auto height = [&] { return tolvi::ui::rectOf(p.bottamToastPopUp.get())->sizeDelta().y; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.round);
+    const tolvi::core::Ref<tolvi::core::Object> mark = c.round == 5 ? p.finalRound : p.roundImage;
+    const tolvi::core::Ref<tolvi::core::Object> turn(&p.userTurnImage->object());
     p.OpenBottamToast(true, c.round, c.isNewRound);
     EXPECT_TRUE(world.shown(path::kToast));
     EXPECT_EQ(p.roundImage->activeSelf(), c.roundMark);
     EXPECT_EQ(p.finalRound->activeSelf(), c.finalMark);
     EXPECT_EQ(p.userTurnImage->object().activeSelf(), c.turnNow);
     EXPECT_EQ(p.userTurnImage->sprite(), p.yourturn);
-    world.run(1.9);
+    double at = 0;
+    auto runTo = [&](double t) {
+      world.run(t - at);
+      at = t;
+    };
+    if (c.expandsAt < 0) {
+      runTo(1.5);
+      EXPECT_FLOAT_EQ(height(), 500);
+      EXPECT_FLOAT_EQ(y(turn), 0);
+    } else if (c.expandsAt == 0) {
+      world.frame();
+      at += 1.0 / 60.0;
+      EXPECT_FLOAT_EQ(height(), 720) << "at once";
+      EXPECT_FLOAT_EQ(y(mark), 80);
+      EXPECT_FLOAT_EQ(y(turn), -80);
+    } else {
+      runTo(0.9);
+      EXPECT_FLOAT_EQ(y(mark), 0) << "still waiting";
+      EXPECT_FALSE(p.userTurnImage->object().activeSelf());
+      runTo(1.05);
+      EXPECT_GT(height(), 500) << "growing";
+      EXPECT_LT(height(), 720) << "growing";
+      EXPECT_FLOAT_EQ(y(mark), 0) << "the slide follows the growth";
+      runTo(1.25);
+      EXPECT_FLOAT_EQ(height(), 720);
+      EXPECT_TRUE(p.userTurnImage->object().activeSelf()) << "the turn picture shows once the toast expands";
+      EXPECT_GT(y(mark), 0) << "sliding";
+      EXPECT_LT(y(mark), 80) << "sliding";
+      EXPECT_LT(y(turn), 0) << "sliding";
+      EXPECT_GT(y(turn), -80) << "sliding";
+      runTo(1.5);
+      EXPECT_FLOAT_EQ(y(mark), 80);
+      EXPECT_FLOAT_EQ(y(turn), -80);
+    }
+    runTo(1.9);
     EXPECT_TRUE(world.shown(path::kToast));
-    EXPECT_TRUE(p.userTurnImage->object().activeSelf()) << "the turn picture shows once the toast expands";
-    world.run(0.2);
+    EXPECT_TRUE(p.userTurnImage->object().activeSelf());
+    runTo(2.1);
     EXPECT_FALSE(world.shown(path::kToast));
+    EXPECT_FLOAT_EQ(y(mark), 0) << "back at once when closed";
+    EXPECT_FLOAT_EQ(y(turn), 0);
   }
+}
+
+// A toast closed mid-expansion stays closed: nothing of its timeline moves the marks afterwards.
+TEST_F(ScreensTest, AToastClosedWhileExpandingStopsItsTimeline) {
+  auto& p = world.popups();
+  p.OpenBottamToast(false, 1, true);
+  world.run(1.05);
+  p.CloseBottamToast();
+  world.run(1.0);
+  EXPECT_FALSE(world.shown(path::kToast));
+  EXPECT_FLOAT_EQ(tolvi::ui::rectOf(p.roundImage.get())->anchoredPosition().y, 0);
+  EXPECT_FLOAT_EQ(tolvi::ui::rectOf(&p.userTurnImage->object())->anchoredPosition().y, 0);
+  EXPECT_LT(tolvi::ui::rectOf(p.bottamToastPopUp.get())->sizeDelta().y, 720) << "the growth stopped";
+  EXPECT_EQ(p.userTurnImage->sprite(), p.oppTurn);
 }
 
 TEST_F(ScreensTest, TheServerPopupShowsOneButtonAndCallsOnlyTheAllowList) {

@@ -46,6 +46,51 @@ Canvas stars(int lit) {
   return c;
 }
 
+// A board piece of value v (1 to 42): the units digit its colour (1 the own pink, 2 the opponent's
+// blue, 3 to 6 green, orange, yellow, purple), the tens digit its kind (a plain gem, a row or
+// column arrow, a bomb, a spark).
+Canvas piece(int value) {
+  constexpr int kSize = 128;
+  constexpr float m = kSize / 2.0f;
+  const Color colours[] = {palette::grey, Color{236, 96, 170}, palette::blue, palette::green,
+                           palette::orange, Color{240, 206, 60}, palette::purple, palette::grey,
+                           palette::grey, palette::grey};
+  const Color fill = colours[value % 10];
+  const int kind = value / 10;
+  Canvas c(kSize, kSize);
+  c.fill(roundedRect(6, 6, kSize - 12, kSize - 12, 26), fill.darker(0.35f));
+  c.fill(roundedRect(12, 12, kSize - 24, kSize - 24, 22), vertical(12, fill.lighter(0.35f), kSize - 12, fill));
+  const Color mark = palette::white.withAlpha(230);
+  switch (kind) {
+    case 1:  // row arrow
+    case 2: {  // column arrow
+      Shape arrow = unite(capsule({30, m}, {98, m}, 7),
+                          unite(polygon({{18, m}, {40, m - 20}, {40, m + 20}}), polygon({{110, m}, {88, m - 20}, {88, m + 20}})));
+      c.fill(kind == 1 ? arrow : rotated(arrow, {m, m}, 90), mark);
+      break;
+    }
+    case 3:  // bomb
+      c.fill(circle(m, m + 8, 30), palette::ink);
+      c.fill(capsule({m + 14, m - 18}, {m + 26, m - 32}, 5), palette::goldDark);
+      c.fill(circle(m + 28, m - 35, 7), palette::gold);
+      break;
+    case 4: {  // spark
+      std::vector<Point> points;
+      for (int k = 0; k < 16; ++k) {
+        const float angle = static_cast<float>(k) * 3.14159265f / 8;
+        const float radius = k % 2 == 0 ? 44.0f : 16.0f;
+        points.push_back({m + radius * std::cos(angle), m + radius * std::sin(angle)});
+      }
+      c.fill(polygon(points), mark);
+      break;
+    }
+    default:  // a plain gem
+      c.fill(circle(m - 18, m - 18, 12), palette::white.withAlpha(120));
+      break;
+  }
+  return c;
+}
+
 }  // namespace
 
 // Named as the Swapfire scene asks for them.
@@ -70,6 +115,7 @@ ArtSet swapfireSet(Fonts& fonts) {
   set.add("Tie", [=, &fonts] { return plate(fonts, "TIE", 700, 160, palette::blue); });
   set.add("Versus", [=, &fonts] { return swapfireBadge(fonts, "VS", 220, palette::red, 110); });
   for (int n = 0; n <= 3; ++n) set.add("Stars" + std::to_string(n), [=] { return stars(n); });
+  for (int v = 1; v <= 42; ++v) set.add("Piece" + std::to_string(v), [=] { return piece(v); });
   return set;
 }
 
