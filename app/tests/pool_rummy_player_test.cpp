@@ -1,10 +1,12 @@
 // tolvi-player at the Pool Rummy table against the scripted server, through a whole points deal
 // to the host quit: nobody taps, so the server plays the own turns when they run out, a bot
 // declares and wins, the score board shows and the server takes the player off the table; the
-// player reports its result and exits.
+// player reports its result and exits. Also a link dropped on the own first turn: the player
+// rejoins the running table and plays on to the same end.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +62,47 @@ TEST(PoolRummyPlayer, AWholeDealEndsInTheHostQuitAndItsResult) {
   EXPECT_NE(saved.str().find("SCORE_BORAD"), std::string::npos);
   EXPECT_EQ(saved.str().find(token), std::string::npos);
   EXPECT_EQ(saved.str().find("HEART_BEAT"), std::string::npos);
+}
+
+TEST(PoolRummyPlayer, ALinkDroppedMidTurnRejoinsTheTableAndTheDealEndsInTheHostQuit) {
+  testkit::NodeServer server("pool_rummy/server.js", {"--pace", "fast", "--timer", "ownTurn=3000,botMove=300,turnGap=100,scoreGap=1500",
+                                                      "--set", "botDeclare=2,leaveAfterGame=true,rejoin=true"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  nlohmann::json config = testing::sampleConfiguration("poolrummy.json", server.port());
+  std::ofstream(folder.file("config.json")) << config.dump();
+
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--data-file", folder.file("config.json"), "--content-dir",
+                               std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"), "--seconds",
+                               "120"},
+                              {"TOLVI_LOG_STDERR=warning"});
+  ASSERT_TRUE(player.started());
+  // The own first turn: the link drops; the player comes back by itself and rejoins the table.
+  ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"USER_TURN_STARTED")", std::chrono::seconds(60)));
+  server.send(R"({"cmd":"drop"})");
+  ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"REJOIN_TABLE")", std::chrono::seconds(60))) << player.err();
+  ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
+  const nlohmann::json result = nlohmann::json::parse(player.out(), nullptr, false);
+  ASSERT_TRUE(result.is_object()) << player.out();
+  EXPECT_EQ(result.value("resultCode", 0), -1) << player.out();
+  EXPECT_EQ(player.wait(), 0);
+
+  // Two sign-ups, one deal: the rejoined table played on to the bot's win and the board.
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGN_UP")"), 2u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"REJOIN_TABLE")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"PROVIDED_CARDS")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"DECLARE")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"SCORE_BORAD")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"LEAVE_TABLE")"), 1u);
+  const std::string token = config["data"].value("accessToken", "");
+  player.readErrUntil("\x01 the end of the stream");
+  EXPECT_EQ(player.err().find(token), std::string::npos);
+  std::ifstream file(folder.file("data") + "/PoolRummyLog.text");
+  std::stringstream saved;
+  saved << file.rdbuf();
+  EXPECT_NE(saved.str().find("REJOIN_TABLE"), std::string::npos);
+  EXPECT_EQ(saved.str().find(token), std::string::npos);
 }
 
 }  // namespace

@@ -314,6 +314,32 @@ const CASES = {
     const got = await client(server.port, { until: 'SHOW_POP' });
     assert.deepStrictEqual(got[0].data.button_methods, ['PopupExitBtnClick']);
   }),
+  'a sign-up back at the running table gets its snapshot': () => withServer(['--set', 'rejoin=true'], async (server) => {
+    const answersSeen = [];
+    const first = await client(server.port, { until: 'USER_TURN_STARTED' });
+    const dealt = first.find((m) => m.en === 'PROVIDED_CARDS').data.cards.flatMap((g) => g.group).sort();
+    const again = await client(server.port, { until: 'REJOIN_TABLE' });
+    assert.strictEqual(again[0].en, 'SIGN_UP');
+    const d = again[again.length - 1].data;
+    assert.strictEqual(d.tableState, 'TURN_STARTED');
+    assert.strictEqual(d.tableId, first[0].tableId);
+    assert.strictEqual(d.currentTurnSeatIndex, 0);
+    assert.strictEqual(d.selfPlayerDetails.userId, 'u-1');
+    assert.deepStrictEqual(d.cards.flatMap((g) => g.group).sort(), dealt);
+    assert.strictEqual(again.filter((m) => m.en === 'PROVIDED_CARDS').length, 0);
+    // The rejoin popup's answers: the snapshot again, or a new table's road.
+    const answers = await client(server.port, {
+      until: (m) => m.en === 'JOIN_TABLE' && m.data.tableInfo.tableId !== first[0].tableId,
+      onMessage: (m, socket) => {
+        if (m.en !== 'REJOIN_TABLE') return;
+        const rejoin = (isRejoin) => socket.emit('REJOIN_OR_NEW_GAME', JSON.stringify({ data: { isRejoin, signUpData: '{}' } }));
+        rejoin(answersSeen.length === 0);
+        answersSeen.push(m.data.tableId);
+      },
+    });
+    assert.strictEqual(answersSeen.length, 2);
+    assert.ok(answers.some((m) => m.en === 'JOIN_TABLE'));
+  }),
   'the hostile table': () => withServer([], async (server) => {
     let asked = null;
     await client(server.port, {

@@ -531,6 +531,8 @@ void tableCardsTouch(PoolRummy_TableContoller* centre, bool on) {
 
 }  // namespace
 
+void PoolRummy_AllButtonController::SetDeclairingMode(int time, int seatIndex) { declaringMode(seatIndex, time); }
+
 void PoolRummy_AllButtonController::GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record) {
   ClickOnOpenDeskCardListClose();
   auto* m = gm();

@@ -69,6 +69,8 @@ class PoolRummy_AllButtonController
   void GetResponseDiscardButtonclick(const DiscardButtonClickEventRecievedData& record);
   void GetResponseFinishbuttonClick(const FinishButtonClickEventRecievedData& record);
   void GetResponseDecliarButtonClick(const DeclareResponse& record);
+  // Declaring mode for a seat: the own seat grows, its rings run 30 s from `time`.
+  void SetDeclairingMode(int time, int seatIndex);
   void ResetAllGame();
 
  protected:

@@ -28,6 +28,9 @@ constexpr float kLabelHeight = 55;
 constexpr float kLabelTextRoom = 76;
 constexpr float kDealStartY = 348;
 constexpr int kDealtCards = 13;
+constexpr std::size_t kFullHand = 14;
+constexpr float kRejoinFirstX = -760;
+const core::Color kDimmed{0.55f, 0.55f, 0.55f, 1};
 
 void show(core::Object* object, bool on) {
   if (object != nullptr) object->setActive(on);
@@ -336,7 +339,7 @@ void PoolRummy_CardControler::ShowDroppedHand() {
     if (card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
     if (card->cardImage && art_ != nullptr) {
       card->cardImage->setSprite(art_->sprite("CardBack"));
-      card->cardImage->setColor(core::Color{0.55f, 0.55f, 0.55f, 1});
+      card->cardImage->setColor(kDimmed);
     }
     show(card->wildCard.get(), false);
   }
@@ -350,6 +353,47 @@ void PoolRummy_CardControler::ShowDroppedHand() {
     TolviSDK::picture(*art_, "Back", dropImageOnMyCards.get(), "Panel", {{0, 0}, {600, 90}}, core::Color{0, 0, 0, 0.7f});
     TolviSDK::label(*art_, "Text", dropImageOnMyCards.get(), "DROPPED", {{0, 0}, {560, 80}}, {.size = 40, .bold = true});
   }
+}
+
+void PoolRummy_CardControler::SetRejoinHand(const std::vector<Card>& groups) {
+  stopRoutine(deal_);
+  if (dropImageOnMyCards) core::destroy(dropImageOnMyCards.get());
+  if (my13CardHolder) {
+    for (core::Object* child : my13CardHolder->children()) core::destroy(child);
+  }
+  my13CardList.clear();
+  std::size_t ids = 0;
+  for (const Card& g : groups) ids += g.group.size();
+  if (ids > kFullHand) {
+    core::logError(std::string(kPrefix) + "SetRejoinHand || " + std::to_string(ids) + " ids for a hand of " +
+                   std::to_string(kFullHand) + ": the rest are not shown");
+  }
+  FindSpaceBetweenCards();
+  show(my13CardHolder.get(), true);
+  const float scale = cardScale();
+  float x = kRejoinFirstX;
+  for (const Card& g : groups) {
+    for (std::size_t k = 0; k < g.group.size() && my13CardList.size() < kFullHand; ++k) {
+      PoolRummy_CardDetailHolder* card = CreateCard(my13CardHolder.get());
+      card->transform().setLocalScale({scale, scale, 0});
+      card->getComponent<PoolRummy_TagController>()->Mytag = Tag::Player13Card;
+      card->cardIndexNo = static_cast<int>(k);
+      my13CardList.emplace_back(card);
+      ui::tweenAnchoredPosition(*card->cardRectTransfrom, {x, 0}, 0.01);
+      x += spaceBetWeenTwoCards;
+    }
+  }
+  SetCardsInGroup(groups);
+}
+
+void PoolRummy_CardControler::DimFinishedHand() {
+  SetHandInput(false);
+  for (const auto& card : my13CardList) {
+    if (!card) continue;
+    if (card->cardCanvasGroup) card->cardCanvasGroup->setBlocksTouches(false);
+    if (card->cardImage) card->cardImage->setColor(kDimmed);
+  }
+  for (GroupTypeDetailHolder& label : groupTypeList) show(label.blurImageGroupType.get(), true);
 }
 
 void PoolRummy_CardControler::ResetAllGame() {

@@ -78,6 +78,12 @@ class PoolRummy_CardControler
   // A new card view (face down) under `parent`.
   PoolRummy_CardDetailHolder* CreateCard(tolvi::core::Object* parent);
   void SetHandInput(bool on);
+  // The hand of a rejoin: a face-down view per id (at most a full hand of 14; the rest logged)
+  // at the card scale, each sent in 0.01 s to x from -760 on by the card spacing, then laid out
+  // in the groups. Views of an earlier hand are removed first.
+  void SetRejoinHand(const std::vector<Card>& groups);
+  // A declared hand after a rejoin: no input, every card and label dimmed, faces kept.
+  void DimFinishedHand();
 
   // Asked before a layout: whether the score board shows.
   std::function<bool()> scoreBoardShowing = [] { return false; };

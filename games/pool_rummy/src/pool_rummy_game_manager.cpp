@@ -1,6 +1,8 @@
 #include "pool_rummy_game_manager.h"
 
 #include <exception>
+#include <optional>
+#include <utility>
 
 #include "pool_rummy_audio_manager.h"
 #include "pool_rummy_request_records.h"
@@ -45,6 +47,7 @@ void PoolRummy_GameManager::onWake() {
     table->SetLoader(false);
     table->SetLoaderText(false);
   });
+  registerOperation("CloseBigTopMsgToast", [this] { table->CloseBigTopMsgToast(); });
   registerOperation("LoadindPanal", [this] { LoadindPanal(); });
   registerOperation("TimeCount", [this] { TimeCount(); });
 }
@@ -286,9 +289,138 @@ void PoolRummy_GameManager::GetResponseDropButtonClick(const DropEventRecievedDa
   if (rummyType == "POINT_RUMMY") table->ShowSwitchTableButton();
 }
 
+std::optional<PoolRummyCustom_TableState> PoolRummy_GameManager::TableStateNamed(const std::string& name) {
+  using S = PoolRummyCustom_TableState;
+  static const std::pair<const char*, S> kNames[] = {
+      {"None", S::None},
+      {"WAIT_FOR_PLAYER", S::WAIT_FOR_PLAYER},
+      {"WAITING_FOR_PLAYERS", S::WAITING_FOR_PLAYERS},
+      {"ROUND_TIMER_STARTED", S::ROUND_TIMER_STARTED},
+      {"LOCK_IN_PERIOD", S::LOCK_IN_PERIOD},
+      {"COLLECTING_BOOT_VALUE", S::COLLECTING_BOOT_VALUE},
+      {"PROVIDED_CARDS", S::PROVIDED_CARDS},
+      {"TURN_STARTED", S::TURN_STARTED},
+      {"ROUND_STARTED", S::ROUND_STARTED},
+      {"FINISH_TIMER_START", S::FINISH_TIMER_START},
+      {"ROUND_OVER", S::ROUND_OVER},
+      {"DISPLAY_SCOREBOARD", S::DISPLAY_SCOREBOARD},
+      {"AUTO_SPLIT_AMOUNT_START", S::AUTO_SPLIT_AMOUNT_START},
+      {"CARD_DEALING", S::CARD_DEALING},
+      {"TOSS_CARDS", S::TOSS_CARDS},
+  };
+  for (const auto& [text, state] : kNames) {
+    if (name == text) return state;
+  }
+  return std::nullopt;
+}
+
 void PoolRummy_GameManager::SetRejoinData(const RejoinEventRecived& record) {
-  currentRound = record.data.currentRound;
-  table->SetRejoinData(record);
+  using S = PoolRummyCustom_TableState;
+  const RejoinEventRecivedData& d = record.data;
+  isRejoin = 0;
+  tableUniqueId = d.tableId;
+  // The header's round also for a table that waits (the play restore sets it again).
+  currentRound = d.currentRound;
+  S state = S::None;
+  if (auto named = TableStateNamed(d.tableState)) {
+    state = *named;
+  } else {
+    core::logError(std::string(kPrefix) + "SetRejoinData || the table state " + d.tableState +
+                   " names no state: restored as None");
+  }
+  const std::string& own = d.selfPlayerDetails.userStatus;
+  const bool watching = own == kWatching;
+  try {
+    SetWallatAmount(d.balance);
+    if (state == S::WAIT_FOR_PLAYER) table->OpenServer_CenterToastPopup(d.message);
+    if (state == S::WAITING_FOR_PLAYERS || state == S::ROUND_TIMER_STARTED) table->StartRTSTimer(d.timer, d.message);
+    if (state != S::PROVIDED_CARDS) table->SetLeaveTableButton(true);
+    if (state == S::LOCK_IN_PERIOD) {
+      table->SetLeaveTableButton(false);
+      if (d.timer != 0) table->StartRTSTimer(d.timer, d.message);
+      if (d.timer >= 3) {
+        table->OpenBigTopMsgToast(d.popupData.msg);
+        cancel("CloseBigTopMsgToast");
+        callLater("CloseBigTopMsgToast", 3.0);
+      }
+    }
+    if (state == S::COLLECTING_BOOT_VALUE || state == S::TOSS_CARDS) table->SetLeaveTableButton(false);
+    if (d.isShowPopup) {
+      if (watching) {
+        table->OpenServer_DownToastPopup(d.popupData.msg);
+      } else {
+        table->OpenServer_CenterToastPopup(d.popupData.msg);
+      }
+    }
+    if (d.isScoreBoard) {
+      isFromScoreBord = true;
+      table->OpenRejoinScoreBoard(d);
+    }
+    SetUserDetails(static_cast<float>(d.winPrice), d.playersDetails, d.tableId, static_cast<float>(d.bootAmount), 30, 15);
+    const bool inPlay = state == S::PROVIDED_CARDS || state == S::TURN_STARTED || state == S::FINISH_TIMER_START ||
+                        (state == S::ROUND_OVER && !d.isScoreBoard);
+    if (inPlay) {
+      currentgameStatus = GameStaus::gamePlayStart;
+      userState = own;
+      poolTableState = state;
+      table->ShowTableCard();
+      table->SetPlayerScore(std::to_string(d.totalPoints));
+      table->SetWildCardSprite(d.trumpCard);
+      table->SetClosedCard();
+      table->SetOpenCard(d.opendDeck);
+      currentRound = d.currentRound;
+      SetDealer(d.dealerIndex);
+      if (!watching) {
+        table->SetRejoinHand(d.cards);
+        if (own == kDropTableRound || own == kWrongDeclared || own == kDeclared) table->SetRejoinPlayerCards(own);
+      }
+      if (state == S::TURN_STARTED) {
+        SetUserTurn(d.currentTurnSeatIndex, d.userTotalTurnTimer, d.timer, d.isSecondaryTurn, d.isSeconderyTurnsRemain,
+                    d.currentTurnUserId);
+      }
+    }
+    if (watching && !d.isScoreBoard) {
+      SetDealer(d.dealerIndex);
+      table->ShowTableCard();
+      table->SetWildCardSprite(d.trumpCard);
+      table->SetClosedCard();
+      table->SetOpenCard(d.opendDeck);
+      table->SetDeckInput(false);
+    }
+    if (state == S::FINISH_TIMER_START) {
+      currentgameStatus = GameStaus::gamePlayStart;
+      table->SetSwitchTableInteractable(false);
+      if (!watching) table->SetLeaveTableButton(false);
+      table->SetFinishCard(d.finishDeck);
+      table->SetDeclairingMode(d.timer, d.currentTurnSeatIndex);
+      table->SetDeckInput(false);
+      table->SetHandInput(true);
+      if (d.finishTimerStartPlayerDetail.userId == playerUniqueId) table->SetDeclareButton(true);
+    }
+    if (d.isDeclareTimerStart) {
+      currentgameStatus = GameStaus::gamePlayStart;
+      table->SetDeckInput(false);
+      if (!watching) table->SetLeaveTableButton(false);
+      table->SetFinishCard(d.finishDeck);
+      DeclareResponse response;
+      response.data.isValidDeclared = true;
+      response.data.declareSeatIndex = -1;
+      response.data.timer = d.timer;
+      response.data.startDeclarTimerUser = d.otherPlayerDeclares;
+      for (const StartDeclarTimerUser& entry : d.otherPlayerDeclares) {
+        table->GetResponseDecliarButtonClick(response);
+        if (entry.seatIndex == d.selfPlayerDetails.seatIndex) {
+          table->SetDeclareButton(true);
+          table->SetHandInput(true);
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    core::logError(std::string(kPrefix) + "SetRejoinData || the restore stopped: " + e.what());
+  }
+  // Also after a failed restore: the loader never stays over a table that took its snapshot.
+  cancel("ClosedLoaderAfterRejoin");
+  callLater("ClosedLoaderAfterRejoin", 0.4);
 }
 
 void PoolRummy_GameManager::OpenLeavePopup() {

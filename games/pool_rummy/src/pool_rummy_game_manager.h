@@ -17,6 +17,7 @@
 // - The reset hub runs its members in join order; the game manager's own reset opens a new
 //   connection unless `isFromScoreBord` is set.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,8 @@ class PoolRummy_GameManager
   // True when it was the own leave (the module has ended).
   bool GetResponseLeaveEvent(const LeaveTableResponse& record);
   void GetResponseDropButtonClick(const DropEventRecievedData& record);
+  // The rejoin restore of a REJOIN_TABLE snapshot, its steps under one guard; the loader closes
+  // 0.4 s later even when a step failed.
   void SetRejoinData(const RejoinEventRecived& record);
   void ResetGame();
   void ResetAllGame();
@@ -140,6 +143,7 @@ class PoolRummy_GameManager
   // The seat view position of server seat list entry i, or -1 (logged) when it has none.
   static int SeatPosition(int i, int j, int playerCount);
   static std::string TableIdText(const std::string& id);
+  static std::optional<PoolRummyCustom_TableState> TableStateNamed(const std::string& name);
 
  protected:
   void onWake() override;

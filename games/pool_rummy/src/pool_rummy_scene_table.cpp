@@ -105,14 +105,14 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
   popups = popupObject->addComponent<PoolRummy_AllPopUpManager>();
   popups->build(art);
   popups->leaveEventName = settings.recordNames.leave;
-  const auto confirmation = [&](const char* name, const char* question) {
+  const auto confirmation = [&](const char* name, const char* question, const char* yes = "YES", const char* no = "NO") {
     Confirmation c;
     c.object = node(name, root, {{0, 0}, {1920, 1080}}, false);
     TolviSDK::backdrop(art, c.object, "", 0.5f);
     TolviSDK::picture(art, "Box", c.object, "Panel", {{0, 0}, {800, 380}}, core::Color{0.1f, 0.25f, 0.2f, 1});
     label(art, "Question", c.object, question, {{0, 70}, {720, 120}}, {.size = 36, .bold = true});
-    c.yes = TolviSDK::button(art, "Yes", c.object, "Button", {{-160, -100}, {240, 86}}, "YES", {.size = 32, .bold = true});
-    c.no = TolviSDK::button(art, "No", c.object, "Button", {{160, -100}, {240, 86}}, "NO", {.size = 32, .bold = true});
+    c.yes = TolviSDK::button(art, "Yes", c.object, "Button", {{-160, -100}, {240, 86}}, yes, {.size = 32, .bold = true});
+    c.no = TolviSDK::button(art, "No", c.object, "Button", {{160, -100}, {240, 86}}, no, {.size = 32, .bold = true});
     return c;
   };
   finishGamePopUp = confirmation("FinishGamePopUp", "Finish the game with this card?");
@@ -125,6 +125,9 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
   dropGamePopUp.no->onClick().addListener([object = dropGamePopUp.object] { object->setActive(false); });
   leaveGamePopUp.yes->onClick().addListener([controller] { if (controller) controller->ClickOnLeaveYesButton(); });
   leaveGamePopUp.no->onClick().addListener([object = leaveGamePopUp.object] { object->setActive(false); });
+  isRejoinPopUp = confirmation("RejoinPopUp", "You have a game running. Rejoin it?", "REJOIN", "NEW GAME");
+  isRejoinPopUp.yes->onClick().addListener([] { if (auto* gm = PoolRummy_GameManager::instance()) gm->RejoinOrNewGame(true); });
+  isRejoinPopUp.no->onClick().addListener([] { if (auto* gm = PoolRummy_GameManager::instance()) gm->RejoinOrNewGame(false); });
 
   core::Object* pickerObject = node("PoolRummy_LobySelectionHandler", root, {{0, 0}, {1920, 1080}});
   lobbyPicker = pickerObject->addComponent<PoolRummy_LobySelectionHandler>();
@@ -368,6 +371,53 @@ void PoolRummySceneTable::Shuffle(const ReshuffleCardEventRecieved& record) {
 void PoolRummySceneTable::GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecieved& record) {
   if (buttons) buttons->GetResponeShowOpenDeskCardEvent(record);
 }
+void PoolRummySceneTable::OpenServer_CenterToastPopup(const std::string& message) {
+  if (popups) popups->OpenServer_CenterToastPopup(message, false);
+}
+void PoolRummySceneTable::OpenServer_DownToastPopup(const std::string& message) {
+  if (popups) popups->OpenServer_DownToastPopup(message, false);
+}
+void PoolRummySceneTable::OpenRejoinScoreBoard(const RejoinEventRecivedData& d) {
+  if (scoreBoard) {
+    const RejoinScoreBoard& b = d.scoreBord;
+    scoreBoard->OpenAndSetScoreBoard(b.scoreBoradTable, d.trumpCard, d.tableId, b.timer, b.message, b.isLastDeal,
+                                     b.isLeaveBtn, true);
+  }
+  if (split == nullptr) return;
+  if (d.scoreBord.isSplitAmount) split->SplitbuttonActivate();
+  if (!d.isSplit) return;
+  if (d.isResultSplit) {
+    split->OpenSplitResultPopup(d.popupData.msg, d.timer, d.splitDetails, d.popupData.title);
+  } else {
+    split->OpenAndSetSplitPopupData(d.popupData.msg, d.timer, d.splitDetails);
+  }
+}
+void PoolRummySceneTable::SetRejoinHand(const std::vector<Card>& groups) {
+  if (hand) hand->SetRejoinHand(groups);
+}
+void PoolRummySceneTable::SetRejoinPlayerCards(const std::string& status) {
+  SetButtonBar(false);
+  SetDeckInput(false);
+  if (status != PoolRummy_GameManager::kDropTableRound) {
+    if (hand) hand->DimFinishedHand();
+    return;
+  }
+  auto* gm = PoolRummy_GameManager::instance();
+  if (gm != nullptr && gm->rummyType == "POINT_RUMMY") ShowSwitchTableButton();
+  ShowDroppedHand();
+}
+void PoolRummySceneTable::SetFinishCard(const std::vector<std::string>& finishDeck) {
+  if (centre) centre->SetFinishCard(finishDeck);
+}
+void PoolRummySceneTable::SetDeclairingMode(int timer, int seatIndex) {
+  if (buttons) buttons->SetDeclairingMode(timer, seatIndex);
+}
+void PoolRummySceneTable::SetDeclareButton(bool on) {
+  if (centre && centre->declairButton) centre->declairButton->object().setActive(on);
+}
+void PoolRummySceneTable::SetSwitchTableInteractable(bool on) {
+  if (centre && centre->switchTableButton) centre->switchTableButton->setInteractable(on);
+}
 void PoolRummySceneTable::OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved& record) {
   if (popups) popups->OpenRejoinGameAgainPopUp(record);
 }
@@ -437,6 +487,8 @@ void PoolRummySceneTable::CloseAndResetScoreBoard() {
 }
 void PoolRummySceneTable::SetFinishPopup(bool on) { show(finishGamePopUp.object, on); }
 void PoolRummySceneTable::SetDropPopup(bool on) { show(dropGamePopUp.object, on); }
+void PoolRummySceneTable::SetRejoinPopup(bool on) { show(isRejoinPopUp.object, on); }
+bool PoolRummySceneTable::HasRejoinPopup() { return isRejoinPopUp.object != nullptr; }
 void PoolRummySceneTable::SetLeavePopup(bool on) { show(leaveGamePopUp.object, on); }
 void PoolRummySceneTable::ShowServerPopup(const ServerPopupDataResponse& popup) {
   if (popups) popups->ShowServerPopup(popup);

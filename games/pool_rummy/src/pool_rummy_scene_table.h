@@ -90,6 +90,17 @@ class PoolRummySceneTable : public PoolRummyTable {
   void ShowSwitchTableButton() override;
   void GetResponeShowOpenDeskCardEvent(const ShowOpenDeskCardEventRecieved& record) override;
   void OpenRejoinGameAgainPopUp(const RejoinGameAgainEventDataRecieved& record) override;
+
+  // The rejoin restore's views.
+  void OpenServer_CenterToastPopup(const std::string& message) override;
+  void OpenServer_DownToastPopup(const std::string& message) override;
+  void OpenRejoinScoreBoard(const RejoinEventRecivedData& snapshot) override;
+  void SetRejoinHand(const std::vector<Card>& groups) override;
+  void SetRejoinPlayerCards(const std::string& status) override;
+  void SetFinishCard(const std::vector<std::string>& finishDeck) override;
+  void SetDeclairingMode(int timer, int seatIndex) override;
+  void SetDeclareButton(bool on) override;
+  void SetSwitchTableInteractable(bool on) override;
   void CollectBootValueFromUSer(int seatIndex) override;
   void SetSortButton() override;
   void SetGroupButton() override;
@@ -120,6 +131,8 @@ class PoolRummySceneTable : public PoolRummyTable {
   void GetResponseTableInformation(const GetTableInfoRecieved& record) override;
   void SetFinishPopup(bool on) override;
   void SetDropPopup(bool on) override;
+  void SetRejoinPopup(bool on) override;
+  bool HasRejoinPopup() override;
   void SetLeavePopup(bool on) override;
   void StartRTSTimer(int seconds, const std::string& msg) override;
   void OpenBigTopMsgToast(const std::string& msg) override;
@@ -145,6 +158,8 @@ class PoolRummySceneTable : public PoolRummyTable {
     tolvi::ui::Button* no = nullptr;
   };
   Confirmation finishGamePopUp, dropGamePopUp, leaveGamePopUp;
+  // REJOIN_POPUP's question: rejoin the running table, or a new game.
+  Confirmation isRejoinPopUp;
   tolvi::tween::Tween ofllineMiddleToastHide;
 
   tolvi::core::Object* loader = nullptr;

@@ -132,7 +132,16 @@ class PoolRummyTable {
   virtual void CloseSettingsMenu() {}
 
   // ---- rejoin ----
-  virtual void SetRejoinData(const RejoinEventRecived&) {}
+  virtual void OpenServer_CenterToastPopup(const std::string&) {}
+  virtual void OpenServer_DownToastPopup(const std::string&) {}
+  // The score board of a snapshot (its split button and split popup included).
+  virtual void OpenRejoinScoreBoard(const RejoinEventRecivedData&) {}
+  virtual void SetRejoinHand(const std::vector<Card>&) {}
+  virtual void SetRejoinPlayerCards(const std::string&) {}
+  virtual void SetFinishCard(const std::vector<std::string>&) {}
+  virtual void SetDeclairingMode(int, int) {}  // timer, seat index
+  virtual void SetDeclareButton(bool) {}
+  virtual void SetSwitchTableInteractable(bool) {}
 
   // ---- tutorial ----
   virtual void FTUEStart() {}

@@ -119,7 +119,15 @@ class RecordingTable final : public PoolRummyTable {
   void ResetSplitPopups() override { add("ResetSplitPopups()"); }
   void GetResponseTableInformation(const GetTableInfoRecieved& a0) override { add("GetResponseTableInformation(" + a0.data.tableId + ")"); }
   void CloseSettingsMenu() override { add("CloseSettingsMenu()"); }
-  void SetRejoinData(const RejoinEventRecived& a0) override { add("SetRejoinData(" + a0.data.tableState + ")"); }
+  void OpenServer_CenterToastPopup(const std::string& a0) override { add("OpenServer_CenterToastPopup(" + a0 + ")"); }
+  void OpenServer_DownToastPopup(const std::string& a0) override { add("OpenServer_DownToastPopup(" + a0 + ")"); }
+  void OpenRejoinScoreBoard(const RejoinEventRecivedData& a0) override { add("OpenRejoinScoreBoard(" + std::to_string(a0.scoreBord.scoreBoradTable.size()) + " rows)"); }
+  void SetRejoinHand(const std::vector<Card>& a0) override { add("SetRejoinHand(" + groups(a0) + ")"); }
+  void SetRejoinPlayerCards(const std::string& a0) override { add("SetRejoinPlayerCards(" + a0 + ")"); }
+  void SetFinishCard(const std::vector<std::string>& a0) override { add("SetFinishCard(" + join(a0) + ")"); }
+  void SetDeclairingMode(int a0, int a1) override { add("SetDeclairingMode(" + std::to_string(a0) + ", " + std::to_string(a1) + ")"); }
+  void SetDeclareButton(bool a0) override { add("SetDeclareButton(" + yes(a0) + ")"); }
+  void SetSwitchTableInteractable(bool a0) override { add("SetSwitchTableInteractable(" + yes(a0) + ")"); }
   void FTUEStart() override { add("FTUEStart()"); }
 
  private:

@@ -1,10 +1,12 @@
 // Whole deals of the whole scene against the scripted server, played through the test driver: a
 // drop and the switch to a new table in points, a pool played to its final board and played
-// again, and the server's hostile table fed to the whole table.
+// again, a deals game to its final board and the board's exit, a split on a pool's board, and the
+// server's hostile table fed to the whole table.
 #include <gtest/gtest.h>
 
 #include "pool_rummy_all_pop_up_manager.h"
 #include "pool_rummy_score_board.h"
+#include "pool_rummy_split_pop_up_handler.h"
 #include "table_world.h"
 #include "tolvi/testkit/scripted_game_server.h"
 
@@ -18,13 +20,21 @@ class RoundScene : public tolvi::testkit::ScriptedScene<TableWorld> {
   explicit RoundScene(std::vector<std::string> args) : ScriptedScene("pool_rummy/server.js", withPace(std::move(args))) {}
 
   bool play(const std::function<bool()>& done) { return world.waitFor(done, std::chrono::seconds(30), 1.0 / 60.0); }
-  // The own turn with the dealt hand and the decks on the table.
-  bool ownTurn() {
+  // The own turn with the dealt hand and the decks on the table: the deal and the turn received
+  // with the client's clocks standing still, then the deal's flights stepped by hand (free frames
+  // while the server is slow would run the heartbeat far ahead of its answers).
+  // `deal` counts the deals at the client so far; each starts with the own turn.
+  bool ownTurn(std::size_t deal = 1) {
     TableWorld& w = world;
-    return play([&] {
-      return PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.gm().isMyturn &&
-             w.handCards().size() == 13u && w.shown(w.centre().dropButton.get());
-    });
+    const bool dealt = w.waitFor([&] {
+      return w.log.count("<b>PROVIDED_CARDS</b>") >= deal &&
+             w.log.count(R"(On Response : </color> {"en":"USER_TURN_STARTED","data":{"currentTurnUserId":")" +
+                         std::string(kUserId) + "\"") >= deal;
+    }, std::chrono::seconds(30));
+    if (!dealt) return false;
+    w.run(3.5);
+    return PoolRummy_TableContoller::Inst() != nullptr && !w.centre().closedCardList.empty() && w.gm().isMyturn &&
+           w.handCards().size() == 13u && w.shown(w.centre().dropButton.get());
   }
   // The drop button, then yes in its confirmation.
   bool dropByTap() {
@@ -63,7 +73,7 @@ TEST(PoolRummyRounds, APointsDropOffersTheSwitchAndTheSwitchSeatsAtANewTable) {
   ASSERT_TRUE(s.waitForCount("request", "SIGN_UP", 2));
   ASSERT_TRUE(s.play([&] { return w.gm().tableUniqueId != firstTable && !w.gm().tableUniqueId.empty(); }));
   // A fresh deal at the new table: the dropped look is gone.
-  ASSERT_TRUE(s.ownTurn());
+  ASSERT_TRUE(s.ownTurn(2));
   EXPECT_FALSE(w.hand().dropImageOnMyCards);
   EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 2u);
   for (PoolRummy_CardDetailHolder* card : w.handCards()) EXPECT_NE(card->object().name(), "Card");
@@ -83,7 +93,7 @@ TEST(PoolRummyRounds, APoolPlayedToItsFinalBoardIsPlayedAgainAtTheSameTable) {
     if (deal > 1) {
       ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", static_cast<std::size_t>(deal - 1)));
     }
-    ASSERT_TRUE(s.ownTurn());
+    ASSERT_TRUE(s.ownTurn(static_cast<std::size_t>(deal)));
     ASSERT_TRUE(s.dropByTap());
     ASSERT_TRUE(s.waitForCount("sent", "SCORE_BORAD", static_cast<std::size_t>(deal)));
     board = PoolRummy_ScoreBoard::Inst();
@@ -102,10 +112,86 @@ TEST(PoolRummyRounds, APoolPlayedToItsFinalBoardIsPlayedAgainAtTheSameTable) {
   EXPECT_EQ(s.count("connection"), 1u) << "play again keeps the connection";
   // The server starts the pool again: a new deal at the same table.
   ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", 2));
-  ASSERT_TRUE(s.ownTurn());
+  ASSERT_TRUE(s.ownTurn(3));
   EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 3u);
   EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
   EXPECT_EQ(s.count("refused"), 0u);
+}
+
+TEST(PoolRummyRounds, ADealsGameEndsAfterItsDealsAndTheBoardsExitLeavesToTheHost) {
+  RoundScene s({"--set", "rummyType=DEALS_RUMMY,dealType=2", "--timer", "newGame=2000"});
+  TableWorld& w = s.world;
+  w.load();
+  PoolRummy_ScoreBoard* board = nullptr;
+  for (int deal = 1; deal <= 2; ++deal) {
+    SCOPED_TRACE(deal);
+    if (deal > 1) {
+      ASSERT_TRUE(s.waitForCount("sent", "NEW_GAME_START", static_cast<std::size_t>(deal - 1)));
+    }
+    ASSERT_TRUE(s.ownTurn(static_cast<std::size_t>(deal)));
+    EXPECT_EQ(sceneTable().gameTypeText->text(), "2 - Deal");
+    EXPECT_EQ(sceneTable().currentRoundText->text(), "Round-" + std::to_string(deal));
+    ASSERT_TRUE(s.dropByTap());
+    ASSERT_TRUE(s.waitForCount("sent", "SCORE_BORAD", static_cast<std::size_t>(deal)));
+    board = PoolRummy_ScoreBoard::Inst();
+    ASSERT_TRUE(s.play([&] { return board->Showing(); }));
+    EXPECT_EQ(board->chipsTitle->text(), "GAME SCORE");
+    EXPECT_EQ(board->scoreTitle->text(), "DEAL SCORE");
+    // The own row: a drop before the first pick costs 20 a deal, the game score adds them up.
+    const PoolRummy_ScoreBoard::Row& own = board->scoreboardUserDetailsList.front();
+    EXPECT_EQ(own.look, "DROP");
+    EXPECT_EQ(own.scoreText->text(), "20");
+    EXPECT_EQ(own.chipsAmnt->text(), std::to_string(20 * deal));
+    // The first deal's board counts down to the next deal; the last one names the winner.
+    EXPECT_EQ(board->footerTextObject->activeSelf(), deal == 1);
+    EXPECT_EQ(board->scoreBoardDeclarationText->object().activeSelf(), deal == 2);
+  }
+  EXPECT_EQ(board->scoreBoardDeclarationText->text(), "Kabir won the game");
+  ASSERT_TRUE(w.shown(board->scoreBordExitButton));
+  w.run(0.5);  // the board grows in
+  ASSERT_TRUE(w.tap(board->scoreBordExitButton->object()));
+  ASSERT_TRUE(s.waitForCount("request", "LEAVE_TABLE", 1));
+  ASSERT_TRUE(s.play([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
+  EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
+  EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 2u);
+  EXPECT_EQ(s.count("request", "SIGN_UP"), 1u);
+  EXPECT_EQ(s.count("refused"), 0u);
+  for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
+}
+
+TEST(PoolRummyRounds, ASplitOfferedOnThePoolsBoardIsAskedForAndAnswered) {
+  // Meera starts at 95: the own drop and hers put her out, two players are left and the board
+  // offers the split (the server's next deal waits far longer than the test).
+  RoundScene s({"--set", "rummyType=POOL_RUMMY,poolType=101,players=3,split=true,botDrop=true,startScores=0/0/95",
+                "--timer", "newGame=60000,botMove=200,turnGap=100"});
+  TableWorld& w = s.world;
+  w.load();
+  ASSERT_TRUE(s.ownTurn());
+  ASSERT_TRUE(s.dropByTap());
+  ASSERT_TRUE(s.waitForCount("sent", "SCOREBOARD_TIMER_AND_SPLIT", 1));
+  PoolRummy_ScoreBoard& board = *PoolRummy_ScoreBoard::Inst();
+  PoolRummy_SplitPopUpHandler& split = *PoolRummy_SplitPopUpHandler::instance();
+  ASSERT_TRUE(w.waitFor([&] { return board.Showing() && split.splitButtonOnScoreBoard->object().activeInHierarchy(); }));
+  w.run(0.5);  // the board grows in
+
+  ASSERT_TRUE(w.tap(split.splitButtonOnScoreBoard->object()));
+  ASSERT_TRUE(s.waitForCount("request", "MANUAL_SPLIT_AMOUNT", 1));
+  ASSERT_TRUE(w.waitFor([&] { return split.isManualSplitPopUpOpen; }));
+  ASSERT_GE(split.splitPopUpPlayerDetailHolderList.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    EXPECT_EQ(split.splitPopUpPlayerDetailHolderList[k].statusText->text(), "Waiting");
+    EXPECT_TRUE(split.splitPopUpPlayerDetailHolderList[k].object->activeSelf());
+  }
+  w.run(0.4);  // the offer scales in
+  ASSERT_TRUE(w.tap(split.yesButton->object()));
+  ASSERT_TRUE(s.waitForCount("request", "SPLIT_AMOUNT", 1));
+  EXPECT_TRUE(s.events("request", "SPLIT_AMOUNT")[0]["data"]["isSplitAmount"].get<bool>());
+  ASSERT_TRUE(w.waitFor([&] { return split.isResultSplitPopUpOpen; }));
+  EXPECT_FALSE(split.isManualSplitPopUpOpen) << "the result closes the offer";
+  ASSERT_GE(split.splitResultPopupPlayerDetailHolderList.size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) EXPECT_EQ(split.splitResultPopupPlayerDetailHolderList[k].mark, "yes");
+  EXPECT_EQ(s.count("refused"), 0u);
+  for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
 }
 
 TEST(PoolRummyRounds, TheServersHostileTableIsLoggedAndTheWholeTableStillPlays) {
@@ -116,7 +202,9 @@ TEST(PoolRummyRounds, TheServersHostileTableIsLoggedAndTheWholeTableStillPlays) 
   s.command({{"cmd", "hostile"}, {"skip", {"binary argument"}}});
   const json marker = {{"en", "AFTER_THE_HOSTILE_TABLE"}, {"data", json::object()}};
   s.command({{"cmd", "push"}, {"event", "JOIN_TABLE"}, {"message", marker}});
-  ASSERT_TRUE(s.play([&] { return w.log.contains("AFTER_THE_HOSTILE_TABLE"); }));
+  // With the client's clocks standing still: free frames while the server streams the table would
+  // run the heartbeat far ahead of the server's answers and drop the link.
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains("AFTER_THE_HOSTILE_TABLE"); }, std::chrono::seconds(30)));
   w.run(1.0);
   EXPECT_EQ(s.count("connection"), 1u);
   EXPECT_EQ(w.connection().socketState, SocketState::Running);
@@ -149,9 +237,9 @@ TEST(PoolRummyRounds, TheServersHostileTableIsLoggedAndTheWholeTableStillPlays) 
     for (PoolRummy_CardDetailHolder* card : w.handCards()) out.push_back(card->object().name());
     return out;
   };
-  EXPECT_TRUE(s.play([&] { return names() == sorted; }));
+  EXPECT_TRUE(w.waitFor([&] { return names() == sorted; }));
   s.command({{"cmd", "leave"}});
-  ASSERT_TRUE(s.play([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
+  ASSERT_TRUE(w.waitFor([&] { return w.activity.ending() != tolvi::host::Ending::None; }));
   EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::Finished);
 }
 

@@ -107,6 +107,8 @@ class GameServer {
       HEART_BEAT: this.onHeartBeat,
       LEAVE_TABLE: this.onLeaveTable,
       SWITCH_TABLE: this.onSwitchTable,
+      REJOIN_OR_NEW_GAME: this.onRejoinOrNewGame,
+      REJOIN_GAME_AGAIN: this.onRejoinGameAgain,
     };
     for (const name of HAND_REQUESTS) this.handlers[name] = (r) => this.onHandRequest(r);
   }
@@ -179,12 +181,50 @@ class GameServer {
     else go();
   }
 
-  seat(request) {
-    if (this.table) this.table.close('a new sign-up');
+  running() {
+    return Boolean(this.table && !this.table.closed && this.user && this.table.owner.userId === this.user.userId &&
+      this.table.state !== 'WAIT_FOR_PLAYER');
+  }
+
+  sendSnapshot() {
+    this.link.send(records.message('REJOIN_TABLE', this.table.snapshot(this.user)));
+    output.line({ event: 'table', tableId: this.table.id, step: 'rejoin', state: this.table.state });
+  }
+
+  // The rejoin popup's answer: back to the running table (its snapshot), or a new table's road.
+  onRejoinOrNewGame(request) {
+    if (request.data && request.data.isRejoin === true && this.running()) {
+      this.sendSnapshot();
+      return;
+    }
+    if (!this.user) return;
+    if (this.table) this.table.close('a new game asked');
+    this.openTable();
+    this.table.start();
+  }
+
+  onRejoinGameAgain() {
+    if (this.running()) this.sendSnapshot();
+    else output.line({ event: 'refused', name: 'REJOIN_GAME_AGAIN', reason: 'no running table' });
+  }
+
+  openTable() {
     this.tableCount += 1;
     const seed = this.settings.seed + this.tableCount - 1;
     const id = this.settings.tableId || `65a${(seed * 7919 + this.tableCount).toString(16).padStart(21, '0')}`;
     this.table = new Table({ id, user: this.user, settings: this.settings, timers: this.timers, link: this.link });
+  }
+
+  seat(request) {
+    // With `rejoin` the user of a running table goes back to it: the sign-up's answer, then the
+    // table's snapshot. The table played on (unseen) while the client was away.
+    if (this.settings.rejoin && this.running()) {
+      this.link.answer(request.ack, 'SIGN_UP', records.signUp(this.user, this.table));
+      this.sendSnapshot();
+      return;
+    }
+    if (this.table) this.table.close('a new sign-up');
+    this.openTable();
     this.link.answer(request.ack, 'SIGN_UP', records.signUp(this.user, this.table));
     this.table.start();
   }

@@ -42,6 +42,7 @@ const DEFAULT_SETTINGS = {
   split: false, // a pool board with two players left offers the split (SCOREBOARD_TIMER_AND_SPLIT)
   startScores: '', // the game scores the seats start with, "0/0/95" by seat (pool and deals)
   scoreCardRows: 0, // the score card's lines are padded to this many
+  rejoin: false, // a sign-up of the user of a running table gets REJOIN_TABLE with its snapshot
 };
 
 const TABLES = {

@@ -193,6 +193,11 @@ class Table {
   // Nobody played the client's turn in time: the server picks and discards for it.
   autoTurn(turnNo) {
     if (this.turnCount !== turnNo || !this.ownTurn() || this.state !== 'TURN_STARTED') return;
+    // The client's turn waits while it is away (it rejoins into it).
+    if (!this.link.connected) {
+      this.after('own turn over', this.timers.ownTurn, () => this.autoTurn(turnNo));
+      return;
+    }
     const own = { ...this.handAnswer(), seatIndex: this.owner.seatIndex };
     if (this.hand.count() === 13) {
       const card = this.drawClosed();
@@ -510,6 +515,29 @@ class Table {
       this.link.send(records.joinTable(this, this.owner));
       this.roundTimer();
     });
+  }
+
+  // The snapshot of REJOIN_TABLE for the client `user`: the state, the seats, the decks and the
+  // own hand in its groups.
+  snapshot(user) {
+    const status = (p) => (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : 'PLAYING'));
+    const seatOf = (p) => ({ ...records.seat(p), userStatus: status(p) });
+    const current = this.players.find((p) => p.seatIndex === this.turn);
+    const dealt = this.state === 'PROVIDED_CARDS' || this.state === 'TURN_STARTED' ||
+      this.state === 'FINISH_TIMER_START' || this.state === 'ROUND_OVER';
+    return {
+      tableId: this.id, tableState: this.state, message: '', isSecondaryTurn: false, isSeconderyTurnsRemain: true,
+      isDeclareTimerStart: false, isScoreBoard: false, isSplit: false, isResultSplit: false, isShowPopup: false,
+      timer: 30, bootAmount: this.entryFee, currentRound: this.round, winPrice: this.winPrice(),
+      totalPoints: dealt ? this.points() : 0, currentTurnSeatIndex: current ? current.seatIndex : -1,
+      currentTurnUserId: current ? current.userId : '', dealerIndex: this.dealer, balance: user.chips, chips: user.chips,
+      userTotalTurnTimer: 30, cardCounts: this.hand.count(), DLR: this.dealer, popupData: { msg: '', title: '' },
+      selfPlayerDetails: seatOf(this.owner), playersDetails: this.players.map(seatOf),
+      finishTimerStartPlayerDetail: { userId: '', seatIndex: -1 }, otherPlayerDeclares: [],
+      scoreBord: { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
+      splitDetails: [], trumpCard: dealt ? [this.trump] : [], finishDeck: [], opendDeck: dealt ? this.open.slice(-2) : [],
+      cards: dealt ? this.groups() : [],
+    };
   }
 
   // A seat's state for the command "state".
