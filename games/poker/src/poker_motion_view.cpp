@@ -71,7 +71,9 @@ void Poker_TableView::syncMotions() {
   const auto seatAt = [&](int p) { return tablePlace(seats_[static_cast<std::size_t>(p)].root); };
   // The last pot marker shown, else the main pot holder.
   const auto potAt = [&](int marker) {
-    if (marker >= 0 && marker < static_cast<int>(sidePots_.size())) return tablePlace(sidePots_[static_cast<std::size_t>(marker)]->object().parent());
+    if (marker >= 0 && marker < static_cast<int>(sidePots_.size())) {
+      return tablePlace(sidePots_[static_cast<std::size_t>(marker)]->object().parent());
+    }
     return tablePlace(potHolder_);
   };
 
@@ -102,7 +104,11 @@ void Poker_TableView::syncMotions() {
       case TableMotion::Kind::Deal: {
         if (!seated || m.index < 0 || m.index >= Poker_Users::kCards) break;
         const ui::Image* card = seats_[static_cast<std::size_t>(m.position)].cards[static_cast<std::size_t>(m.index)];
-        fly(m, "CardBack", kCardSize, pile, tablePlace(&card->object()), tween::evaluate(tween::Ease::OutSine, p), 1);
+        const float eased = tween::evaluate(tween::Ease::OutSine, p);
+        // The back takes the seat's card size on the way from the pile.
+        const ui::Vec2 cardSize = ui::rectOf(const_cast<core::Object*>(&card->object()))->sizeDelta();
+        const ui::Vec2 size = lerp(ui::rectOf(&pile_->object())->sizeDelta(), cardSize, eased);
+        fly(m, "CardBack", size, pile, tablePlace(&card->object()), eased, 1);
         break;
       }
       case TableMotion::Kind::Bet: {
