@@ -2,8 +2,8 @@
 // in flight and pot markers, fed through the receiver as the server sends them; each iteration is
 // one engine frame of 1/60 s (routines, delayed calls, the rings' tick). `BM_TableFrameMidHand`
 // runs the table alone; `BM_DrawnTableFrameMidHand` the scene as the player builds it: the views
-// drawing the table from the scene bundle's pictures, the tweens and the UI system's frame,
-// headless. Target: under 0.5 ms.
+// drawing the table from the scene bundle's pictures (the chip flying on the movement pool), the
+// tweens and the UI system's frame, headless. Target: under 0.5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -106,7 +106,8 @@ void frames(benchmark::State& state, bool drawn) {
     }
     scene.engine.stepFrame(1.0 / 60);
   }
-  if (scene.table->CardsPlaced.size() != 3 || !scene.table->playerList[3].ring.startCountDown) {
+  if (scene.table->CardsPlaced.size() != 3 || !scene.table->playerList[3].ring.startCountDown ||
+      scene.table->motions.empty()) {
     state.SkipWithError("the table is not mid-hand");
   }
 }

@@ -7,7 +7,8 @@ namespace ui = tolvi::ui;
 
 namespace {
 
-constexpr float kBoardY = 40, kBoardStep = 124, kBoardCardW = 110, kBoardCardH = 154;
+using views::kBoardStep;
+constexpr float kBoardY = 40, kBoardCardW = 110, kBoardCardH = 154;
 const core::Color kDimmed = core::Color::rgb8(120, 120, 120);
 
 void shown(core::Object* object, bool on) {

@@ -15,6 +15,7 @@
 //   at once.
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,7 @@ namespace Merge_Poker {
 namespace views {
 
 inline constexpr float kWidth = 1920, kHeight = 1080;
+inline constexpr float kBoardStep = 124;  // the board slots' spacing
 
 // True for the 52 card texts the server deals.
 bool isCardText(const std::string& text);
@@ -61,6 +63,12 @@ struct SeatView {
   std::array<tolvi::ui::Image*, Poker_Users::kCards> cards{};
   std::string loadedPicture;
   bool showedDefault = false;
+};
+
+// One sprite of the movement pool: what it draws now (the table's motion it follows, 0 for none).
+struct MotionSprite {
+  tolvi::ui::Image* image = nullptr;
+  std::uint64_t motion = 0;
 };
 
 struct FooterView {
@@ -147,6 +155,15 @@ class Poker_TableView : public tolvi::core::Component {
   const views::FurnitureView& furniture() const { return furniture_; }
   const std::array<tolvi::ui::Image*, 5>& board() const { return board_; }
   tolvi::ui::Text* potText() const { return potText_; }
+  const tolvi::ui::Image* pile() const { return pile_; }
+  const tolvi::core::Object* potHolder() const { return potHolder_; }
+  // The pot markers' texts (each marker is its text's parent), in the table's order.
+  const std::array<tolvi::ui::Text*, 6>& sidePotTexts() const { return sidePots_; }
+  // The movement pool: card backs and chips tweened along the table's motions.
+  static constexpr int kMotionSprites = 16;
+  const std::array<views::MotionSprite, kMotionSprites>& motionSprites() const { return motionSprites_; }
+  // Where an object stands on the table (the centre-anchored canvas), its parents' places added.
+  tolvi::ui::Vec2 tablePlace(const tolvi::core::Object* object) const;
 
  protected:
   void onUpdate(const tolvi::core::FrameTime& time) override;
@@ -158,6 +175,8 @@ class Poker_TableView : public tolvi::core::Component {
   void buildFooter(tolvi::core::Object* root);
   void buildFurniture(tolvi::core::Object* root);
   void buildPanels(tolvi::core::Object* root);
+  void buildMotions(tolvi::core::Object* table);
+  void syncMotions();
   void syncSeat(int position);
   void syncBoard();
   void syncFooter();
@@ -171,6 +190,8 @@ class Poker_TableView : public tolvi::core::Component {
   std::array<views::SeatView, Poker_TableState::kSeats> seats_;
   std::array<tolvi::ui::Image*, 5> board_{};
   tolvi::ui::Image* pile_ = nullptr;
+  tolvi::core::Object* tableRoot_ = nullptr;
+  std::array<views::MotionSprite, kMotionSprites> motionSprites_{};
   tolvi::core::Object* potHolder_ = nullptr;
   tolvi::ui::Text* potText_ = nullptr;
   std::array<tolvi::ui::Text*, 6> sidePots_{};

@@ -100,6 +100,23 @@ void Poker_TableState::onUpdate(const core::FrameTime& time) {
   for (Poker_Users& user : playerList) user.ring.Tick(static_cast<float>(time.deltaGame));
 }
 
+double Poker_TableState::motionNow() const { return object().engine().gameTime(); }
+
+float Poker_TableState::motionProgress(const TableMotion& motion) const {
+  if (motion.duration <= 0) return 1;
+  return static_cast<float>(std::clamp((motionNow() - motion.start) / motion.duration, 0.0, 1.0));
+}
+
+Poker_TableState::MotionGuard Poker_TableState::beginMotion(TableMotion::Kind kind, int position, int index, double duration) {
+  const std::uint64_t id = ++nextMotion_;
+  motions.push_back({.kind = kind, .position = position, .index = index, .start = motionNow(), .duration = duration, .id = id});
+  return {this, id};
+}
+
+Poker_TableState::MotionGuard::~MotionGuard() {
+  std::erase_if(table->motions, [this](const TableMotion& m) { return m.id == id; });
+}
+
 Poker_Users* Poker_TableState::seat(int position) {
   if (position < 0 || position >= kSeats) return nullptr;
   return &playerList[static_cast<std::size_t>(position)];
@@ -375,6 +392,7 @@ core::Routine Poker_TableState::ChipFlight(int position, Poker_TurnAction action
     int& count;
     ~Land() { --count; }
   } land{chipsInFlight};
+  const MotionGuard flight = beginMotion(TableMotion::Kind::Bet, position, 0, 0.4);
   co_await core::wait::seconds(0.4);
   TurnActionSetter(action, position, addedChips);
 }
@@ -525,7 +543,10 @@ core::Routine Poker_TableState::DealRoutine() {
       const bool last = i == count - 1 && p == playing.back();
       flights_.push_back(startRoutine([](Poker_TableState* self, int position, int index, bool lastCard) -> core::Routine {
         self->PlaySound(8);
-        co_await core::wait::seconds(0.5);
+        {
+          const MotionGuard flight = self->beginMotion(TableMotion::Kind::Deal, position, index, 0.5);
+          co_await core::wait::seconds(0.5);
+        }
         Poker_Users& u = self->playerList[static_cast<std::size_t>(position)];
         if (index == 1) u.card[0].shown = true;
         if (index < Poker_Users::kCards) u.card[static_cast<std::size_t>(index)].shown = true;
@@ -545,13 +566,18 @@ core::Routine Poker_TableState::DealRoutine() {
 core::Routine Poker_TableState::FlipOwnCards() {
   const Poker_SocketEventReceiver* r = receiver();
   const std::vector<std::string> cards = r != nullptr ? texts(r->showMyCardData.cards) : std::vector<std::string>{};
-  co_await core::wait::seconds(0.4);
   Poker_Users& own = playerList[0];
-  for (int i = 0; i < cardCount && i < Poker_Users::kCards; ++i) {
-    HoleCard& c = own.card[static_cast<std::size_t>(i)];
-    c.face = static_cast<std::size_t>(i) < cards.size() ? cards[static_cast<std::size_t>(i)] : std::string();
-    c.faceUp = true;
+  {
+    // The backs shrink to nothing in the first half, the faces grow back in the second.
+    const MotionGuard flip = beginMotion(TableMotion::Kind::Flip, 0, 0, 0.4);
+    co_await core::wait::seconds(0.2);
+    for (int i = 0; i < cardCount && i < Poker_Users::kCards; ++i) {
+      own.card[static_cast<std::size_t>(i)].face =
+          static_cast<std::size_t>(i) < cards.size() ? cards[static_cast<std::size_t>(i)] : std::string();
+    }
+    co_await core::wait::seconds(0.2);
   }
+  for (int i = 0; i < cardCount && i < Poker_Users::kCards; ++i) own.card[static_cast<std::size_t>(i)].faceUp = true;
   co_await core::wait::seconds(0.1);
   for (int i = 0; i < cardCount && i < Poker_Users::kCards; ++i) own.card[static_cast<std::size_t>(i)].shown = true;
 }
@@ -643,7 +669,11 @@ void Poker_TableState::CardDealing(const std::string& card, float duration, int 
 }
 
 core::Routine Poker_TableState::CardFlight(int slotIndex, float duration) {
-  co_await core::wait::seconds(duration);
+  {
+    const int slot = CardsPlaced[static_cast<std::size_t>(slotIndex)].slot;
+    const MotionGuard flight = beginMotion(TableMotion::Kind::BoardCard, -1, slot, duration);
+    co_await core::wait::seconds(duration);
+  }
   if (slotIndex < static_cast<int>(CardsPlaced.size())) {
     CardsPlaced[static_cast<std::size_t>(slotIndex)].scale = 1;
     CardsPlaced[static_cast<std::size_t>(slotIndex)].landed = true;
@@ -662,6 +692,7 @@ void Poker_TableState::CollectAddPotAmountFromUsers() {
   Poker_SocketEventReceiver* r = receiver();
   if (r == nullptr) return;
   const COLLECT_POT& pot = r->collectPotData;
+  const int lastMarker = static_cast<int>(sidePots.size()) - 1;  // where the copies fly, -1: the holder
   for (const SidePotPlayerList& entry : pot.playerList) {
     Poker_Users* u = seatOfServer(entry.seatIndex);
     if (u == nullptr) {
@@ -670,11 +701,15 @@ void Poker_TableState::CollectAddPotAmountFromUsers() {
       continue;
     }
     if (u->statusText != "FOLD" && u->potAddChipsShown) {
-      flights_.push_back(startRoutine([](Poker_TableState* self) -> core::Routine {
+      const int position = static_cast<int>(u - playerList.data());
+      flights_.push_back(startRoutine([](Poker_TableState* self, int from, int to) -> core::Routine {
         ++self->potCopiesInFlight;
-        co_await core::wait::seconds(1.0);
+        {
+          const MotionGuard copy = self->beginMotion(TableMotion::Kind::Collect, from, to, 1.0);
+          co_await core::wait::seconds(1.0);
+        }
         --self->potCopiesInFlight;
-      }(this)));
+      }(this, position, lastMarker)));
     }
   }
   for (const SidePotPlayerList& entry : pot.playerList) {
@@ -745,6 +780,7 @@ core::Routine Poker_TableState::Showdown() {
     if (Poker_Users* u = seatOfServer(entry.seatIndex)) u->SetMyCardSprite(texts(entry.currentCards));
   }
   co_await core::wait::seconds(1.5);
+  int potOrigin = -1;  // the pot marker the last chip left from, -1 for the main pot
   for (const WinnerObject& pot : winner.winnerObject) {
     for (std::size_t n = 0; n < pot.winner.size(); ++n) {
       const Winner& w = pot.winner[n];
@@ -765,6 +801,12 @@ core::Routine Poker_TableState::Showdown() {
                                     [&](const json::Text& t) { return t.str() == c.face; });
       }
       PlaySound(7);
+      if (u != nullptr) {
+        flights_.push_back(startRoutine([](Poker_TableState* self, int position) -> core::Routine {
+          const MotionGuard pulse = self->beginMotion(TableMotion::Kind::Pulse, position, 0, kPulseTime * kPulseLoops);
+          co_await core::wait::seconds(kPulseTime * kPulseLoops);
+        }(this, static_cast<int>(u - playerList.data()))));
+      }
       co_await core::wait::seconds(1.0);
       if (WinnerAmountCount == 0) WinnerAmountCount = static_cast<int>(pot.winner.size());
       if (n < pot.winnerAmmount.size()) {
@@ -776,11 +818,13 @@ core::Routine Poker_TableState::Showdown() {
           marker = std::find_if(sidePots.begin(), sidePots.end(), [&](const PotMarker& m) { return m.text == main; });
         }
         if (marker != sidePots.end()) {
+          potOrigin = static_cast<int>(marker - sidePots.begin());
           if (--WinnerAmountCount <= 0) sidePots.erase(marker);
         }
         if (Poker_Users* payee = seatOfServer(paid.seatIndex)) {
           payee->Chips += paid.animateAmount;
-          flights_.push_back(startRoutine(WinnerChip(static_cast<int>(payee - playerList.data()), payee->Chips, 0.8f)));
+          flights_.push_back(
+              startRoutine(WinnerChip(static_cast<int>(payee - playerList.data()), payee->Chips, 0.8f, potOrigin)));
         } else {
           core::logWarning(std::string(kPrefix) + "WINNER_DECLARE || no seat shows server seat " +
                            std::to_string(paid.seatIndex));
@@ -805,10 +849,12 @@ core::Routine Poker_TableState::Showdown() {
       continue;
     }
     const std::string chip = kRupee + core::formatGeneral(back.amount);
+    const auto marker = std::find_if(sidePots.begin(), sidePots.end(), [&](const PotMarker& m) { return m.text == chip; });
+    if (marker != sidePots.end()) potOrigin = static_cast<int>(marker - sidePots.begin());
     std::erase_if(sidePots, [&](const PotMarker& m) { return m.text == chip; });
     if (u->statusText != "LEFT") {
       const float balance = back.amount + u->Chips;
-      flights_.push_back(startRoutine(WinnerChip(static_cast<int>(u - playerList.data()), balance, 0.7f)));
+      flights_.push_back(startRoutine(WinnerChip(static_cast<int>(u - playerList.data()), balance, 0.7f, potOrigin)));
       u->Chips = balance;
     }
   }
@@ -818,9 +864,12 @@ core::Routine Poker_TableState::Showdown() {
   Poker_EventManager::ResetAll();
 }
 
-core::Routine Poker_TableState::WinnerChip(int position, float amount, float delay) {
+core::Routine Poker_TableState::WinnerChip(int position, float amount, float delay, int origin) {
   ++winnerChipsInFlight;
-  co_await core::wait::seconds(delay);
+  {
+    const MotionGuard flight = beginMotion(TableMotion::Kind::WinnerChip, position, origin, delay);
+    co_await core::wait::seconds(delay);
+  }
   --winnerChipsInFlight;
   Poker_Users& u = playerList[static_cast<std::size_t>(position)];
   u.playerChipsAtCurentUsed = amount;
@@ -842,6 +891,7 @@ void Poker_TableState::ResetAllAfterNewGame() {
   stopRoutine(showdownRoutine_);
   for (core::RoutineHandle& h : flights_) stopRoutine(h);
   flights_.clear();
+  motions.clear();
   chipsInFlight = 0;
   potCopiesInFlight = 0;
   winnerChipsInFlight = 0;

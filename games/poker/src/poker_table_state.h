@@ -14,6 +14,7 @@
 // - A bet chip flies only when the pool has a free chip; otherwise the action shows at once.
 // - Card texts name faces; a text that names no face leaves the card without one.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,25 @@ struct PlacedCard {
 struct PotMarker {
   std::string id;
   std::string text;
+};
+
+// A movement in progress on game time, for the views to draw: the table only waits its length.
+struct TableMotion {
+  enum class Kind {
+    Deal,        // a card back from the pile to a seat's card `index`
+    Flip,        // the own cards turning: the backs shrink, the faces grow back, half each
+    Bet,         // a bet chip from the seat to its bet place
+    Collect,     // a bet copied from the seat's bet place to the last pot marker
+    BoardCard,   // a community card from the pile to board slot `index`, growing
+    WinnerChip,  // a pot chip from the pot to the seat's balance
+    Pulse,       // the winner's glow and best cards pulsing
+  };
+  Kind kind = Kind::Deal;
+  int position = -1;  // the seat, -1 for none
+  int index = 0;  // Deal: the card; BoardCard: the slot; Collect, WinnerChip: the pot marker (-1: the main pot)
+  double start = 0;  // game time
+  double duration = 0;
+  std::uint64_t id = 0;
 };
 
 // A row of the hand history.
@@ -113,6 +133,10 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   int WinnerAmountCount = 0;
   int mainWinnerSeat = -1;
   int winnerChipsInFlight = 0;
+  // movements running now, oldest first; none outlives its wait or a reset
+  std::vector<TableMotion> motions;
+  static constexpr double kPulseTime = 0.35;
+  static constexpr int kPulseLoops = 6;
   // sounds played (indices) while "isMusicPlay" is 1, newest last
   std::vector<int> soundsPlayed;
   int vibrations = 0;
@@ -208,6 +232,9 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   void TurnActionDataReset();
   // A touch on the table outside the raise popup.
   void OnPointerDown(bool onRaise);
+  // The game time the motions run on, and how far one has run (0 to 1).
+  double motionNow() const;
+  float motionProgress(const TableMotion& motion) const;
   // The chip pool's free chips.
   int freeChips() const { return kChipPool - chipsInFlight; }
 
@@ -234,7 +261,16 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   tolvi::core::Routine ChipFlight(int position, Poker_TurnAction action, double addedChips);
   tolvi::core::Routine CardFlight(int slotIndex, float duration);
   tolvi::core::Routine Showdown();
-  tolvi::core::Routine WinnerChip(int position, float amount, float delay);
+  tolvi::core::Routine WinnerChip(int position, float amount, float delay, int origin);
+
+  // Records a motion starting now; the guard ends it when the routine waiting it out ends.
+  struct MotionGuard {
+    Poker_TableState* table;
+    std::uint64_t id;
+    ~MotionGuard();
+  };
+  MotionGuard beginMotion(TableMotion::Kind kind, int position, int index, double duration);
+  std::uint64_t nextMotion_ = 0;
 
   tolvi::core::RoutineHandle dealRoutine_, boardRoutine_, showdownRoutine_, flipRoutine_;
   std::vector<tolvi::core::RoutineHandle> flights_;

@@ -22,6 +22,7 @@ Poker_TableView* Poker_TableView::build(core::Object* root, Poker_TableState& ta
   core::Object* felt = &TolviSDK::picture(*view->art_, "PokerTable", root, "PokerTable", {{0, 40}, {1500, 720}})->object();
   view->buildBoard(felt->parent());
   view->buildSeats(felt->parent());
+  view->buildMotions(felt->parent());
   view->buildFurniture(root);
   view->buildFooter(root);
   view->buildPanels(root);
@@ -48,6 +49,7 @@ void Poker_TableView::sync() {
   if (!table_) return;
   for (int p = 0; p < Poker_TableState::kSeats; ++p) syncSeat(p);
   syncBoard();
+  syncMotions();
   syncFooter();
   syncFurniture();
 }
