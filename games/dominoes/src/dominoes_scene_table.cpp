@@ -1,5 +1,6 @@
 #include "dominoes_scene_table.h"
 
+#include "dominoes_bonus_manager.h"
 #include "dominoes_boneyard_system.h"
 #include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_player_leave.h"
@@ -28,6 +29,10 @@ void DominoesSceneTable::receiveBoneyardData(const userPickPile& data) {
 
 void DominoesSceneTable::ShowRoundEndPopup(const RoundEndEvent& data) {
   if (auto* roundEnd = DominoesRoundEndManager::Inst()) roundEnd->ShowRoundEndPopup(data);
+}
+
+void DominoesSceneTable::ShowBonusScore(const UserBonusData& data) {
+  if (auto* bonus = DominoesBonusManager::Inst()) bonus->ShowBonusScore(data);
 }
 
 void DominoesSceneTable::UserLeaveTable(const LeaveTable& data) {

@@ -225,6 +225,7 @@ class GameServer {
       const refused = play.throwPile(bot, move.throw);
       if (refused) throw new Error(`the bot's own throw was refused: ${refused}`);
       this.link.send(records.message('USER_THROW_PILE', { ...move.throw, userId: bot }));
+      this.sendBonus(bot);
       this.afterMove();
     } else {
       const drawn = play.pick(bot, move.pick);
@@ -234,6 +235,18 @@ class GameServer {
       else this.botTurn();
     }
     return true;
+  }
+
+  // With bonuses on: open ends that add up to a multiple of 5 score their sum for the thrower.
+  sendBonus(userId) {
+    const table = this.table;
+    if (!this.settings.bonuses || !table || !table.play) return;
+    const bonusPoint = table.play.board.total();
+    if (bonusPoint <= 0 || bonusPoint % 5 !== 0) return;
+    table.scores[userId] += bonusPoint;
+    const openPiles = table.play.board.countedTiles();
+    output.line({ event: 'bonus', userId, bonusPoint, totalPoint: table.scores[userId], openPiles });
+    this.link.send(records.message('USER_GET_BONUS', { userId, bonusPoint, totalPoint: table.scores[userId], openPiles }));
   }
 
   sendPick(userId, drawn) {
@@ -250,6 +263,7 @@ class GameServer {
     if (refused) return output.line({ event: 'refused', name: 'USER_THROW_PILE', reason: refused });
     const { oldPile, newPile, position } = request.data;
     this.link.send(records.message('USER_THROW_PILE', { oldPile, newPile, position, userId: client }));
+    this.sendBonus(client);
     return this.afterMove();
   }
 
