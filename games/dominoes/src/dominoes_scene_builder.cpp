@@ -437,9 +437,9 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   buildPools(art, *gm, values, root, board);
   DominoesTable* sceneTable = buildTable(art, *gm, root, board);
   DominoesBonusManager* bonus = buildBonus(art, *gm, values, root, board);
-  if (core::Object* turns = root->find("DominoesTurnSystem")) {
-    if (auto* system = turns->getComponent<DominoesTurnSystem>()) system->bonusManager = bonus;
-  }
+  DominoesTurnSystem* turnSystem = nullptr;
+  if (core::Object* turns = root->find("DominoesTurnSystem")) turnSystem = turns->getComponent<DominoesTurnSystem>();
+  if (turnSystem != nullptr) turnSystem->bonusManager = bonus;
   gm->table = table != nullptr ? table : sceneTable;
 
   auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
@@ -467,6 +467,10 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   buildSettings(art, *settings, values, popupLayer, sounds);
   auto* popups = core::Object::create("DominoesShowPopupManager", root)->addComponent<DominoesShowPopupManager>();
   auto* rejoin = core::Object::create("DominoesReconnectionManager", root)->addComponent<DominoesReconnectionManager>();
+  if (turnSystem != nullptr) rejoin->pilePosition = turnSystem->pilePosition;
+  // The cover over the board while a rejoin replays its plays.
+  rejoin->fackTableBG = TolviSDK::node("FackTableBG", board, {{0, 0}, {1080, 1920}}, false);
+  TolviSDK::backdrop(art, rejoin->fackTableBG.get(), "", 0.85f);
   buildPopups(art, *popups, *gm, *rejoin, popupLayer);
   DominoesRoundEndManager* roundEnd = buildRoundEnd(art, *gm, root, board, popupLayer);
   DominoesPlayerLeave* leave = buildLeave(art, *gm, root, screens->find(std::string(kMatchMakingScreen)), board, popupLayer);

@@ -4,6 +4,7 @@
 #include "dominoes_boneyard_system.h"
 #include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_player_leave.h"
+#include "dominoes_reconnection_manager.h"
 #include "dominoes_round_end_animation.h"
 #include "dominoes_round_end_manager.h"
 #include "dominoes_turn_system.h"
@@ -53,6 +54,10 @@ void DominoesSceneTable::HideLeavePopup() {
 
 void DominoesSceneTable::SetWinningData(const WinnerDeclare& data) {
   if (auto* winner = DominoesWinnerDeclare::Inst()) winner->SetWinningData(data);
+}
+
+void DominoesSceneTable::ReconnectionAction(const SIGNUPDATA& data) {
+  if (auto* rejoin = DominoesReconnectionManager::Inst()) rejoin->RebuildTable(data);
 }
 
 bool DominoesSceneTable::WinnerPanelShowing() const {

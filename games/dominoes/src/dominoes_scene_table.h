@@ -1,7 +1,7 @@
 #pragma once
 // The scene's table: what the network side asks of it goes to the table components (the deal,
 // the turns, the plays, the boneyard draws, the round end with its animation, the bonus, the
-// winner screen and the departures so far; the rejoin is still the default's: nothing).
+// winner screen, the departures and the rejoin's rebuild).
 
 #include "dominoes_table.h"
 #include "tolvi/core/component.h"
@@ -21,6 +21,7 @@ class DominoesSceneTable : public tolvi::core::Component, public DominoesTable {
   void SetLeaveButtons(bool usable) override;
   void HideLeavePopup() override;
   void SetWinningData(const WinnerDeclare& data) override;
+  void ReconnectionAction(const SIGNUPDATA& data) override;
   bool WinnerPanelShowing() const override;
   void HideWinnerPanel() override;
 };
