@@ -191,6 +191,37 @@ module.exports = {
     });
   },
 
+  async aSignUpOnANewConnectionToARunningTableGetsItsSnapshot() {
+    await withServer([...FAST, '--set', 'seed=3,rejoin=true,holdBot=true'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      assert.strictEqual((await c.signUp()).data.GAME_TABLE_INFO.isRejoin, false);
+      const deal = await c.message('SHOW_MY_PILES');
+      await c.message('USER_TURN_STARTED');
+      const [first] = deal.data.piles;
+      c.send('USER_THROW_PILE', { oldPile: first, newPile: first, position: 'Middle' });
+      await c.feed.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.userTurnStartData[0].currentTurn === 'bot-kabir', { label: "the bot's turn" });
+      c.close();
+      const again = connect();
+      await again.connected;
+      const info = (await again.signUp({ fromBack: true })).data.GAME_TABLE_INFO;
+      assert.strictEqual(info.isRejoin, true);
+      assert.strictEqual(info.tableState, 'ROUND_STARTED');
+      assert.deepStrictEqual(info.arrangeTablePiles, [{ newPile: first, oldPile: first, position: 'Middle', connectPile: '' }]);
+      assert.strictEqual(info.boneYardIndex.length, 14);
+      assert.strictEqual(info.playerDetail.length, 2);
+      const own = info.playerDetail.find((d) => d.userId === 'user-asha');
+      const bot = info.playerDetail.find((d) => d.userId === 'bot-kabir');
+      assert.deepStrictEqual(own.currentPiles.slice().sort(), deal.data.piles.slice(1).sort());
+      assert.strictEqual(own.isTurn, false);
+      assert.strictEqual(bot.isTurn, true);
+      assert.strictEqual(bot.currentPilesLength, 7);
+      assert.deepStrictEqual(bot.currentPiles, [], "the opponent's tiles stay hidden");
+      // The same connection signing up again (play again) gets a new table.
+      assert.strictEqual((await again.signUp()).data.GAME_TABLE_INFO.isRejoin, false);
+    });
+  },
+
   async aThrowThatDoesNotFitIsRefused() {
     await withServer([...FAST, '--set', 'seed=3'], async (server, connect) => {
       const c = connect();

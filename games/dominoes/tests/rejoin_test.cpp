@@ -1,6 +1,7 @@
 // The rejoin's rebuild on the scene's own table, one snapshot per table state: a round in play on
 // the own or the opponent's turn, a round in play with no turn, between rounds, a finished game;
-// and the ways out that clear the flag (a snapshot of one player, a play that fits no board tile).
+// and the ways out that clear the flag (a snapshot of one player, a play that fits no board tile);
+// and against the scripted server, a background on the board rebuilt from the server's snapshot.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,7 @@
 #include "dominoes_socket_event_manger.h"
 #include "dominoes_winner_declare.h"
 #include "scene_table_fixture.h"
+#include "server_scene.h"
 
 namespace Dominoes::testing {
 namespace {
@@ -216,6 +218,49 @@ TEST_F(Rejoin, EveryWayOutOfTheRebuildClearsTheFlag) {
   EXPECT_FALSE(rejoin().coverShown());
   run(0.2);
   EXPECT_EQ(world.builds, builds + 1);
+}
+
+TEST(DominoesRejoinServer, ABackgroundOnTheBoardRejoinsAndRebuildsFromTheServersSnapshot) {
+  auto bundle = tolvi::bundle::load(std::string(TOLVI_BINARY_DIR) + "/content/dominoes.bundle");
+  {
+    ServerScene s({"--set", "opponent=seated,rejoin=true,holdBot=true,firstTurn=bot,seed=3"});
+    tolvi::tween::TweenManager tweens{s.world.engine};
+    tolvi::ui::UiSystem ui{s.world.engine, tolvi::ui::Orientation::Portrait};
+    s.world.sceneTable = true;
+    s.world.load();
+    auto* gm = &s.world.gm();
+    ASSERT_TRUE(s.world.waitFor([&] { return gm->CurrentTurn == Turn::opponent; }));
+    s.command({{"cmd", "bot"}});
+    ASSERT_TRUE(s.world.waitFor([&] {
+      auto* chain = DominoesPatternManager::Inst();
+      return chain != nullptr && chain->Dominoes.size() == 1 && gm->CurrentTurn == Turn::player;
+    }));
+    const std::string first = DominoesPatternManager::Inst()->Dominoes[0]->name();
+    std::vector<std::string> hand;
+    for (auto* t : gm->DominoesPlayer->Dominoes) hand.push_back(t->name());
+
+    s.world.engine.background();
+    s.world.engine.stepFrame(0);
+    s.world.engine.foreground();
+    ASSERT_TRUE(s.world.waitFor([&] { return s.world.builds == 2; }));
+    ASSERT_TRUE(s.world.waitFor([&] { return !s.events("table").empty() && s.events("table").back().value("phase", "") == "rejoin"; }));
+    gm = &s.world.gm();
+    ASSERT_TRUE(s.world.waitFor([&] {
+      return !DominoesPatternManager::Inst()->Dominoes.empty() && !s.world.rejoin().ReconnectionPilesPlace;
+    }));
+    EXPECT_EQ(gm->CurrentTurn, Turn::player);
+    ASSERT_EQ(DominoesPatternManager::Inst()->Dominoes.size(), 1u);
+    EXPECT_EQ(DominoesPatternManager::Inst()->Dominoes[0]->name(), first);
+    std::vector<std::string> rebuilt;
+    for (auto* t : gm->DominoesPlayer->Dominoes) rebuilt.push_back(t->name());
+    EXPECT_EQ(rebuilt, hand);
+    EXPECT_EQ(gm->OpponentPlayer->OpponetPileCount, 6);
+    for (int i = 0; i < 12; ++i) s.world.engine.stepFrame(0.05);  // the cover stays 0.5 s of game time
+    EXPECT_FALSE(s.world.rejoin().coverShown());
+    EXPECT_FALSE(s.world.rejoin().loadingShown());
+    EXPECT_TRUE(s.world.log.clean(kAccessToken));
+  }
+  tolvi::bundle::releaseAllNow();
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ class GameServer {
   onConnection(socket) {
     output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth: socket.handshake.auth });
     this.link.attach(socket);
+    this.connectionId = socket.id;
     socket.onAny((name, ...args) => this.onRequest(socket, name, args));
     socket.on('disconnect', (reason) => {
       output.line({ event: 'disconnect', id: socket.id, reason });
@@ -117,7 +118,7 @@ class GameServer {
       this.link.send(records.message('SHOW_POPUP', { isPopup: true, popupType: 'commonPopup', message: `Error ${mode.code}`, action: 'quit' }));
       return;
     }
-    const answer = () => this.seat(request.ack);
+    const answer = () => (this.rejoinsTable() ? this.rejoin(request.ack) : this.seat(request.ack));
     if (mode.mode === 'delay') setTimeout(answer, mode.ms);
     else answer();
   }
@@ -137,6 +138,21 @@ class GameServer {
     }
   }
 
+  // A sign-up on a newer connection than the one the running table was made on.
+  rejoinsTable() {
+    const table = this.table;
+    return Boolean(this.settings.rejoin && table && table.started && table.connection !== this.connectionId);
+  }
+
+  rejoin(ack) {
+    const table = this.table;
+    table.connection = this.connectionId;
+    const answer = records.rejoinAnswer(this.user, table, { turnTime: seconds(this.timers.turnTime) });
+    this.link.answer(ack, 'SIGNUP', answer);
+    const info = answer.data.GAME_TABLE_INFO;
+    output.line({ event: 'table', tableId: table.id, phase: 'rejoin', state: info.tableState, plays: info.arrangeTablePiles.length });
+  }
+
   newTable(user) {
     this.tableCount += 1;
     const id = this.settings.tableId || `dom-table-${this.tableCount}`;
@@ -149,6 +165,7 @@ class GameServer {
     this.table = {
       id, clientSeat, seats, opponent, round: 1, state: 'WAITING', bootValue: this.settings.bootValue,
       winningScores: this.settings.winningScores, oneSeat: this.settings.seats === 'one', started: false,
+      connection: this.connectionId,
     };
     if (seats[1 - clientSeat]) this.startRound();
     return this.table;
@@ -301,6 +318,7 @@ class GameServer {
     const play = table.play;
     const { winner, points } = play.scores();
     table.scores[winner] += points;
+    table.roundPoints = { [play.players[0]]: 0, [play.players[1]]: 0, [winner]: points };
     table.state = 'ROUND_WINNER_DECLARED';
     const roundScoreData = play.players.map((id) => ({ userId: id, roundScore: id === winner ? points : 0, totalScore: table.scores[id] }));
     output.line({ event: 'roundEnd', round: table.round, winner, points, scores: table.scores });
