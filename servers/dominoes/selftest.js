@@ -104,7 +104,7 @@ module.exports = {
   },
 
   async aWholeGameIsPlayedRoundByRoundToTheWinner() {
-    await withServer([...FAST, '--set', 'winningScores=30,seed=3'], async (server, connect) => {
+    await withServer([...FAST, '--set', 'winningScores=30,seed=3,bonuses=true'], async (server, connect) => {
       const c = connect();
       await c.connected;
       await c.signUp();
@@ -114,6 +114,9 @@ module.exports = {
       let rounds = 0;
       let throws = 0;
       let draws = 0;
+      let lastThrower = null;
+      const bonuses = { 'user-asha': 0 };
+      let bonusCount = 0;
       const play = () => {
         const options = hand.flatMap((name) => board.choices(name).map((o) => ({ ...o, newPile: name })));
         if (options.length > 0) {
@@ -126,7 +129,7 @@ module.exports = {
           c.send('USER_PICK_PILE', { pickPileIndex: index, userId: 'user-asha', tableId: 't', currentRound: rounds });
         }
       };
-      const wanted = ['SHOW_MY_PILES', 'USER_TURN_STARTED', 'USER_THROW_PILE', 'USER_PICK_PILE', 'GAME_PAUSE_RESUME_TIMER', 'WIN_OF_ROUND', 'WINNER_DECLARE'];
+      const wanted = ['SHOW_MY_PILES', 'USER_TURN_STARTED', 'USER_THROW_PILE', 'USER_PICK_PILE', 'USER_GET_BONUS', 'GAME_PAUSE_RESUME_TIMER', 'WIN_OF_ROUND', 'WINNER_DECLARE'];
       let paused = false;
       let cursor = 0;
       for (;;) {
@@ -146,6 +149,18 @@ module.exports = {
         } else if (m.en === 'USER_THROW_PILE') {
           const { oldPile, newPile, position } = m.data;
           assert.strictEqual(board.apply({ oldPile, newPile, position }), null, `the broadcast fits: ${JSON.stringify(m.data)}`);
+          lastThrower = m.data.userId;
+        } else if (m.en === 'USER_GET_BONUS') {
+          // The thrower's, right after the throw, the board's open ends at a multiple of 5.
+          const { userId, bonusPoint, totalPoint, openPiles } = m.data;
+          assert.strictEqual(userId, lastThrower, 'the bonus is the thrower\'s');
+          assert.strictEqual(bonusPoint, board.total(), 'the bonus is the open ends\' sum');
+          assert.ok(bonusPoint > 0 && bonusPoint % 5 === 0, `a multiple of 5: ${bonusPoint}`);
+          assert.ok(openPiles.length > 0 && openPiles.every((t) => board.has(t)), `the open tiles are on the board: ${openPiles}`);
+          bonuses[userId] = (bonuses[userId] || 0) + bonusPoint;
+          bonusCount += 1;
+          assert.ok(totalPoint >= bonuses[userId], 'the total holds the bonuses');
+          lastThrower = null;
         } else if (m.en === 'USER_PICK_PILE') {
           drawn.add(m.data.pickPileIndex);
           if (m.data.userId === 'user-asha') {
@@ -169,9 +184,41 @@ module.exports = {
         }
       }
       assert.ok(rounds >= 1 && throws > 3, `rounds ${rounds}, throws ${throws}, draws ${draws}`);
+      assert.ok(bonusCount > 0, 'bonuses were scored');
       assert.ok(await c.feed.quiet((x) => x.en === 'SHOW_MY_PILES', 100), 'no deal after the winner');
       const refused = server.jsonLines((l) => l.event === 'refused');
       assert.deepStrictEqual(refused, [], 'every throw and draw of the client was taken');
+    });
+  },
+
+  async aSignUpOnANewConnectionToARunningTableGetsItsSnapshot() {
+    await withServer([...FAST, '--set', 'seed=3,rejoin=true,holdBot=true'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      assert.strictEqual((await c.signUp()).data.GAME_TABLE_INFO.isRejoin, false);
+      const deal = await c.message('SHOW_MY_PILES');
+      await c.message('USER_TURN_STARTED');
+      const [first] = deal.data.piles;
+      c.send('USER_THROW_PILE', { oldPile: first, newPile: first, position: 'Middle' });
+      await c.feed.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.userTurnStartData[0].currentTurn === 'bot-kabir', { label: "the bot's turn" });
+      c.close();
+      const again = connect();
+      await again.connected;
+      const info = (await again.signUp({ fromBack: true })).data.GAME_TABLE_INFO;
+      assert.strictEqual(info.isRejoin, true);
+      assert.strictEqual(info.tableState, 'ROUND_STARTED');
+      assert.deepStrictEqual(info.arrangeTablePiles, [{ newPile: first, oldPile: first, position: 'Middle', connectPile: '' }]);
+      assert.strictEqual(info.boneYardIndex.length, 14);
+      assert.strictEqual(info.playerDetail.length, 2);
+      const own = info.playerDetail.find((d) => d.userId === 'user-asha');
+      const bot = info.playerDetail.find((d) => d.userId === 'bot-kabir');
+      assert.deepStrictEqual(own.currentPiles.slice().sort(), deal.data.piles.slice(1).sort());
+      assert.strictEqual(own.isTurn, false);
+      assert.strictEqual(bot.isTurn, true);
+      assert.strictEqual(bot.currentPilesLength, 7);
+      assert.deepStrictEqual(bot.currentPiles, [], "the opponent's tiles stay hidden");
+      // The same connection signing up again (play again) gets a new table.
+      assert.strictEqual((await again.signUp()).data.GAME_TABLE_INFO.isRejoin, false);
     });
   },
 

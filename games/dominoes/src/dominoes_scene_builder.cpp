@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dominoes/dominoes_scene.h"
+#include "dominoes_bonus_manager.h"
 #include "dominoes_boneyard_system.h"
 #include "dominoes_extra_pile_object.h"
 #include "dominoes_game_manager.h"
@@ -257,6 +258,26 @@ DominoesTable* buildTable(TolviSDK::SceneArt& art, DominoesGameManager& gm, core
   return root->addComponent<DominoesSceneTable>();
 }
 
+// The bonus over the board: its picture ("Bonus<value>" of each scene value), and the copy that
+// flies to the scorer.
+DominoesBonusManager* buildBonus(TolviSDK::SceneArt& art, DominoesGameManager& gm, const DominoesSceneSettings& values,
+                                 core::Object* root, core::Object* board) {
+  auto* bonus = core::Object::create("DominoesBonusManager", root)->addComponent<DominoesBonusManager>();
+  bonus->DominoesPlayer = gm.DominoesPlayer;
+  bonus->OpponentPlayer = gm.OpponentPlayer;
+  for (int value : values.bonusAmounts) bonus->bonusAmounts.push_back({value, art.sprite("Bonus" + std::to_string(value))});
+  bonus->plainSprite = art.sprite("BonusPlain");
+  bonus->AddScoreBG = TolviSDK::node("AddScoreBG", board, {{0, 80}, {1080, 600}}, false);
+  TolviSDK::backdrop(art, bonus->AddScoreBG.get(), "", 0.5f, false);
+  bonus->AddScoreText = TolviSDK::picture(art, "AddScoreText", bonus->AddScoreBG.get(), "BonusPlain", {{0, 0}, {320, 320}});
+  bonus->AddScoreNumber = TolviSDK::label(art, "AddScoreNumber", &bonus->AddScoreText->object(), "", {{0, 0}, {300, 140}},
+                                          {.size = 110, .bold = true});
+  bonus->ScoreMovingAnimation =
+      TolviSDK::picture(art, "ScoreMovingAnimation", board, "BonusPlain", {{0, 80}, {160, 160}});
+  bonus->ScoreMovingAnimation->object().setActive(false);
+  return bonus;
+}
+
 // The round's end: the board's sweep with the tallies, and the round end panel over the board.
 DominoesRoundEndManager* buildRoundEnd(TolviSDK::SceneArt& art, DominoesGameManager& gm, core::Object* root,
                                        core::Object* board, core::Object* layer) {
@@ -415,6 +436,10 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
 
   buildPools(art, *gm, values, root, board);
   DominoesTable* sceneTable = buildTable(art, *gm, root, board);
+  DominoesBonusManager* bonus = buildBonus(art, *gm, values, root, board);
+  DominoesTurnSystem* turnSystem = nullptr;
+  if (core::Object* turns = root->find("DominoesTurnSystem")) turnSystem = turns->getComponent<DominoesTurnSystem>();
+  if (turnSystem != nullptr) turnSystem->bonusManager = bonus;
   gm->table = table != nullptr ? table : sceneTable;
 
   auto* requests = core::Object::create("DominoesSocketEventManger")->addComponent<DominoesSocketEventManger>();
@@ -442,6 +467,10 @@ void buildDominoesScene(core::SceneContext& context, DominoesTable* table) {
   buildSettings(art, *settings, values, popupLayer, sounds);
   auto* popups = core::Object::create("DominoesShowPopupManager", root)->addComponent<DominoesShowPopupManager>();
   auto* rejoin = core::Object::create("DominoesReconnectionManager", root)->addComponent<DominoesReconnectionManager>();
+  if (turnSystem != nullptr) rejoin->pilePosition = turnSystem->pilePosition;
+  // The cover over the board while a rejoin replays its plays.
+  rejoin->fackTableBG = TolviSDK::node("FackTableBG", board, {{0, 0}, {1080, 1920}}, false);
+  TolviSDK::backdrop(art, rejoin->fackTableBG.get(), "", 0.85f);
   buildPopups(art, *popups, *gm, *rejoin, popupLayer);
   DominoesRoundEndManager* roundEnd = buildRoundEnd(art, *gm, root, board, popupLayer);
   DominoesPlayerLeave* leave = buildLeave(art, *gm, root, screens->find(std::string(kMatchMakingScreen)), board, popupLayer);

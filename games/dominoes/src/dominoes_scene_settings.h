@@ -34,10 +34,11 @@ struct DominoesSceneSettings {
   int pileCount = 28;        // tile copies (a double-six set)
   int emptyPileCount = 16;   // plain pictures for the flights and tallies
   int extraPileCount = 14;   // boneyard buttons
+  std::vector<int> bonusAmounts = {5, 10, 15, 20, 25, 30};  // each shown with the picture "Bonus<value>"
   TOLVI_JSON_FIELDS(DominoesSceneSettings, isGameRunOnSDK, SocketUrl, SocketTimeout, signUpAnswerSeconds, tovik,
                     developerGameId, developerDeviceId, PongTimer, PING_INTERVAL, firstRequestDelay, totalErrorCounter,
                     totalbadDelayCounter, logFileName, writeLogFile, soundToggleName, vibrationToggleName, Speed,
-                    boardUnit, pileCount, emptyPileCount, extraPileCount)
+                    boardUnit, pileCount, emptyPileCount, extraPileCount, bonusAmounts)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static DominoesSceneSettings read(const std::optional<std::string>& document);

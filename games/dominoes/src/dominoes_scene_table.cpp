@@ -1,8 +1,10 @@
 #include "dominoes_scene_table.h"
 
+#include "dominoes_bonus_manager.h"
 #include "dominoes_boneyard_system.h"
 #include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_player_leave.h"
+#include "dominoes_reconnection_manager.h"
 #include "dominoes_round_end_animation.h"
 #include "dominoes_round_end_manager.h"
 #include "dominoes_turn_system.h"
@@ -30,6 +32,10 @@ void DominoesSceneTable::ShowRoundEndPopup(const RoundEndEvent& data) {
   if (auto* roundEnd = DominoesRoundEndManager::Inst()) roundEnd->ShowRoundEndPopup(data);
 }
 
+void DominoesSceneTable::ShowBonusScore(const UserBonusData& data) {
+  if (auto* bonus = DominoesBonusManager::Inst()) bonus->ShowBonusScore(data);
+}
+
 void DominoesSceneTable::UserLeaveTable(const LeaveTable& data) {
   if (auto* leave = DominoesPlayerLeave::Inst()) leave->UserLeaveTable(data);
 }
@@ -48,6 +54,10 @@ void DominoesSceneTable::HideLeavePopup() {
 
 void DominoesSceneTable::SetWinningData(const WinnerDeclare& data) {
   if (auto* winner = DominoesWinnerDeclare::Inst()) winner->SetWinningData(data);
+}
+
+void DominoesSceneTable::ReconnectionAction(const SIGNUPDATA& data) {
+  if (auto* rejoin = DominoesReconnectionManager::Inst()) rejoin->RebuildTable(data);
 }
 
 bool DominoesSceneTable::WinnerPanelShowing() const {

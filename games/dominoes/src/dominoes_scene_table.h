@@ -1,7 +1,7 @@
 #pragma once
 // The scene's table: what the network side asks of it goes to the table components (the deal,
-// the turns, the plays, the boneyard draws, the round end with its animation, the winner screen
-// and the departures so far; the bonus and the rejoin are still the default's: nothing).
+// the turns, the plays, the boneyard draws, the round end with its animation, the bonus, the
+// winner screen, the departures and the rejoin's rebuild).
 
 #include "dominoes_table.h"
 #include "tolvi/core/component.h"
@@ -15,11 +15,13 @@ class DominoesSceneTable : public tolvi::core::Component, public DominoesTable {
   void ShowOpponetPilesThrow(const UserThrowPileShow& data) override;
   void receiveBoneyardData(const userPickPile& data) override;
   void ShowRoundEndPopup(const RoundEndEvent& data) override;
+  void ShowBonusScore(const UserBonusData& data) override;
   void UserLeaveTable(const LeaveTable& data) override;
   void setRoundAnimation(const GamePauseTimer& data) override;
   void SetLeaveButtons(bool usable) override;
   void HideLeavePopup() override;
   void SetWinningData(const WinnerDeclare& data) override;
+  void ReconnectionAction(const SIGNUPDATA& data) override;
   bool WinnerPanelShowing() const override;
   void HideWinnerPanel() override;
 };

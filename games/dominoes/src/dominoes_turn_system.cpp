@@ -64,6 +64,7 @@ core::Routine DominoesTurnSystem::turnRoutine(UserTurnStarted data) {
   if (auto* settings = DominoesSettingManager::instance()) settings->StopSound("UserTurn");
   const std::string own = DominoesPlayer ? DominoesPlayer->playerInfo.ID : std::string();
   const std::string other = OpponentPlayer ? OpponentPlayer->playerInfo.ID : std::string();
+  const bool bonusShowing = bonusManager && bonusManager->isBonusAnimtion;
   for (const UserTurnStartDatum& entry : data.userTurnStartData) {
     // Each entry is one player's: the gate runs on the turn holder's own entry, so the other's
     // empty playable list never closes the hand again.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "dominoes_bonus_manager.h"
 #include "dominoes_message_records.h"
 #include "dominoes_players.h"
 #include "tolvi/core/object.h"
@@ -34,8 +35,8 @@ class DominoesTurnSystem
   tolvi::core::Ref<DominoesPlayers> DominoesPlayer, OpponentPlayer;
   tolvi::core::RoutineHandle turnStart;
   tolvi::core::Ref<tolvi::core::Object> pilePosition;
-  // True while a bonus animation runs: scores wait for it.
-  bool bonusShowing = false;
+  // Its bonus display: scores wait while it shows.
+  tolvi::core::Ref<DominoesBonusManager> bonusManager;
 
   void UserTurnStart(const UserTurnStarted& data, bool isReconnction);
   void UTS_Set_Data(const std::vector<std::string>& pilesList, float tTime, bool isBufferTime, float BufferTime,

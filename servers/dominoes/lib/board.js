@@ -57,6 +57,18 @@ class Board {
     return sum;
   }
 
+  // The tiles whose open ends make up `total()`, each once.
+  countedTiles() {
+    const names = [];
+    for (const side of ['left', 'right', 'up', 'down']) {
+      const end = this.ends[side];
+      if (!end) continue;
+      if (this.spinner && end.tile === this.spinner.tile && (side === 'up' || side === 'down')) continue;
+      if (!names.includes(end.tile)) names.push(end.tile);
+    }
+    return names;
+  }
+
   // Where `name` may go: [{oldPile, position, connect}] in the client's order of sides.
   placements(name) {
     const p = pips(name);

@@ -67,6 +67,7 @@ class GameServer {
   onConnection(socket) {
     output.line({ event: 'connection', id: socket.id, transport: socket.conn.transport.name, auth: socket.handshake.auth });
     this.link.attach(socket);
+    this.connectionId = socket.id;
     socket.onAny((name, ...args) => this.onRequest(socket, name, args));
     socket.on('disconnect', (reason) => {
       output.line({ event: 'disconnect', id: socket.id, reason });
@@ -117,7 +118,7 @@ class GameServer {
       this.link.send(records.message('SHOW_POPUP', { isPopup: true, popupType: 'commonPopup', message: `Error ${mode.code}`, action: 'quit' }));
       return;
     }
-    const answer = () => this.seat(request.ack);
+    const answer = () => (this.rejoinsTable() ? this.rejoin(request.ack) : this.seat(request.ack));
     if (mode.mode === 'delay') setTimeout(answer, mode.ms);
     else answer();
   }
@@ -137,6 +138,21 @@ class GameServer {
     }
   }
 
+  // A sign-up on a newer connection than the one the running table was made on.
+  rejoinsTable() {
+    const table = this.table;
+    return Boolean(this.settings.rejoin && table && table.started && table.connection !== this.connectionId);
+  }
+
+  rejoin(ack) {
+    const table = this.table;
+    table.connection = this.connectionId;
+    const answer = records.rejoinAnswer(this.user, table, { turnTime: seconds(this.timers.turnTime) });
+    this.link.answer(ack, 'SIGNUP', answer);
+    const info = answer.data.GAME_TABLE_INFO;
+    output.line({ event: 'table', tableId: table.id, phase: 'rejoin', state: info.tableState, plays: info.arrangeTablePiles.length });
+  }
+
   newTable(user) {
     this.tableCount += 1;
     const id = this.settings.tableId || `dom-table-${this.tableCount}`;
@@ -149,6 +165,7 @@ class GameServer {
     this.table = {
       id, clientSeat, seats, opponent, round: 1, state: 'WAITING', bootValue: this.settings.bootValue,
       winningScores: this.settings.winningScores, oneSeat: this.settings.seats === 'one', started: false,
+      connection: this.connectionId,
     };
     if (seats[1 - clientSeat]) this.startRound();
     return this.table;
@@ -225,6 +242,7 @@ class GameServer {
       const refused = play.throwPile(bot, move.throw);
       if (refused) throw new Error(`the bot's own throw was refused: ${refused}`);
       this.link.send(records.message('USER_THROW_PILE', { ...move.throw, userId: bot }));
+      this.sendBonus(bot);
       this.afterMove();
     } else {
       const drawn = play.pick(bot, move.pick);
@@ -234,6 +252,18 @@ class GameServer {
       else this.botTurn();
     }
     return true;
+  }
+
+  // With bonuses on: open ends that add up to a multiple of 5 score their sum for the thrower.
+  sendBonus(userId) {
+    const table = this.table;
+    if (!this.settings.bonuses || !table || !table.play) return;
+    const bonusPoint = table.play.board.total();
+    if (bonusPoint <= 0 || bonusPoint % 5 !== 0) return;
+    table.scores[userId] += bonusPoint;
+    const openPiles = table.play.board.countedTiles();
+    output.line({ event: 'bonus', userId, bonusPoint, totalPoint: table.scores[userId], openPiles });
+    this.link.send(records.message('USER_GET_BONUS', { userId, bonusPoint, totalPoint: table.scores[userId], openPiles }));
   }
 
   sendPick(userId, drawn) {
@@ -250,6 +280,7 @@ class GameServer {
     if (refused) return output.line({ event: 'refused', name: 'USER_THROW_PILE', reason: refused });
     const { oldPile, newPile, position } = request.data;
     this.link.send(records.message('USER_THROW_PILE', { oldPile, newPile, position, userId: client }));
+    this.sendBonus(client);
     return this.afterMove();
   }
 
@@ -287,6 +318,7 @@ class GameServer {
     const play = table.play;
     const { winner, points } = play.scores();
     table.scores[winner] += points;
+    table.roundPoints = { [play.players[0]]: 0, [play.players[1]]: 0, [winner]: points };
     table.state = 'ROUND_WINNER_DECLARED';
     const roundScoreData = play.players.map((id) => ({ userId: id, roundScore: id === winner ? points : 0, totalScore: table.scores[id] }));
     output.line({ event: 'roundEnd', round: table.round, winner, points, scores: table.scores });

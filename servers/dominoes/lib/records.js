@@ -26,6 +26,40 @@ function signUpAnswer(user, table, { rejoin = false } = {}) {
   return { en: 'SIGNUP', data: { SIGNUP: { _id: `u-${user.userId}`, userId: user.userId, username: user.userName, balance: 100 }, GAME_TABLE_INFO: info } };
 }
 
+// The rejoin answer: the running table's snapshot for `user`.
+function rejoinAnswer(user, table, { turnTime }) {
+  const answer = signUpAnswer(user, table, { rejoin: true });
+  const info = answer.data.GAME_TABLE_INFO;
+  const play = table.play;
+  const finished = table.state === 'WINNER_DECLARED';
+  info.currentRound = table.state === 'ROUND_WINNER_DECLARED' && play ? play.round : table.round;
+  if (!play) return answer;
+  info.arrangeTablePiles = play.plays.map((p) => ({ ...p }));
+  info.boneYardIndex = play.boneyard.flatMap((tile, index) => (tile === null ? [] : [{ index }]));
+  info.boneYard = play.left();
+  info.board = play.board.total();
+  info.currentTurnTimer = turnTime;
+  info.remainingRoundTimer = 600;
+  const scores = table.scores || {};
+  const best = Math.max(...Object.values(scores));
+  info.playerDetail = [0, 1].map((seatIndex) => {
+    const player = table.seats[seatIndex];
+    const detail = playerDetail(player, seatIndex);
+    const id = player.userId;
+    const hand = play.hands[id] || [];
+    const playing = table.state === 'ROUND_STARTED' && !play.over && play.turn === id;
+    const movePiles = playing ? play.playable(id).map((name) => name.replace('-', ',')) : [];
+    Object.assign(detail, {
+      totalPoint: scores[id] || 0, roundPoint: (table.roundPoints || {})[id] || 0,
+      currentPiles: id === user.userId ? hand.slice() : [], currentPilesLength: hand.length, isTurn: playing,
+      movePiles: id === user.userId ? movePiles : [], movePilesLength: movePiles.length,
+      isWin: finished && scores[id] === best, winningAmount: finished && scores[id] === best ? 18 : 0,
+    });
+    return detail;
+  });
+  return answer;
+}
+
 function playerDetail(player, seatIndex) {
   return {
     _id: `pd-${seatIndex}`, userObjectId: `uo-${player.userId}`, userId: player.userId, totalPoint: 0, roundPoint: 0,
@@ -40,4 +74,5 @@ const EVENTS = ['SIGNUP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',
   'USER_THROW_PILE', 'USER_PICK_PILE', 'WIN_OF_ROUND', 'USER_GET_BONUS', 'WINNER_DECLARE', 'LEAVE_TABLE', 'SHOW_POPUP',
   'HEART_BEAT', 'GAME_PAUSE_RESUME_TIMER'];
 
-module.exports = { message, signUpAnswer, playerDetail, EVENTS };
+module.exports = {
+  rejoinAnswer, message, signUpAnswer, playerDetail, EVENTS };

@@ -32,6 +32,8 @@ const DEFAULT_SETTINGS = {
   seed: 1, // the deals' seeded source
   firstTurn: 'client', // who opens each round: "client" or "bot"
   holdBot: false, // the bot's moves wait for the command "bot"
+  rejoin: false, // a sign-up on a new connection to a running table gets its snapshot ("isRejoin")
+  bonuses: false, // a throw that leaves the open ends at a multiple of 5 scores them (USER_GET_BONUS)
 };
 
 const TABLES = {
@@ -40,8 +42,8 @@ const TABLES = {
   defaultSettings: DEFAULT_SETTINGS,
   choices: { opponent: ['later', 'seated', 'never'], seats: ['two', 'one'], firstTurn: ['client', 'bot'] },
   demo: {
-    usage: 'human pace, an opponent who joins after 2 s and a 5 s round countdown',
-    settings: {},
+    usage: 'human pace, an opponent who joins after 2 s, a 5 s round countdown, bonuses and rejoins',
+    settings: { bonuses: true, rejoin: true },
   },
 };
 

@@ -22,6 +22,7 @@ class TableRound {
     this.hands = { [players[0]]: tiles.slice(0, 7), [players[1]]: tiles.slice(7, 14) };
     this.boneyard = tiles.slice(14); // index i is button i; a drawn one becomes null
     this.board = new Board();
+    this.plays = []; // every throw in order, as a rejoin replays them
     this.turn = first;
     this.passes = 0;
     this.over = false;
@@ -60,6 +61,7 @@ class TableRound {
     const refused = this.board.apply({ oldPile, newPile, position });
     if (refused) return refused;
     this.hands[id].splice(this.hands[id].indexOf(newPile), 1);
+    this.plays.push({ newPile, oldPile, position, connectPile: '' });
     this.passes = 0;
     this.next();
     return null;

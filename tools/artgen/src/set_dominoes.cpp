@@ -1,7 +1,8 @@
 // The Dominoes pictures, named as its scene builder looks them up: the 28 faces of the double-six
 // set in the order the client indexes them ("Dice<i>", i = a·(a+1)/2 + b with a the larger pip,
 // drawn upright with a in the upper half), the face-down back, the selection and target marks,
-// the glow, the score badge, and the winner screen's headers.
+// the glow, the score badge, the bonus stars ("Bonus<value>" and the plain one), and the winner
+// screen's headers.
 
 #include <array>
 #include <string>
@@ -82,6 +83,17 @@ Canvas badge() {
   return c;
 }
 
+// A gold star; with `value` above 0 the bonus's "+value" on it.
+Canvas bonusStar(Fonts& fonts, int value) {
+  constexpr int size = 320;
+  Canvas c(size, size);
+  c.fill(circle(size / 2.0f, size / 2.0f, size / 2.0f - 4), palette::goldLight.withAlpha(90), 18);
+  c.fill(circle(size / 2.0f, size / 2.0f, size / 2.0f - 40), palette::gold);
+  c.fill(circle(size / 2.0f, size / 2.0f, size / 2.0f - 52), vertical(60, palette::goldLight, size - 60, palette::gold));
+  if (value > 0) fonts.drawCentred(c, "+" + std::to_string(value), {96, kEdge, Weight::Bold}, size / 2.0f, size / 2.0f);
+  return c;
+}
+
 // A header plate: an ivory tile edge around the result's word.
 Canvas header(Fonts& fonts, std::string_view word, Color fill) {
   constexpr int w = 700, h = 160;
@@ -103,6 +115,10 @@ ArtSet dominoesSet(Fonts& fonts) {
   set.add("DiceTarget", [] { return mark(palette::gold, 6); });
   set.add("DiceGlow", [] { return glow(); });
   set.add("ScoreBadge", [] { return badge(); });
+  set.add("BonusPlain", [&fonts] { return bonusStar(fonts, 0); });
+  for (int value = 5; value <= 30; value += 5) {
+    set.add("Bonus" + std::to_string(value), [&fonts, value] { return bonusStar(fonts, value); });
+  }
   set.add("HeaderOther", [&fonts] { return header(fonts, "GAME OVER", kBack); });
   set.add("HeaderWin", [&fonts] { return header(fonts, "YOU WON", palette::green); });
   set.add("HeaderTie", [&fonts] { return header(fonts, "TIE", palette::gold); });
