@@ -7,7 +7,7 @@
 #include "swapfire_board_layout.h"
 #include "swapfire_canvas_manager.h"
 #include "swapfire_drag_direction.h"
-#include "swapfire_piece_value.h"
+#include "swapfire_cell_value.h"
 
 namespace Swapfire::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "swapfire_piece_value.h"
+#include "swapfire_cell_value.h"
 
 namespace Swapfire {
 
