@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "scripted_server.h"
 #include "slicewave_blade_slice.h"
 #include "slicewave_blade_spawn.h"
 #include "slicewave_fruit_controller.h"
@@ -261,6 +262,53 @@ TEST(SlicewaveBlade, ATouchMakesItsBladeWhichFollowsAndOutlivesTheFingerByAFifth
   t.steps(5);
   EXPECT_FALSE(first) << "0.22 s after the lift";
   EXPECT_TRUE(blades().touches.front().blade);
+}
+
+// Three fruit cut in one swipe of a real touch: one report reaches the server, which scores it as
+// a combo of three and closes the window with its answer.
+TEST(SlicewaveCutWindowAgainstTheServer, ASwipeThroughThreeFruitIsOneReportScoredAsACombo) {
+  ScriptedServer server({"--pace", "fast", "--set", "botPlays=false"});
+  ASSERT_TRUE(server.started());
+  server.command({{"cmd", "hold"}, {"timer", "launch"}});
+  SlicewaveWorld world(server.port());
+  world.loadTable();
+  ASSERT_TRUE(world.waitFor([&] {
+    const json state = server.state();
+    return state.is_object() && state.value("state", "") == "playing" && world.master().isPlay && blades().isBlade;
+  }));
+  server.push("RANDOM_FRUITS", {{"Fruits", {1, 6, 9}}, {"Spawn_point", {0, 2, 4}}});
+  ASSERT_TRUE(world.waitFor([&] { return Spawner::instance()->spawnedFruitsList.size() == 3; }));
+  std::vector<FruitController*> fruit;
+  float x = -4;
+  for (const auto& ref : Spawner::instance()->spawnedFruitsList) {
+    auto* f = ref->getComponent<FruitController>();
+    f->body()->setVelocity({});
+    f->body()->setFrozen(tolvi::physics::Freeze::All);
+    f->transform().setPosition({x, 1, 0});
+    x += 4;
+    fruit.push_back(f);
+  }
+  auto at = [&](float px) { return world.ui.worldToScreen(Vec3{px, 1, 0}); };
+  world.ui.input().touchDown(0, at(-5.5f));
+  world.frame(kStep);
+  for (float px : {-4.0f, 0.0f, 4.0f}) {
+    world.ui.input().touchMove(0, at(px));
+    world.frame(kStep);
+    world.frame(kStep);
+  }
+  for (FruitController* f : fruit) EXPECT_FALSE(f->wholeFruit->activeSelf());
+  world.ui.input().touchUp(0, at(4));
+  for (int i = 0; i < 25; ++i) world.frame(kStep);
+  ASSERT_TRUE(server.waitForCount(world, "request", "CUT_FRUIT", 1));
+  const json cut = server.events("request", "CUT_FRUIT").at(0);
+  EXPECT_FALSE(cut.contains("problems")) << cut;
+  EXPECT_EQ(cut["data"]["Cut_Fruits"], json::array({1, 6, 9}));
+  ASSERT_TRUE(world.waitFor([&] { return server.count("sent", "REMOVE_FRUITS") == 1; }));
+  ASSERT_TRUE(world.waitFor([&] { return world.log.contains("REMOVE_FRUITS"); }));
+  EXPECT_EQ(server.state()["score"], 3);
+  EXPECT_FALSE(blades().isFruitCollectionOn);
+  EXPECT_EQ(server.count("request", "CUT_FRUIT"), 1u);
+  EXPECT_EQ(server.count("refused"), 0u);
 }
 
 }  // namespace
