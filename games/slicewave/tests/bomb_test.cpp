@@ -105,6 +105,19 @@ TEST(SlicewaveBombStrike, ALiveBladeOnABombEndsThePlayersMatchInItsSteps) {
   Spawner::isSpawn = true;
 }
 
+// Play again before the flash has faded (whose end gives the blades back): the reset hub does.
+TEST(SlicewaveBombStrike, PlayAgainDuringTheStrikeGivesTheBladeInputBack) {
+  Table t;
+  t.holdBomb({0, 0, 0});
+  t.slash({0, 0, 0});
+  ASSERT_FALSE(BladeSpawn::instance()->enabled());
+  t.steps(0.5);
+  AllAction::ResetAll()();
+  EXPECT_TRUE(BladeSpawn::instance()->enabled());
+  EXPECT_TRUE(Spawner::isSpawn);
+  EXPECT_FALSE(Spawner::instance()->tempCol->activeSelf());
+}
+
 TEST(SlicewaveBombStrike, ABladeOnABombDoesNothingOnceTheMatchIsOverOrWhileBladesAreNotLive) {
   for (const bool over : {true, false}) {
     SCOPED_TRACE(over ? "the player's match over" : "blades not live");
