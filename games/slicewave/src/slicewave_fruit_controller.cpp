@@ -5,6 +5,7 @@
 
 #include "slicewave_all_action.h"
 #include "slicewave_all_tags.h"
+#include "slicewave_blade_slice.h"
 #include "slicewave_blade_spawn.h"
 #include "slicewave_sliced_fruit.h"
 #include "slicewave_socket_event_sender.h"
@@ -32,7 +33,17 @@ void FruitController::onFixedUpdate(double) {
 }
 
 void FruitController::onTriggerEnter(tolvi::physics::Collider& other) {
-  if (other.object().compareTag(AllTags::DownCol)) Missed(other.object());
+  if (other.object().compareTag(AllTags::DownCol)) {
+    Missed(other.object());
+    return;
+  }
+  if (!other.object().compareTag(AllTags::Blade)) return;
+  const UIManager* screens = UIManager::instance();
+  BladeSpawn* blades = BladeSpawn::instance();
+  if (blades == nullptr || !blades->isBlade || (screens != nullptr && screens->isWin)) return;
+  auto* blade = other.object().getComponent<BladeSlice>();
+  if (blade == nullptr) return;
+  blades->FruitCut(*this, *blade);
 }
 
 void FruitController::Missed(const core::Object& boundary) {

@@ -4,7 +4,10 @@
 // boundary. Freezing disables it (no spin, cut or miss); its whole model carries the trigger, so
 // a cut fruit reports nothing more.
 
+#include <memory>
 #include <string>
+
+#include "tolvi/audio/clip.h"
 
 #include "tolvi/core/component.h"
 #include "tolvi/core/math.h"
@@ -30,6 +33,7 @@ class FruitController : public tolvi::core::Component, public tolvi::physics::Tr
   tolvi::ui::ParticleSystem* juice = nullptr;
   tolvi::core::Color color = tolvi::core::Color::white();
   tolvi::core::Template missCross;
+  std::shared_ptr<const tolvi::audio::AudioClip> fruitCutSoundEffect;
   int myIndex = -1;
   tolvi::core::Ref<tolvi::core::Object> fruitOrigin;
   float velocityY = 0;

@@ -1,6 +1,7 @@
 #include "slicewave_playfield_builder.h"
 
 #include "slicewave_all_tags.h"
+#include "slicewave_blade_slice.h"
 #include "slicewave_blade_spawn.h"
 #include "slicewave_bomb.h"
 #include "slicewave_colider_pos.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kCanvasHeight = 1080;
 constexpr float kFruitRadius = 0.6f;
 constexpr float kHalfRadius = 0.4f;
+constexpr float kBladeRadius = 0.25f;
 // Spawn points just below the bottom edge (clear of the lower boundary), tilted towards the middle: x and the tilt in degrees.
 constexpr struct {
   float x, tilt;
@@ -43,12 +45,13 @@ physics::RigidBody* body(core::Object* o) {
 
 core::Template missCrossTemplate();
 
-core::Template fruitTemplate(const FruitLook& look) {
-  return [look](core::Object* parent) {
+core::Template fruitTemplate(const FruitLook& look, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip) {
+  return [look, cutClip](core::Object* parent) {
     core::Object* root = core::Object::create(look.name, parent);
     body(root);
     auto* fruit = root->addComponent<FruitController>();
     fruit->color = look.juice;
+    fruit->fruitCutSoundEffect = cutClip;
     // The whole model carries the trigger, so hiding it ends the fruit's contacts.
     fruit->wholeFruit = core::Object::create("Whole", root);
     fruit->wholeFruit->addComponent<physics::SphereCollider>()->setRadius(kFruitRadius);
@@ -96,6 +99,44 @@ core::Template bombTemplate() {
   };
 }
 
+tolvi::ui::TrailRenderer* trail(core::Object* o, float width) {
+  auto* t = o->addComponent<tolvi::ui::TrailRenderer>();
+  t->time = 0.15f;
+  t->minVertexDistance = 0.05f;
+  t->startWidth = width;
+  t->endWidth = 0;
+  t->startColor = core::Color::white();
+  t->endColor = core::Color::clear();
+  return t;
+}
+
+// A blade: two trails, a sphere and a box trigger; no body, so its transform moves it.
+core::Template bladeTemplate() {
+  return [](core::Object* parent) {
+    core::Object* root = core::Object::create("Blade", parent);
+    auto* slice = root->addComponent<BladeSlice>();
+    slice->bladeCol = root->addComponent<physics::SphereCollider>();
+    slice->bladeCol->setRadius(kBladeRadius);
+    slice->bladeBoxCol = root->addComponent<physics::BoxCollider>();
+    slice->bladeBoxCol->setSize({2 * kBladeRadius, 2 * kBladeRadius, 2});
+    slice->bladeTrail = trail(root, 0.25f);
+    slice->bladeChild = trail(core::Object::create("BladeChild", root), 0.12f);
+    // A new blade rests until it moves.
+    slice->SetColliders(false);
+    return root;
+  };
+}
+
+// One ray of a bomb's explosion: a long thin sprite from the bomb outwards, clear until it fades in.
+core::Template rayTemplate() {
+  return [](core::Object* parent) {
+    core::Object* ray = core::Object::create("Triangle", parent);
+    ray->transform().setLocalScale({0.5f, 14, 1});
+    ray->addComponent<tolvi::ui::SpriteRenderer>()->setColor(core::Color::rgb8(255, 240, 200).withAlpha(0));
+    return ray;
+  };
+}
+
 core::Object* boundary(const std::string& name, core::Object* parent, core::Vec3 size, bool active = true) {
   core::Object* o = core::Object::create(name, parent);
   o->addComponent<physics::BoxCollider>()->setSize(size);
@@ -105,7 +146,7 @@ core::Object* boundary(const std::string& name, core::Object* parent, core::Vec3
 
 }  // namespace
 
-core::Object* buildPlayfield(float pixelsPerUnit) {
+core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip) {
   core::Object* camera = core::Object::create("Main Camera");
   camera->setTag("MainCamera");
   camera->transform().setPosition({0, 0, -10});
@@ -113,11 +154,11 @@ core::Object* buildPlayfield(float pixelsPerUnit) {
   camera->addComponent<tolvi::ui::Camera>()->setOrthographicSize(size);
 
   core::Object* field = core::Object::create("Playfield");
-  field->addComponent<BladeSpawn>();
+  field->addComponent<BladeSpawn>()->bladeTrailPrefab = bladeTemplate();
   auto* spawner = field->addComponent<Spawner>();
   for (const FruitLook& look : kFruitLooks) {
     const bool bomb = std::string_view(look.name) == AllTags::Bomb;
-    spawner->fruitPrefabs.push_back({look.name, bomb ? bombTemplate() : fruitTemplate(look)});
+    spawner->fruitPrefabs.push_back({look.name, bomb ? bombTemplate() : fruitTemplate(look, cutClip)});
   }
   core::Object* points = core::Object::create("SpawnPoints", field);
   for (const auto& p : kSpawnPoints) {
@@ -136,6 +177,8 @@ core::Object* buildPlayfield(float pixelsPerUnit) {
   boundaries->downCol->addComponent<DestroyFruit>();
   boundaries->tempCol->addComponent<DestroyFruit>();
   spawner->tempCol = boundaries->tempCol;
+  spawner->cam = camera;
+  spawner->trianglePrefab = rayTemplate();
   return field;
 }
 

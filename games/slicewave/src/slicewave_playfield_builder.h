@@ -3,6 +3,9 @@
 // with a template per fruit of the server's list and the bomb, the spawn points along the bottom
 // edge, the boundaries, and the blade state.
 
+#include <memory>
+
+#include "tolvi/audio/clip.h"
 #include "tolvi/core/object.h"
 
 namespace Slicewave {
@@ -14,7 +17,7 @@ struct FruitLook {
 };
 extern const FruitLook kFruitLooks[10];
 
-// `pixelsPerUnit`: canvas pixels per world unit (the camera's scale).
-tolvi::core::Object* buildPlayfield(float pixelsPerUnit);
+// `pixelsPerUnit`: canvas pixels per world unit (the camera's scale); `cutClip` the fruit's cut sound.
+tolvi::core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip = nullptr);
 
 }  // namespace Slicewave

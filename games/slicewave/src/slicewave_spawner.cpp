@@ -5,11 +5,15 @@
 #include "slicewave_blade_spawn.h"
 #include "slicewave_bomb.h"
 #include "slicewave_fruit_controller.h"
+#include "slicewave_ui_manager.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/random.h"
 #include "tolvi/device/device.h"
 #include "tolvi/physics/physics_world.h"
 #include "tolvi/physics/rigid_body.h"
+#include "tolvi/tween/transform_tweens.h"
+#include "tolvi/tween/value_tweens.h"
+#include "tolvi/ui/effects.h"
 
 namespace Slicewave {
 
@@ -90,6 +94,47 @@ core::Object* Spawner::launch(const FruitPrefab& prefab, int index, core::Object
 
 void Spawner::ActiveTempCol() {
   if (tempCol != nullptr) tempCol->setActive(true);
+}
+
+void Spawner::StopBladeSlice(bool on) {
+  if (auto* blades = BladeSpawn::instance()) blades->setEnabled(on);
+}
+
+core::Routine Spawner::SpawnTriangle(core::Vec3 bombPos) {
+  allSpawnTriangle.clear();
+  for (int i = 0; i < kRayAngles; ++i) angles.push_back(kRayAngleStep * static_cast<float>(i));
+  core::Random& random = core::Random::shared();
+  if (cam != nullptr) {
+    tolvi::tween::shakeRotation(cam->transform(), kShakeSeconds, kShakeStrength, {.vibrato = 200, .randomness = 90, .fadeOut = true})
+        .setClock(core::ClockKind::Real);
+  }
+  co_await core::wait::seconds(kRaysAfter);
+  for (int i = 0;; ++i) {
+    // The bound is drawn anew before each ray: 10 or 11 rays.
+    if (i >= random.intRange(10, 12)) break;
+    core::Object* ray = trianglePrefab ? core::instantiate(trianglePrefab, nullptr) : nullptr;
+    if (ray == nullptr) break;
+    allSpawnTriangle.emplace_back(ray);
+    ray->transform().setPosition(bombPos);
+    const float angle = angles[static_cast<std::size_t>(random.intRange(0, static_cast<int>(angles.size())))];
+    ray->transform().setEulerAngles({0, 0, angle});
+    if (auto* sprite = ray->getComponent<tolvi::ui::SpriteRenderer>()) {
+      tolvi::tween::fade([sprite] { return sprite->color(); }, [sprite](const core::Color& c) { sprite->setColor(c); },
+                         random.floatRange(0.3f, 0.6f), random.floatRange(0.5f, 0.8f), tolvi::tween::TweenTarget(ray))
+          .setEase(tolvi::tween::Ease::InQuart)
+          .setClock(core::ClockKind::Real);
+    }
+    co_await core::wait::seconds(random.floatRange(0.03f, 0.1f));
+    core::destroy(ray, kRaySeconds);
+  }
+  if (auto* screens = UIManager::instance()) screens->SplashScreenAnimation();
+}
+
+void Spawner::HideStrike() {
+  if (hitBomb) hitBomb->setActive(false);
+  for (const auto& ray : allSpawnTriangle) {
+    if (ray) ray->setActive(false);
+  }
 }
 
 void Spawner::DestroyAll() {

@@ -16,6 +16,7 @@
 
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
+#include "tolvi/core/routine.h"
 #include "tolvi/core/single_component.h"
 
 namespace Slicewave {
@@ -32,6 +33,12 @@ class Spawner : public tolvi::core::SingleComponent<Spawner, tolvi::core::Instan
   static constexpr tolvi::core::Vec3 kGravity{0, -35, 0};
   static constexpr int kTargetFrameRate = 100;
   static constexpr int kMissesBeforeStop = 2;
+  static constexpr int kRayAngles = 20;
+  static constexpr float kRayAngleStep = -20;
+  static constexpr double kShakeSeconds = 2;
+  static constexpr float kShakeStrength = 3;
+  static constexpr double kRaysAfter = 0.3;
+  static constexpr double kRaySeconds = 4;
 
   static Spawner* instance() { return current(); }
 
@@ -45,12 +52,27 @@ class Spawner : public tolvi::core::SingleComponent<Spawner, tolvi::core::Instan
   int firstCount = 1;
   float force = 0;
   tolvi::core::Object* tempCol = nullptr;
+  // Shaken by a bomb strike.
+  tolvi::core::Object* cam = nullptr;
+  // One ray of a bomb's explosion.
+  tolvi::core::Template trianglePrefab;
+  // The rays' angles; each explosion adds its twenty.
+  std::vector<float> angles;
 
   static inline bool isSpawn = true;
+  static inline tolvi::core::Ref<tolvi::core::Object> hitBomb;
+  static inline std::vector<tolvi::core::Ref<tolvi::core::Object>> allSpawnTriangle;
 
   void CopyFruits(const std::vector<std::string>& fruitNames);
   void SpawnServerFruit(const std::vector<int>& fruitListIndex, const std::vector<int>& spawnIndex);
   void ActiveTempCol();
+  // The blade input on or off.
+  void StopBladeSlice(bool on);
+  // The explosion at a struck bomb: the camera's shake, 10 or 11 rays, then the screens' flash.
+  // Run by the bomb.
+  tolvi::core::Routine SpawnTriangle(tolvi::core::Vec3 bombPos);
+  // The flash begins to fade: the struck bomb and its rays hidden.
+  void HideStrike();
   // Every fruit and bomb in the air destroyed and both lists emptied.
   void DestroyAll();
   void ResetAllGame();

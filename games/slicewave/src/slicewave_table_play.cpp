@@ -60,12 +60,12 @@ void TablePlay::SetBlade(bool on) {
 }
 
 void TablePlay::CloseCutWindow() {
-  if (auto* blades = BladeSpawn::instance()) blades->isFruitCollectionOn = false;
+  if (auto* blades = BladeSpawn::instance()) blades->CloseWindow();
 }
 
 void TablePlay::ResetForScreens() {
   if (auto* blades = BladeSpawn::instance()) {
-    blades->isFruitCollectionOn = false;
+    blades->ForgetCutWindows();
     blades->isBlade = false;
     blades->lifeUpdate = 0;
   }
@@ -74,9 +74,21 @@ void TablePlay::ResetForScreens() {
   }
 }
 
+void TablePlay::HideStrike() {
+  if (auto* spawner = Spawner::instance()) spawner->HideStrike();
+}
+
+void TablePlay::EnableBladeInput() {
+  if (auto* spawner = Spawner::instance()) spawner->StopBladeSlice(true);
+}
+
 void TablePlay::ResetAllGame() {
   if (auto* spawner = Spawner::instance()) spawner->ResetAllGame();
-  if (auto* blades = BladeSpawn::instance()) blades->ResetAllGame();
+  if (auto* blades = BladeSpawn::instance()) {
+    blades->ResetAllGame();
+    // A strike's flash cut short by play again would leave the blade input off for good.
+    blades->setEnabled(true);
+  }
 }
 
 }  // namespace Slicewave

@@ -16,6 +16,8 @@ class TablePlay : public IdlePlay {
   void SetBlade(bool on) override;
   void CloseCutWindow() override;
   void ResetForScreens() override;
+  void HideStrike() override;
+  void EnableBladeInput() override;
   void ResetAllGame() override;
 };
 
