@@ -68,6 +68,7 @@ struct SeatView {
 // One sprite of the movement pool: what it draws now (the table's motion it follows, 0 for none).
 struct MotionSprite {
   tolvi::ui::Image* image = nullptr;
+  tolvi::ui::Text* amount = nullptr;  // the chip's amount, shown above it while it flies
   std::uint64_t motion = 0;
 };
 
@@ -106,6 +107,8 @@ struct FurnitureView {
   tolvi::ui::Text* preloaderText = nullptr;
   tolvi::ui::Text* tableId = nullptr;
   tolvi::ui::Text* version = nullptr;
+  tolvi::ui::Text* tableModeInfo = nullptr;
+  tolvi::ui::Text* aifLogo = nullptr;
   tolvi::core::Object* startTime = nullptr;
   tolvi::ui::Text* startTimeText = nullptr;
   tolvi::core::Object* countDown = nullptr;
