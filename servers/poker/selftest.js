@@ -252,6 +252,39 @@ const CASES = {
       c.close();
     }
   }),
+  'a second sign-up at a running table gets its rejoin snapshot': () => withServer(['--set', 'players=3,holdTurns=true'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      const turn = await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.data.seatIndex === 2, { label: 'the own turn' });
+      const mark = '{"data":{"userId":"user-asha","tableId":"t","isCheckFoldMark":false,"isCheckMark":false,"isCallMark":true,"isCheckCallAnyMark":false}}';
+      await new Promise((resolve) => c.socket.emit('AUTO_CHECKMARK', mark, resolve));
+      const again = await c.signUp();
+      const r = again.data.REJOIN_TABLE_INFO;
+      assert.strictEqual(again.data.GAME_TABLE_INFO, undefined);
+      assert.strictEqual(r.isRejoin, true);
+      assert.strictEqual(r.tableState, 'ROUND_STARTED');
+      assert.strictEqual(r.currentTurn, 2);
+      assert.ok(r.currentTurnTimer > 0 && r.currentTurnTimer <= r.userTurnTimer);
+      assert.strictEqual(r.needToCallAmount, turn.data.data.needToCallAmount);
+      assert.deepStrictEqual(r.playButtonActive, turn.data.data.playButtonActive);
+      assert.strictEqual(r.playarDetail.length, 3);
+      const own = r.playarDetail.find((p) => p.seatIndex === 2);
+      assert.strictEqual(own.currentCards.length, 4);
+      assert.ok(r.playarDetail.filter((p) => p.seatIndex !== 2).every((p) => p.currentCards.length === 0), 'no other hand shown');
+      assert.ok(r.playarDetail.some((p) => p.playingStatus === 'BigBlind'));
+      assert.strictEqual(r.autoActionData.isCallMark, true);
+      const logged = server.jsonLines((l) => l.event === 'autoCheckmark')[0];
+      assert.deepStrictEqual(logged.order, ['userId', 'tableId', 'isCheckFoldMark', 'isCheckMark', 'isCallMark', 'isCheckCallAnyMark']);
+      // The same snapshot as a REJOIN message.
+      await server.command({ cmd: 'rejoin' });
+      const pushed = await c.messages.waitFor((m) => m.en === 'REJOIN');
+      assert.strictEqual(pushed.data.isRejoin, true);
+      assert.strictEqual(pushed.data.currentTurn, 2);
+    } finally {
+      c.close();
+    }
+  }),
   'heartbeats are answered': () => withServer([], async (server) => {
     const c = client(server.port);
     try {

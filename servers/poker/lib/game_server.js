@@ -48,6 +48,7 @@ class GameServer {
     this.tableCount = 0;
     this.signUps = 0;
     this.user = null;
+    this.autoMarks = {};  // the client's last AUTO_CHECKMARK marks, for rejoin snapshots
     this.handlers = {
       HEART_BEAT: this.onHeartBeat,
       SIGNUP: this.onSignUp,
@@ -59,7 +60,7 @@ class GameServer {
       ALLIN: this.onAction,
       CHECK: this.onAction,
       FOLD: this.onAction,
-      AUTO_CHECKMARK: (r) => r.answer({}),
+      AUTO_CHECKMARK: this.onAutoCheckMark,
       SEND_MESSAGE_TABLE: this.onMessage,
     };
   }
@@ -138,8 +139,15 @@ class GameServer {
     const table = live ? this.table : this.newTable(user);
     const signUp = records.signUp(user);
     if (shape === 'notable') { request.answer({ success: true, SIGNUP: signUp }); return; }
+    // The user of a running table (back from a drop or the background) gets its rejoin snapshot.
+    if (live) {
+      const snapshot = this.rejoinSnapshot();
+      output.line({ event: 'rejoin', via: 'signup', tableState: snapshot.tableState, currentTurn: snapshot.currentTurn });
+      request.answer({ success: true, SIGNUP: signUp, REJOIN_TABLE_INFO: snapshot });
+      return;
+    }
     request.answer({ success: true, SIGNUP: signUp, GAME_TABLE_INFO: records.gameTableInfo(table) });
-    if (!live) table.start();
+    table.start();
   }
 
   newTable(user) {
@@ -190,6 +198,21 @@ class GameServer {
     output.line({ event: 'action', name: request.name, amount, ...(problem ? { refused: problem } : {}) });
     if (problem) request.answer({ success: false, error: { errorCode: 400, errorMessage: problem } });
     else request.answer({ success: true });
+  }
+
+  rejoinSnapshot() {
+    return records.rejoinTableInfo(this.table, { autoActionData: this.autoMarks });
+  }
+
+  // The marks in the order they came (the client's field order is part of the wire).
+  onAutoCheckMark(request) {
+    const marks = request.data || {};
+    this.autoMarks = {
+      isCheckFoldMark: marks.isCheckFoldMark === true, isCheckMark: marks.isCheckMark === true,
+      isCallMark: marks.isCallMark === true, isCheckCallAnyMark: marks.isCheckCallAnyMark === true,
+    };
+    output.line({ event: 'autoCheckmark', order: request.members.map(([key]) => key), marks: this.autoMarks });
+    request.answer({});
   }
 
   onMessage(request) {

@@ -106,6 +106,7 @@ class Table {
 
   roundTimer() {
     this.phase = 'roundTimer';
+    this.phaseEndsAt = Date.now() + this.timers.roundTimer;
     this.send('ROUND_TIMER_STARTED', { timer: String(seconds(this.timers.roundTimer)), currentRound: 1 });
     if (this.settings.holdRound) {
       output.line({ event: 'table', tableId: this.id, phase: 'held' });
@@ -123,6 +124,7 @@ class Table {
 
   lockIn() {
     this.phase = 'lockIn';
+    this.phaseEndsAt = Date.now() + this.timers.lockIn;
     this.send('LOCK_IN_PERIOD', { msg: 'The hand starts' });
     this.after(this.timers.lockIn, () => this.activePlayers());
   }
@@ -159,7 +161,9 @@ class Table {
     const smallCoin = this.bootValue / 2;
     small.balance -= smallCoin;
     big.balance -= this.bootValue;
-    for (const p of this.seated()) { p.bet = 0; p.contributed = 0; p.folded = false; p.allIn = false; p.acted = false; }
+    for (const p of this.seated()) { p.bet = 0; p.contributed = 0; p.folded = false; p.allIn = false; p.acted = false; p.lastAction = ''; }
+    small.lastAction = 'SmallBlind';
+    big.lastAction = 'BigBlind';
     small.bet = smallCoin;
     big.bet = this.bootValue;
     small.contributed = smallCoin;
