@@ -78,6 +78,13 @@ Poker_TableState::Poker_TableState() {
         text, [](const std::string& ack) { core::logInfo("Poker_FooterButtons || AUTO_CHECKMARK ACK || " + ack); },
         Poker_CustomEvents::AUTO_CHECKMARK);
   };
+  emojiController.send = [](const std::string& text) {
+    Poker_SocketConnection* connection = Poker_SocketConnection::instance();
+    if (connection == nullptr) return;
+    connection->SendData(
+        text, [](const std::string& ack) { core::logInfo("EmojiController ||  Emoji ACK => " + ack); },
+        Poker_CustomEvents::SEND_MESSAGE_TABLE);
+  };
 }
 
 void Poker_TableState::onEnable() {
@@ -212,8 +219,8 @@ void Poker_TableState::ShowCommonPopup(const std::string& title, const std::stri
 void Poker_TableState::PanelsCloseAfterNewRound() {
   sidePanelsOpen = false;
   panels.PanelsCloseAfterNewRound();
-  if (emojiPanelShown) {
-    emojiPanelShown = false;
+  if (emojiController.panelShown) {
+    emojiController.HidePanel();
     for (int p = 0; p < kSeats; ++p) SetEmojiButtonInteractable(p, true);
   }
 }
@@ -517,7 +524,9 @@ void Poker_TableState::MakeSeatEmpty(int position) {
   SetDefaultSpriteToProfile(1);
 }
 
-void Poker_TableState::DisplayMessage(int /*position*/, const SEND_MESSAGE_TABLE& /*message*/) {}
+void Poker_TableState::DisplayMessage(int position, const SEND_MESSAGE_TABLE& message) {
+  emojiController.DisplayMessage(position, message);
+}
 
 // ---- the deal ----
 
@@ -913,6 +922,7 @@ void Poker_TableState::ResetAllAfterNewGame() {
   sidePots.clear();
   footer.ResetAllAfterNewGame();
   autoTurn.ResetAllAfterNewGame();
+  emojiController.ResetAll();
   for (Poker_Users& u : playerList) {
     u.alpha = 1;
     u.lastActionShown = false;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "poker_auto_turn_buttons.h"
+#include "poker_emoji_controller.h"
 #include "poker_footer_buttons.h"
 #include "poker_panels_open_animation.h"
 #include "poker_reconnection.h"
@@ -88,6 +89,7 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   Poker_PanelsOpenAnimation panels;
   Poker_AutoTurnButtons autoTurn;
   Poker_Reconnection reconnection{*this};
+  EmojiController emojiController{*this};
   // furniture
   bool preloaderShown = false;
   std::string preloaderText, tableIdText, versionText;
@@ -117,7 +119,6 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   bool popupFirstButtonInteractable = true;
   bool exitPanelShown = false;
   bool sidePanelsOpen = false;
-  bool emojiPanelShown = false;
   // play
   int cardCount = 2;
   std::vector<std::string> boardCard;
@@ -189,7 +190,7 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   void PanelsCloseAfterNewRound() override;
   bool ExitPanelShowing() override { return exitPanelShown; }
   void CloseExitPanel() override { exitPanelShown = false; }
-  void HideEmojiPanel() override { emojiPanelShown = false; }
+  void HideEmojiPanel() override { emojiController.HidePanel(); }
 
   void SitUserOnExistingTable() override;
   void SetAndSitPlayerOnJoinTable(const PlayarDetail& player) override;
