@@ -285,6 +285,25 @@ const CASES = {
       c.close();
     }
   }),
+  'table talk goes to every seat and bots talk': () => withServer(['--set', 'players=3,botTalk=100', '--timer', 'turn=200'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      const text = '{"data":{"emojiNumber":3,"message":"Nice hand!","isSticker":false,"receiverSeatIndex":0,"stickerNumber":0,"receiverUserID":""}}';
+      const ack = await new Promise((resolve) => c.socket.emit('SEND_MESSAGE_TABLE', text, (a) => resolve(JSON.parse(a))));
+      assert.strictEqual(ack.data.success, true);
+      const own = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.seatIndex === 2);
+      assert.deepStrictEqual(own.data.data, { seatIndex: 2, emojiNumber: 3, message: 'Nice hand!', isSticker: false,
+        receiverSeatIndex: 0, stickerNumber: 0, senderUserId: 'user-asha', receiverUserID: '' });
+      const bot = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.seatIndex !== 2, { label: 'a bot talks' });
+      const t = bot.data.data;
+      assert.ok(t.isSticker ? t.stickerNumber >= 0 && t.stickerNumber < 6 && t.receiverUserID !== '' : t.emojiNumber >= 0 && t.emojiNumber < 19);
+      const sign = server.jsonLines((l) => l.event === 'request' && l.name === 'SEND_MESSAGE_TABLE')[0];
+      assert.strictEqual(sign.problems, undefined);
+    } finally {
+      c.close();
+    }
+  }),
   'heartbeats are answered': () => withServer([], async (server) => {
     const c = client(server.port);
     try {

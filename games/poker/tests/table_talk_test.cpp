@@ -8,6 +8,7 @@
 
 #include "poker_event_manager.h"
 #include "poker_world.h"
+#include "server_scene.h"
 
 namespace Merge_Poker::testing {
 namespace {
@@ -173,6 +174,28 @@ TEST_F(TableTalkTest, APressOutsideThePanelClosesItAndAllInOrFoldHidesItsLines) 
   // A new round closes the panel.
   t().PanelsCloseAfterNewRound();
   EXPECT_FALSE(panel().panelShown);
+}
+
+TEST(TableTalkServer, TheOwnMessageComesBackToItsSeatAndTheBotsTalk) {
+  ServerScene s({"--set", "players=3,botTalk=100,holdHands=true", "--timer", "turn=200"});
+  PokerWorld& w = s.world;
+  w.loadWithTable();
+  ASSERT_TRUE(s.seated());
+  Poker_TableState& t = *w.real;
+  t.emojiController.OnClickEmojiSend(3);
+  ASSERT_TRUE(s.waitForCount("talk", "", 1));
+  ASSERT_TRUE(w.playUntil([&] { return t.playerList[0].emoji.bubbleShown; }));
+  EXPECT_EQ(t.playerList[0].emoji.bubbleText, "Nice hand!");
+  // Each bot talks after its actions: a bubble, an emoji or a sticker at another seat.
+  const auto botTalked = [&] {
+    for (int p = 1; p < Poker_TableState::kSeats; ++p) {
+      const SeatEmoji& e = t.playerList[static_cast<std::size_t>(p)].emoji;
+      if (e.bubbleShown || e.profileEmojiShown || e.stickerActive) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(w.playUntil(botTalked, std::chrono::seconds(30)));
+  EXPECT_FALSE(w.log.contains("EmojiController || no ")) << "the server's numbers are the panel's";
 }
 
 }  // namespace

@@ -215,8 +215,19 @@ class GameServer {
     request.answer({});
   }
 
+  // Table talk goes to every seat, the client's own included, as from the client's seat.
   onMessage(request) {
     request.answer({ success: true });
+    const table = this.table;
+    if (!table || !table.live()) return;
+    const d = request.data;
+    table.talk({
+      seatIndex: table.ownSeat, emojiNumber: Number.isInteger(d.emojiNumber) ? d.emojiNumber : 0,
+      message: typeof d.message === 'string' ? d.message : '', isSticker: d.isSticker === true,
+      receiverSeatIndex: Number.isInteger(d.receiverSeatIndex) ? d.receiverSeatIndex : 0,
+      stickerNumber: Number.isInteger(d.stickerNumber) ? d.stickerNumber : 0,
+      senderUserId: this.user ? this.user.userId : '', receiverUserID: typeof d.receiverUserID === 'string' ? d.receiverUserID : '',
+    });
   }
 }
 

@@ -192,6 +192,7 @@ class Hand {
       playAction: shown, callAmount: put, totalCallAmount: p.bet || 0, collectedAmount: this.pot(),
       remainingBalance: p.balance, seatIndex: p.seatIndex, tempCollectedAmount: this.pot(),
     });
+    if (p.isBot) this.table.botTalk(p);
     this.table.after(this.timers.actionGap, () => this.afterAction(p.seatIndex));
   }
 

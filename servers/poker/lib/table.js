@@ -199,6 +199,39 @@ class Table {
     this.hand.start();
   }
 
+  // One SEND_MESSAGE_TABLE to the table.
+  talk(record) {
+    output.line({ event: 'talk', seatIndex: record.seatIndex, emojiNumber: record.emojiNumber, isSticker: record.isSticker,
+      stickerNumber: record.stickerNumber });
+    this.send('SEND_MESSAGE_TABLE', record);
+  }
+
+  // A bot's table talk now and then (the setting `botTalk`, its chance in percent after each action): a
+  // message, an emoji or a sticker at another seated player. Its own random source, so that the
+  // hands play the same with or without it.
+  botTalk(bot) {
+    const chance = this.settings.botTalk / 100;
+    if (!(chance > 0)) return;
+    if (!this.talkRng) this.talkRng = createRng(this.settings.seed + 101);
+    if (this.talkRng() >= chance) return;
+    const kind = Math.floor(this.talkRng() * 3);
+    const others = this.seated().filter((p) => p !== bot);
+    const target = others[Math.floor(this.talkRng() * others.length)];
+    const MESSAGES = ['Hello!', 'Good luck!', 'Well played!', 'Nice hand!', 'Hurry up!', 'Thank you!', 'Oops!', 'All in!',
+      'Good game!', 'Bye!', 'Wow!'];
+    const base = { seatIndex: bot.seatIndex, emojiNumber: 0, message: '', isSticker: false, receiverSeatIndex: 0,
+      stickerNumber: 0, senderUserId: bot.userId, receiverUserID: '' };
+    if (kind === 0) {
+      const n = Math.floor(this.talkRng() * MESSAGES.length);
+      this.talk({ ...base, emojiNumber: n, message: MESSAGES[n] });
+    } else if (kind === 1 || !target) {
+      this.talk({ ...base, emojiNumber: 11 + Math.floor(this.talkRng() * 8) });
+    } else {
+      this.talk({ ...base, isSticker: true, receiverSeatIndex: target.seatIndex, stickerNumber: Math.floor(this.talkRng() * 6),
+        receiverUserID: target.userId });
+    }
+  }
+
   // The last hands, newest first, for PREVIOUS_GAME_HISTORY.
   remember(entry) {
     this.history = [entry, ...(this.history || [])].slice(0, 10);
