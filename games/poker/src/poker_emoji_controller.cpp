@@ -104,6 +104,8 @@ void EmojiController::DisplayMessageAndEmoji(int position, const SEND_MESSAGE_TA
     e.bubbleText = text;
     e.bubbleIcon = number >= 0 && number < kMessages + kEmojis ? number : -1;
     e.bubbleShown = true;
+    e.bubbleScale = 0;
+    e.bubbleSince = table_.motionNow();
     table_.stopRoutine(bubbles_[static_cast<std::size_t>(position)]);
     bubbles_[static_cast<std::size_t>(position)] = table_.startRoutine(Bubble(position));
     return;
@@ -171,6 +173,7 @@ void EmojiController::DisplayStickers(const SEND_MESSAGE_TABLE& message) {
   e.stickerNumber = number;
   e.stickerReceiver = receiver;
   e.stickerArrived = false;
+  e.stickerSince = table_.motionNow();
   e.stickerAlpha = 1;
   e.stickerFrame = 0;
   stickers_[static_cast<std::size_t>(sender)] = table_.startRoutine(Sticker(sender, receiver, number));

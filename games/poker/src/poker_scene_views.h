@@ -63,6 +63,13 @@ struct SeatView {
   std::array<tolvi::ui::Image*, Poker_Users::kCards> cards{};
   std::string loadedPicture;
   bool showedDefault = false;
+  // Table talk: the emoji button, the message bubble, the emoji over the picture, the sticker thrown.
+  tolvi::ui::Button* emojiButton = nullptr;
+  tolvi::core::Object* bubble = nullptr;
+  tolvi::ui::Text* bubbleText = nullptr;
+  tolvi::ui::Text* profileEmoji = nullptr;
+  tolvi::ui::Image* sticker = nullptr;
+  tolvi::ui::Text* stickerFrame = nullptr;
 };
 
 // One sprite of the movement pool: what it draws now (the table's motion it follows, 0 for none).
@@ -179,6 +186,8 @@ class Poker_TableView : public tolvi::core::Component {
   void buildFurniture(tolvi::core::Object* root);
   void buildPanels(tolvi::core::Object* root);
   void buildMotions(tolvi::core::Object* table);
+  void buildTalk(tolvi::core::Object* table);
+  void syncTalk();
   void syncMotions();
   void syncSeat(int position);
   void syncBoard();

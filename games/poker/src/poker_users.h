@@ -47,6 +47,7 @@ struct SeatEmoji {
   float animationTime = 0.3f;  // the bubble's open and close time; 0 after the first reset
   bool bubbleShown = false;
   float bubbleScale = 0;
+  double bubbleSince = 0;  // game time the bubble began to grow
   std::string bubbleText;  // plain text
   int bubbleIcon = -1;     // emoji number of the icon, -1 none
   bool profileEmojiShown = false;
@@ -57,6 +58,7 @@ struct SeatEmoji {
   int stickerNumber = -1;
   int stickerReceiver = -1;
   bool stickerArrived = false;
+  double stickerSince = 0;  // game time the sticker left
   float stickerAlpha = 1;
   int stickerFrame = 0;
 };
