@@ -31,9 +31,13 @@ const DEFAULT_SETTINGS = {
   logHeartbeats: false, // the heartbeat requests get their stdout lines too
   seed: 1, // the deals' seeded source
   firstTurn: 'client', // who opens each round: "client" or "bot"
+  holdDeal: false, // the first deal waits for the command "deal" after the countdown's start
   holdBot: false, // the bot's moves wait for the command "bot"
   rejoin: false, // a sign-up on a new connection to a running table gets its snapshot ("isRejoin")
   bonuses: false, // a throw that leaves the open ends at a multiple of 5 scores them (USER_GET_BONUS)
+  turnTimeout: false, // the client's turn runs out after `turnTime` (a miss: the turn passes)
+  missLimit: 3, // misses that remove the client's seat ("isTurnMissExpire") and let the bot win
+  botLeaves: 0, // the bot leaves the table at its n-th move (0: never) and the client wins
 };
 
 const TABLES = {
