@@ -49,6 +49,8 @@ const COMMANDS = {
   },
   set(game, changes) {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes);
+    // The running table's target too, so a test can end a game at a chosen round.
+    if (game.table && 'winningScores' in changes) game.table.winningScores = game.settings.winningScores;
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
   state: (game) => ({ state: game.table ? { id: game.table.id, state: game.table.state, seat: game.table.clientSeat } : null, connected: game.link.connected }),
