@@ -244,6 +244,11 @@ module.exports = {
         assert.strictEqual(entry.board, board.total());
       }
       assert.ok(deal.data.piles.length === 7);
+      // The table's hostile cases name the running table: a throw on a tile not on the board.
+      const sent = await server.command({ cmd: 'hostile', name: 'throw on no board tile' });
+      assert.deepStrictEqual(sent.sent, ['throw on no board tile']);
+      const bad = await c.feed.waitFor((m) => m.en === 'USER_THROW_PILE' && m.data.userId === 'bot-kabir' && m.data.oldPile === m.data.newPile, { label: 'the hostile throw' });
+      assert.notStrictEqual(board.apply(bad.data), null, 'it fits nothing on the board');
       // The second miss removes the seat and the bot wins.
       await server.command({ cmd: 'expire' });
       const leave = await c.message('LEAVE_TABLE');

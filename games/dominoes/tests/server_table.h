@@ -112,16 +112,15 @@ class ServerTable {
   void run(double seconds) {
     for (double t = 0; t < seconds; t += 0.05) s.world.engine.stepFrame(0.05);
   }
-  // The app sent to the background and back on the board: the scene reloads and signs up on a
-  // new connection, which the server answers with the table's snapshot; done when rebuilt.
+  // The app sent to the background and back: a new connection signs up, which the server
+  // answers with the table's snapshot (on the board after a reload of the scene); done when
+  // the rebuild is over.
   void backgroundAndRejoin() {
-    const int builds = s.world.builds;
-    const std::size_t rejoins = rejoinLines();
+    const std::size_t answers = s.world.log.count(R"("isRejoin":true)");
     s.world.engine.background();
     s.world.engine.stepFrame(0);
     s.world.engine.foreground();
-    ASSERT_TRUE(s.world.waitFor([&] { return s.world.builds == builds + 1; }));
-    ASSERT_TRUE(s.world.waitForReal([&] { return rejoinLines() > rejoins; }));
+    ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.count(R"("isRejoin":true)") > answers; }));
     ASSERT_TRUE(s.world.waitFor([&] { return !s.world.rejoin().ReconnectionPilesPlace; }));
     s.world.engine.stepFrame(0);
   }

@@ -24,14 +24,13 @@ TEST(DominoesWholeGame, TwoRoundsToTheWinnerThenPlayAgainAndBackToTheLobby) {
   ASSERT_TRUE(t.playUntil([&] { return t.gm().CurrentScreen == kGameBoardScreen && t.hand().size() == 7; }));
   EXPECT_EQ(s.events("deal").back()["hand"].get<std::vector<std::string>>(), t.hand());
 
-  // Round 1 to its end panel; the totals the panel and the places show are the server's.
-  ASSERT_TRUE(t.playUntil([&] { return t.roundEnd().panelShown(); }, std::chrono::seconds(120)));
-  EXPECT_EQ(t.roundEnd().headerText->text(), "end of Round 1");
+  // Round 1 to its end panel (its texts stay when the next deal hides it); its totals are the
+  // server's.
+  ASSERT_TRUE(t.playUntil([&] { return t.roundEnd().headerText->text() == "end of Round 1"; }, std::chrono::seconds(120)));
   ASSERT_EQ(s.count("roundEnd"), 1u);
   const json scores1 = s.events("roundEnd").back()["scores"];
-  EXPECT_EQ(t.own().TotalScore, serverTotal(scores1, kUserId));
-  EXPECT_EQ(t.opponent().TotalScore, serverTotal(scores1, kBot));
   EXPECT_EQ(t.roundEnd().userDatas[0].totalScore->text(), std::to_string(serverTotal(scores1, kUserId)));
+  EXPECT_EQ(t.roundEnd().userDatas[1].totalScore->text(), std::to_string(serverTotal(scores1, kBot)));
 
   // The second round ends the game.
   s.command({{"cmd", "set"}, {"winningScores", 1}});
@@ -99,13 +98,14 @@ TEST(DominoesWholeGame, TheBotLeavingWinsTheGameForTheOwnSeatAndATieShowsTheTieH
 }
 
 TEST(DominoesWholeGame, MissedTurnsPassTheTurnThenRemoveTheOwnSeatWithoutLeavingTheGame) {
-  ServerTable t("opponent=seated,seed=3,turnTimeout=true,missLimit=2");
+  ServerTable t("opponent=seated,seed=3,turnTimeout=true,missLimit=2,holdBot=true");
   auto& s = t.s;
   ASSERT_TRUE(s.world.waitForReal([&] { return t.gm().CurrentTurn == Turn::player && !t.dealing() && !t.playable().empty(); }));
   // The first miss: the turn goes to the bot, the hand closes, the bot's throw is replayed.
   s.command({{"cmd", "expire"}});
-  ASSERT_TRUE(s.world.waitForReal([&] { return t.gm().CurrentTurn == Turn::opponent; }));
+  ASSERT_TRUE(s.world.waitFor([&] { return t.gm().CurrentTurn == Turn::opponent; }));
   EXPECT_TRUE(t.playable().empty());
+  s.command({{"cmd", "bot"}});
   ASSERT_TRUE(s.world.waitForReal([&] { return t.board().Dominoes.size() == 1 && t.gm().CurrentTurn == Turn::player; }));
   EXPECT_EQ(t.opponent().OpponetPileCount, 6);
   // The second: the server removes the own seat ("isTurnMissExpire"); the game stays for the

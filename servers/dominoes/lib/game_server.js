@@ -10,6 +10,7 @@ const records = require('./records');
 const { readRequest } = require('./requests');
 const { seconds } = require('./settings');
 const { TableRound, handTotal } = require('./table_round');
+const { doubleSix } = require('./round');
 
 function text(value, fallback) {
   return typeof value === 'string' && value !== '' ? value : fallback;
@@ -40,7 +41,7 @@ class GameServer {
     this.settings = settings;
     this.link = new Link(dominoesFraming());
     this.faults = new Faults();
-    this.hostile = [
+    this.fixedHostile = [
       ...hostileMessages({ event: 'USER_TURN_STARTED', nameKey: 'en', knownName: 'USER_TURN_STARTED', wrapInner: (inner) => ({ data: inner }) }),
       ...ownHostile(),
     ];
@@ -57,6 +58,28 @@ class GameServer {
       USER_PICK_PILE: this.onPickPile,
       LEAVE_TABLE: this.onLeaveTable,
     };
+  }
+
+  // The shared and the game's own bad messages, then the table's: made when sent, from the
+  // running round, so each is wrong in one way only.
+  get hostile() {
+    return [...this.fixedHostile, ...this.tableHostile()];
+  }
+
+  tableHostile() {
+    const table = this.table;
+    const play = table && table.play;
+    if (!play) return [];
+    const { client, bot } = this.ids();
+    const on = (name, event, data) => ({ name, event, args: [{ data: JSON.stringify(data) }] });
+    const offBoard = doubleSix().find((name) => !play.board.has(name));
+    return [
+      on('draw past the last button', 'USER_PICK_PILE', {
+        userId: bot, tableId: table.id, pickPile: '0-1', isActive: false, pileLength: play.hands[bot].length, boneYard: play.left(), pickPileIndex: 14,
+      }),
+      on('bonus without a picture', 'USER_GET_BONUS', { userId: client, bonusPoint: 35, totalPoint: (table.scores || {})[client] || 0, openPiles: [] }),
+      on('throw on no board tile', 'USER_THROW_PILE', { oldPile: offBoard, newPile: offBoard, position: 'left', userId: bot }),
+    ];
   }
 
   attach(io) {
@@ -154,6 +177,7 @@ class GameServer {
     const table = this.table;
     table.connection = this.connectionId;
     const answer = records.rejoinAnswer(this.user, table, { turnTime: seconds(this.timers.turnTime) });
+    if (this.settings.snapshot === 'onePlayer') answer.data.GAME_TABLE_INFO.playerDetail.length = 1;
     this.link.answer(ack, 'SIGNUP', answer);
     const info = answer.data.GAME_TABLE_INFO;
     output.line({ event: 'table', tableId: table.id, phase: 'rejoin', state: info.tableState, plays: info.arrangeTablePiles.length });
