@@ -68,6 +68,13 @@ class ServerTable {
     }
     return names;
   }
+  // The deal over, its last flight to the opponent landed.
+  bool dealt() { return !dealing() && opponent().OpponetPileCount == 7 && opponent().emptyPlies.size() == 7; }
+  // The frames after a rebuild in which the restored turn starts.
+  void settle() {
+    s.world.engine.stepFrame(0);
+    s.world.engine.stepFrame(0);
+  }
   // The tiles of the chain and of the spinner's arms.
   std::size_t onBoard() { return board().Dominoes.size() + board().DominoesSpinner.size(); }
   bool dealing() {
@@ -117,12 +124,15 @@ class ServerTable {
   // the rebuild is over.
   void backgroundAndRejoin() {
     const std::size_t answers = s.world.log.count(R"("isRejoin":true)");
+    const std::size_t rejoins = rejoinLines();
     s.world.engine.background();
     s.world.engine.stepFrame(0);
     s.world.engine.foreground();
     ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.count(R"("isRejoin":true)") > answers; }));
     ASSERT_TRUE(s.world.waitFor([&] { return !s.world.rejoin().ReconnectionPilesPlace; }));
-    s.world.engine.stepFrame(0);
+    settle();
+    // The server writes its line after the answer.
+    ASSERT_TRUE(s.world.waitFor([&] { return rejoinLines() > rejoins; }));
   }
   std::string rejoinState() {
     auto lines = s.events("table");

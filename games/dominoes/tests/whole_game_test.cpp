@@ -100,7 +100,7 @@ TEST(DominoesWholeGame, TheBotLeavingWinsTheGameForTheOwnSeatAndATieShowsTheTieH
 TEST(DominoesWholeGame, MissedTurnsPassTheTurnThenRemoveTheOwnSeatWithoutLeavingTheGame) {
   ServerTable t("opponent=seated,seed=3,turnTimeout=true,missLimit=2,holdBot=true");
   auto& s = t.s;
-  ASSERT_TRUE(s.world.waitForReal([&] { return t.gm().CurrentTurn == Turn::player && !t.dealing() && !t.playable().empty(); }));
+  ASSERT_TRUE(s.world.waitForReal([&] { return t.gm().CurrentTurn == Turn::player && t.dealt() && !t.playable().empty(); }));
   // The first miss: the turn goes to the bot, the hand closes, the bot's throw is replayed.
   s.command({{"cmd", "expire"}});
   ASSERT_TRUE(s.world.waitFor([&] { return t.gm().CurrentTurn == Turn::opponent; }));
