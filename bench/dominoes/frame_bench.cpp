@@ -9,23 +9,19 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "dominoes_game_manager.h"
+#include "headless_scene.h"
 #include "dominoes_generate_and_reset_piles_manager.h"
 #include "dominoes_pattern_manager.h"
 #include "dominoes_players.h"
 #include "dominoes_scene_builder.h"
 #include "dominoes_socket_event_receiver.h"
 #include "tolvi/audio/audio_system.h"
-#include "tolvi/core/engine.h"
-#include "tolvi/core/log.h"
-#include "tolvi/shell/tolvi_game_manager.h"
-#include "tolvi/testkit/world_scope.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/ui/ui_system.h"
 
@@ -46,16 +42,12 @@ constexpr std::array<std::array<const char*, 3>, 20> kThrows = {{
 // Seven of the eight tiles not on that board.
 const std::vector<std::string> kHand = {"0-0", "3-0", "6-2", "5-2", "4-3", "6-3", "5-0"};
 
-struct Scene {
-  Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    auto* bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
+struct Scene : tolvi::bench::HeadlessScene {
+  Scene() : HeadlessScene({.reachability = tolvi::device::Reachability::LAN}) {
     bridge->sdkConfig.data.socketDetails.hostURL = "http://127.0.0.1";
     bridge->sdkConfig.data.socketDetails.portNumber = "1";
-    engine.scenes().setSettingsProvider([](std::string_view) { return std::optional<std::string>(R"({"writeLogFile":false})"); });
-    engine.scenes().registerScene("Dominoes", [](tolvi::core::SceneContext& context) { buildDominoesScene(context, nullptr); });
-    engine.scenes().load("Dominoes");
-    engine.stepFrame(0);
+    useSettings(R"({"writeLogFile":false})");
+    load("Dominoes", [](tolvi::core::SceneContext& context) { buildDominoesScene(context, nullptr); });
     auto& gm = *DominoesGameManager::Inst();
     gm.DominoesPlayer->playerInfo.ID = "user-asha";
     gm.OpponentPlayer->playerInfo.ID = "bot-kabir";
@@ -78,8 +70,6 @@ struct Scene {
     return chain->Dominoes.size() + chain->DominoesSpinner.size();
   }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine, {.reachability = tolvi::device::Reachability::LAN}};
   tolvi::tween::TweenManager tweens{engine};
   tolvi::audio::AudioSystem audio{tolvi::audio::makeSilentBackend()};
   tolvi::ui::UiSystem ui{engine, tolvi::ui::Orientation::Portrait};
