@@ -48,6 +48,8 @@ class Table {
     this.totalRounds = 1;
     this.round = 1;
     this.dealer = 0;
+    this.paused = null; // the state the road stands still in (`pauseAt`), and its held steps
+    this.pausedSteps = [];
     this.state = 'WAIT_FOR_PLAYER';
     this.timersLive = [];
     this.closed = false;
@@ -80,10 +82,39 @@ class Table {
   winPrice() { return this.entryFee * this.players.length; }
   live() { return !this.closed; }
 
+  get state() { return this.state_; }
+
+  // Entering the `pauseAt` state (once per table) stops the road there: the steps that fall due
+  // are held until `resume`.
+  set state(value) {
+    this.state_ = value;
+    if (this.settings.pauseAt && value === this.settings.pauseAt && !this.pauseUsed) {
+      this.pauseUsed = true;
+      this.paused = value;
+      output.line({ event: 'table', tableId: this.id, step: 'paused', state: value });
+    }
+  }
+
+  resume() {
+    if (!this.paused) return 0;
+    this.paused = null;
+    const steps = this.pausedSteps.splice(0);
+    for (const { step, fn } of steps) {
+      if (this.closed) break;
+      output.line({ event: 'table', tableId: this.id, step });
+      fn();
+    }
+    return steps.length;
+  }
+
   after(step, ms, fn) {
     const timer = setTimeout(() => {
       this.timersLive = this.timersLive.filter((t) => t !== timer);
       if (this.closed) return;
+      if (this.paused) {
+        this.pausedSteps.push({ step, fn });
+        return;
+      }
       output.line({ event: 'table', tableId: this.id, step });
       fn();
     }, ms);
