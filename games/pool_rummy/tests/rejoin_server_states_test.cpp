@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "pool_rummy_score_board.h"
 #include "table_world.h"
 #include "tolvi/testkit/scripted_game_server.h"
 
@@ -110,6 +112,121 @@ TEST(PoolRummyRejoinStates, EachStateTheServerPlayedToUnseenIsRestoredAndPlaysOn
     EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 1u);
     EXPECT_EQ(w.connection().socketState, SocketState::Running);
     EXPECT_EQ(s.count("refused"), 0u);
+  }
+}
+
+// The own turn: the deal and the turn received with the clocks standing still, then the deal's
+// flights stepped by hand.
+bool ownTurn(StateScene& s) {
+  TableWorld& w = s.world;
+  if (!w.waitFor([&] { return w.log.contains("<b>PROVIDED_CARDS</b>") && w.gm().isMyturn; }, std::chrono::seconds(30))) {
+    return false;
+  }
+  w.run(3.5);
+  return !w.centre().closedCardList.empty() && w.handCards().size() == 13u;
+}
+
+bool pick(StateScene& s) {
+  TableWorld& w = s.world;
+  if (!w.tap(w.centre().closedCardList.front()->object())) return false;
+  if (!s.waitForCount("request", "PICK_CARD_FROM_CLOSE_DECK", 1)) return false;
+  const bool in = w.waitFor([&] { return w.handCards().size() == 14u && w.hand().avilableCards == 14; }, std::chrono::seconds(20), 1.0 / 60.0);
+  w.run(0.8);  // the hand takes touches again
+  return in;
+}
+
+TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot) {
+  struct Case {
+    std::string name, settings;
+    std::function<bool(StateScene&)> play;      // the client's moves until the server stands still
+    std::function<void(StateScene&, const json&)> check;  // the restored table
+  };
+  const auto discard = [](StateScene& s) {
+    TableWorld& w = s.world;
+    if (!pick(s)) return false;
+    if (!w.tap(w.handCards()[3]->object())) return false;
+    w.run(0.3);
+    return w.tap(w.centre().descardButton->object()) && s.waitForCount("request", "DISCARD_CARD", 1);
+  };
+  const std::vector<Case> cases = {
+      {"another player's turn", "players=3,pauseAt=TURN_STARTED#2", discard,
+       [](StateScene& s, const json& d) {
+         TableWorld& w = s.world;
+         EXPECT_EQ(d.value("tableState", ""), "TURN_STARTED");
+         EXPECT_NE(d.value("currentTurnUserId", ""), kUserId);
+         EXPECT_FALSE(w.gm().isMyturn);
+         EXPECT_EQ(w.handCards().size(), 13u);
+       }},
+      {"the own drop", "players=3,pauseAt=TURN_STARTED#2",
+       [](StateScene& s) {
+         TableWorld& w = s.world;
+         w.run(0.3);
+         if (!w.tap(w.centre().dropButton->object())) return false;
+         w.frame();
+         return w.tap(sceneTable().dropGamePopUp.yes->object()) && s.waitForCount("request", "DROP_ROUND", 1);
+       },
+       [](StateScene& s, const json& d) {
+         TableWorld& w = s.world;
+         EXPECT_EQ(d["selfPlayerDetails"].value("userStatus", ""), "DROP_TABLE_ROUND");
+         EXPECT_EQ(w.gm().userState, "DROP_TABLE_ROUND");
+         ASSERT_TRUE(w.hand().dropImageOnMyCards);
+         EXPECT_TRUE(w.hand().dropImageOnMyCards->activeSelf());
+         EXPECT_EQ(w.handCards().size(), 13u);
+       }},
+      {"the own finish", "pauseAt=FINISH_TIMER_START",
+       [](StateScene& s) {
+         TableWorld& w = s.world;
+         if (!pick(s)) return false;
+         if (!w.driver.drag(w.handCards()[0]->object().path(), {960 + 200, 540 + 110}, 12)) return false;
+         w.run(0.1);
+         return w.tap(sceneTable().finishGamePopUp.yes->object()) && s.waitForCount("request", "FINISH_TIMER_STARTED", 1);
+       },
+       [](StateScene& s, const json& d) {
+         TableWorld& w = s.world;
+         EXPECT_EQ(d.value("tableState", ""), "FINISH_TIMER_START");
+         ASSERT_EQ(d["finishDeck"].size(), 1u);
+         const std::string card = d["finishDeck"][0].get<std::string>();
+         EXPECT_EQ(s.events("request", "FINISH_TIMER_STARTED")[0]["data"]["finishCard"], json::array({card}));
+         EXPECT_NE(w.centre().finishCardHolder->findChild(card), nullptr);
+         EXPECT_TRUE(w.shown(w.centre().declairButton.get())) << "Declare for the finisher";
+         EXPECT_EQ(w.handCards().size(), 13u);
+       }},
+      {"the score board", "botDeclare=1,pauseAt=DISPLAY_SCOREBOARD", discard,
+       [](StateScene& s, const json& d) {
+         TableWorld& w = s.world;
+         EXPECT_TRUE(d.value("isScoreBoard", false));
+         EXPECT_EQ(d["scoreBord"]["scoreBoradTable"].size(), 2u);
+         ASSERT_NE(PoolRummy_ScoreBoard::Inst(), nullptr);
+         EXPECT_TRUE(PoolRummy_ScoreBoard::Inst()->Showing());
+         EXPECT_TRUE(w.gm().isFromScoreBord);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StateScene s("rejoin=true," + c.settings);
+    ASSERT_TRUE(s.server.started());
+    TableWorld& w = s.world;
+    w.load();
+    ASSERT_TRUE(ownTurn(s));
+    ASSERT_TRUE(c.play(s));
+    ASSERT_TRUE(s.paused());
+    s.command({{"cmd", "drop"}});
+    ASSERT_TRUE(w.waitFor([&] { return w.connection().socketState == SocketState::Disconnect; }));
+    w.engine.advanceGame(4.5);  // the connection watchdog's next look
+    w.frame(0);
+    ASSERT_TRUE(s.waitForCount("sent", "REJOIN_TABLE", 1));
+    ASSERT_TRUE(w.waitFor([&] { return w.log.contains("<b>REJOIN_TABLE</b>"); }));
+    const json snapshot = s.events("sent", "REJOIN_TABLE")[0]["message"]["data"];
+    w.run(0.5);
+    c.check(s, snapshot);
+    EXPECT_FALSE(sceneTable().loader->activeSelf());
+    EXPECT_EQ(w.gm().tableUniqueId, snapshot.value("tableId", ""));
+    EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 1u) << "no new deal";
+    s.command({{"cmd", "resume"}});
+    w.run(0.2);
+    EXPECT_EQ(w.connection().socketState, SocketState::Running);
+    EXPECT_EQ(s.count("refused"), 0u);
+    for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
   }
 }
 

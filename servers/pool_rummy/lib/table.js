@@ -88,7 +88,11 @@ class Table {
   // are held until `resume`.
   set state(value) {
     this.state_ = value;
-    if (this.settings.pauseAt && value === this.settings.pauseAt && !this.pauseUsed) {
+    // "STATE" or "STATE#n": the n-th time the table enters it.
+    const [name, nth] = String(this.settings.pauseAt || '').split('#');
+    if (!name || value !== name) return;
+    this.entries = (this.entries || 0) + 1;
+    if (this.entries === (Number(nth) || 1) && !this.pauseUsed) {
       this.pauseUsed = true;
       this.paused = value;
       output.line({ event: 'table', tableId: this.id, step: 'paused', state: value });
@@ -393,6 +397,7 @@ class Table {
         const card = Array.isArray(data.finishCard) ? data.finishCard[0] : undefined;
         if (!this.ownTurn() || this.hand.count() !== 14) return 'not the client\'s finish';
         if (!this.hand.remove(card)) return 'the finish card is not in the hand';
+        this.finishCard = card;
         this.state = 'FINISH_TIMER_START';
         this.answerLater(name, () => {
           const { cards, totalPoints } = this.hand.describe();
@@ -507,7 +512,7 @@ class Table {
     const final = (pool && standing.length <= 1) || (deals && this.round >= this.dealType);
     const champion = deals ? standing.reduce((a, b) => (b.score < a.score ? b : a), standing[0]) : standing[0];
     const newGame = Math.max(1, Math.round(this.timers.newGame / 1000));
-    this.send('SCORE_BORAD', {
+    this.lastBoard = {
       tableId: this.id, timer: final ? -1 : newGame, trumpCard: [this.trump],
       scoreBoradTable: rows.map(({ p, status, score }) => ({
         userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '', DealScore: score,
@@ -517,7 +522,8 @@ class Table {
       isSplitAmount: false,
       message: final ? `${champion ? champion.userName : 'Nobody'} won the game` : 'Next deal in 0 sec',
       isLastDeal: false, isLeaveBtn: true,
-    });
+    };
+    this.send('SCORE_BORAD', this.lastBoard);
     output.line({ event: 'table', tableId: this.id, step: 'scores', final, scores: this.players.map((p) => [p.seatIndex, p.score, Boolean(p.eliminated)]) });
     if (this.settings.leaveAfterGame) {
       this.after('leave', this.timers.scoreGap, () => this.ownLeave());
@@ -556,17 +562,21 @@ class Table {
     const current = this.players.find((p) => p.seatIndex === this.turn);
     const dealt = this.state === 'PROVIDED_CARDS' || this.state === 'TURN_STARTED' ||
       this.state === 'FINISH_TIMER_START' || this.state === 'ROUND_OVER';
+    const finishing = this.state === 'FINISH_TIMER_START';
+    const board = this.state === 'DISPLAY_SCOREBOARD' && this.lastBoard;
     return {
       tableId: this.id, tableState: this.state, message: '', isSecondaryTurn: false, isSeconderyTurnsRemain: true,
-      isDeclareTimerStart: false, isScoreBoard: false, isSplit: false, isResultSplit: false, isShowPopup: false,
+      isDeclareTimerStart: false, isScoreBoard: Boolean(board), isSplit: false, isResultSplit: false, isShowPopup: false,
       timer: 30, bootAmount: this.entryFee, currentRound: this.round, winPrice: this.winPrice(),
       totalPoints: dealt ? this.points() : 0, currentTurnSeatIndex: current ? current.seatIndex : -1,
       currentTurnUserId: current ? current.userId : '', dealerIndex: this.dealer, balance: user.chips, chips: user.chips,
       userTotalTurnTimer: 30, cardCounts: this.hand.count(), DLR: this.dealer, popupData: { msg: '', title: '' },
       selfPlayerDetails: seatOf(this.owner), playersDetails: this.players.map(seatOf),
-      finishTimerStartPlayerDetail: { userId: '', seatIndex: -1 }, otherPlayerDeclares: [],
-      scoreBord: { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
-      splitDetails: [], trumpCard: dealt ? [this.trump] : [], finishDeck: [], opendDeck: dealt ? this.open.slice(-2) : [],
+      finishTimerStartPlayerDetail: finishing ? { userId: this.owner.userId, seatIndex: this.owner.seatIndex } : { userId: '', seatIndex: -1 },
+      otherPlayerDeclares: [],
+      scoreBord: board || { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
+      splitDetails: [], trumpCard: dealt ? [this.trump] : [], finishDeck: finishing && this.finishCard ? [this.finishCard] : [],
+      opendDeck: dealt ? this.open.slice(-2) : [],
       cards: dealt ? this.groups() : [],
     };
   }
