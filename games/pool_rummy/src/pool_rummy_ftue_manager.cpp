@@ -1,5 +1,7 @@
 #include "pool_rummy_ftue_manager.h"
 
+#include <algorithm>
+
 #include "pool_rummy_all_button_controller.h"
 #include "pool_rummy_card_controler.h"
 #include "pool_rummy_ftue_text.h"
@@ -58,7 +60,8 @@ void PoolRummy_FTUEManager::build(TolviSDK::SceneArt& art, const FTUESettings& v
   settings = values;
   core::Object* root = &object();
   fTUEBlurImg = TolviSDK::node("FTUEBlurImg", root, {{0, 0}, {1920, 1080}}, false);
-  TolviSDK::backdrop(art, &TolviSDK::layer("Layer", fTUEBlurImg.get(), kOverlayOrder, true)->object(), "", 0.6f);
+  // The overlay dims but takes no touch: the buttons the steps point at lie under it.
+  TolviSDK::backdrop(art, &TolviSDK::layer("Layer", fTUEBlurImg.get(), kOverlayOrder, false)->object(), "", 0.6f, false);
   fTUEPopupParent = TolviSDK::node("FTUEPopupParent", root, {{0, 0}, {1920, 1080}}, false);
   core::Object* popupLayer = &TolviSDK::layer("Layer", fTUEPopupParent.get(), kPopupOrder, true)->object();
   core::Object* popup = TolviSDK::node("FTUEPopup", popupLayer, {{settings.oLdPosX, settings.oLdPosY}, {1100, 200}});
@@ -320,6 +323,13 @@ void PoolRummy_FTUEManager::LiftOwnSeat(bool lifted) {
 ui::Button* PoolRummy_FTUEManager::TapTarget(core::Object* object, void (PoolRummy_FTUEManager::*handler)()) {
   if (object == nullptr) return nullptr;
   auto* target = object->addComponent<ui::Button>();
+  // A holder without a picture of its own gets a clear one to be tapped on.
+  if (object->getComponent<ui::Image>() == nullptr) {
+    auto* surface = object->addComponent<ui::Image>();
+    surface->setColor(core::Color{1, 1, 1, 0});
+    surface->setTouchTarget(true);
+    tapSurfaces_.emplace_back(surface);
+  }
   core::Ref<PoolRummy_FTUEManager> self(this);
   target->onClick().addListener([self, handler] {
     if (self) (self.get()->*handler)();
@@ -330,6 +340,13 @@ ui::Button* PoolRummy_FTUEManager::TapTarget(core::Object* object, void (PoolRum
 void PoolRummy_FTUEManager::RemoveTapTarget(core::Ref<ui::Button>& target) {
   if (target) {
     target->onClick().removeAllListeners();
+    if (auto* image = target->object().getComponent<ui::Image>()) {
+      const auto made = std::find_if(tapSurfaces_.begin(), tapSurfaces_.end(), [image](const auto& s) { return s.get() == image; });
+      if (made != tapSurfaces_.end()) {
+        core::destroy(image);
+        tapSurfaces_.erase(made);
+      }
+    }
     core::destroy(target.get());
   }
   target = core::Ref<ui::Button>();

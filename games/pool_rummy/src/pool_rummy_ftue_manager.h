@@ -34,6 +34,7 @@
 #include "tolvi/core/single_component.h"
 #include "tolvi/tween/tween.h"
 #include "tolvi/ui/canvas.h"
+#include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
 #include "tolvi/ui/widgets.h"
 
@@ -212,6 +213,7 @@ class PoolRummy_FTUEManager
   tolvi::core::RoutineHandle step_;
   tolvi::tween::Tween popupMove_;
   std::vector<tolvi::tween::Tween> glowTweens_;
+  std::vector<tolvi::core::Ref<tolvi::ui::Image>> tapSurfaces_;
   TakenButton sort_, discard_, finish_, declare_;
   bool enemyTurn_ = false;
 };

@@ -79,13 +79,10 @@ core::Routine PoolRummy_FTUEManager::STAPE2() {
     c->SetSortButton();
   }
   if (auto* own = seat(0)) playerCanvas = Layer(&own->object(), 12);
+  // The own points have no panel of their own here: the layer goes on the points text.
   if (auto* c = centre(); c != nullptr && c->playerScore) {
-    core::Object* panel = c->playerScore->object().parent();
-    if (panel != nullptr && panel->parent() != nullptr) panel = panel->parent();
-    if (panel != nullptr) {
-      PlayerScoreCanvas = Layer(panel, 11);
-      if (PlayerScoreCanvas) PlayerScoreGraphicRaycaster = panel->addComponent<ui::TouchReceiver>();
-    }
+    PlayerScoreCanvas = Layer(&c->playerScore->object(), 11);
+    if (PlayerScoreCanvas) PlayerScoreGraphicRaycaster = c->playerScore->object().addComponent<ui::TouchReceiver>();
   }
   SetHandLayers(true);
   co_await core::wait::seconds(3);

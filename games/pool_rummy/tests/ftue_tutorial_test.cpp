@@ -54,7 +54,8 @@ std::ostream& operator<<(std::ostream& out, const Census& c) {
 // The tutorial played by hand: frames of 1/60 s, and the tap each waiting step asks for.
 class Tutor {
  public:
-  explicit Tutor(TableWorld& world) : w(world) {}
+  // With `taps`, the presses are the driver's taps where the objects are (else button clicks).
+  explicit Tutor(TableWorld& world, bool taps = false) : w(world), taps_(taps) {}
 
   PoolRummy_FTUEManager& ftue() { return *PoolRummy_FTUEManager::Inst(); }
 
@@ -84,7 +85,17 @@ class Tutor {
         break;
       }
       if (ui::Button* b = pending()) {
-        b->click();
+        if (!taps_) {
+          b->click();
+          continue;
+        }
+        const int before = ftue().STAPENo;
+        EXPECT_TRUE(w.tap(b->object())) << "step " << before;
+        w.frame(kFrame);
+        if (ftue().STAPENo == before && pending() == b) {
+          ADD_FAILURE() << "the tap in step " << before << " on " << b->object().path() << " did nothing";
+          break;
+        }
         continue;
       }
       w.frame(kFrame);
@@ -92,7 +103,23 @@ class Tutor {
     return w.engine.gameTime() - start;
   }
 
+  // Frames until `done`; the game seconds it took (a failure past `limit`).
+  double frames(const std::function<bool()>& done, double limit = 30) {
+    const double start = w.engine.gameTime();
+    while (!done()) {
+      if (w.engine.gameTime() - start > limit) {
+        ADD_FAILURE() << "not reached in " << limit << " s";
+        break;
+      }
+      w.frame(kFrame);
+    }
+    return w.engine.gameTime() - start;
+  }
+
   TableWorld& w;
+
+ private:
+  bool taps_;
 };
 
 void expectCleanEnd(TableWorld& w, const Census& before, const std::string& where) {
@@ -201,7 +228,7 @@ TEST(PoolRummyTutorial, TheScenesSettingsDocumentSetsTheTextsAndTheOpponentsPaus
   // within three frames of its time).
   const double start = w.engine.gameTime();
   const auto at = [&](double seconds) {
-    while (w.engine.gameTime() - start < seconds + 3 * kFrame) w.frame(kFrame);
+    t.frames([&] { return w.engine.gameTime() - start >= seconds + 3 * kFrame; });
   };
   at(1.5);
   EXPECT_EQ(t.ftue().fTUEPopupText->text(), "H");
@@ -236,7 +263,7 @@ TEST(PoolRummyTutorial, ThePracticeDealPlaysThroughByTapsWithNothingSentUntilThe
   TableWorld& w = s.world;
   w.config().lobbyData.IsFTUE = true;
   w.load();
-  Tutor t(w);
+  Tutor t(w, true);
   PoolRummy_FTUEManager& ftue = t.ftue();
   PoolRummy_TableContoller& c = w.centre();
   ASSERT_TRUE(ftue.fTUEBlurImg->activeSelf());
@@ -255,7 +282,7 @@ TEST(PoolRummyTutorial, ThePracticeDealPlaysThroughByTapsWithNothingSentUntilThe
   ASSERT_TRUE(ftue.playerCanvas);
   EXPECT_EQ(ftue.playerCanvas->sortingOrder(), 12);
   EXPECT_EQ(ftue.my13CardCanvas->sortingOrder(), 11);
-  while (t.pending() == nullptr) w.frame(kFrame);
+  t.frames([&] { return t.pending() != nullptr; });
   EXPECT_TRUE(PoolRummy_FTUEManager::HandlerMuted(c.sortButton.get()));
   ASSERT_EQ(ftue.hand.size(), 1u);
   EXPECT_EQ(ftue.hand[0]->parent(), &c.sortButton->object());
@@ -274,17 +301,13 @@ TEST(PoolRummyTutorial, ThePracticeDealPlaysThroughByTapsWithNothingSentUntilThe
   t.until(6);
   w.run(0.2, kFrame);
   EXPECT_TRUE(w.shown(c.descardButton.get()));
-  while (t.pending() == nullptr) w.frame(kFrame);
+  t.frames([&] { return t.pending() != nullptr; });
   EXPECT_TRUE(c.descardButton->interactable());
   EXPECT_FALSE(c.finishButton->interactable());
 
   // The opponent: its draw enemyMoveTime after the turn starts, its discard as long after that.
   t.until(7);
-  const double toDraw = [&] {
-    const double start = w.engine.gameTime();
-    while (w.log.count("V52KD_FTUE || STAPE4 || ClickOnCloseDeck") < 3) w.frame(kFrame);
-    return w.engine.gameTime() - start;
-  }();
+  const double toDraw = t.frames([&] { return w.log.count("V52KD_FTUE || STAPE4 || ClickOnCloseDeck") >= 3; });
   EXPECT_NEAR(toDraw, 0.5 + ftue.settings.enemyMoveTime, 0.6);
   EXPECT_NEAR(t.until(8), ftue.settings.enemyMoveTime, 2 * kFrame);
   w.run(0.6, kFrame);
@@ -312,11 +335,7 @@ TEST(PoolRummyTutorial, ThePracticeDealPlaysThroughByTapsWithNothingSentUntilThe
   EXPECT_EQ(ftue._glowRectTransform.size(), 1u);
   EXPECT_EQ(h.GroupLists[1].group.size(), 3u);
   EXPECT_NEAR(t.until(15), 3, 2 * kFrame);
-  const double set = [&] {
-    const double start = w.engine.gameTime();
-    while (ftue.STAPENo < 16) w.frame(kFrame);
-    return w.engine.gameTime() - start;
-  }();
+  const double set = t.frames([&] { return ftue.STAPENo >= 16; });
   EXPECT_NEAR(set, 4, 2 * kFrame);
   EXPECT_TRUE(ftue._glowRectTransform.empty());
 
@@ -324,9 +343,7 @@ TEST(PoolRummyTutorial, ThePracticeDealPlaysThroughByTapsWithNothingSentUntilThe
   t.until(17);
   EXPECT_FALSE(c.declairButton->object().activeSelf());
   EXPECT_EQ(s.count("connection"), 0u) << "nothing reaches the server during the tutorial";
-  const double start = w.engine.gameTime();
-  while (!ftue.ended) w.frame(kFrame);
-  EXPECT_NEAR(w.engine.gameTime() - start, 5, 2 * kFrame);
+  EXPECT_NEAR(t.frames([&] { return ftue.ended; }), 5, 2 * kFrame);
   EXPECT_EQ(ftue.fTUEPopupText->text(), "Congratulations, You Won!");
   ASSERT_TRUE(w.waitFor([&] { return w.connection().isSignupRecived; }));
   EXPECT_EQ(s.count("connection"), 1u);
