@@ -191,6 +191,26 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
          EXPECT_TRUE(w.shown(w.centre().declairButton.get())) << "Declare for the finisher";
          EXPECT_EQ(w.handCards().size(), 13u);
        }},
+      {"the own declaration", "pauseAt=ROUND_OVER",
+       [](StateScene& s) {
+         TableWorld& w = s.world;
+         if (!pick(s)) return false;
+         if (!w.driver.drag(w.handCards()[0]->object().path(), {960 + 200, 540 + 110}, 12)) return false;
+         w.run(0.1);
+         if (!w.tap(sceneTable().finishGamePopUp.yes->object())) return false;
+         if (!w.waitFor([&] { return w.shown(w.centre().declairButton.get()); }, std::chrono::seconds(20), 1.0 / 60.0)) return false;
+         return w.tap(w.centre().declairButton->object()) && s.waitForCount("request", "DECLARE", 1);
+       },
+       [](StateScene& s, const json& d) {
+         TableWorld& w = s.world;
+         EXPECT_EQ(d.value("tableState", ""), "ROUND_OVER");
+         EXPECT_FALSE(d.value("isScoreBoard", true));
+         const std::string status = d["selfPlayerDetails"].value("userStatus", "");
+         EXPECT_TRUE(status == "DECLARED" || status == "WRONG_DECLARED") << status;
+         EXPECT_EQ(w.gm().userState, status);
+         EXPECT_EQ(w.handCards().size(), 13u);
+         EXPECT_FALSE(w.hand().my13CardHolderCanvasGroup->interactable()) << "the finished hand takes no input";
+       }},
       {"the score board", "botDeclare=1,pauseAt=DISPLAY_SCOREBOARD", discard,
        [](StateScene& s, const json& d) {
          TableWorld& w = s.world;

@@ -183,6 +183,7 @@ class Table {
     this.state = 'PROVIDED_CARDS';
     for (const p of this.players) {
       p.dropped = false;
+      p.declaredAs = '';
       p.picked = false;
       p.turns = 0;
     }
@@ -458,6 +459,7 @@ class Table {
     const valid = this.hand.valid();
     const { totalPoints } = this.hand.describe();
     const others = this.inDeal().filter((p) => !p.own);
+    this.owner.declaredAs = valid ? 'DECLARED' : 'WRONG_DECLARED';
     this.state = 'ROUND_OVER';
     this.send('DECLARE', {
       isValidDeclared: valid, declareUserId: this.owner.userId, declareSeatIndex: this.owner.seatIndex, timer: 30,
@@ -557,7 +559,7 @@ class Table {
   // The snapshot of REJOIN_TABLE for the client `user`: the state, the seats, the decks and the
   // own hand in its groups.
   snapshot(user) {
-    const status = (p) => (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : 'PLAYING'));
+    const status = (p) => (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : (p.declaredAs || 'PLAYING')));
     const seatOf = (p) => ({ ...records.seat(p), userStatus: status(p) });
     const current = this.players.find((p) => p.seatIndex === this.turn);
     const dealt = this.state === 'PROVIDED_CARDS' || this.state === 'TURN_STARTED' ||
