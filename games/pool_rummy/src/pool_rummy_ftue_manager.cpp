@@ -64,14 +64,15 @@ void PoolRummy_FTUEManager::build(TolviSDK::SceneArt& art, const FTUESettings& v
   TolviSDK::backdrop(art, &TolviSDK::layer("Layer", fTUEBlurImg.get(), kOverlayOrder, false)->object(), "", 0.6f, false);
   fTUEPopupParent = TolviSDK::node("FTUEPopupParent", root, {{0, 0}, {1920, 1080}}, false);
   core::Object* popupLayer = &TolviSDK::layer("Layer", fTUEPopupParent.get(), kPopupOrder, true)->object();
-  core::Object* popup = TolviSDK::node("FTUEPopup", popupLayer, {{settings.oLdPosX, settings.oLdPosY}, {1100, 200}});
+  core::Object* popup = TolviSDK::node("FTUEPopup", popupLayer, {{settings.oLdPosX, settings.oLdPosY}, {760, 200}});
   fTUEPopup = popup->getComponent<ui::RectTransform>();
-  TolviSDK::picture(art, "Box", popup, "Panel", {{0, 0}, {1100, 200}}, core::Color{0.1f, 0.25f, 0.2f, 0.95f});
-  fTUEPopupText = TolviSDK::label(art, "FTUEPopupText", popup, "", {{0, 0}, {1000, 160}}, {.size = 38, .bold = true});
-  heart = &TolviSDK::picture(art, "Heart", popup, "Heart", {{-520, 60}, {50, 50}}, core::Color{0.9f, 0.15f, 0.2f, 1})->object();
+  TolviSDK::picture(art, "Box", popup, "Panel", {{0, 0}, {760, 200}}, core::Color{0.1f, 0.25f, 0.2f, 0.95f});
+  fTUEPopupText = TolviSDK::label(art, "FTUEPopupText", popup, "", {{0, 0}, {700, 170}}, {.size = 34, .bold = true});
+  heart = &TolviSDK::picture(art, "Heart", popup, "Heart", {{-350, 70}, {44, 44}}, core::Color{0.9f, 0.15f, 0.2f, 1})->object();
   heart->setActive(false);
   core::Object* skipHolder = &TolviSDK::layer("SkipLayer", root, kPopupOrder, true)->object();
   skipButton = TolviSDK::button(art, "SkipButton", skipHolder, "Button", {{820, 420}, {200, 80}}, "SKIP", {.size = 32, .bold = true});
+  if (auto* image = skipButton->object().getComponent<ui::Image>()) image->setColor(core::Color{0.1f, 0.35f, 0.28f, 1});
   skipButton->object().setActive(false);
   core::Ref<PoolRummy_FTUEManager> self(this);
   skipButton->onClick().addSceneHandler("ClickOnSkipButton", [self] {

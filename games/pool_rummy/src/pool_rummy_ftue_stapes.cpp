@@ -21,6 +21,8 @@ namespace ui = tolvi::ui;
 
 namespace {
 
+// The practice hand's ids carry deck 1 (and the printed joker is "J_J_J_1"): the table draws a face
+// only for a full card id.
 Card group(std::initializer_list<const char*> ids, const char* type, int points) {
   Card c;
   for (const char* id : ids) c.group.emplace_back(id);
@@ -29,9 +31,9 @@ Card group(std::initializer_list<const char*> ids, const char* type, int points)
   return c;
 }
 
-const Card kPure = group({"S_10_0", "S_11_0", "S_12_0", "S_13_0"}, "Pure Sequence", 0);
-const Card kImpure = group({"H_14_0", "C_6_J_1", "H_3_0", "H_4_0"}, "Impure Sequence", 0);
-const Card kSet = group({"H_7_0", "D_7_0", "0_0_0"}, "Set", 0);
+const Card kPure = group({"S_10_0_1", "S_11_0_1", "S_12_0_1", "S_13_0_1"}, "Pure Sequence", 0);
+const Card kImpure = group({"H_14_0_1", "C_6_J_1", "H_3_0_1", "H_4_0_1"}, "Impure Sequence", 0);
+const Card kSet = group({"H_7_0_1", "D_7_0_1", "J_J_J_1"}, "Set", 0);
 
 std::vector<Card> sortedWith(const Card& last) { return {kPure, kImpure, kSet, last}; }
 
@@ -66,12 +68,12 @@ core::Routine PoolRummy_FTUEManager::STAPE2() {
   co_await core::wait::seconds(1);
   typeStep(2);
   co_await core::wait::seconds(0.5);
-  _trumpCard = {"C_6_0"};
-  _cards.assign(1, group({"S_11_0", "S_10_0", "S_12_0", "S_13_0", "H_14_0", "C_6_J_1", "H_3_0", "H_4_0", "H_7_0",
-                          "D_7_0", "S_3_0", "S_5_0", "0_0_0"},
+  _trumpCard = {"C_6_0_1"};
+  _cards.assign(1, group({"S_11_0_1", "S_10_0_1", "S_12_0_1", "S_13_0_1", "H_14_0_1", "C_6_J_1", "H_3_0_1", "H_4_0_1", "H_7_0_1",
+                          "D_7_0_1", "S_3_0_1", "S_5_0_1", "J_J_J_1"},
                          "Invalid", 80));
   providedCardRecieved.trumpCard = _trumpCard;
-  providedCardRecieved.openDeckCard = {"S_11_0"};
+  providedCardRecieved.openDeckCard = {"S_11_0_1"};
   providedCardRecieved.cards = _cards;
   if (auto* h = cards()) h->CardSpradeAnimation(providedCardRecieved);
   if (auto* c = centre(); c != nullptr && c->sortButton) {
@@ -101,7 +103,7 @@ core::Routine PoolRummy_FTUEManager::STAPE3() {
   _totalScorePoint = 8;
   _userId = "0";
   if (auto* m = gm()) m->playerUniqueId = "0";
-  _scards = sortedWith(group({"S_3_0", "S_5_0"}, "Invalid", 8));
+  _scards = sortedWith(group({"S_3_0_1", "S_5_0_1"}, "Invalid", 8));
   sortButtonEventRecieved.userId = "0";
   sortButtonEventRecieved.totalPoints = 8;
   sortButtonEventRecieved.cards = _scards;
@@ -132,11 +134,11 @@ core::Routine PoolRummy_FTUEManager::STAPE4() {
     m->currentgameStatus = PoolRummy_GameManager::GameStaus::gamePlayStart;
   }
   if (c != nullptr && c->fakeCard) fakeCardCanvas = Layer(c->fakeCard.get(), 11);
-  _scards = sortedWith(group({"S_3_0", "S_5_0", "H_10_0"}, "Invalid", 18));
+  _scards = sortedWith(group({"S_3_0_1", "S_5_0_1", "H_10_0_1"}, "Invalid", 18));
   pickCardFromClosedDeskEventRecieved.userId = "0";
   pickCardFromClosedDeskEventRecieved.seatIndex = 0;
   pickCardFromClosedDeskEventRecieved.totalPoints = 18;
-  pickCardFromClosedDeskEventRecieved.pickUpCard = "H_10_0";
+  pickCardFromClosedDeskEventRecieved.pickUpCard = "H_10_0_1";
   pickCardFromClosedDeskEventRecieved.cards = _scards;
   if (c != nullptr && !c->closedCardList.empty() && c->closedCardList.front()) {
     PoolRummy_CardDetailHolder* top = c->closedCardList.front().get();
@@ -204,8 +206,8 @@ core::Routine PoolRummy_FTUEManager::STAPE6() {
   auto* c = centre();
   ButtonhandPos();
   if (c != nullptr && c->descardButton) handMove(&c->descardButton->object(), 0);
-  _opendDeck = {"H_10_0", "S_11_0"};
-  _scards = sortedWith(group({"S_3_0", "S_5_0"}, "Invalid", 8));
+  _opendDeck = {"H_10_0_1", "S_11_0_1"};
+  _scards = sortedWith(group({"S_3_0_1", "S_5_0_1"}, "Invalid", 8));
   discardButtonClickEventRecieved.userId = _userId;
   discardButtonClickEventRecieved.seatIndex = 0;
   discardButtonClickEventRecieved.cards = _scards;
@@ -256,15 +258,15 @@ core::Routine PoolRummy_FTUEManager::STAPE7() {
   if (auto* c = centre(); c != nullptr && c->fakeCard) fakeCardCanvas = Layer(c->fakeCard.get(), 11);
   pickCardFromClosedDeskEventRecieved.userId = "1";
   pickCardFromClosedDeskEventRecieved.seatIndex = 1;
-  pickCardFromClosedDeskEventRecieved.pickUpCard = "S_4_0";
+  pickCardFromClosedDeskEventRecieved.pickUpCard = "S_4_0_1";
   co_await core::wait::seconds(settings.enemyMoveTime);
   ClickOnCloseDeck();
   co_await core::wait::seconds(settings.enemyMoveTime);
   if (auto* c = centre(); c != nullptr && c->openCardHolder) openDeckCanvas = Layer(c->openCardHolder.get(), 11);
   discardButtonClickEventRecieved.userId = "1";
   discardButtonClickEventRecieved.seatIndex = 1;
-  discardButtonClickEventRecieved.opendDeck = {"S_4_0", "H_10_0", "S_11_0"};
-  discardButtonClickEventRecieved.discardCard = {"S_4_0", "H_10_0", "S_11_0"};
+  discardButtonClickEventRecieved.opendDeck = {"S_4_0_1", "H_10_0_1", "S_11_0_1"};
+  discardButtonClickEventRecieved.discardCard = {"S_4_0_1", "H_10_0_1", "S_11_0_1"};
   DescardButtonAction();
 }
 
@@ -283,7 +285,7 @@ core::Routine PoolRummy_FTUEManager::STAPE8() {
   if (!hand.empty() && hand.front()) hand.front()->transform().setLocalScale({1, 1, 1});
   _totalScorePoint = 0;
   if (auto* m = gm()) m->playerUniqueId = _userId;
-  _scards = sortedWith(group({"S_3_0", "S_5_0", "S_4_0"}, "Pure Sequence", 0));
+  _scards = sortedWith(group({"S_3_0_1", "S_5_0_1", "S_4_0_1"}, "Pure Sequence", 0));
   pickCardFromOpenDeskEventRecieved.userId = "0";
   pickCardFromOpenDeskEventRecieved.seatIndex = 0;
   pickCardFromOpenDeskEventRecieved.totalPoints = 0;
@@ -336,11 +338,11 @@ core::Routine PoolRummy_FTUEManager::STAPE10() {
   heart4Card = core::Ref<core::Object>();
   if (auto* h = cards()) {
     for (const auto& card : h->my13CardList) {
-      if (card && card->object().name() == "H_4_0") heart4Card = &card->object();
+      if (card && card->object().name() == "H_4_0_1") heart4Card = &card->object();
     }
   }
   if (!heart4Card) {
-    core::logError("PoolRummy_FTUEManager || STAPE10 || the hand holds no H_4_0");
+    core::logError("PoolRummy_FTUEManager || STAPE10 || the hand holds no H_4_0_1");
     co_return;
   }
   handMove(heart4Card.get(), 0);
@@ -363,9 +365,9 @@ core::Routine PoolRummy_FTUEManager::STAPE11() {
   auto* c = centre();
   ButtonhandPos();
   if (c != nullptr && c->finishButton) handGenerator(&c->finishButton->object());
-  _scards = {kPure, group({"H_14_0", "C_6_J_1", "H_3_0"}, "Impure Sequence", 0), kSet,
-             group({"S_3_0", "S_5_0", "S_4_0"}, "Pure Sequence", 0)};
-  _finishDeck = {"H_4_0"};
+  _scards = {kPure, group({"H_14_0_1", "C_6_J_1", "H_3_0_1"}, "Impure Sequence", 0), kSet,
+             group({"S_3_0_1", "S_5_0_1", "S_4_0_1"}, "Pure Sequence", 0)};
+  _finishDeck = {"H_4_0_1"};
   finishButtonClickEventRecieved.userId = "0";
   finishButtonClickEventRecieved.seatIndex = 0;
   finishButtonClickEventRecieved.turnTimer = 0;

@@ -312,7 +312,7 @@ TEST(PoolRummyTutorial, ThePracticeDealPlaysThroughByTapsWithNothingSentUntilThe
   EXPECT_NEAR(t.until(8), ftue.settings.enemyMoveTime, 2 * kFrame);
   w.run(0.6, kFrame);
   ASSERT_FALSE(c.openCardDeskList.empty());
-  EXPECT_EQ(c.openCardDeskList.back()->object().name(), "S_4_0");
+  EXPECT_EQ(c.openCardDeskList.back()->object().name(), "S_4_0_1");
 
   // The pick from the open deck makes a pure sequence of the last group.
   t.until(10);

@@ -135,6 +135,15 @@ bool pick(StateScene& s) {
   return in;
 }
 
+// A pick, then the first card dragged onto the finish slot and confirmed.
+bool finish(StateScene& s) {
+  TableWorld& w = s.world;
+  if (!pick(s)) return false;
+  if (!w.driver.drag(w.handCards()[0]->object().path(), {960 + 200, 540 + 110}, 12)) return false;
+  w.run(0.1);
+  return w.tap(sceneTable().finishGamePopUp.yes->object()) && s.waitForCount("request", "FINISH_TIMER_STARTED", 1);
+}
+
 TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot) {
   struct Case {
     std::string name, settings;
@@ -175,11 +184,7 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
        }},
       {"the own finish", "pauseAt=FINISH_TIMER_START",
        [](StateScene& s) {
-         TableWorld& w = s.world;
-         if (!pick(s)) return false;
-         if (!w.driver.drag(w.handCards()[0]->object().path(), {960 + 200, 540 + 110}, 12)) return false;
-         w.run(0.1);
-         return w.tap(sceneTable().finishGamePopUp.yes->object()) && s.waitForCount("request", "FINISH_TIMER_STARTED", 1);
+         return finish(s);
        },
        [](StateScene& s, const json& d) {
          TableWorld& w = s.world;
@@ -194,10 +199,7 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
       {"the own declaration", "pauseAt=ROUND_OVER",
        [](StateScene& s) {
          TableWorld& w = s.world;
-         if (!pick(s)) return false;
-         if (!w.driver.drag(w.handCards()[0]->object().path(), {960 + 200, 540 + 110}, 12)) return false;
-         w.run(0.1);
-         if (!w.tap(sceneTable().finishGamePopUp.yes->object())) return false;
+         if (!finish(s)) return false;
          if (!w.waitFor([&] { return w.shown(w.centre().declairButton.get()); }, std::chrono::seconds(20), 1.0 / 60.0)) return false;
          return w.tap(w.centre().declairButton->object()) && s.waitForCount("request", "DECLARE", 1);
        },
