@@ -1,0 +1,104 @@
+#pragma once
+// The scene's table: the board of cells and pieces the network side drives, with the grid's
+// layout, builds that reuse the previous cells, the lock, the rejoin canvas and the board's part
+// of the reset and of the exit.
+//
+// Rules:
+// - A build reuses the previous grid's cells in order (so a rebuild makes no object) and gives
+//   each cell " Box (r , c)" and its piece the server's value and picture; it locks the board
+//   after every row. A value without a picture is logged and shows none.
+// - A piece belongs to its cell by being its child; a new piece fades in to the turn's alpha in
+//   0.2 s and a refill piece starts 117 units above its cell.
+// - The lock is the last child of its parent, shown to lock.
+// - A turn start gives the drag permission and locks; the own continued or rejoined turn unlocks
+//   at once, a fresh turn (its whole time) opens the toast and shakes the rows 0.2 s apart after
+//   1.5 s, unlocking at the end on the own turn.
+// - The reset clears every cell and piece, stops the board's timed work and unlocks.
+// - A drag to a neighbour swaps the two pieces on screen at once (0.1 s, linear), locks the board
+//   and sends MOVE 500 ms later; a drag off the board does nothing and gives the permission back.
+//   The pending MOVE is cancelled by the reset and by every new connection, so it never reaches
+//   another table.
+// - The answer side: an own refused move returns in 0.1 s with an invalid-move burst in both
+//   cells; the opponent's move replays in 0.5 s with the hand. Cells off the board are logged.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "swapfire_box_manager.h"
+#include "swapfire_drag_direction.h"
+#include "swapfire_null_table.h"
+#include "swapfire_piece_data_holder.h"
+#include "tolvi/core/component.h"
+#include "tolvi/core/object.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/core/routine.h"
+#include "tolvi/core/single_component.h"
+#include "tolvi/ui/canvas.h"
+#include "tolvi/ui/layout.h"
+#include "tolvi/ui/sprite.h"
+#include "tolvi/ui/text.h"
+
+namespace Swapfire {
+
+class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi::core::InstancePolicy::LastWins>,
+                       public NullTable {
+ public:
+  static Swapfire_Board* Inst() { return current(); }
+
+  std::vector<std::vector<tolvi::core::Ref<Swapfire_BoxManager>>> allBoardBoxList;
+  std::vector<tolvi::core::Ref<Swapfire_BoxManager>> tempAllboardBoxList;
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> allPieceSpriteList;
+  tolvi::core::Template boxPrefab, piecePrefab;
+  tolvi::core::Ref<tolvi::core::Object> allBoxHolder, allBoxHolderBg, boardHeader, diseblePieceHolder, nonClickbleBoard;
+  tolvi::core::Ref<tolvi::ui::Text> tableId, scoreBordTableId;
+  tolvi::core::Ref<tolvi::ui::Canvas> mainGameCanvas;
+  tolvi::core::Ref<tolvi::core::Object> SignUpCanvas, matchMakingCanvas, splashCanvas, winnerCanvas;
+
+  // The table the network side drives.
+  void SetUpGameBoard(const Board& board) override;
+  void MakeBoardClickeble(bool isClickeble) override;
+  void TurnChangeDoFadeAnimation() override;
+  void SetCanvasAtRejoin() override;
+  void ExitToSignUp() override;
+
+  void SetUpGridLayout();
+  void GenerateBox(const Board& boardArray);
+  void ClearAllBoxReGenerateBoard();
+  void ClearAllBox();
+  Swapfire_PieceDataHolder* GetNewPiece(Swapfire_BoxManager& boxDataHolder, bool changePosition);
+  void ResetGame();
+
+  // The cell at (row, column), or none off the grid.
+  Swapfire_BoxManager* CellAt(int row, int column) const;
+
+  // Moves.
+  tolvi::core::Ref<Swapfire_BoxManager> selectedObject, movebleObject;
+  tolvi::core::Template hand, inValidMoveParticalPrefab;
+
+  void MovePiece(const MoveData& fromMoveData, const MoveData& toMoveData, bool isOpponent) override;
+  void CancelMoveRequest() override;
+  void GetSelectedObject(int row, int column);
+  void GetDraggedObject(DraggedDirection dragDir, int dragRow, int dragColumn);
+  void MovePiece(Swapfire_PieceDataHolder& selected, Swapfire_PieceDataHolder& moveble, bool send, bool IsAnimation, bool isValid);
+  void MovePieceAnimation(Swapfire_PieceDataHolder& piece);
+  void WaitMovePeiceEvent();
+  bool MoveRequestPending() const;
+
+  // Turns: the board's part of a turn start.
+  void StartUserTurn(int seatIndex, double seconds, int round, int moves, bool isNewRound) override;
+  tolvi::core::Routine ShakeAllPiece(bool isTurn);
+  bool IsLocked() const;
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void SendMovePieceRequest();
+  MoveData pendingFrom_, pendingTo_;
+  tolvi::core::RoutineHandle shake_;
+};
+
+}  // namespace Swapfire
