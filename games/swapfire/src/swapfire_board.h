@@ -10,6 +10,12 @@
 // - A piece belongs to its cell by being its child; a new piece fades in to the turn's alpha in
 //   0.2 s and a refill piece starts 117 units above its cell.
 // - The lock is the last child of its parent, shown to lock.
+// - A removal clears exactly the answer's cells with their effects; arrows send two rockets to
+//   the ends of their line, sparks one to each target, bombs burst. Cleared pieces shrink in 0.5 s
+//   and are destroyed; sparks and rockets are destroyed when they land. Booster pieces of the
+//   answer go in their cleared cells. 0.5 s later the refill lets the pieces fall top-down and
+//   drops new ones with the server's values; the check then gives any differing cell the
+//   server's value. Positions off the board and missing values are logged and skipped.
 // - A turn start gives the drag permission and locks; the own continued or rejoined turn unlocks
 //   at once, a fresh turn (its whole time) opens the toast and shakes the rows 0.2 s apart after
 //   1.5 s, unlocking at the end on the own turn.
@@ -28,6 +34,7 @@
 #include "swapfire_box_manager.h"
 #include "swapfire_drag_direction.h"
 #include "swapfire_null_table.h"
+#include "swapfire_partical_controller.h"
 #include "swapfire_piece_data_holder.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/object.h"
@@ -85,6 +92,31 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
   void WaitMovePeiceEvent();
   bool MoveRequestPending() const;
 
+  // Removal, booster effects and the refill.
+  tolvi::core::Template particalPrefab, rocketParticalPrefab, pieceParticalPrefab, rocketPieceParticalPrefab,
+      arrowRocketParticalPrefab, bombParticalPrefab, sparkParticalPrefab;
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> arrowRocketSpriteList;
+  tolvi::core::Ref<tolvi::core::Object> selfPlayerScorePosition, oppPlayerScorePosition, selfPlayerBoosterPosition,
+      oppPlayerBoosterPosition;
+  std::vector<BoardCell> arrowPositionList;
+  std::vector<int> arrowPieceValue;
+  std::vector<tolvi::core::Ref<Swapfire_ParticalController>> arrowRocketList, sparkRocketList;
+  Board newBoardArray;
+
+  void RemoveMatchingPieces(const Board& updatedBoard, const std::vector<CellPosition>& validPiecesArray,
+                            const std::vector<int>& pieceValue, std::string_view userId,
+                            const std::vector<CellPosition>& validSparkPosition, double wait) override;
+  void GetANewPieceForBooster(const ArrowData& data, double wait) override;
+  void GetANewPieceForBomb(const BombData& data, double wait) override;
+  void GetANewPieceForSpark(const SparkData& data, double wait) override;
+  void FindValidArrowPosition(const std::vector<BoardCell>& cleared, const std::vector<int>& values,
+                              const std::vector<BoardCell>& sparkTargets);
+  void MoveArrowRocket();
+  void Destroyarrowrocket();
+  void MoveSparkRocket(const std::vector<BoardCell>& position);
+  void ReGenerateBoardAfterMove(const Board& boardArray);
+  void CheckGameBoard(const Board& boardArray);
+
   // Turns: the board's part of a turn start.
   void StartUserTurn(int seatIndex, double seconds, int round, int moves, bool isNewRound) override;
   tolvi::core::Routine ShakeAllPiece(bool isTurn);
@@ -97,6 +129,13 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
 
  private:
   void SendMovePieceRequest();
+  tolvi::core::Routine Removal(Board board, std::vector<BoardCell> cleared, std::vector<int> values, bool own,
+                              std::vector<BoardCell> sparkTargets, double wait);
+  tolvi::core::Routine PlaceBoosterPieces(std::vector<BoardCell> cells, std::vector<int> values, double wait);
+  tolvi::core::Routine FlyTo(tolvi::core::Ref<Swapfire_ParticalController> spark, tolvi::core::Ref<tolvi::core::Object> target);
+  Swapfire_ParticalController* MakeEffect(const tolvi::core::Template& effect, Swapfire_BoxManager& cell);
+  std::vector<BoardCell> CellsOnBoard(const std::vector<CellPosition>& positions, const char* what) const;
+  void StartBoosterPieces(const PiecePlacement& data, double wait, const char* what);
   MoveData pendingFrom_, pendingTo_;
   tolvi::core::RoutineHandle shake_;
 };

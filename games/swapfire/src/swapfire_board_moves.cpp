@@ -42,7 +42,10 @@ Swapfire_BoxManager* cellOf(const Swapfire_PieceDataHolder& piece) {
 
 }  // namespace
 
-void Swapfire_Board::onWake() { registerOperation(kSendMove, [this] { SendMovePieceRequest(); }); }
+void Swapfire_Board::onWake() {
+  registerOperation(kSendMove, [this] { SendMovePieceRequest(); });
+  registerOperation("Wait", [this] { ReGenerateBoardAfterMove(newBoardArray); });
+}
 
 void Swapfire_Board::GetSelectedObject(int row, int column) {
   // The hammer's strike lands here once the tools are on the board; until then a tap only pops.

@@ -11,6 +11,7 @@
 #include "swapfire_game_manager.h"
 #include "swapfire_internet_handler.h"
 #include "swapfire_match_making.h"
+#include "swapfire_partical_controller.h"
 #include "swapfire_piece_data_holder.h"
 #include "swapfire_player_controller.h"
 #include "swapfire_scene_settings.h"
@@ -210,6 +211,42 @@ core::Object* invalidMoveBurst(core::Object* parent) {
   return o;
 }
 
+// A board effect: one particle layer in the effect's colour, a picture for the piece-shaped
+// ones. `lifetime` > 0: it removes itself then (bursts); otherwise the board destroys it when it
+// lands (sparks and rockets).
+struct EffectLook {
+  const char* name;
+  Color colour;
+  float speed = 200;
+  int count = 16;
+  bool loop = false;
+  bool picture = false;
+  double lifetime = 1.0;
+};
+
+core::Template effectTemplate(std::shared_ptr<SceneArt> art, EffectLook look) {
+  return [art, look](core::Object* parent) {
+    core::Object* o = node(look.name, parent, {{0, 0}, {64, 64}});
+    auto* effect = o->addComponent<Swapfire_ParticalController>();
+    auto* layer = o->addComponent<ui::ParticleSystem>();
+    layer->main.duration = 0.4f;
+    layer->main.loop = look.loop;
+    layer->main.startLifetime = 0.5f;
+    layer->main.startSpeed = look.speed;
+    layer->main.startSize = 14;
+    layer->main.startColor = look.colour;
+    layer->emission.rateOverTime = look.loop ? 40.0f : 0.0f;
+    layer->emission.bursts = {{0, look.count}};
+    layer->shape.kind = ui::ParticleSystem::Shape::Kind::Circle;
+    layer->shape.radius = 10;
+    effect->layers.emplace_back(layer);
+    effect->partical = ui::rectOf(o);
+    if (look.picture) effect->picture = picture(*art, "Picture", o, "", {{0, 0}, {64, 64}});
+    if (look.lifetime > 0) core::destroy(o, look.lifetime);
+    return o;
+  };
+}
+
 Swapfire_Board* buildBoard(Scene& s, const SwapfireSceneSettings& settings, std::shared_ptr<SceneArt> art, ui::Canvas* game) {
   auto* board = s.managers->addComponent<Swapfire_Board>();
   board->mainGameCanvas = game;
@@ -235,6 +272,26 @@ Swapfire_Board* buildBoard(Scene& s, const SwapfireSceneSettings& settings, std:
     return &picture(*art, "Hand", parent, "Hand", {{20, -20}, {72, 96}})->object();
   };
   board->inValidMoveParticalPrefab = [](core::Object* parent) { return invalidMoveBurst(parent); };
+  board->particalPrefab = effectTemplate(art, {.name = "ColourBurst", .colour = Color::white()});
+  board->rocketParticalPrefab = effectTemplate(art, {.name = "ScoreSpark", .colour = Color::white(), .speed = 40, .count = 6,
+                                                     .loop = true, .lifetime = 0});
+  board->pieceParticalPrefab = effectTemplate(art, {.name = "PieceBurst", .colour = Color::white(), .picture = true});
+  board->rocketPieceParticalPrefab = effectTemplate(art, {.name = "BoosterSpark", .colour = Color::white(), .speed = 40,
+                                                          .count = 6, .loop = true, .picture = true, .lifetime = 0});
+  board->arrowRocketParticalPrefab = effectTemplate(art, {.name = "ArrowRocket", .colour = Color::white(), .speed = 60,
+                                                          .count = 8, .loop = true, .picture = true, .lifetime = 0});
+  board->bombParticalPrefab = effectTemplate(art, {.name = "BombBurst", .colour = Color::rgb8(255, 170, 60), .speed = 420,
+                                                   .count = 40});
+  board->sparkParticalPrefab = effectTemplate(art, {.name = "SparkRocket", .colour = Color::rgb8(255, 240, 160), .speed = 60,
+                                                    .count = 8, .loop = true, .lifetime = 0});
+  for (int v = 11; v <= 26; ++v) {
+    board->arrowRocketSpriteList.push_back(v % 10 >= 1 && v % 10 <= 6 ? s.art.sprite("Piece" + std::to_string(v)) : nullptr);
+  }
+  // Where score and booster sparks land: the panels' places.
+  board->selfPlayerScorePosition = node("SelfScorePosition", &game->object(), {{-300, 640}, {10, 10}});
+  board->oppPlayerScorePosition = node("OppScorePosition", &game->object(), {{300, 640}, {10, 10}});
+  board->selfPlayerBoosterPosition = node("SelfBoosterPosition", &game->object(), {{-300, -760}, {10, 10}});
+  board->oppPlayerBoosterPosition = node("OppBoosterPosition", &game->object(), {{300, -760}, {10, 10}});
   board->boxPrefab = cellTemplate(art);
   board->piecePrefab = pieceTemplate(art);
   return board;
