@@ -190,6 +190,9 @@ void Swapfire_Board::ResetGame() {
     // The board's timed work: shakes and flights scheduled on it.
     stopAllRoutines();
     cancelAll();
+    waiting_.clear();
+    removing_ = false;
+    removalWaits_ = false;
     MakeBoardClickeble(true);
     if (auto* manager = Swapfire_GameManager::Inst()) manager->isEventSend = true;
     core::logInfo("Swapfire_GameManager || resetGame || End");

@@ -16,6 +16,8 @@
 //   answer go in their cleared cells. 0.5 s later the refill lets the pieces fall top-down and
 //   drops new ones with the server's values; the check then gives any differing cell the
 //   server's value. Positions off the board and missing values are logged and skipped.
+// - An answer that arrives while a removal and its refill run waits for them (its swap, removal
+//   and booster pieces, in order), so each answer works on the board the previous one left.
 // - A turn start gives the drag permission and locks; the own continued or rejoined turn unlocks
 //   at once, a fresh turn (its whole time) opens the toast and shakes the rows 0.2 s apart after
 //   1.5 s, unlocking at the end on the own turn.
@@ -27,6 +29,8 @@
 // - The answer side: an own refused move returns in 0.1 s with an invalid-move burst in both
 //   cells; the opponent's move replays in 0.5 s with the hand. Cells off the board are logged.
 
+#include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,12 +89,15 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
 
   void MovePiece(const MoveData& fromMoveData, const MoveData& toMoveData, bool isOpponent) override;
   void CancelMoveRequest() override;
+  void SwapAutoMove(const MoveData& from, const MoveData& to) override;
   void GetSelectedObject(int row, int column);
   void GetDraggedObject(DraggedDirection dragDir, int dragRow, int dragColumn);
   void MovePiece(Swapfire_PieceDataHolder& selected, Swapfire_PieceDataHolder& moveble, bool send, bool IsAnimation, bool isValid);
   void MovePieceAnimation(Swapfire_PieceDataHolder& piece);
   void WaitMovePeiceEvent();
   bool MoveRequestPending() const;
+  // A removal or its refill is running; answers wait for it.
+  bool Removing() const { return removing_; }
 
   // Removal, booster effects and the refill.
   tolvi::core::Template particalPrefab, rocketParticalPrefab, pieceParticalPrefab, rocketPieceParticalPrefab,
@@ -136,6 +143,12 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
   Swapfire_ParticalController* MakeEffect(const tolvi::core::Template& effect, Swapfire_BoxManager& cell);
   std::vector<BoardCell> CellsOnBoard(const std::vector<CellPosition>& positions, const char* what) const;
   void StartBoosterPieces(const PiecePlacement& data, double wait, const char* what);
+  // Work of answers that came while a removal ran, a group per answer part.
+  void Later(std::function<void()> work);
+  void RunWaitingAnswers();
+  std::deque<std::vector<std::function<void()>>> waiting_;
+  bool removing_ = false;
+  bool removalWaits_ = false;
   MoveData pendingFrom_, pendingTo_;
   tolvi::core::RoutineHandle shake_;
 };

@@ -157,6 +157,10 @@ void Swapfire_Board::SendMovePieceRequest() {
 }
 
 void Swapfire_Board::MovePiece(const MoveData& fromMoveData, const MoveData& toMoveData, bool isOpponent) {
+  if (removing_) {
+    Later([this, fromMoveData, toMoveData, isOpponent] { MovePiece(fromMoveData, toMoveData, isOpponent); });
+    return;
+  }
   if (auto* manager = Swapfire_GameManager::Inst()) {
     manager->isEventSend = true;
     core::logError("is event send => true");
@@ -174,6 +178,28 @@ void Swapfire_Board::MovePiece(const MoveData& fromMoveData, const MoveData& toM
     return;
   }
   MovePiece(*s, *m, false, isOpponent, isOpponent);
+}
+
+}  // namespace Swapfire
+
+namespace Swapfire {
+
+void Swapfire_Board::SwapAutoMove(const MoveData& from, const MoveData& to) {
+  if (removing_) {
+    Later([this, from, to] { SwapAutoMove(from, to); });
+    return;
+  }
+  Swapfire_BoxManager* a = CellAt(from.row, from.column);
+  Swapfire_BoxManager* b = CellAt(to.row, to.column);
+  Swapfire_PieceDataHolder* pa = a != nullptr ? a->GetMyPiece() : nullptr;
+  Swapfire_PieceDataHolder* pb = b != nullptr ? b->GetMyPiece() : nullptr;
+  if (pa == nullptr || pb == nullptr || pa == pb) {
+    core::logError("Swapfire_GameManager || SwapAutoMove || the move " + cellText(from) + " to " + cellText(to) +
+                   " is not two cells of the board; nothing moved");
+    return;
+  }
+  pa->object().setParent(&b->object(), false);
+  pb->object().setParent(&a->object(), false);
 }
 
 }  // namespace Swapfire

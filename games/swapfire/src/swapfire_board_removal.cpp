@@ -66,8 +66,31 @@ void Swapfire_Board::RemoveMatchingPieces(const Board& updatedBoard, const std::
                                           const std::vector<int>& pieceValue, std::string_view userId,
                                           const std::vector<CellPosition>& validSparkPosition, double wait) {
   const bool own = userId == Swapfire_GameConfig::selfData.userId;
-  startRoutine(Removal(updatedBoard, CellsOnBoard(validPiecesArray, "cleared cell"), pieceValue, own,
-                       CellsOnBoard(validSparkPosition, "spark target"), wait));
+  auto run = [this, board = updatedBoard, cleared = CellsOnBoard(validPiecesArray, "cleared cell"), values = pieceValue, own,
+              targets = CellsOnBoard(validSparkPosition, "spark target"), wait] {
+    removing_ = true;
+    startRoutine(Removal(board, cleared, values, own, targets, wait));
+  };
+  removalWaits_ = removing_;
+  if (removing_) {
+    core::logInfo("Swapfire_GameManager || RemoveMatchingPieces || waits for the running refill");
+    waiting_.push_back({std::move(run)});
+    return;
+  }
+  run();
+}
+
+void Swapfire_Board::Later(std::function<void()> work) {
+  waiting_.push_back({std::move(work)});
+  removalWaits_ = false;
+}
+
+void Swapfire_Board::RunWaitingAnswers() {
+  while (!removing_ && !waiting_.empty()) {
+    auto group = std::move(waiting_.front());
+    waiting_.pop_front();
+    for (auto& work : group) work();
+  }
 }
 
 core::Routine Swapfire_Board::Removal(Board board, std::vector<BoardCell> cleared, std::vector<int> values, bool own,
@@ -258,6 +281,8 @@ void Swapfire_Board::ReGenerateBoardAfterMove(const Board& boardArray) {
     }
   }
   CheckGameBoard(boardArray);
+  removing_ = false;
+  RunWaitingAnswers();
 }
 
 void Swapfire_Board::CheckGameBoard(const Board& boardArray) {
@@ -301,7 +326,15 @@ void Swapfire_Board::StartBoosterPieces(const PiecePlacement& data, double wait,
     core::logError(std::string("Swapfire_GameManager || ") + what + " pieces || " + std::to_string(data.positions.size()) +
                    " positions but " + std::to_string(data.value.size()) + " values; the extra ones are skipped");
   }
-  startRoutine(PlaceBoosterPieces(CellsOnBoard(data.positions, what), data.value, wait));
+  auto run = [this, cells = CellsOnBoard(data.positions, what), values = data.value, wait] {
+    startRoutine(PlaceBoosterPieces(cells, values, wait));
+  };
+  // Booster pieces go with their answer's removal, also when that waits.
+  if (removalWaits_ && !waiting_.empty()) {
+    waiting_.back().push_back(std::move(run));
+    return;
+  }
+  run();
 }
 
 core::Routine Swapfire_Board::PlaceBoosterPieces(std::vector<BoardCell> cells, std::vector<int> values, double wait) {

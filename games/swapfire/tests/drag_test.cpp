@@ -141,12 +141,22 @@ TEST_F(SwapfireDrag, ARefusedOwnMoveReturnsWithTwoBurstsAndUnlocks) {
   EXPECT_EQ(a->object().parent(), &board().CellAt(1, 0)->object()) << "the next drag acts";
 }
 
-TEST_F(SwapfireDrag, TheOpponentsMoveReplaysWithTheHandAndAnAutomaticMoveIsNotShown) {
+TEST_F(SwapfireDrag, AnAutomaticMoveIsNotShownAndTheOpponentsMoveReplaysWithTheHand) {
   turn(1, 17);
   EXPECT_TRUE(board().IsLocked());
+  core::Ref<Swapfire_PieceDataHolder> x(piece(2, 2)), y(piece(3, 2));
+  world.receive(moveAnswer("bot-7", 1, true, at(2, 2), at(3, 2), true));
+  // The server swapped them: the board follows at once, with no glide and no hand.
+  EXPECT_EQ(x->object().parent(), &board().CellAt(3, 2)->object());
+  EXPECT_EQ(y->object().parent(), &board().CellAt(2, 2)->object());
+  EXPECT_EQ(x->mydata.myRect->anchoredPosition(), (ui::Vec2{0, 0}));
+  EXPECT_EQ(board().CellAt(2, 2)->object().findChild("Hand"), nullptr);
+  EXPECT_EQ(board().CellAt(3, 2)->object().findChild("Hand"), nullptr);
+  // Its removal and refill run before the next answer moves anything.
+  world.run(0.5 + 0.5 + 1.0 / 60.0);
+  ASSERT_FALSE(board().Removing());
+
   core::Ref<Swapfire_PieceDataHolder> a(piece(4, 4)), b(piece(4, 5));
-  world.receive(moveAnswer("bot-7", 1, true, at(4, 4), at(4, 5), true));
-  EXPECT_EQ(a->object().parent(), &board().CellAt(4, 4)->object()) << "automatic moves are not swapped on screen";
 
   world.receive(moveAnswer("bot-7", 1, true, at(4, 4), at(4, 5)));
   EXPECT_EQ(a->object().parent(), &board().CellAt(4, 5)->object());

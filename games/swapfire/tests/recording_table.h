@@ -47,6 +47,9 @@ class RecordingTable final : public SwapfireTable {
   // Counted apart: every connection attempt cancels, which would crowd the call lists.
   int cancelledMoves = 0;
   void CancelMoveRequest() override { ++cancelledMoves; }
+  void SwapAutoMove(const MoveData& from, const MoveData& to) override {
+    calls.push_back("SwapAutoMove(" + cell(from) + "," + cell(to) + ")");
+  }
   void MovePiece(const MoveData& from, const MoveData& to, bool isOpponent) override {
     calls.push_back("MovePiece(" + cell(from) + "," + cell(to) + "," + (isOpponent ? "opponent" : "own") + ")");
   }

@@ -231,6 +231,24 @@ TEST_F(SwapfireRefill, BadPositionsAndValuesAreLoggedAndSkipped) {
   expectBoard(gravity(start, {{1, 1}}));
 }
 
+TEST_F(SwapfireRefill, AnAnswerDuringARefillWaitsForIt) {
+  const Board first = gravity(start, {{2, 4}, {3, 4}});
+  accept({{2, 4}, {3, 4}}, first);
+  world.frame();
+  // The next answer, on the board the first one leaves, arrives before its refill.
+  start = first;
+  const Board second = gravity(first, {{0, 4}, {1, 4}, {2, 4}}, {{2, 4, 24}});
+  accept({{0, 4}, {1, 4}, {2, 4}}, second, nullptr, json::array({json::array({2, 4, 24})}));
+  world.run(0.3);
+  EXPECT_TRUE(board().CellAt(2, 4)->isMyPieceRemoved) << "the first removal's cell waits for its refill";
+  world.run(0.3);
+  EXPECT_EQ(piece(2, 4)->mydata.myValue, 24) << "the second answer ran after the first refill";
+  world.run(0.6);
+  expectBoard(second);
+  EXPECT_FALSE(world.log.contains("differs from the server's"));
+  EXPECT_FALSE(board().Removing());
+}
+
 TEST_F(SwapfireRefill, TheResetStopsARemovalAndItsRefill) {
   accept({{2, 2}}, gravity(start, {{2, 2}}));
   world.frame();
