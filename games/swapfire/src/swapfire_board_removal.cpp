@@ -311,7 +311,10 @@ void Swapfire_Board::CheckGameBoard(const Board& boardArray) {
         if (piece == nullptr) continue;
         if (piece->mydata.myRect) piece->mydata.myRect->setAnchoredPosition({0, 0});
       }
-      piece->SetValue(server, allPieceSpriteList);
+      if (!piece->SetValue(server, allPieceSpriteList)) {
+        core::logError("Swapfire_GameManager || CheckGameBoard || the server's value " + std::to_string(server) +
+                       ", which has no picture");
+      }
       cell->isNewGenerated = false;
     }
   }
