@@ -327,8 +327,12 @@ bool readRecord(void* record, const RecordTable& table, ReadContext& cx) {
     // Members mostly come in declaration order: the next field's name is tried as written first.
     const FieldEntry* next = hint < table.count && table.fields[hint].plainName ? &table.fields[hint] : nullptr;
     if (!cx.scanner.nextMember(first, key, cx.keyScratch, next != nullptr ? next->name : std::string_view())) break;
-    std::size_t i = next != nullptr && key.data() == next->name.data() ? next->sameName
-                                                                      : findField(table, key, hint, options.keys);
+    std::size_t i = kNone;
+    if (next != nullptr && key.data() == next->name.data()) {
+      i = options.keys == KeyMatch::CaseInsensitive ? next->sameFolded : next->sameName;
+    } else {
+      i = findField(table, key, hint, options.keys);
+    }
     if (i == kNone) {
       ok = cx.scanner.skipValue();
       continue;

@@ -222,6 +222,7 @@ TEST(Reader, KeyResolution) {
       {kExactThenCi, R"({"DATA":3})", 3, 0},
       {kExactThenCi, R"({"Data":2})", 0, 2},
       {kCi, R"({"Data":2})", 2, 0},  // the first field that matches regardless of case
+      {kCi, R"({"data":1,"Data":2})", 2, 0},  // also where the key is the next field's name as written
       // Keys near the next field's name, and the name written with an escape.
       {kExact, R"({"datax":5,"dat":6,"data\"":7,"data":1})", 1, 0},
       {kExact, R"({"d\u0061ta":4,"\u0044ata":8})", 4, 8},
