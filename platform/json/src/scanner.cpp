@@ -43,6 +43,34 @@ constexpr auto kPlain = [] {
   return plain;
 }();
 
+// Where the plain run of a string that starts at `p` ends: the first quote, backslash, control
+// character or byte of a multi-byte sequence, or `size`. Sixteen or eight bytes at a time.
+inline std::size_t plainRunEnd(const char* data, std::size_t p, std::size_t size) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  while (p + 16 <= size) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                         _mm_cmplt_epi8(v, space));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    if (mask != 0) return p + static_cast<std::size_t>(std::countr_zero(mask));
+    p += 16;
+  }
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    while (p + 8 <= size) {
+      const std::uint64_t special = specialBytes(data + p);
+      if (special != 0) return p + static_cast<std::size_t>(std::countr_zero(special)) / 8;
+      p += 8;
+    }
+  }
+  while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
+  return p;
+}
+
 void appendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -108,39 +136,7 @@ bool Scanner::scanString(std::string* out, std::string_view* view, std::string* 
   const char* data = text_.data();
   const std::size_t size = text_.size();
   const std::size_t start = pos_ + 1;
-  // Fast path: a plain run up to the closing quote, sixteen or eight bytes at a time where it can.
-  std::size_t p = start;
-#if defined(__SSE2__)
-  {
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i space = _mm_set1_epi8(0x20);
-    while (p + 16 <= size) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-      // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
-      const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
-                                           _mm_cmplt_epi8(v, space));
-      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
-      if (mask != 0) {
-        p += static_cast<std::size_t>(std::countr_zero(mask));
-        goto found;
-      }
-      p += 16;
-    }
-  }
-#endif
-  if constexpr (std::endian::native == std::endian::little) {
-    while (p + 8 <= size) {
-      const std::uint64_t special = specialBytes(data + p);
-      if (special != 0) {
-        p += static_cast<std::size_t>(std::countr_zero(special)) / 8;
-        goto found;
-      }
-      p += 8;
-    }
-  }
-  while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
-found:
+  const std::size_t p = plainRunEnd(data, start, size);
   if (p < size && data[p] == '"') {
     if (out) {
       out->clear();
@@ -299,6 +295,146 @@ bool Scanner::readLiteral(Token token) {
 }
 
 bool Scanner::skipValue() {
+  if (failed_) return false;
+  const std::size_t start = pos_;
+  if (skipQuickly()) return true;
+  // An error somewhere in the value (rare): the checked walk gives its exact offset and text.
+  failed_ = false;
+  error_.clear();
+  pos_ = start;
+  return skipChecked();
+}
+
+// The grammar of the checked walk below, in one loop over the bytes: no calls per token, strings
+// passed over a plain run at a time. Any doubt goes back to the checked walk.
+bool Scanner::skipQuickly() {
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t p = pos_;
+  std::uint64_t objects[kMaxDepth / 64] = {};  // a bit per open container, set for an object
+  int opened = 0;
+  const int room = kMaxDepth - depth_;
+  const auto space = [&] {
+    while (p < size && static_cast<unsigned char>(data[p]) <= ' ' &&
+           (data[p] == ' ' || data[p] == '\n' || data[p] == '\r' || data[p] == '\t')) {
+      ++p;
+    }
+  };
+  const auto string = [&] {  // on its opening quote
+    const std::size_t end = plainRunEnd(data, p + 1, size);
+    if (end < size && data[end] == '"') {
+      p = end + 1;
+      return true;
+    }
+    pos_ = p;
+    std::string_view view;
+    std::string scratch;
+    if (!scanString(nullptr, &view, &scratch)) return false;
+    p = pos_;
+    return true;
+  };
+  const auto digits = [&] {
+    if (p >= size || !isDigit(data[p])) return false;
+    do ++p;
+    while (p < size && isDigit(data[p]));
+    return true;
+  };
+  const auto word = [&](const char* w, std::size_t n) {
+    if (size - p < n || std::memcmp(data + p, w, n) != 0) return false;
+    p += n;
+    return true;
+  };
+  const auto inObject = [&] {
+    const int top = opened - 1;
+    return ((objects[top / 64] >> (top % 64)) & 1U) != 0;
+  };
+  const auto open = [&](bool object) {
+    const std::uint64_t bit = std::uint64_t{1} << (opened % 64);
+    if (object) objects[opened / 64] |= bit;
+    else objects[opened / 64] &= ~bit;
+    ++opened;
+    ++p;
+    space();
+  };
+
+value:
+  space();
+  if (p >= size) return false;
+  switch (data[p]) {
+    case '{':
+      if (opened >= room) return false;
+      open(true);
+      if (p < size && data[p] == '}') {
+        ++p;
+        --opened;
+        goto after;
+      }
+      goto member;
+    case '[':
+      if (opened >= room) return false;
+      open(false);
+      if (p < size && data[p] == ']') {
+        ++p;
+        --opened;
+        goto after;
+      }
+      goto value;
+    case '"':
+      if (!string()) return false;
+      goto after;
+    case 't':
+      if (!word("true", 4)) return false;
+      goto after;
+    case 'f':
+      if (!word("false", 5)) return false;
+      goto after;
+    case 'n':
+      if (!word("null", 4)) return false;
+      goto after;
+    default:
+      if (data[p] == '-') ++p;
+      if (p < size && data[p] == '0') {
+        ++p;
+      } else if (!digits()) {
+        return false;
+      }
+      if (p < size && data[p] == '.') {
+        ++p;
+        if (!digits()) return false;
+      }
+      if (p < size && (data[p] == 'e' || data[p] == 'E')) {
+        ++p;
+        if (p < size && (data[p] == '+' || data[p] == '-')) ++p;
+        if (!digits()) return false;
+      }
+      goto after;
+  }
+member:
+  if (p >= size || data[p] != '"' || !string()) return false;
+  space();
+  if (p >= size || data[p] != ':') return false;
+  ++p;
+  goto value;
+after:
+  if (opened == 0) {
+    pos_ = p;
+    return true;
+  }
+  space();
+  if (p >= size) return false;
+  if (data[p] == ',') {
+    ++p;
+    if (!inObject()) goto value;
+    space();
+    goto member;
+  }
+  if (data[p] != (inObject() ? '}' : ']')) return false;
+  ++p;
+  --opened;
+  goto after;
+}
+
+bool Scanner::skipChecked() {
   // Iterative, so that nesting costs no stack; the scanner's own depth limit bounds `open`.
   char open[kMaxDepth];
   std::size_t opened = 0;

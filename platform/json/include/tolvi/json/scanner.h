@@ -76,6 +76,8 @@ class Scanner {
   // no exponent.
   bool readNumber(std::string_view& literal, bool* integral = nullptr);
   bool readLiteral(Token token);  // True, False or Null
+  // Passes over one value of any kind, checking it as the other calls would; on an error the
+  // offset and text are the ones the checked walk gives.
   bool skipValue();
   // True when only white space is left (an error otherwise).
   bool finish();
@@ -100,6 +102,10 @@ class Scanner {
   bool decodeString(std::size_t start, std::string* out, std::string_view* view, std::string* scratch);
   bool decodeEscape(std::string& out);
   bool checkUtf8();
+  // skipValue's quick walk: true past a well-formed value; false (the scanner possibly failed) on
+  // anything else, which the checked walk then takes from the start again.
+  bool skipQuickly();
+  bool skipChecked();
 
   std::string_view text_;
   std::size_t pos_ = 0;
