@@ -85,21 +85,16 @@ bool readInteger(std::int64_t& out, std::int64_t lo, std::int64_t hi, ReadContex
   Token t = cx.scanner.peek();
   if (t == Token::Null) return scalarNull(cx, "an integer");
   if (t != Token::Number) return cx.wrongType("an integer", t);
+  if (std::int64_t v = 0; cx.scanner.readPlainInteger(v)) {  // the common case
+    if (v < lo || v > hi) return cx.fail("integer out of range");
+    out = v;
+    return true;
+  }
   std::string_view literal;
   bool integral = false;
   if (!cx.scanner.readNumber(literal, &integral)) return false;
   const char* end = literal.data() + literal.size();
   if (integral) {
-    // Eighteen digits cannot overflow: read them here.
-    const bool negative = literal[0] == '-';
-    if (literal.size() - (negative ? 1 : 0) <= 18) {
-      std::int64_t v = 0;
-      for (std::size_t i = negative ? 1 : 0; i < literal.size(); ++i) v = v * 10 + (literal[i] - '0');
-      if (negative) v = -v;
-      if (v < lo || v > hi) return cx.fail("integer out of range");
-      out = v;
-      return true;
-    }
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(literal.data(), end, v);
     if (ec != std::errc{} || p != end || v < lo || v > hi) return cx.fail("integer out of range");

@@ -75,6 +75,9 @@ class Scanner {
   // The literal as written, after checking its grammar; `integral` when it has no fraction and
   // no exponent.
   bool readNumber(std::string_view& literal, bool* integral = nullptr);
+  // A number written as a plain integer of at most eighteen digits (no fraction, no exponent),
+  // read in the same pass; false, with nothing taken, for anything else (readNumber then).
+  bool readPlainInteger(std::int64_t& value);
   bool readLiteral(Token token);  // True, False or Null
   // Passes over one value of any kind, checking it as the other calls would; on an error the
   // offset and text are the ones the checked walk gives.
@@ -191,6 +194,32 @@ inline bool Scanner::nextElement(bool& first) {
     ++pos_;
   }
   first = false;
+  return true;
+}
+
+inline bool Scanner::readPlainInteger(std::int64_t& value) {
+  if (failed_) return false;
+  skipSpace();
+  const char* const d = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t p = pos_;
+  const bool negative = p < size && d[p] == '-';
+  if (negative) ++p;
+  const std::size_t from = p;
+  const auto digit = [&](std::size_t at) { return at < size && d[at] >= '0' && d[at] <= '9'; };
+  std::int64_t v = 0;
+  if (digit(p) && d[p] == '0') {
+    ++p;
+  } else {
+    while (digit(p) && p - from < 18) {
+      v = v * 10 + (d[p] - '0');
+      ++p;
+    }
+  }
+  // None, a fraction, an exponent, a nineteenth digit or a digit after a leading zero: not ours.
+  if (p == from || digit(p) || (p < size && (d[p] == '.' || d[p] == 'e' || d[p] == 'E'))) return false;
+  value = negative ? -v : v;
+  pos_ = p;
   return true;
 }
 
