@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tolvi::json {
 namespace {
+
+using detail::plainRunEnd;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -19,56 +18,6 @@ int hexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-// Eight bytes at a time: a mask whose lowest set bit lies in the first byte that ends a plain run
-// of a string (a quote, a backslash, a control character or a byte of a multi-byte sequence).
-// Bits above the first such byte may be spurious; the first one is exact.
-std::uint64_t specialBytes(const char* p) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  const auto zeroByte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-  const std::uint64_t quote = zeroByte(w ^ (kOnes * '"'));
-  const std::uint64_t backslash = zeroByte(w ^ (kOnes * '\\'));
-  const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
-  return quote | backslash | control | (w & kHighs);
-}
-
-// Bytes that continue a plain run of a string.
-constexpr auto kPlain = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-  return plain;
-}();
-
-// Where the plain run of a string that starts at `p` ends: the first quote, backslash, control
-// character or byte of a multi-byte sequence, or `size`. Sixteen or eight bytes at a time.
-inline std::size_t plainRunEnd(const char* data, std::size_t p, std::size_t size) {
-#if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i space = _mm_set1_epi8(0x20);
-  while (p + 16 <= size) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-    // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
-    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
-                                         _mm_cmplt_epi8(v, space));
-    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
-    if (mask != 0) return p + static_cast<std::size_t>(std::countr_zero(mask));
-    p += 16;
-  }
-#endif
-  if constexpr (std::endian::native == std::endian::little) {
-    while (p + 8 <= size) {
-      const std::uint64_t special = specialBytes(data + p);
-      if (special != 0) return p + static_cast<std::size_t>(std::countr_zero(special)) / 8;
-      p += 8;
-    }
-  }
-  while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
-  return p;
 }
 
 void appendUtf8(std::string& out, std::uint32_t cp) {

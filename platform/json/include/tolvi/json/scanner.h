@@ -9,11 +9,17 @@
 // - The first syntax error stops the scanner: every later call fails and `syntaxError()` names the
 //   byte offset and what was expected. Error texts never quote the input.
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvi::json {
 
@@ -44,6 +50,56 @@ inline bool sameBytes(const char* x, const char* y, std::size_t n) {
   }
   return true;
 }
+// Eight bytes at a time: a mask whose lowest set bit lies in the first byte that ends a plain run
+// of a string (a quote, a backslash, a control character or a byte of a multi-byte sequence).
+// Bits above the first such byte may be spurious; the first one is exact.
+inline std::uint64_t specialBytes(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  const auto zeroByte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  const std::uint64_t quote = zeroByte(w ^ (kOnes * '"'));
+  const std::uint64_t backslash = zeroByte(w ^ (kOnes * '\\'));
+  const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+  return quote | backslash | control | (w & kHighs);
+}
+
+// Bytes that continue a plain run of a string.
+inline constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// Where the plain run of a string that starts at `p` ends: the first quote, backslash, control
+// character or byte of a multi-byte sequence, or `size`. Sixteen or eight bytes at a time.
+inline std::size_t plainRunEnd(const char* data, std::size_t p, std::size_t size) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  while (p + 16 <= size) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                         _mm_cmplt_epi8(v, space));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    if (mask != 0) return p + static_cast<std::size_t>(std::countr_zero(mask));
+    p += 16;
+  }
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    while (p + 8 <= size) {
+      const std::uint64_t special = specialBytes(data + p);
+      if (special != 0) return p + static_cast<std::size_t>(std::countr_zero(special)) / 8;
+      p += 8;
+    }
+  }
+  while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
+  return p;
+}
+
 }  // namespace detail
 
 enum class Token { Object, Array, String, Number, True, False, Null, End, Invalid };
@@ -223,17 +279,35 @@ inline bool Scanner::readPlainInteger(std::int64_t& value) {
   return true;
 }
 
+// A string without escapes or multi-byte sequences is taken here; any other goes to scanString.
 inline bool Scanner::readString(std::string& out) {
   if (failed_) return false;
   skipSpace();
-  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  if (pos_ >= size || data[pos_] != '"') return fail("a string");
+  const std::size_t end = detail::plainRunEnd(data, pos_ + 1, size);
+  if (end < size && data[end] == '"') {
+    out.clear();
+    out.append(data + pos_ + 1, end - pos_ - 1);
+    pos_ = end + 1;
+    return true;
+  }
   return scanString(&out, nullptr, nullptr);
 }
 
 inline bool Scanner::readString(std::string_view& view, std::string& scratch) {
   if (failed_) return false;
   skipSpace();
-  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  if (pos_ >= size || data[pos_] != '"') return fail("a string");
+  const std::size_t end = detail::plainRunEnd(data, pos_ + 1, size);
+  if (end < size && data[end] == '"') {
+    view = std::string_view(data + pos_ + 1, end - pos_ - 1);
+    pos_ = end + 1;
+    return true;
+  }
   return scanString(nullptr, &view, &scratch);
 }
 
