@@ -293,17 +293,23 @@ bool Scanner::skipQuickly() {
     p += n;
     return true;
   };
-  const auto inObject = [&] {
-    const int top = opened - 1;
-    return ((objects[top / 64] >> (top % 64)) & 1U) != 0;
-  };
+  char closer = 0;  // of the innermost open container
   const auto open = [&](bool object) {
     const std::uint64_t bit = std::uint64_t{1} << (opened % 64);
     if (object) objects[opened / 64] |= bit;
     else objects[opened / 64] &= ~bit;
     ++opened;
+    closer = object ? '}' : ']';
     ++p;
     space();
+  };
+  const auto close = [&] {
+    ++p;
+    --opened;
+    if (opened > 0) {
+      const int top = opened - 1;
+      closer = ((objects[top / 64] >> (top % 64)) & 1U) != 0 ? '}' : ']';
+    }
   };
 
 value:
@@ -314,8 +320,7 @@ value:
       if (opened >= room) return false;
       open(true);
       if (p < size && data[p] == '}') {
-        ++p;
-        --opened;
+        close();
         goto after;
       }
       goto member;
@@ -323,8 +328,7 @@ value:
       if (opened >= room) return false;
       open(false);
       if (p < size && data[p] == ']') {
-        ++p;
-        --opened;
+        close();
         goto after;
       }
       goto value;
@@ -373,13 +377,12 @@ after:
   if (p >= size) return false;
   if (data[p] == ',') {
     ++p;
-    if (!inObject()) goto value;
+    if (closer == ']') goto value;
     space();
     goto member;
   }
-  if (data[p] != (inObject() ? '}' : ']')) return false;
-  ++p;
-  --opened;
+  if (data[p] != closer) return false;
+  close();
   goto after;
 }
 
