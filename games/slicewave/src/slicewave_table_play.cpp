@@ -47,7 +47,8 @@ void TablePlay::FreezeAllFruit() {
   for (const auto& ref : screens->oldFruitList) {
     auto* fruit = ref ? ref->getComponent<FruitController>() : nullptr;
     if (fruit == nullptr || fruit->body() == nullptr) continue;
-    fruit->velocityY = fruit->body()->velocity().y;
+    // A second freeze (focus lost, then the pause) would save the standstill and lose the push.
+    if (fruit->body()->frozen() != Freeze::All) fruit->velocityY = fruit->body()->velocity().y;
     fruit->body()->setFrozen(Freeze::All);
     fruit->setEnabled(false);
     core::logInfo("FreezeAllFruit || " + ref->name() + " || " + std::to_string(fruit->velocityY));
@@ -55,7 +56,7 @@ void TablePlay::FreezeAllFruit() {
   for (const auto& ref : screens->oldBombList) {
     auto* bomb = ref ? ref->getComponent<Bomb>() : nullptr;
     if (bomb == nullptr || bomb->body() == nullptr) continue;
-    bomb->velocityY = bomb->body()->velocity().y;
+    if (bomb->body()->frozen() != Freeze::All) bomb->velocityY = bomb->body()->velocity().y;
     bomb->body()->setFrozen(Freeze::All);
   }
 }
