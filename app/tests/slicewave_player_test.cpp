@@ -56,6 +56,23 @@ std::string swing(int frames) {
   return batch + "touch 0 ended 933 540\n";
 }
 
+// Writes commands that run frames (input, step) and reads until `answers` of their "ok frame="
+// answers are back: the frames have run. Commands that answer at once do not wait for them.
+bool runFrames(testing::PlayerChild& player, const std::string& commands, int answers) {
+  std::size_t from = player.out().size();
+  player.write(commands);
+  int seen = 0;
+  while (seen < answers) {
+    if (!player.readOutLineAfter(from)) return false;
+    const std::string& out = player.out();
+    for (std::size_t nl = out.find('\n', from); nl != std::string::npos; nl = out.find('\n', from)) {
+      if (out.compare(from, 9, "ok frame=") == 0) ++seen;
+      from = nl + 1;
+    }
+  }
+  return true;
+}
+
 // The answer line of a `state` command, read up to a mark after it.
 std::string stateOf(testing::PlayerChild& player, const std::string& path, int round) {
   const std::string mark = "no object StateMark" + std::to_string(round) + "\n";
@@ -78,13 +95,17 @@ TEST(SlicewavePlayer, AWholeMatchWithTouchesToTheResultAndBackToTheLobby) {
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(testing::stepUntilFound(player, "Slicewave/Gameplay", 2000)) << player.out().substr(0, 2000);
   ASSERT_TRUE(server.waitForLine(R"("what":"started")")) << testing::runReport(player, server);
+  bool playing = false;
+  for (int round = 0; round < 600 && !playing; ++round) {
+    ASSERT_TRUE(runFrames(player, "step 10\n", 1)) << testing::runReport(player, server);
+    playing = stateOf(player, "Slicewave/Gameplay", 2000 + round).find(R"("activeInHierarchy":true)") != std::string::npos;
+  }
+  ASSERT_TRUE(playing) << testing::runReport(player, server);
   // Throws from the middle until one is cut (a throw that arrives between two swings falls).
   const std::string cutLine = R"("event":"request","name":"CUT_FRUIT")";
   for (int round = 0; round < 20 && server.countLines(cutLine) == 0; ++round) {
     server.send(R"({"cmd":"push","message":{"EVENT":"RANDOM_FRUITS_SINGLE","data":{"Fruits":[6],"Spawn_point":[2]}}})");
-    const std::string mark = "no object Swing" + std::to_string(round) + "\n";
-    player.write(swing(150) + "step 30\nfind Swing" + std::to_string(round) + "\n");
-    ASSERT_TRUE(player.readOutUntil(mark)) << testing::runReport(player, server);
+    ASSERT_TRUE(runFrames(player, swing(150) + "step 30\n", 153)) << testing::runReport(player, server);
   }
   ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"REMOVE_FRUITS")")) << testing::runReport(player, server);
   server.send(R"({"cmd":"fire","timer":"match"})");
@@ -92,7 +113,7 @@ TEST(SlicewavePlayer, AWholeMatchWithTouchesToTheResultAndBackToTheLobby) {
   // The buttons come 6.75 s after the result; the back button is tapped once it shows.
   bool shown = false;
   for (int round = 0; round < 600 && !shown; ++round) {
-    player.write("step 30\n");
+    ASSERT_TRUE(runFrames(player, "step 30\n", 1)) << testing::runReport(player, server);
     shown = stateOf(player, "Slicewave/Result/BackToLobby", round).find(R"("activeInHierarchy":true)") != std::string::npos;
   }
   ASSERT_TRUE(shown) << testing::runReport(player, server);
