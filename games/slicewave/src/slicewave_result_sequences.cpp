@@ -235,7 +235,8 @@ core::Routine RejoinDataSet(RejoinMain message) {
   if (s == nullptr) co_return;
   if (s->backToLobby != nullptr) s->backToLobby->object().setActive(false);
   core::logInfo("GAME_FINISHED || " + state);
-  SocketEventGetter::tableIDStore = d.tableId.str();
+  // A snapshot without a table keeps the one known (the leave names it).
+  if (!d.tableId.empty()) SocketEventGetter::tableIDStore = d.tableId.str();
   GameMaster* master = GameMaster::instance();
   MatchmakingHandler* matchmaking = MatchmakingHandler::instance();
   if (state == "GAME_FINISHED" || state == "WINNER") {
