@@ -151,6 +151,36 @@ const CASES = {
       const accepted = got.messages.find((m) => m.name === 'SIDESHOW_ACCEPTED').body;
       assert.strictEqual(accepted.playerData.playerCard.length, 3);
     }),
+  'the rebuy: its info, the amount added, the sit-in, the buttons and the low-balance alert; the rows by setting': () =>
+    withServer(['--set', 'buyInRows=2'], async (server) => {
+      const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+      const messages = [];
+      socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+      const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+      await new Promise((resolve) => socket.on('connect', resolve));
+      const signUp = await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      assert.deepStrictEqual(signUp.data.buyInInfo.map((r) => r.amount), [100, 1000]);
+      await ask('SELECT_AVAILABLE_CHIP', { amount: '300.00' });
+      const info = await ask('GET_REBUY_INFO', {});
+      assert.strictEqual(info.error, false);
+      assert.strictEqual(info.data.availableChips, 300);
+      assert.strictEqual(info.data.tolviWallet, 1200);
+      const rebuy = await ask('REBUY', { amount: '250.00' });
+      assert.deepStrictEqual(rebuy.data, { playerId: 'p-u-1', availableChips: 550, reBuyAllowed: true });
+      assert.deepStrictEqual(await ask('SITIN', { auto: true, reason: 'Rebuy Click From Button' }), {});
+      await server.command({ cmd: 'set', rebuyFails: true, rebuyInfoFails: true });
+      assert.strictEqual((await ask('REBUY', { amount: '1.00' })).error, true);
+      assert.strictEqual((await ask('GET_REBUY_INFO', {})).error, true);
+      await server.command({ cmd: 'rebuyButton', required: false });
+      await server.command({ cmd: 'lowBalance', exitTime: true });
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      socket.close();
+      assert.deepStrictEqual(messages.find((m) => m.name === 'REBUY_UI_BUTTON').body, { rebuyRequired: false });
+      const low = messages.find((m) => m.name === 'LOW_BALANCE_ALERT').body;
+      assert.strictEqual(low.isLowBalanceAlertExitTime, true);
+      assert.strictEqual(low.availableChips, 550);
+      assert.deepStrictEqual(server.jsonLines((l) => l.event === 'sitin')[0].reason, 'Rebuy Click From Button');
+    }),
 
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);

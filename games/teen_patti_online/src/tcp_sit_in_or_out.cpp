@@ -1,6 +1,10 @@
 #include "tcp_sit_in_or_out.h"
 
+#include "tcp_buy_in.h"
 #include "tcp_mono_extension.h"
+#include "tcp_socket_connection.h"
+#include "tcp_socket_event_manager.h"
+#include "tcp_socket_event_receiver.h"
 #include "tcp_stack_manager.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
@@ -70,6 +74,24 @@ void TCP_SitInOrOut::ResetDataOnRound() {
   enum_GameState = Enum_GameState::GAMEOVER;
   InteractableReBuyButton(true);
   if (auto* popup = script_SitOutPopupAnim.get()) popup->FadeOutAnim();
+}
+
+void TCP_SitInOrOut::OnClick_SitInButton(bool value) {
+  tolvi::core::logInfo(std::string("TCP_SitInOrOut || OnClick_SitInButton || ") + (value ? "True" : "False"));
+  HideSitHereUI();
+  auto* connection = TCP_SocketConnection::instance();
+  if (!connection) return;
+  connection->SendDataToSocket(TCP_SocketEventManager::SitIn(value, sitinReasonMsg), [this](const std::string& ack) { Ack_SitIn(ack); },
+                               Enum_CustomEvents::SITIN);
+}
+
+void TCP_SitInOrOut::Ack_SitIn(const std::string& ack) {
+  tolvi::core::logInfo("TCP_SitInOrOut || Ack_SitIn || " + ack.substr(0, 400));
+  if (!TCP_SocketEventReceiver::CheckFailureEvent(ack)) return;
+  if (auto* buyIn = TCP_BuyIn::instance()) buyIn->SmallBuyInExitBtnInteractable(true);
+  ShowSitHereUI();
+  InteractableReBuyButton(true);
+  InteractableAnotherReBuyButton(true);
 }
 
 }  // namespace TeenPatti

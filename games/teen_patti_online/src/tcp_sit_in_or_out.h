@@ -60,6 +60,10 @@ class TCP_SitInOrOut : public tolvi::core::SingleComponent<TCP_SitInOrOut, tolvi
     cardPackedMessageOnSitout = cardPackedMSG;
   }
   void ResetDataOnRound();
+  // The sit-here press (automatic = value): SITIN with the reason; a failed answer restores the
+  // sit-here button, both rebuy buttons and the rebuy panel's exit.
+  void OnClick_SitInButton(bool value);
+  void Ack_SitIn(const std::string& ack);
 
  protected:
   void onStart() override;

@@ -60,6 +60,8 @@ core::Object* dress(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, ui::Vec2 size
 
 }  // namespace
 
+core::Object* dressPopup(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, ui::Vec2 size) { return dress(art, popup, size); }
+
 TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaSceneSettings& settings) {
   TrivellaScene s;
   auto art = std::make_shared<TolviSDK::SceneArt>(tolvi::bundle::sceneBundleFor(context.name), "Trivella");
@@ -219,6 +221,7 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
     configurable->alertConfigurableUIDatas.push_back(std::move(data));
   }
   s.alerts = configurable;
+  buildBuyInViews(*art, &popups->object(), settings, n);
 
   for (TCP_PopUpAnim* p : {n.commonError->commonPopupError.get(), n.hud->bootCollectionPopUp.get(),
                            n.hud->winnerMessagePopUp.get(), n.hud->sitOutMessagePopUp.get(),

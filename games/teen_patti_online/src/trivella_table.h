@@ -2,14 +2,16 @@
 // The table proper behind the network side's `TCP_Table`: the seat list and its six seats, the
 // turns, the betting controls, the cards, the chips, the winners, the side show and the snapshot
 // handler, each a component of the scene; this component routes the receiver's calls to them.
-// (Buy-in, sit in and out, last hand, result screen, community cards and the tutorial are not
-// at this table yet: their calls keep the interface's do-nothing defaults.)
+// The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels. (Sit in and out,
+// last hand, result screen, community cards and the tutorial are not at this table yet: their
+// calls keep the interface's do-nothing defaults.)
 
 #include <memory>
 #include <string_view>
 
 #include "tcp_action_poker_btn.h"
 #include "tcp_animations.h"
+#include "tcp_buy_in.h"
 #include "tcp_cards_anim.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
@@ -48,6 +50,7 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   tolvi::core::Ref<TCP_SidepotManager> sidePots;
   tolvi::core::Ref<TCP_SideShow> sideShow;
   tolvi::core::Ref<TCP_SideshowAnimation> sideShowAnimation;
+  tolvi::core::Ref<TCP_BuyIn> buyIn;
   TCP_UserTurnChanged turnChanged;
   TCP_SelectChipsSlider selectChips;
 
@@ -76,6 +79,15 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void SideShow_Confirmation(std::string_view text) override;
   void SideShowRejected(std::string_view text) override;
   void SideShowAnimOver(std::string_view text) override;
+  void SetPlayerAmountAfterSmallBuyChips(std::string_view text) override;
+  void SetReBuyUiButtonFromServer(std::string_view text) override;
+  void ShowSmallBuyInPanel() override;
+  // A rebuy info that says it is time to leave opens the low-balance exit popup as well.
+  void SetBuyInPanelData(const SignupData& data, bool isReBuyInfo) override;
+  void ShowBuyInPanel() override;
+  void HideBuyPanels() override;
+  void SetBuyInInteractable(bool on) override;
+  void FadeOutBuyInPanel() override;
 
  protected:
   void onUpdate(const tolvi::core::FrameTime& time) override;

@@ -421,6 +421,7 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
   buildSecondPresentation(art, root, *anim, values);
 
   table->selectChips.tableInfo = network.tableInfo;
+  table->buyIn = network.buyIn;
   network.attachTable(*table);
   return table;
 }

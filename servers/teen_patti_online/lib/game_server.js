@@ -78,6 +78,9 @@ class GameServer {
       SELECT_AVAILABLE_CHIP: this.onSelectChip,
       APP_MINORMAX: (r) => r.answer({}),
       LEAVE_LOBBY: this.onLeave,
+      GET_REBUY_INFO: this.onRebuyInfo,
+      REBUY: this.onRebuy,
+      SITIN: this.onSitIn,
       SEE_CARD: play, MATCH: play, RAISE: play, ALLIN: play, FOLD: play, SIDE_SHOW: play, SIDESHOW_ACCEPTED: play,
       SIDESHOW_REJECTED: play,
     };
@@ -198,6 +201,43 @@ class GameServer {
       this.hand.seat(user);
       this.hand.announce();
     }, this.timers.joinGap);
+  }
+
+  // The rebuy panel's data: the sign-up answer's form with the chips at the table.
+  onRebuyInfo(request) {
+    if (this.settings.rebuyInfoFails) {
+      request.answer(records.failure('No rebuy now'));
+      return;
+    }
+    request.answer({ error: false, data: records.rebuyInfo(this.ownChips(), this.settings) });
+  }
+
+  // The amount added to the own chips (the wallet pays it).
+  onRebuy(request) {
+    if (this.settings.rebuyFails) {
+      request.answer(records.failure('The rebuy failed'));
+      return;
+    }
+    const amount = Number(request.data.amount);
+    const own = this.hand.own();
+    const user = this.user || { playerId: 'p-guest', chips: 0 };
+    const chips = (own ? own.chips : user.chips) + (Number.isFinite(amount) ? amount : 0);
+    if (own) own.chips = chips;
+    user.chips = chips;
+    output.line({ event: 'rebuy', amount, chips });
+    request.answer({ data: { playerId: own ? own.id : user.playerId, availableChips: chips, reBuyAllowed: this.settings.reBuyAllowed } });
+  }
+
+  onSitIn(request) {
+    output.line({ event: 'sitin', auto: request.data.auto, reason: request.data.reason });
+    request.answer(this.settings.sitInFails ? records.failure('You cannot sit in now') : {});
+  }
+
+  // The client's chips: at the table when seated, else the last buy-in.
+  ownChips() {
+    const own = this.hand.own();
+    const user = this.user || { playerId: 'p-guest', chips: 0 };
+    return { ...user, chips: own ? own.chips : user.chips };
   }
 
   onHeartBeat(request) {

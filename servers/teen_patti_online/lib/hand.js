@@ -421,7 +421,7 @@ class Hand {
     return {
       tableGamePlay: this.tableRecord(tableId),
       playerGamePlay: { playerId: me.id, userId: user.userId, tableId, seatIndex: me.seat, entityId: me.id, threeCardString: '',
-        card: me.cards.slice(0, me.open), availableChips: me.chips, buyInAllowed: false },
+        card: me.cards.slice(0, me.open), availableChips: me.chips, buyInAllowed: this.settings.rejoinBuyIn },
       ...(current && !this.sideShow ? { turnInfo: this.turnRecord(current) } : {}),
       ...(this.state === 'winner' && this.winner ? { winnerDetail: this.winner } : {}),
       ...(this.sideShow ? { sideShow: { from: this.sideShow.asked.own ? `${this.sideShow.from.name} asks you for a side show` : '',

@@ -26,6 +26,12 @@ const DEFAULT_SETTINGS = {
   hbReply: 'ack', // a heartbeat is answered by its acknowledgement, or by a HEART_BEAT message ("message")
   chipFails: false, // the SELECT_AVAILABLE_CHIP answer is a failure
   leaveFails: false, // the LEAVE_LOBBY answer is a failure
+  buyInRows: 3, // buy-in rows offered: 3 (min, mid, max), 2 (min, max), 1 (min) or 0 (none)
+  rebuyInfoFails: false, // the GET_REBUY_INFO answer is a failure
+  rebuyFails: false, // the REBUY answer is a failure
+  reBuyAllowed: true, // the REBUY answer's reBuyAllowed
+  sitInFails: false, // the SITIN answer is a failure
+  rejoinBuyIn: false, // a rejoin's own record asks for a buy-in (buyInAllowed)
   probeStatus: 200, // what GET /ping answers (the reachability probe)
   probeDelay: 0, // ms before that answer
   probeNever: false, // GET /ping is never answered
