@@ -181,6 +181,42 @@ const CASES = {
       assert.strictEqual(low.availableChips, 550);
       assert.deepStrictEqual(server.jsonLines((l) => l.event === 'sitin')[0].reason, 'Rebuy Click From Button');
     }),
+  'sit out in the hand packs the seat, sit in waits for the next hand, the switch seats at a new table': () =>
+    withServer([], async (server) => {
+      const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+      const messages = [];
+      socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+      const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+      const waitFor = (name, n = 1) => new Promise((resolve, reject) => {
+        const t0 = Date.now();
+        const poll = () => {
+          const got = messages.filter((m) => m.name === name);
+          if (got.length >= n) resolve(got[n - 1].body);
+          else if (Date.now() - t0 > 5000) reject(new Error(`no ${name}`));
+          else setTimeout(poll, 20);
+        };
+        poll();
+      });
+      await new Promise((resolve) => socket.on('connect', resolve));
+      await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      await ask('SELECT_AVAILABLE_CHIP', { amount: '100.00' });
+      await waitFor('START_GAME_TIMER_INFO');
+      await server.command({ cmd: 'start' });
+      await waitFor('OPEN_ONE_CARD');
+      assert.deepStrictEqual(await ask('SITOUT', {}), {});
+      const out = await waitFor('SITOUT');
+      assert.strictEqual(out.playerId, 'p-u-1');
+      assert.strictEqual(out.removeTimer, true);
+      assert.strictEqual(out.afterWinner, false);
+      assert.deepStrictEqual(await ask('SITIN', { auto: false, reason: '' }), {});
+      const back = await waitFor('SITIN');
+      assert.strictEqual(back.playerId, 'p-u-1');
+      assert.deepStrictEqual(await ask('SWITCH_TABLE', {}), {});
+      const again = await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      assert.strictEqual(again.data.reconnection, false);
+      socket.close();
+      assert.strictEqual(server.jsonLines((l) => l.event === 'switch').length, 1);
+    }),
 
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);

@@ -89,9 +89,12 @@ struct TrivellaSceneSettings {
   std::vector<TrivellaAlertSettings> alerts;
   bool usVariant = false;  // the US labels: FOLD, CALL and the US hand-rank and rebuy pictures
   TrivellaBuyInSettings buyIn;
+  bool sitHereAuto = false;  // the sit-here button's automatic flag
+  std::string switchTableMSG = "Move to another table?";
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
-                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant, buyIn)
+                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant, buyIn, sitHereAuto,
+                    switchTableMSG)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };

@@ -102,6 +102,14 @@ void TrivellaTable::SideShowAnimOver(std::string_view text) {
   if (auto* s = sideShow.get()) s->SideShowAnimOver(text);
 }
 
+void TrivellaTable::SitIn(std::string_view text) {
+  if (auto* s = sitInOrOut.get()) s->SitIn(text);
+}
+
+void TrivellaTable::SitOut(std::string_view text) {
+  if (auto* s = sitInOrOut.get()) s->SitOut(text);
+}
+
 void TrivellaTable::SetPlayerAmountAfterSmallBuyChips(std::string_view text) {
   if (auto* b = buyIn.get()) b->SetPlayerAmountAfterSmallBuyChips(text);
 }

@@ -2,8 +2,8 @@
 // The table proper behind the network side's `TCP_Table`: the seat list and its six seats, the
 // turns, the betting controls, the cards, the chips, the winners, the side show and the snapshot
 // handler, each a component of the scene; this component routes the receiver's calls to them.
-// The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels. (Sit in and out,
-// last hand, result screen, community cards and the tutorial are not at this table yet: their
+// The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels, and SITOUT and
+// SITIN to its `TCP_SitInOrOut`. (Last hand, result screen, community cards and the tutorial are not at this table yet: their
 // calls keep the interface's do-nothing defaults.)
 
 #include <memory>
@@ -19,6 +19,7 @@
 #include "tcp_raise_manager.h"
 #include "tcp_select_chips_slider.h"
 #include "tcp_side_show.h"
+#include "tcp_sit_in_or_out.h"
 #include "tcp_sideshow_animation.h"
 #include "tcp_table.h"
 #include "tcp_tolvi_game_config.h"
@@ -51,6 +52,7 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   tolvi::core::Ref<TCP_SideShow> sideShow;
   tolvi::core::Ref<TCP_SideshowAnimation> sideShowAnimation;
   tolvi::core::Ref<TCP_BuyIn> buyIn;
+  tolvi::core::Ref<TCP_SitInOrOut> sitInOrOut;
   TCP_UserTurnChanged turnChanged;
   TCP_SelectChipsSlider selectChips;
 
@@ -79,6 +81,8 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void SideShow_Confirmation(std::string_view text) override;
   void SideShowRejected(std::string_view text) override;
   void SideShowAnimOver(std::string_view text) override;
+  void SitIn(std::string_view text) override;
+  void SitOut(std::string_view text) override;
   void SetPlayerAmountAfterSmallBuyChips(std::string_view text) override;
   void SetReBuyUiButtonFromServer(std::string_view text) override;
   void ShowSmallBuyInPanel() override;

@@ -422,6 +422,7 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
 
   table->selectChips.tableInfo = network.tableInfo;
   table->buyIn = network.buyIn;
+  table->sitInOrOut = network.sitInOrOut;
   network.attachTable(*table);
   return table;
 }

@@ -60,6 +60,15 @@ const COMMANDS = {
     const who = id === 'own' && own ? own.id : id;
     return needsClient(game) || (game.link.send(message('REBUY', { playerId: who, availableChips: chips, reBuyAllowed: true })), {});
   },
+  // SITOUT or SITIN for a player (the own when "own"), as the table would send it.
+  sitOut(game, { id = 'own' }) {
+    const p = id === 'own' ? game.hand.own() : game.hand.byId(id);
+    return needsClient(game) || (p ? (game.hand.sitOut(p), {}) : { error: `no player ${id}` });
+  },
+  sitIn(game, { id = 'own' }) {
+    const p = id === 'own' ? game.hand.own() : game.hand.byId(id);
+    return needsClient(game) || (p ? (game.hand.sitIn(p), {}) : { error: `no player ${id}` });
+  },
   // RESTART_ROUND with the table's players.
   restart(game) {
     if (!game.hand.own()) return { error: 'nobody is seated' };

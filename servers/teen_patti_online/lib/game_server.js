@@ -81,6 +81,8 @@ class GameServer {
       GET_REBUY_INFO: this.onRebuyInfo,
       REBUY: this.onRebuy,
       SITIN: this.onSitIn,
+      SITOUT: this.onSitOut,
+      SWITCH_TABLE: this.onSwitchTable,
       SEE_CARD: play, MATCH: play, RAISE: play, ALLIN: play, FOLD: play, SIDE_SHOW: play, SIDESHOW_ACCEPTED: play,
       SIDESHOW_REJECTED: play,
     };
@@ -230,7 +232,36 @@ class GameServer {
 
   onSitIn(request) {
     output.line({ event: 'sitin', auto: request.data.auto, reason: request.data.reason });
-    request.answer(this.settings.sitInFails ? records.failure('You cannot sit in now') : {});
+    if (this.settings.sitInFails) {
+      request.answer(records.failure('You cannot sit in now'));
+      return;
+    }
+    request.answer({});
+    const own = this.hand.own();
+    if (own && own.sitOut) setTimeout(() => this.hand.sitIn(own), this.timers.step);
+  }
+
+  onSitOut(request) {
+    output.line({ event: 'sitout', state: this.hand.state });
+    if (this.settings.sitOutFails) {
+      request.answer(records.failure('You cannot sit out now'));
+      return;
+    }
+    request.answer({});
+    const own = this.hand.own();
+    if (own && !own.sitOut) setTimeout(() => this.hand.sitOut(own), this.timers.step);
+  }
+
+  // The client leaves this table for a new one: the next sign-up on this connection seats it there.
+  onSwitchTable(request) {
+    output.line({ event: 'switch', table: this.tableCount });
+    if (this.settings.switchFails) {
+      request.answer(records.failure('No other table now'));
+      return;
+    }
+    this.hand.stop();
+    this.hand = new Hand(this);
+    request.answer({});
   }
 
   // The client's chips: at the table when seated, else the last buy-in.

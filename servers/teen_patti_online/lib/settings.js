@@ -31,6 +31,8 @@ const DEFAULT_SETTINGS = {
   rebuyFails: false, // the REBUY answer is a failure
   reBuyAllowed: true, // the REBUY answer's reBuyAllowed
   sitInFails: false, // the SITIN answer is a failure
+  sitOutFails: false, // the SITOUT answer is a failure
+  switchFails: false, // the SWITCH_TABLE answer is a failure
   rejoinBuyIn: false, // a rejoin's own record asks for a buy-in (buyInAllowed)
   probeStatus: 200, // what GET /ping answers (the reachability probe)
   probeDelay: 0, // ms before that answer
