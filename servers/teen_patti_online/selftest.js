@@ -217,6 +217,40 @@ const CASES = {
       socket.close();
       assert.strictEqual(server.jsonLines((l) => l.event === 'switch').length, 1);
     }),
+  'the result screen, the new battle, the cancel and an accepted rematch': () => withServer([], async (server) => {
+    const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+    const messages = [];
+    socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+    const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+    const until = (name) => new Promise((resolve, reject) => {
+      const t0 = Date.now();
+      const poll = () => {
+        const m = messages.find((x) => x.name === name);
+        if (m) resolve(m.body);
+        else if (Date.now() - t0 > 5000) reject(new Error(`no ${name}`));
+        else setTimeout(poll, 20);
+      };
+      poll();
+    });
+    await new Promise((resolve) => socket.on('connect', resolve));
+    await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+    await ask('SELECT_AVAILABLE_CHIP', { amount: '100.00' });
+    await until('START_GAME_TIMER_INFO');
+    await server.command({ cmd: 'result', time: 0, totalTime: 20, ownWins: false });
+    const result = await until('RESULT_SCREEN');
+    assert.strictEqual(result.winner.entityId, 'bot-1');
+    assert.strictEqual(result.losser.entityId, 'p-u-1');
+    assert.deepStrictEqual(result.timerInfo, { time: 0, totalTime: 20 });
+    assert.deepStrictEqual(await ask('CANCEL_BATTLE', {}), {});
+    const restart = await ask('RESTART_GAME', {});
+    assert.strictEqual(restart.data.playerGamePlay.entityId, 'p-u-1');
+    assert.deepStrictEqual(await ask('REMATCH', {}), {});
+    await until('REMATCH_ACCEPTED');
+    const data = await until('REMATCH_DATA');
+    assert.ok(data.data.tableGamePlay);
+    socket.close();
+    assert.strictEqual(server.jsonLines((l) => l.event === 'cancel').length, 1);
+  }),
 
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);

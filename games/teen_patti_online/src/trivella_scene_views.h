@@ -34,6 +34,11 @@ tolvi::core::Object* dressPopup(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, t
 void buildBuyInViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, const TrivellaSceneSettings& settings,
                      const TrivellaNetwork& network);
 
+// The result screen with its new-battle and rematch buttons under `popups`; the table routes to
+// its components (trivella_result_views.cpp).
+void buildResultViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, const TrivellaSceneSettings& settings,
+                      TrivellaTable& table);
+
 TrivellaScene buildTrivellaScene(tolvi::core::SceneContext& context, const TrivellaSceneSettings& settings);
 
 }  // namespace TeenPatti

@@ -102,6 +102,27 @@ void TrivellaTable::SideShowAnimOver(std::string_view text) {
   if (auto* s = sideShow.get()) s->SideShowAnimOver(text);
 }
 
+void TrivellaTable::ResultScreen(std::string_view text) {
+  if (auto* r = resultScreen.get()) r->ReceiveDataFromServerEnd(text);
+}
+
+void TrivellaTable::RematchAccepted(std::string_view text) {
+  if (auto* r = rematch.get()) r->ReceiveDataFromServerEnd(text);
+}
+
+void TrivellaTable::Ack_RestartGame(std::string_view text) {
+  if (auto* r = resultScreen.get()) r->Ack_RestartGame(text);
+}
+
+void TrivellaTable::SetResultScreen(bool value) {
+  if (auto* r = resultScreen.get()) r->SetResultScreen(value);
+}
+
+bool TrivellaTable::isResultScreenOpened() const {
+  const auto* r = resultScreen.get();
+  return r && r->IsResultScreenOpened();
+}
+
 void TrivellaTable::SitIn(std::string_view text) {
   if (auto* s = sitInOrOut.get()) s->SitIn(text);
 }

@@ -3,20 +3,23 @@
 // turns, the betting controls, the cards, the chips, the winners, the side show and the snapshot
 // handler, each a component of the scene; this component routes the receiver's calls to them.
 // The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels, and SITOUT and
-// SITIN to its `TCP_SitInOrOut`. (Last hand, result screen, community cards and the tutorial are not at this table yet: their
-// calls keep the interface's do-nothing defaults.)
+// SITIN to its `TCP_SitInOrOut`; the result screen is `ResultScreenViewer` with
+// `TCP_ResultsScreenRematch`. (Last hand, community cards and the tutorial are not at this table
+// yet: their calls keep the interface's do-nothing defaults.)
 
 #include <memory>
 #include <string_view>
 
 #include "tcp_action_poker_btn.h"
 #include "tcp_animations.h"
+#include "result_screen_viewer.h"
 #include "tcp_buy_in.h"
 #include "tcp_cards_anim.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
 #include "tcp_player_info_list.h"
 #include "tcp_raise_manager.h"
+#include "tcp_results_screen_rematch.h"
 #include "tcp_select_chips_slider.h"
 #include "tcp_side_show.h"
 #include "tcp_sit_in_or_out.h"
@@ -53,6 +56,8 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   tolvi::core::Ref<TCP_SideshowAnimation> sideShowAnimation;
   tolvi::core::Ref<TCP_BuyIn> buyIn;
   tolvi::core::Ref<TCP_SitInOrOut> sitInOrOut;
+  tolvi::core::Ref<ResultScreenViewer> resultScreen;
+  tolvi::core::Ref<TCP_ResultsScreenRematch> rematch;
   TCP_UserTurnChanged turnChanged;
   TCP_SelectChipsSlider selectChips;
 
@@ -81,6 +86,11 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void SideShow_Confirmation(std::string_view text) override;
   void SideShowRejected(std::string_view text) override;
   void SideShowAnimOver(std::string_view text) override;
+  void ResultScreen(std::string_view text) override;
+  void RematchAccepted(std::string_view text) override;
+  void Ack_RestartGame(std::string_view text) override;
+  void SetResultScreen(bool value) override;
+  bool isResultScreenOpened() const override;
   void SitIn(std::string_view text) override;
   void SitOut(std::string_view text) override;
   void SetPlayerAmountAfterSmallBuyChips(std::string_view text) override;

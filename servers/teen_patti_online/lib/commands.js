@@ -69,6 +69,8 @@ const COMMANDS = {
     const p = id === 'own' ? game.hand.own() : game.hand.byId(id);
     return needsClient(game) || (p ? (game.hand.sitIn(p), {}) : { error: `no player ${id}` });
   },
+  // RESULT_SCREEN: {time, totalTime, rematchTime, rematchTotal, rematchAllowed, rematchAccepted, ownWins}.
+  result: (game, options) => needsClient(game) || (game.resultScreen(options), {}),
   // RESTART_ROUND with the table's players.
   restart(game) {
     if (!game.hand.own()) return { error: 'nobody is seated' };
