@@ -50,6 +50,11 @@ void ResultScreenViewer::onDestroy() { TCP_StackManager::action_OnReset().leave(
 void ResultScreenViewer::ReceiveDataFromServerEnd(std::string_view text) {
   auto parsed = TCP_Utils::ConvertStringToModelClass<TCP_ResultSrceen>(text, "ResultScreenViewer || RESULT_SCREEN");
   if (!parsed) return;
+  // Without its countdown the screen could only leave the table ten seconds later.
+  if (!parsed->timerInfo) {
+    core::logError(std::string(kPrefix) + "RESULT_SCREEN has no timerInfo: dropped");
+    return;
+  }
   SetResultScreen(true);
   result = *parsed;
   const TCP_ResultSrceen& r = result;
@@ -165,6 +170,13 @@ void ResultScreenViewer::OnClickExitFromResultScreen() {
 void ResultScreenViewer::Ack_RestartGame(std::string_view text) {
   if (auto* hud = TCP_GamePlayUI::instance()) hud->Animation_Loading(false);
   if (TCP_SocketEventReceiver::CheckFailureEvent(text)) {
+    if (auto* b = button_RestartGame.get()) b->setInteractable(true);
+    return;
+  }
+  // Only a snapshot may clear the table: anything else would leave it empty.
+  auto snapshot = tolvi::json::read<TCP_SelectChipsSlider_Model>(text);
+  if (!snapshot.ok() || !snapshot.value().data) {
+    core::logError(std::string(kPrefix) + "Ack_RestartGame || the answer is no snapshot: the table stays");
     if (auto* b = button_RestartGame.get()) b->setInteractable(true);
     return;
   }

@@ -10,9 +10,10 @@
 //   RESULT_SCREEN replaces it (an earlier one would leave too early).
 // - The new-battle button sends RESTART_GAME at once; the cancel sends CANCEL_BATTLE; neither stops
 //   the exit timer.
-// - The restart answer (its acknowledgement, REMATCH_DATA or RESTART_GAME): a failure gives the
-//   button back; a success fires the reset (not a new round), clears `isPlayerMinMax` and applies
-//   the text as a fresh snapshot.
+// - The restart answer (its acknowledgement, REMATCH_DATA or RESTART_GAME): a failure, or a text
+//   that is no snapshot, gives the button back; a snapshot fires the reset (not a new round),
+//   clears `isPlayerMinMax` and is applied as a fresh one.
+// - A RESULT_SCREEN without `timerInfo` is logged and dropped.
 // - Seats named by the winner's and loser's ids show their chips, and their loaded pictures go on
 //   the screen; an id without a seat is logged and leaves the picture as it was.
 

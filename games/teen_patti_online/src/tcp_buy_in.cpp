@@ -304,7 +304,7 @@ void TCP_BuyIn::SetReBuyUiButtonFromServer(std::string_view text) {
 
 void TCP_BuyIn::SetReBuyData(const std::string& playerId, double playerChips) {
   auto* seats = TCP_PlayerInfoList::instance();
-  TCP_PlayerProfileData* seat = seats ? seats->GetPlayerData(playerId) : nullptr;
+  TCP_PlayerProfileData* seat = seats && !playerId.empty() ? seats->GetPlayerData(playerId) : nullptr;
   if (!seat) {
     core::logError(std::string(kPrefix) + "SetReBuyData || no seat for " + playerId.substr(0, 80));
     return;

@@ -139,7 +139,8 @@ void TCP_SitInOrOut::SitIn(std::string_view text) {
 
 void TCP_SitInOrOut::SetPlayerInSitOutMode(const std::string& playerId, bool reBuyAllowed, bool canUserFold) {
   auto* seats = TCP_PlayerInfoList::instance();
-  TCP_PlayerProfileData* seat = seats ? seats->GetPlayerData(playerId) : nullptr;
+  // An empty id would match a free seat.
+  TCP_PlayerProfileData* seat = seats && !playerId.empty() ? seats->GetPlayerData(playerId) : nullptr;
   if (!seat) {
     tolvi::core::logError("NO MATCH In SITOUT || " + playerId.substr(0, 80));
     return;
@@ -174,7 +175,8 @@ void TCP_SitInOrOut::OwnPlayerSitout(bool reBuyAllowed) {
 
 void TCP_SitInOrOut::SetPlayerInSitInMode(const std::string& playerId, double availableChips) {
   auto* seats = TCP_PlayerInfoList::instance();
-  TCP_PlayerProfileData* seat = seats ? seats->GetPlayerData(playerId) : nullptr;
+  // An empty id would match a free seat.
+  TCP_PlayerProfileData* seat = seats && !playerId.empty() ? seats->GetPlayerData(playerId) : nullptr;
   if (!seat) {
     tolvi::core::logError("NO MATCH In SITOUT || " + playerId.substr(0, 80));
     return;

@@ -68,6 +68,25 @@ TEST_F(ResultTable, TheScreenShowsBothSidesTheTotalsAndTheOwnBadge) {
   EXPECT_TRUE(w.log.contains("ResultScreenViewer || no seat for ghost"));
 }
 
+TEST_F(ResultTable, BadResultAndRestartTextsLeaveTheTable) {
+  w.receive("RESULT_SCREEN", "{}");
+  EXPECT_TRUE(w.log.contains("RESULT_SCREEN has no timerInfo: dropped"));
+  EXPECT_FALSE(screen().isResultScreenOpened);
+  EXPECT_FALSE(screen().exitTimerRunning());
+  w.receive("RESULT_SCREEN", result("p0", "p1"));
+  for (const char* name : {"RESTART_GAME", "REMATCH_DATA"}) {
+    for (const char* bad : {"{}", "[1,2]", "{not json", R"({"data":"text"})"}) {
+      SCOPED_TRACE(std::string(name) + " " + bad);
+      screen().button_RestartGame->setInteractable(false);
+      w.receive(name, bad);
+      EXPECT_EQ(w.slot(0).playerId, "p0");
+      EXPECT_EQ(w.slot(1).playerId, "p1");
+      EXPECT_TRUE(screen().isResultScreenOpened);
+      EXPECT_TRUE(screen().button_RestartGame->interactable());
+    }
+  }
+}
+
 TEST_F(ResultTable, ACountdownOverOnArrivalSendsNothingAndTheExitTimerLeavesAfterTheFullLength) {
   w.receive("RESULT_SCREEN", result("p0", "p1", {{"timerInfo", {{"time", 0}, {"totalTime", 20}}}}));
   EXPECT_FALSE(screen().cancelShown);

@@ -122,6 +122,10 @@ TEST_F(SitTable, AMessageForAnIdWithoutASeatIsLoggedAndDropped) {
     w.log.clear();
     w.receive(name, sitMessage("nobody"));
     EXPECT_TRUE(w.log.contains("NO MATCH In SITOUT || nobody")) << name;
+    // An empty id (or none) is no free seat's.
+    w.receive(name, "{}");
+    EXPECT_FALSE(w.slot(3).isSitOut || w.slot(3).isSitIn) << name;
+    EXPECT_EQ(status(3), "") << name;
   }
   EXPECT_TRUE(sit().sitOutInteractable);
 }
