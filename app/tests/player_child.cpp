@@ -1,10 +1,12 @@
 #include "player_child.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 extern char** environ;
@@ -59,22 +61,44 @@ void PlayerChild::closeInput() {
   inFd_ = -1;
 }
 
+bool PlayerChild::readMore(int fd) {
+  if (fd < 0) return false;
+  for (;;) {
+    pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
+    if (::poll(fds, 2, -1) < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bool wanted = false;
+    for (pollfd& p : fds) {
+      if (p.fd < 0 || p.revents == 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(p.fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        // At its end: closed here, so poll stops reporting it.
+        ::close(p.fd);
+        (p.fd == outFd_ ? outFd_ : errFd_) = -1;
+        if (p.fd == fd) return false;
+        continue;
+      }
+      (p.fd == outFd_ ? out_ : err_).append(buffer, static_cast<std::size_t>(n));
+      wanted = wanted || p.fd == fd;
+    }
+    if (wanted) return true;
+  }
+}
+
 bool PlayerChild::readUntil(int fd, std::string& text, const std::string& marker) {
-  char buffer[4096];
   while (text.find(marker) == std::string::npos) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    text.append(buffer, static_cast<std::size_t>(n));
+    if (!readMore(fd)) return text.find(marker) != std::string::npos;
   }
   return true;
 }
 
 bool PlayerChild::readOutLineAfter(std::size_t from) {
-  char buffer[4096];
   while (out_.find('\n', from) == std::string::npos) {
-    const ssize_t n = ::read(outFd_, buffer, sizeof buffer);
-    if (n <= 0) return false;
-    out_.append(buffer, static_cast<std::size_t>(n));
+    if (!readMore(outFd_)) return out_.find('\n', from) != std::string::npos;
   }
   return true;
 }

@@ -33,7 +33,10 @@ class PlayerChild {
   int wait(bool stop = false);
 
  private:
-  static bool readUntil(int fd, std::string& text, const std::string& marker);
+  bool readUntil(int fd, std::string& text, const std::string& marker);
+  // Waits for more on `fd`, keeping whatever the other stream brings meanwhile: a child blocked on
+  // a full pipe the test is not reading would never answer on this one. False at `fd`'s end.
+  bool readMore(int fd);
   pid_t pid_ = -1;
   int inFd_ = -1, outFd_ = -1, errFd_ = -1;
   std::string out_, err_;

@@ -13,6 +13,7 @@
 
 #include "counted.h"
 #include "callbreak_network.h"
+#include "headless_scene.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/shell/tolvi_game_manager.h"
@@ -27,21 +28,15 @@ const char* kMessage =
     R"({"en":"SHOW_MY_CARDS","data":{"cards":["S-1","S-13","S-10","S-5","H-1","H-12","H-4","C-10","C-9","C-2",)"
     R"("D-13","D-11","D-3"],"dealer":3,"currentRound":2}})";
 
-struct Scene {
+struct Scene : tolvi::bench::HeadlessScene {
   Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    engine.scenes().registerScene("CallBreak", [this](tolvi::core::SceneContext&) {
+    load("CallBreak", [this](tolvi::core::SceneContext&) {
       network = buildCallBreakNetwork(CallBreakSceneSettings{});
       network.connection->isFirstBackground = true;  // no connection is opened
     });
-    engine.scenes().load("CallBreak");
-    engine.stepFrame(0);
     network.gs->userinfo.Player_Seat = 0;
   }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   CallBreakNetwork network;
 };
 

@@ -14,6 +14,7 @@
 #include "chess_network.h"
 #include "counted.h"
 #include "counting_table.h"
+#include "headless_scene.h"
 #include "recording_table.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
@@ -26,24 +27,18 @@ namespace {
 using namespace Quick_Classic;
 
 template <class Table>
-struct Scene {
+struct Scene : tolvi::bench::HeadlessScene {
   Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    engine.scenes().registerScene("Chess", [this](tolvi::core::SceneContext&) {
+    load("Chess", [this](tolvi::core::SceneContext&) {
       network = buildChessNetwork(ChessSceneSettings{});
       network.attachTable(table);
       network.connection->isFirstBackground = true;  // no connection is opened
     });
-    engine.scenes().load("Chess");
-    engine.stepFrame(0);
     network.gameManager->selfUserId = "user-asha";
     network.gameManager->selectedMode = "quick";
   }
   ~Scene() { network.attachTable(ChessTable::none()); }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   Table table;
   ChessNetwork network;
 };

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "counted.h"
+#include "headless_scene.h"
 #include "pool_rummy_network.h"
 #include "recording_table.h"
 #include "tolvi/core/engine.h"
@@ -26,26 +27,20 @@ namespace {
 using namespace PoolRummy;
 using json = nlohmann::json;
 
-struct Scene {
+struct Scene : tolvi::bench::HeadlessScene {
   explicit Scene(bool logFile = false) {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    engine.scenes().registerScene("PointRummy", [this](tolvi::core::SceneContext&) {
+    load("PointRummy", [this](tolvi::core::SceneContext&) {
       PoolRummySceneSettings settings;
       settings.gameRunOnSDK = false;  // no connection is opened
       network = buildPoolRummyNetwork(settings);
       network.attachTable(table);
     });
-    engine.scenes().load("PointRummy");
-    engine.stepFrame(0);
     network.gameManager->playerUniqueId = "user-asha";
     // The log file's open-append-close per line is the saver's cost, not the receive path's.
     network.logSaver->setEnabled(logFile);
   }
   ~Scene() { network.attachTable(PoolRummyTable::none()); }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   testing::RecordingTable table;
   PoolRummyNetwork network;
 };

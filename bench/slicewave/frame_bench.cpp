@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "headless_scene.h"
 #include "slicewave_all_action.h"
 #include "slicewave_blade_spawn.h"
 #include "slicewave_scene_builder.h"
@@ -30,17 +31,10 @@ using namespace Slicewave;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-struct Scene {
-  Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    scope.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
-    engine.scenes().setSettingsProvider([](std::string_view) {
-      return std::optional<std::string>(R"({"writeLogToFile":false})");
-    });
-    engine.scenes().registerScene("Slicewave", [](tolvi::core::SceneContext& context) { buildSlicewaveScene(context); });
-    engine.scenes().load("Slicewave");
-    engine.stepFrame(0);
+struct Scene : tolvi::bench::HeadlessScene {
+  Scene() : HeadlessScene({.reachability = tolvi::device::Reachability::NotReachable}) {
+    useSettings(R"({"writeLogToFile":false})");
+    load("Slicewave", [](tolvi::core::SceneContext& context) { buildSlicewaveScene(context); });
     SocketMaster::Instance()->StopPoll();
     UIManager::instance()->OnlyOnePanelOn(GamePanels::Gameplay);
     UIManager::instance()->isBladeShow = true;
@@ -59,8 +53,6 @@ struct Scene {
     }
   }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   tolvi::tween::TweenManager tweens{engine};
   tolvi::audio::AudioSystem audio{tolvi::audio::makeSilentBackend()};
   tolvi::ui::UiSystem ui{engine, tolvi::ui::Orientation::Landscape};

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "counted.h"
+#include "headless_scene.h"
 #include "slicewave_scene_builder.h"
 #include "slicewave_socket_master.h"
 #include "slicewave_ui_manager.h"
@@ -27,22 +28,13 @@ using namespace Slicewave;
 
 const std::string kMessage = R"({"EVENT":"REMOVE_FRUITS","data":{"score":128,"combo":"No combo Fruits"}})";
 
-struct Scene {
-  Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    scope.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
-    engine.scenes().setSettingsProvider([](std::string_view) {
-      return std::optional<std::string>(R"({"writeLogToFile":false})");
-    });
-    engine.scenes().registerScene("Slicewave", [](tolvi::core::SceneContext& context) { buildSlicewaveScene(context); });
-    engine.scenes().load("Slicewave");
-    engine.stepFrame(0);
+struct Scene : tolvi::bench::HeadlessScene {
+  Scene() : HeadlessScene({.reachability = tolvi::device::Reachability::NotReachable}) {
+    useSettings(R"({"writeLogToFile":false})");
+    load("Slicewave", [](tolvi::core::SceneContext& context) { buildSlicewaveScene(context); });
     SocketMaster::Instance()->StopPoll();
   }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   tolvi::tween::TweenManager tweens{engine};
 };
 

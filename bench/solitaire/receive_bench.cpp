@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "counted.h"
+#include "headless_scene.h"
 #include "recording_table.h"
 #include "solitaire_network.h"
 #include "tolvi/core/engine.h"
@@ -27,26 +28,20 @@ namespace {
 using namespace Solitaire;
 using json = nlohmann::json;
 
-struct Scene {
+struct Scene : tolvi::bench::HeadlessScene {
   explicit Scene(bool logFile = false) {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    engine.scenes().registerScene("Solitaire", [this, logFile](tolvi::core::SceneContext&) {
+    load("Solitaire", [this, logFile](tolvi::core::SceneContext&) {
       SolitaireSceneSettings settings;
       if (!logFile) settings.developerDeviceModel = scope.device.model();
       network = buildSolitaireNetwork(settings);
       network.attachTable(table);
       network.connection->isFirstBackground = true;  // no connection is opened
     });
-    engine.scenes().load("Solitaire");
-    engine.stepFrame(0);
     network.gameManager->myUserId = "user-asha";
     network.gameManager->tableId = "65a000000000000012345678";
   }
   ~Scene() { network.attachTable(SolitaireTable::none()); }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   testing::RecordingTable table;
   SolitaireNetwork network;
 };

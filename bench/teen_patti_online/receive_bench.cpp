@@ -9,6 +9,7 @@
 #include <string>
 
 #include "counted.h"
+#include "headless_scene.h"
 #include "tcp_utils.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
@@ -33,24 +34,18 @@ class TurnTable : public TCP_Table {
   std::size_t steps = 0;
 };
 
-struct Scene {
+struct Scene : tolvi::bench::HeadlessScene {
   explicit Scene(bool writeLog) {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    auto* bridge = tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
     bridge->sdkConfig.data.socketDetails.portNumber = "none";  // no connection is opened
-    engine.scenes().registerScene("Trivella", [this, writeLog](tolvi::core::SceneContext&) {
+    load("Trivella", [this, writeLog](tolvi::core::SceneContext&) {
       TrivellaSceneSettings settings = TrivellaSceneSettings::read(std::nullopt);
       settings.writeLogToFile = writeLog;
       network = buildTrivellaNetwork(settings);
       network.attachTable(table);
     });
-    engine.scenes().load("Trivella");
-    engine.stepFrame(0);
   }
   ~Scene() { network.attachTable(TCP_Table::none()); }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   TurnTable table;
   TrivellaNetwork network;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "counted.h"
+#include "headless_scene.h"
 #include "yahtzee_bonus_board.h"
 #include "yahtzee_dice_board.h"
 #include "yahtzee_message_records.h"
@@ -41,21 +42,12 @@ void BM_DecodeCheckScore(benchmark::State& state) {
   if (keys == 0) state.SkipWithError("the sheet did not read");
 }
 
-struct Scene {
-  Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    scope.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
-    engine.scenes().setSettingsProvider([](std::string_view) {
-      return std::optional<std::string>(R"({"writeLogToFile":false})");
-    });
-    engine.scenes().registerScene("Yahtzee", [](tolvi::core::SceneContext& context) { buildYahtzeeScene(context); });
-    engine.scenes().load("Yahtzee");
-    engine.stepFrame(0);
+struct Scene : tolvi::bench::HeadlessScene {
+  Scene() : HeadlessScene({.reachability = tolvi::device::Reachability::NotReachable}) {
+    useSettings(R"({"writeLogToFile":false})");
+    load("Yahtzee", [](tolvi::core::SceneContext& context) { buildYahtzeeScene(context); });
   }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   tolvi::tween::TweenManager tweens{engine};
   // The UI system lays the canvas out and orders its drawing every frame, as headless play does.
   tolvi::ui::UiSystem ui{engine, tolvi::ui::Orientation::Portrait};

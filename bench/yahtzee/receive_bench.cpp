@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "counted.h"
+#include "headless_scene.h"
 #include "yahtzee_scene_builder.h"
 #include "yahtzee_serialize_data.h"
 #include "yahtzee_socket_handler.h"
@@ -32,21 +33,12 @@ const std::string kMessage =
                 R"({"seatIndex":1,"userId":"bot-1","username":"Robodice","profilePic":"","score":0}]}})") +
     "\"";
 
-struct Scene {
-  Scene() {
-    tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Exception) + 1);
-    tolvi::core::Object::create("TolviGameManager")->addComponent<TolviSDK::TolviGameManager>();
-    scope.device.setReachabilityOverride(tolvi::device::Reachability::NotReachable);
-    engine.scenes().setSettingsProvider([](std::string_view) {
-      return std::optional<std::string>(R"({"writeLogToFile":false})");
-    });
-    engine.scenes().registerScene("Yahtzee", [](tolvi::core::SceneContext& context) { buildYahtzeeScene(context); });
-    engine.scenes().load("Yahtzee");
-    engine.stepFrame(0);
+struct Scene : tolvi::bench::HeadlessScene {
+  Scene() : HeadlessScene({.reachability = tolvi::device::Reachability::NotReachable}) {
+    useSettings(R"({"writeLogToFile":false})");
+    load("Yahtzee", [](tolvi::core::SceneContext& context) { buildYahtzeeScene(context); });
   }
 
-  tolvi::core::Engine engine;
-  tolvi::testkit::WorldScope scope{engine};
   tolvi::tween::TweenManager tweens{engine};
 };
 

@@ -149,11 +149,23 @@ async function runCase(name, run) {
   }
 }
 
-// Runs every case of the suites ({name: async function}) whose name holds `filter`, side by side;
-// prints one line per case and exits 1 when one fails or none matches.
+// Cases at once: each starts a server process, and a suite of twenty started together starves
+// itself (and the other suites of a parallel test run) into its wait limits.
+const CASES_AT_ONCE = Math.max(1, Number(process.env.TOLVI_SELFTEST_JOBS) || 6);
+
+// Runs every case of the suites ({name: async function}) whose name holds `filter`, a few side by
+// side; prints one line per case in the suites' order and exits 1 when one fails or none matches.
 async function runSuites(suites, filter) {
   const cases = suites.flatMap((suite) => Object.entries(suite)).filter(([name]) => !filter || name.includes(filter));
-  const results = await Promise.all(cases.map(([name, run]) => runCase(name, run)));
+  const results = new Array(cases.length);
+  let next = 0;
+  const worker = async () => {
+    while (next < cases.length) {
+      const at = next++;
+      results[at] = await runCase(cases[at][0], cases[at][1]);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(CASES_AT_ONCE, cases.length) }, worker));
   for (const result of results) console.log(result.text);
   const failed = results.filter((result) => !result.ok).length;
   if (cases.length === 0) console.log(`no case matches ${filter}`);

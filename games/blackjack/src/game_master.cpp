@@ -393,6 +393,7 @@ void GameMaster::ResetGameMasterPlayerData() {
     if (seat->playerStatus) ui::tweenAnchoredY(*ui::rectOf(&seat->playerStatus->object()), seat->posYForPlaying, 0.05);
     seat->playerCards.clear();
   }
+  KeepSpareCards();
 }
 
 }  // namespace Blackjack

@@ -156,6 +156,10 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   tolvi::core::Object* NewCardView();
   // Hides a card view off the table and keeps it for NewCardView.
   void RecycleCard(tolvi::core::Object* card);
+  // Makes spare card views between rounds, so that a hit takes one instead of building a card's
+  // objects while its message is handled.
+  void KeepSpareCards();
+  static constexpr std::size_t kSpareCards = 24;  // a six-seat deal and its hits
   void PlaceCard(PlayerDetail& seat, tolvi::core::Object* card, double duration, bool turnFirst);
   void SwapOwnCards(PlayerDetail& seat);
   void ShowArrow(PlayerDetail& seat);

@@ -76,6 +76,18 @@ void GameMaster::RecycleCard(core::Object* card) {
   spareCards.emplace_back(card);
 }
 
+void GameMaster::KeepSpareCards() {
+  if (!cardPrefab || !cardSpawnPoint || cardSpawnPoint->parent() == nullptr) return;
+  std::erase_if(spareCards, [](const core::Ref<core::Object>& card) { return !card || card->destroying(); });
+  while (spareCards.size() < kSpareCards) {
+    core::Object* card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
+    if (card == nullptr) return;
+    if (auto* image = CardView::face(card); image != nullptr && !cardBackSprite) cardBackSprite = image->sprite();
+    card->setActive(false);
+    spareCards.emplace_back(card);
+  }
+}
+
 void GameMaster::PlaceCard(PlayerDetail& seat, core::Object* card, double duration, bool forDeal) {
   const std::optional<core::Vec3> to = seat.MarkerPosition(seat.cardCounter);
   if (seat.cardHolder) card->setParent(seat.cardHolder.get(), true);

@@ -95,7 +95,9 @@ void Yahtzee_Bonus_Board::Opponent_Score_Initialize(const OpponentScore& score) 
 }
 
 void Yahtzee_Bonus_Board::Bonusscore(int points, int bonuspoints, std::size_t index) {
-  // A newer sheet's count takes over the same text and ring.
+  // A newer sheet's count takes over the same text and ring; the older one, if still in its flips
+  // or its wait, would celebrate a second time.
+  stopRoutine(count_[index]);
   count_[index] = startRoutine([](Yahtzee_Bonus_Board* self, int points, int bonuspoints, std::size_t index) -> core::Routine {
     core::logInfo("Bonus points == > " + std::to_string(points));
     const int target = std::min(bonuspoints, kBonusAt);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "scripted_server.h"
+#include "yahtzee_bonus_board.h"
 #include "yahtzee_catogery_manager.h"
 #include "yahtzee_dice_animator.h"
 #include "yahtzee_dice_board.h"
@@ -61,7 +62,7 @@ class MatchPlayer {
     return best;
   }
   // One round: a roll, in odd rounds a second one holding the first die, a row and its play.
-  bool playRound(int round, const std::string& avoid = {}) {
+  bool playRound(int round, const std::string& avoid = {}, const std::string& chosen = {}) {
     SCOPED_TRACE("round " + std::to_string(round));
     if (!rollable() || !roll()) return false;
     if (round % 2 == 1) {
@@ -69,7 +70,7 @@ class MatchPlayer {
       world.run(0.25);
       if (!rollable() || !roll()) return false;
     }
-    const std::string row = bestRow(avoid);
+    const std::string row = chosen.empty() ? bestRow(avoid) : chosen;
     if (row.empty() || !tap(row)) return false;
     const std::size_t scored = server.count("sent", "CHECK_SCORE");
     if (!tap("Play")) return false;
@@ -96,17 +97,22 @@ struct MatchCase {
   const char* result;
   int rounds;  // 13, or the clock ends the match after these
   const char* shown;
+  bool upper = false;  // rounds 1 to 6 fill the upper rows, both players past the bonus
 };
 
 // The case by its words: the test's name in ctest carries this, not the struct's bytes.
-void PrintTo(const MatchCase& c, std::ostream* os) { *os << c.result << " in " << c.rounds << " rounds"; }
+void PrintTo(const MatchCase& c, std::ostream* os) {
+  *os << c.result << " in " << c.rounds << " rounds" << (c.upper ? ", the bonus reached by both" : "");
+}
 
 class WholeMatchTest : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(WholeMatchTest, EveryRoundIsPlayedThroughTheTableToTheResultAndTheHostQuit) {
   const MatchCase c = GetParam();
-  ScriptedServer server({"--set", std::string("countdownSeconds=1,yahtzeeRolls=2,result=") + c.result, "--timer",
-                         "botRound=300"});
+  ScriptedServer server({"--set",
+                         std::string("countdownSeconds=1,yahtzeeRolls=2,result=") + c.result +
+                             (c.upper ? ",upperFaces=true" : ""),
+                         "--timer", "botRound=300"});
   ASSERT_TRUE(server.started());
   server.command({{"cmd", "hold"}, {"timer", "match"}});
   YahtzeeWorld world(server.port());
@@ -115,7 +121,8 @@ TEST_P(WholeMatchTest, EveryRoundIsPlayedThroughTheTableToTheResultAndTheHostQui
   for (int round = 1; round <= c.rounds; ++round) {
     // The first round's second roll (the first die held) gives five of a kind and another row is
     // chosen: the alert, then the commit.
-    ASSERT_TRUE(player.playRound(round, round == 1 ? "yahtzee" : "")) << round;
+    const std::string upperRow = c.upper && round <= 6 ? Yahtzee_Score_Sheet::kCategories[round - 1] : "";
+    ASSERT_TRUE(player.playRound(round, round == 1 ? "yahtzee" : "", upperRow)) << round;
   }
   if (c.rounds < 13) server.command({{"cmd", "fire"}, {"timer", "match"}});
   ASSERT_TRUE(world.waitFor([&] { return world.manager().isGameover; }, std::chrono::seconds(30)));
@@ -130,6 +137,16 @@ TEST_P(WholeMatchTest, EveryRoundIsPlayedThroughTheTableToTheResultAndTheHostQui
     EXPECT_EQ(world.text(player.sheet().ScoreTxt[i]->text), last[Yahtzee_Score_Sheet::kCategories[i]]) << i;
   }
   EXPECT_EQ(world.text(world.screens().GameResult_txt), c.shown);
+  auto& bonus = *Yahtzee_Bonus_Board::instance();
+  if (c.upper) {
+    EXPECT_EQ(last["bonus"], "35");
+    EXPECT_EQ(server.events("sent", "OPPONENT_SCORE").back()["message"]["data"]["opponent_Score"]["bonus"], "35");
+    EXPECT_EQ(world.text(bonus.Bonus_Score[0]), "63");
+    EXPECT_TRUE(bonus.isBonus_Acheived);
+    EXPECT_TRUE(bonus.isOpponentBonus_Acheived);
+  }
+  // The own celebration only, and only once.
+  EXPECT_EQ(bonus.celebrations, bonus.isBonus_Acheived ? 1 : 0);
   ASSERT_TRUE(world.tap("Yahtzee/Result/BackToLobby"));
   world.frame();
   EXPECT_TRUE(world.ended());
@@ -138,9 +155,11 @@ TEST_P(WholeMatchTest, EveryRoundIsPlayedThroughTheTableToTheResultAndTheHostQui
 
 INSTANTIATE_TEST_SUITE_P(Results, WholeMatchTest,
                          ::testing::Values(MatchCase{"win", 13, "YOU WON"}, MatchCase{"loss", 2, "YOU LOSE"},
-                                           MatchCase{"tie", 2, "GAME TIE"}),
+                                           MatchCase{"tie", 2, "GAME TIE"},
+                                           MatchCase{"win", 13, "YOU WON", true}),
                          [](const ::testing::TestParamInfo<MatchCase>& info) {
-                           return std::string(info.param.result) + std::to_string(info.param.rounds) + "rounds";
+                           return std::string(info.param.result) + std::to_string(info.param.rounds) + "rounds" +
+                                  (info.param.upper ? "bothbonus" : "");
                          });
 
 TEST(YahtzeeMatchRejoin, AFocusTripMidRoundRestoresTheHeldDiceAndTheSheet) {

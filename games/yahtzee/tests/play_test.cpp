@@ -410,6 +410,23 @@ TEST_F(PlayTest, TheUpperBonusCountsUpAndCelebratesOnceAt63) {
   EXPECT_TRUE((world.log.count(tolvi::core::LogLevel::Error) > 0));
 }
 
+// The next round's sheet can come while the first one past 63 still flips its ring or waits:
+// one celebration all the same.
+TEST_F(PlayTest, ASheetDuringTheBonusWaitDoesNotCelebrateTwice) {
+  begin();
+  for (int upper : {75, 105}) {
+    json s = emptySheet();
+    s["upperSectionTotal"] = std::to_string(upper);
+    s["currentRound"] = upper == 75 ? "5" : "6";
+    world.receive("CHECK_SCORE", {{"score", s}});
+    world.run(1.5);
+  }
+  world.run(6);
+  EXPECT_TRUE(bonus().isBonus_Acheived);
+  EXPECT_EQ(world.text(bonus().Bonus_Score[0]), "63");
+  EXPECT_EQ(bonus().celebrations, 1);
+}
+
 TEST_F(PlayTest, ARejoinRestoresTheSavedHoldsTheDotsAndTheValues) {
   begin();
   tap("Roll");

@@ -66,11 +66,16 @@ class Xvfb {
       }
       // Wait (bounded) for the server's socket: outside I/O, not a timer.
       auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      bool died = false;
       while (std::chrono::steady_clock::now() < until && !std::filesystem::exists(socket)) {
         int status = 0;
-        if (::waitpid(pid, &status, WNOHANG) == pid) break;  // it died (display taken): next number
+        died = ::waitpid(pid, &status, WNOHANG) == pid;
+        if (died) break;  // the display was taken meanwhile: next number
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
+      // A socket that appeared while ours died is another suite's server, gone when that suite ends.
+      int status = 0;
+      if (died || ::waitpid(pid, &status, WNOHANG) == pid) continue;
       if (std::filesystem::exists(socket)) {
         pid_ = pid;
         display_ = ":" + std::to_string(n);

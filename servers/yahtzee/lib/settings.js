@@ -23,6 +23,7 @@ const DEFAULT_SETTINGS = {
   result: 'win', // the client's result: win, loss, tie, or score (by the sheets' totals)
   opponentPlays: true, // the bot scores a round every botRound
   yahtzeeRolls: '', // the client's rolls (counted from 1 in the match, comma-separated) that give five of a kind
+  upperFaces: false, // rounds 1 to 6: the client's rolls give five of the round's number, the bot four of its own in that row
   ownFirst: true, // the client's entry first in the result's list
   quoted: 'JOIN_TABLE', // message names (comma-separated) whose text goes wrapped in double quotes
   answerLeave: true, // LEAVE_TABLE is answered with LEAVE_TABLE_RESPONSE

@@ -147,8 +147,10 @@ class Table {
     if (problems.length) return problems;
     this.rolls += 1;
     const five = String(this.settings.yahtzeeRolls || '').split(',').filter(Boolean).map(Number).includes(this.rolls);
-    const face = selected.length ? selected[0] : this.die();
-    const values = unselected.map(() => (five ? face : this.die()));
+    const round = this.sheet.rounds + 1;
+    const upper = this.settings.upperFaces && round <= 6;
+    const face = upper ? round : selected.length ? selected[0] : this.die();
+    const values = unselected.map(() => (five || upper ? face : this.die()));
     this.holds = selected.slice();
     this.dice = [...selected, ...values];
     this.rollsLeft -= 1;
@@ -185,8 +187,11 @@ class Table {
 
   botRound() {
     if (this.state !== 'playing' || this.botSheet.rounds >= 13) return;
-    const dice = [0, 0, 0, 0, 0].map(() => this.die());
-    const category = this.botSheet.best(dice);
+    const round = this.botSheet.rounds + 1;
+    const upper = this.settings.upperFaces && round <= 6;
+    // Four of the round's number in its own row: 84 in the upper section, past the bonus.
+    const dice = upper ? [round, round, round, round, round === 6 ? 1 : 6] : [0, 0, 0, 0, 0].map(() => this.die());
+    const category = upper ? CATEGORIES[round - 1] : this.botSheet.best(dice);
     this.botSheet.scores[category] = Number(this.botSheet.possibilities(dice)[CATEGORIES.indexOf(category)]);
     this.send('OPPONENT_SCORE', { opponent_Score: this.botSheet.record() });
     if (this.botSheet.rounds < 13) this.after('botRound', () => this.botRound());
