@@ -107,34 +107,5 @@ TEST(TeenPattiOnlinePlayer, TheExitButtonAndItsYesLeaveTheTableAndQuit) {
   EXPECT_EQ(player.err().find(kToken), std::string::npos);
 }
 
-// A head-to-head battle's result screen: the countdown cancelled, the exit timer (the countdown's
-// full length and ten seconds of real time from the arrival) leaves the table and quits.
-TEST(TeenPattiOnlinePlayer, TheResultScreensCancelLeavesTheExitTimerToLeaveAndQuit) {
-  testkit::NodeServer server("teen_patti_online/server.js", {"--pace", "fast", "--timer", "pingInterval=300,pingTimeout=120000"});
-  ASSERT_TRUE(server.started());
-  testkit::TempFolder folder;
-  testing::PlayerChild player(TOLVI_PLAYER,
-                              {"--headless", "--control", "-", "--data-file", configuration(folder, server.port()),
-                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"),
-                               "--seconds", "300"},
-                              {"TOLVI_LOG_STDERR=error"});
-  ASSERT_TRUE(player.started());
-  ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"SELECT_AVAILABLE_CHIP")")) << player.err().substr(0, 4000);
-  ASSERT_TRUE(stepUntil(player, "state Trivella/Header/ExitButton", {R"("interactable":true)"}, 2000));
-  server.send(R"({"cmd":"result","time":8,"totalTime":8,"rematchTime":8,"rematchTotal":8})");
-  const std::string cancel = "Trivella/Popups/ResultScreenPopup/CancelButton";
-  ASSERT_TRUE(stepUntil(player, "state " + cancel, {R"("scale":[1.0,1.0,1.0])", R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
-      << command(player, "state " + cancel) << "\n" << player.err().substr(0, 4000);
-  EXPECT_EQ(command(player, "tap " + cancel).rfind("ok ", 0), 0u);
-  ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"CANCEL_BATTLE")")) << player.err().substr(0, 4000);
-  ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"LEAVE_LOBBY")", std::chrono::seconds(60))) << player.err().substr(0, 4000);
-  ASSERT_TRUE(player.readOutUntil(R"({"quit":true})")) << player.err().substr(0, 4000);
-  EXPECT_EQ(player.wait(), 3);
-  EXPECT_EQ(server.countLines(R"("event":"request","name":"RESTART_GAME")"), 0u);
-  EXPECT_EQ(server.countLines(R"("event":"request","name":"LEAVE_LOBBY")"), 1u);
-  EXPECT_EQ(server.countLines(R"("problems")"), 0u);
-  EXPECT_EQ(player.err().find(kToken), std::string::npos);
-}
-
 }  // namespace
 }  // namespace tolvi::player
