@@ -39,7 +39,7 @@
 #include "swapfire_drag_direction.h"
 #include "swapfire_null_table.h"
 #include "swapfire_partical_controller.h"
-#include "swapfire_piece_data_holder.h"
+#include "swapfire_cell_item.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"

@@ -8,7 +8,7 @@
 //   first drag event takes it and asks the board for the neighbour in the drag's direction.
 
 #include "swapfire_drag_direction.h"
-#include "swapfire_piece_data_holder.h"
+#include "swapfire_cell_item.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/ui/image.h"

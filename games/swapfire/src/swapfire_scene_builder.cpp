@@ -12,7 +12,7 @@
 #include "swapfire_internet_handler.h"
 #include "swapfire_match_making.h"
 #include "swapfire_partical_controller.h"
-#include "swapfire_piece_data_holder.h"
+#include "swapfire_cell_item.h"
 #include "swapfire_player_controller.h"
 #include "swapfire_scene_settings.h"
 #include "swapfire_setting_panal_handler.h"

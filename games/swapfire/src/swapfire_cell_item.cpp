@@ -1,4 +1,4 @@
-#include "swapfire_piece_data_holder.h"
+#include "swapfire_cell_item.h"
 
 #include "swapfire_cell_value.h"
 #include "tolvi/tween/transform_tweens.h"
