@@ -7,6 +7,9 @@
 //                 Target: under 0.5 ms.
 // Outside the timing a new chaal starts every 0.5 s and the turn every 10 s, so that a chip is
 // always in the air and the ring always runs.
+//   ResultScreenFrame: one engine frame of a two-seat table under the result screen, its new-battle
+//                 countdown, exit timer and rematch window running and the rematch spinner turning
+//                 (the countdown and the window are hours long). Target: under 0.5 ms.
 
 #include <benchmark/benchmark.h>
 
@@ -45,6 +48,30 @@ void MidHandFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(MidHandFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+void ResultScreenFrame(benchmark::State& state) {
+  tolvi::core::Log::setStderrLevel(static_cast<int>(tolvi::core::LogLevel::Error));
+  TableWorld w;
+  tolvi::ui::UiSystem ui(w.engine, tolvi::ui::Orientation::Portrait);
+  w.load([](nlohmann::json& settings) { settings["gameConfig"]["SocketErrorTimeout"] = 100000; });
+  w.receive("SELECT_AVAILABLE_CHIP", snapshot("me", nlohmann::json::array({player("me", 0), player("a", 1)})));
+  w.receive("RESULT_SCREEN", R"({"winner":{"name":"Asha","availableChips":680,"entityId":"me","avtarUrl":""},
+    "losser":{"name":"Bot a","availableChips":320,"entityId":"a","avtarUrl":""},"resultReason":"Asha wins",
+    "winAmount":180,"tolviWallet":2500,"buttonAmount":100,"timerInfo":{"time":36000,"totalTime":36000},
+    "reMatchTimer":{"time":36000,"totalTime":36000},"reMatchAllowed":true,"reMatchButtonText":"REMATCH","reMatchAccepted":true})");
+  w.run(0.5);
+  const TeenPatti::ResultScreenViewer& screen = *w.table().resultScreen;
+  const TeenPatti::TCP_ResultsScreenRematch& rematch = *w.table().rematch;
+  if (!screen.countdownRunning() || !screen.exitTimerRunning() || !rematch.windowRunning() || !rematch.spinning()) {
+    state.SkipWithError("the result screen's timers are not running");
+    return;
+  }
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    w.engine.stepFrame(1.0 / 60.0);
+  }
+}
+BENCHMARK(ResultScreenFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -151,6 +151,106 @@ const CASES = {
       const accepted = got.messages.find((m) => m.name === 'SIDESHOW_ACCEPTED').body;
       assert.strictEqual(accepted.playerData.playerCard.length, 3);
     }),
+  'the rebuy: its info, the amount added, the sit-in, the buttons and the low-balance alert; the rows by setting': () =>
+    withServer(['--set', 'buyInRows=2'], async (server) => {
+      const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+      const messages = [];
+      socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+      const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+      await new Promise((resolve) => socket.on('connect', resolve));
+      const signUp = await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      assert.deepStrictEqual(signUp.data.buyInInfo.map((r) => r.amount), [100, 1000]);
+      await ask('SELECT_AVAILABLE_CHIP', { amount: '300.00' });
+      const info = await ask('GET_REBUY_INFO', {});
+      assert.strictEqual(info.error, false);
+      assert.strictEqual(info.data.availableChips, 300);
+      assert.strictEqual(info.data.tolviWallet, 1200);
+      const rebuy = await ask('REBUY', { amount: '250.00' });
+      assert.deepStrictEqual(rebuy.data, { playerId: 'p-u-1', availableChips: 550, reBuyAllowed: true });
+      assert.deepStrictEqual(await ask('SITIN', { auto: true, reason: 'Rebuy Click From Button' }), {});
+      await server.command({ cmd: 'set', rebuyFails: true, rebuyInfoFails: true });
+      assert.strictEqual((await ask('REBUY', { amount: '1.00' })).error, true);
+      assert.strictEqual((await ask('GET_REBUY_INFO', {})).error, true);
+      await server.command({ cmd: 'rebuyButton', required: false });
+      await server.command({ cmd: 'lowBalance', exitTime: true });
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      socket.close();
+      assert.deepStrictEqual(messages.find((m) => m.name === 'REBUY_UI_BUTTON').body, { rebuyRequired: false });
+      const low = messages.find((m) => m.name === 'LOW_BALANCE_ALERT').body;
+      assert.strictEqual(low.isLowBalanceAlertExitTime, true);
+      assert.strictEqual(low.availableChips, 550);
+      assert.deepStrictEqual(server.jsonLines((l) => l.event === 'sitin')[0].reason, 'Rebuy Click From Button');
+    }),
+  'sit out in the hand packs the seat, sit in waits for the next hand, the switch seats at a new table': () =>
+    withServer([], async (server) => {
+      const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+      const messages = [];
+      socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+      const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+      const waitFor = (name, n = 1) => new Promise((resolve, reject) => {
+        const t0 = Date.now();
+        const poll = () => {
+          const got = messages.filter((m) => m.name === name);
+          if (got.length >= n) resolve(got[n - 1].body);
+          else if (Date.now() - t0 > 5000) reject(new Error(`no ${name}`));
+          else setTimeout(poll, 20);
+        };
+        poll();
+      });
+      await new Promise((resolve) => socket.on('connect', resolve));
+      await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      await ask('SELECT_AVAILABLE_CHIP', { amount: '100.00' });
+      await waitFor('START_GAME_TIMER_INFO');
+      await server.command({ cmd: 'start' });
+      await waitFor('OPEN_ONE_CARD');
+      assert.deepStrictEqual(await ask('SITOUT', {}), {});
+      const out = await waitFor('SITOUT');
+      assert.strictEqual(out.playerId, 'p-u-1');
+      assert.strictEqual(out.removeTimer, true);
+      assert.strictEqual(out.afterWinner, false);
+      assert.deepStrictEqual(await ask('SITIN', { auto: false, reason: '' }), {});
+      const back = await waitFor('SITIN');
+      assert.strictEqual(back.playerId, 'p-u-1');
+      assert.deepStrictEqual(await ask('SWITCH_TABLE', {}), {});
+      const again = await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      assert.strictEqual(again.data.reconnection, false);
+      socket.close();
+      assert.strictEqual(server.jsonLines((l) => l.event === 'switch').length, 1);
+    }),
+  'the result screen, the new battle, the cancel and an accepted rematch': () => withServer([], async (server) => {
+    const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+    const messages = [];
+    socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+    const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+    const until = (name) => new Promise((resolve, reject) => {
+      const t0 = Date.now();
+      const poll = () => {
+        const m = messages.find((x) => x.name === name);
+        if (m) resolve(m.body);
+        else if (Date.now() - t0 > 5000) reject(new Error(`no ${name}`));
+        else setTimeout(poll, 20);
+      };
+      poll();
+    });
+    await new Promise((resolve) => socket.on('connect', resolve));
+    await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+    await ask('SELECT_AVAILABLE_CHIP', { amount: '100.00' });
+    await until('START_GAME_TIMER_INFO');
+    await server.command({ cmd: 'result', time: 0, totalTime: 20, ownWins: false });
+    const result = await until('RESULT_SCREEN');
+    assert.strictEqual(result.winner.entityId, 'bot-1');
+    assert.strictEqual(result.losser.entityId, 'p-u-1');
+    assert.deepStrictEqual(result.timerInfo, { time: 0, totalTime: 20 });
+    assert.deepStrictEqual(await ask('CANCEL_BATTLE', {}), {});
+    const restart = await ask('RESTART_GAME', {});
+    assert.strictEqual(restart.data.playerGamePlay.entityId, 'p-u-1');
+    assert.deepStrictEqual(await ask('REMATCH', {}), {});
+    await until('REMATCH_ACCEPTED');
+    const data = await until('REMATCH_DATA');
+    assert.ok(data.data.tableGamePlay);
+    socket.close();
+    assert.strictEqual(server.jsonLines((l) => l.event === 'cancel').length, 1);
+  }),
 
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);

@@ -38,6 +38,10 @@ class SlicewavePlay {
   virtual void EnableBladeInput() = 0;
   // The reset hub's members of the spawner and the blades.
   virtual void ResetAllGame() = 0;
+  // The resume countdown's end: the frozen fruit (`UIManager.oldFruitList`), or the frozen bombs,
+  // fly on; rising ones get a push along their launch direction. The list is emptied.
+  virtual void ResumeFrozenFruit() = 0;
+  virtual void ResumeFrozenBombs() = 0;
 
   // The result and rejoin sequences, run as routines the receiver owns.
   virtual tolvi::core::Routine GameOverDataSet(GameOverMain message) = 0;
@@ -61,6 +65,8 @@ class IdlePlay : public SlicewavePlay {
   void HideStrike() override {}
   void EnableBladeInput() override {}
   void ResetAllGame() override {}
+  void ResumeFrozenFruit() override {}
+  void ResumeFrozenBombs() override {}
   tolvi::core::Routine GameOverDataSet(GameOverMain message) override;
   tolvi::core::Routine TieDataSet(TieResMain message) override;
   tolvi::core::Routine WinningDataSet(WinningRootMain message) override;

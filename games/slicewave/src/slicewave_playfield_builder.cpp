@@ -6,6 +6,7 @@
 #include "slicewave_bomb.h"
 #include "slicewave_colider_pos.h"
 #include "slicewave_destroy_fruit.h"
+#include "slicewave_flat_look.h"
 #include "slicewave_fruit_controller.h"
 #include "slicewave_sliced_fruit.h"
 #include "slicewave_spawner.h"
@@ -45,8 +46,21 @@ physics::RigidBody* body(core::Object* o) {
 
 core::Template missCrossTemplate();
 
-core::Template fruitTemplate(const FruitLook& look, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip) {
-  return [look, cutClip](core::Object* parent) {
+// A body's flat picture, drawn behind the play plane's effects.
+void addLook(core::Object* holder, const PlayfieldSprites& sprites, const std::string& name, bool flip = false) {
+  if (!sprites) return;
+  std::shared_ptr<tolvi::ui::Sprite> sprite = sprites(name);
+  if (!sprite) return;
+  core::Object* o = core::Object::create("Look", holder);
+  auto* renderer = o->addComponent<tolvi::ui::SpriteRenderer>();
+  renderer->setSprite(std::move(sprite));
+  renderer->flipX = flip;
+  o->addComponent<FlatLook>();
+}
+
+core::Template fruitTemplate(const FruitLook& fruitLook, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip,
+                             const PlayfieldSprites& sprites) {
+  return [look = fruitLook, cutClip, sprites](core::Object* parent) {
     core::Object* root = core::Object::create(look.name, parent);
     body(root);
     auto* fruit = root->addComponent<FruitController>();
@@ -55,6 +69,7 @@ core::Template fruitTemplate(const FruitLook& look, const std::shared_ptr<const 
     // The whole model carries the trigger, so hiding it ends the fruit's contacts.
     fruit->wholeFruit = core::Object::create("Whole", root);
     fruit->wholeFruit->addComponent<physics::SphereCollider>()->setRadius(kFruitRadius);
+    addLook(fruit->wholeFruit, sprites, std::string("Fruit") + look.name);
     fruit->slicedFruit = core::Object::create("Sliced", root);
     // The halves carry triggers of their own, so the boundary ends a cut fruit too.
     for (int half = 0; half < 2; ++half) {
@@ -63,6 +78,7 @@ core::Template fruitTemplate(const FruitLook& look, const std::shared_ptr<const 
       body(o);
       o->addComponent<SlicedFruit>();
       o->addComponent<physics::SphereCollider>()->setRadius(kHalfRadius);
+      addLook(o, sprites, std::string("Half") + look.name, half == 1);
     }
     fruit->slicedFruit->setActive(false);
     fruit->juice = core::Object::create("Juice", root)->addComponent<tolvi::ui::ParticleSystem>();
@@ -88,13 +104,14 @@ core::Template missCrossTemplate() {
   };
 }
 
-core::Template bombTemplate() {
-  return [](core::Object* parent) {
+core::Template bombTemplate(const PlayfieldSprites& sprites) {
+  return [sprites](core::Object* parent) {
     core::Object* root = core::Object::create(AllTags::Bomb, parent);
     root->setTag(AllTags::Bomb);
     body(root);
     root->addComponent<Bomb>();
     root->addComponent<physics::SphereCollider>()->setRadius(kFruitRadius);
+    addLook(root, sprites, AllTags::Bomb);
     return root;
   };
 }
@@ -146,7 +163,8 @@ core::Object* boundary(const std::string& name, core::Object* parent, core::Vec3
 
 }  // namespace
 
-core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip) {
+core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip,
+                            const PlayfieldSprites& sprites) {
   core::Object* camera = core::Object::create("Main Camera");
   camera->setTag("MainCamera");
   camera->transform().setPosition({0, 0, -10});
@@ -158,7 +176,7 @@ core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const to
   auto* spawner = field->addComponent<Spawner>();
   for (const FruitLook& look : kFruitLooks) {
     const bool bomb = std::string_view(look.name) == AllTags::Bomb;
-    spawner->fruitPrefabs.push_back({look.name, bomb ? bombTemplate() : fruitTemplate(look, cutClip)});
+    spawner->fruitPrefabs.push_back({look.name, bomb ? bombTemplate(sprites) : fruitTemplate(look, cutClip, sprites)});
   }
   core::Object* points = core::Object::create("SpawnPoints", field);
   for (const auto& p : kSpawnPoints) {

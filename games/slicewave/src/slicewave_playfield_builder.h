@@ -3,10 +3,13 @@
 // with a template per fruit of the server's list and the bomb, the spawn points along the bottom
 // edge, the boundaries, and the blade state.
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "tolvi/audio/clip.h"
 #include "tolvi/core/object.h"
+#include "tolvi/ui/sprite.h"
 
 namespace Slicewave {
 
@@ -17,7 +20,11 @@ struct FruitLook {
 };
 extern const FruitLook kFruitLooks[10];
 
+// The pictures of the bodies by name ("Fruit<Name>", "Half<Name>", "Bomb"); null: none drawn.
+using PlayfieldSprites = std::function<std::shared_ptr<tolvi::ui::Sprite>(const std::string& name)>;
+
 // `pixelsPerUnit`: canvas pixels per world unit (the camera's scale); `cutClip` the fruit's cut sound.
-tolvi::core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip = nullptr);
+tolvi::core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const tolvi::audio::AudioClip>& cutClip = nullptr,
+                                    const PlayfieldSprites& sprites = {});
 
 }  // namespace Slicewave

@@ -154,7 +154,7 @@ void buildMatchMaking(Parts& p, UIManager& s, MatchmakingHandler& m) {
   s.playerDetails[0].userProfilesPics.push_back(
       TolviSDK::picture(p.art, "OwnPicture", o, "", {{-420, 80}, {260, 260}}));
   s.playerDetails[0].playerNameText.push_back(text(p, "OwnName", o, "", {{-420, -90}, {400, 60}}));
-  s.playerDetails[0].playerNameText.push_back(text(p, "OwnName2", o, "You", {{-420, -150}, {400, 50}}, 30));
+  text(p, "OwnName2", o, "You", {{-420, -150}, {400, 50}}, 30);
   m.opponentProfileImage = TolviSDK::picture(p.art, "OpponentPicture", o, "Profile2", {{420, 80}, {260, 260}});
   s.playerDetails[1].userProfilesPics.push_back(m.opponentProfileImage);
   s.playerDetails[1].playerNameText.push_back(text(p, "OpponentName", o, "...", {{420, -90}, {400, 60}}));
@@ -260,7 +260,7 @@ void buildSlicewaveScene(core::SceneContext& context, const SlicewaveSceneOption
   auto* screens = managers->addComponent<UIManager>();
   screens->play = play;
   if (settings.pixelsPerUnit && *settings.pixelsPerUnit > 0) screens->pixelsPerUnit = *settings.pixelsPerUnit;
-  buildPlayfield(screens->pixelsPerUnit, art->clip("Splatter1"));
+  buildPlayfield(screens->pixelsPerUnit, art->clip("Splatter1"), [art](const std::string& name) { return art->sprite(name); });
   auto* master = managers->addComponent<GameMaster>();
   master->coundownClip = art->clip("CounDown");
   auto* matchmaking = managers->addComponent<MatchmakingHandler>();

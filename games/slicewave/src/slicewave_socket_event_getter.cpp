@@ -64,6 +64,11 @@ void SocketEventGetter::startSequence(core::Routine routine) {
   if (handle) sequences_.push_back(handle);
 }
 
+void SocketEventGetter::StopSequences() {
+  for (auto& handle : sequences_) stopRoutine(handle);
+  sequences_.clear();
+}
+
 std::size_t SocketEventGetter::runningSequences() {
   std::erase_if(sequences_, [this](const core::RoutineHandle& h) { return !isRunning(h); });
   return sequences_.size();

@@ -3,7 +3,8 @@
 // lines unless it is "HEART_BEATS", then the one handler of the name. Names without a handler
 // ("POP_FRUITS", "SAVE_USER_POPUP" and any other) do nothing more; a text that is no JSON object
 // or has no "EVENT" is logged and dropped. The result and rejoin sequences run as routines of this
-// component, so the screens' reset (which stops the screens' routines) does not stop them.
+// component; the screens' reset and the reset hub stop them, so a result never shows again over
+// the next match.
 
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class SocketEventGetter
   void ReceiveDataFromServer(const std::string& text);
   // The result and rejoin routines running now.
   std::size_t runningSequences();
+  // Every result and rejoin routine stops (the screens' reset and the reset hub).
+  void StopSequences();
 
  protected:
   void onEnable() override;

@@ -55,6 +55,10 @@ void SoundMaster::PlayMusic() {
   if (bGSource) bGSource->play();
 }
 
+void SoundMaster::StopMusic() {
+  if (bGSource) bGSource->stop();
+}
+
 void SoundMaster::StopAll() {
   if (soundSource) soundSource->stop();
   if (bGSource) bGSource->stop();

@@ -30,6 +30,7 @@ class SoundMaster : public tolvi::core::SingleComponent<SoundMaster, tolvi::core
   // The channels as the other components use them.
   static void PlayOnce(const std::shared_ptr<const tolvi::audio::AudioClip>& clip);
   static void PlayMusic();
+  static void StopMusic();
   static void StopAll();
 
  protected:

@@ -2,6 +2,7 @@
 
 #include "slicewave_ui_manager.h"
 #include "tolvi/core/format.h"
+#include "tolvi/core/log.h"
 #include "tolvi/tween/value_tweens.h"
 #include "tolvi/ui/tweens.h"
 
@@ -18,7 +19,15 @@ void Splashscreen::onStart() {
                       })
       .setEase(tween::Ease::Linear)
       .onComplete([] {
-        if (auto* screens = UIManager::instance()) screens->OnlyOnePanelOn(GamePanels::MatchcMaking);
+        UIManager* screens = UIManager::instance();
+        if (screens == nullptr) return;
+        // A fast table (or a rejoin) may already be on another panel: hiding its game panel would
+        // leave the blades dead for the rest of the match.
+        if (!screens->panelShown(GamePanels::LoadingScreen)) {
+          tolvi::core::logInfo("Splashscreen || the table has moved on: its panel stays");
+          return;
+        }
+        screens->OnlyOnePanelOn(GamePanels::MatchcMaking);
       });
 }
 

@@ -3,6 +3,7 @@
 #include "slicewave_blade_spawn.h"
 #include "slicewave_bomb.h"
 #include "slicewave_fruit_controller.h"
+#include "slicewave_result_sequences.h"
 #include "slicewave_spawner.h"
 #include "slicewave_ui_manager.h"
 #include "tolvi/core/log.h"
@@ -12,6 +13,20 @@ namespace Slicewave {
 
 namespace core = tolvi::core;
 using tolvi::physics::Freeze;
+
+namespace {
+
+// A body frozen while it rose is pushed on along its launch direction; a falling one falls on from
+// rest (freezing took its speed).
+void flyOn(tolvi::physics::RigidBody* body, float velocityY, const core::Ref<core::Object>& origin, float push) {
+  if (body == nullptr) return;
+  body->setFrozen(Freeze::None);
+  if (velocityY > 0 && origin) {
+    body->addForce(origin->transform().rotation().rotate({0, 1, 0}) * push, tolvi::physics::ForceMode::Impulse);
+  }
+}
+
+}  // namespace
 
 void TablePlay::CopyFruits(const std::vector<std::string>& names) {
   if (auto* spawner = Spawner::instance()) spawner->CopyFruits(names);
@@ -32,7 +47,8 @@ void TablePlay::FreezeAllFruit() {
   for (const auto& ref : screens->oldFruitList) {
     auto* fruit = ref ? ref->getComponent<FruitController>() : nullptr;
     if (fruit == nullptr || fruit->body() == nullptr) continue;
-    fruit->velocityY = fruit->body()->velocity().y;
+    // A second freeze (focus lost, then the pause) would save the standstill and lose the push.
+    if (fruit->body()->frozen() != Freeze::All) fruit->velocityY = fruit->body()->velocity().y;
     fruit->body()->setFrozen(Freeze::All);
     fruit->setEnabled(false);
     core::logInfo("FreezeAllFruit || " + ref->name() + " || " + std::to_string(fruit->velocityY));
@@ -40,7 +56,7 @@ void TablePlay::FreezeAllFruit() {
   for (const auto& ref : screens->oldBombList) {
     auto* bomb = ref ? ref->getComponent<Bomb>() : nullptr;
     if (bomb == nullptr || bomb->body() == nullptr) continue;
-    bomb->velocityY = bomb->body()->velocity().y;
+    if (bomb->body()->frozen() != Freeze::All) bomb->velocityY = bomb->body()->velocity().y;
     bomb->body()->setFrozen(Freeze::All);
   }
 }
@@ -90,5 +106,39 @@ void TablePlay::ResetAllGame() {
     blades->setEnabled(true);
   }
 }
+
+}  // namespace Slicewave
+
+namespace Slicewave {
+
+void TablePlay::ResumeFrozenFruit() {
+  UIManager* screens = UIManager::instance();
+  if (screens == nullptr) return;
+  for (const auto& ref : screens->oldFruitList) {
+    auto* fruit = ref ? ref->getComponent<FruitController>() : nullptr;
+    if (fruit == nullptr) continue;
+    flyOn(fruit->body(), fruit->velocityY, fruit->fruitOrigin, 20);
+    fruit->setEnabled(true);
+  }
+  screens->oldFruitList.clear();
+}
+
+void TablePlay::ResumeFrozenBombs() {
+  UIManager* screens = UIManager::instance();
+  if (screens == nullptr) return;
+  for (const auto& ref : screens->oldBombList) {
+    auto* bomb = ref ? ref->getComponent<Bomb>() : nullptr;
+    if (bomb != nullptr) flyOn(bomb->body(), bomb->velocityY, bomb->bombOrigin, 18);
+  }
+  screens->oldBombList.clear();
+}
+
+core::Routine TablePlay::GameOverDataSet(GameOverMain message) { return ResultSequences::GameOverDataSet(std::move(message)); }
+core::Routine TablePlay::TieDataSet(TieResMain message) { return ResultSequences::TieDataSet(std::move(message)); }
+core::Routine TablePlay::WinningDataSet(WinningRootMain message) { return ResultSequences::WinningDataSet(std::move(message)); }
+core::Routine TablePlay::SingleWinningDataSet(SingleWinnerMain message) {
+  return ResultSequences::SingleWinningDataSet(std::move(message));
+}
+core::Routine TablePlay::RejoinDataSet(RejoinMain message) { return ResultSequences::RejoinDataSet(std::move(message)); }
 
 }  // namespace Slicewave

@@ -1,6 +1,6 @@
 #pragma once
-// The play of the scene: the spawner's launches, freezing and resets, and the blade state the
-// screens switch. The result and rejoin sequences are still the logging ones of `IdlePlay`.
+// The play of the scene: the spawner's launches, freezing, the resume and the resets, the blade
+// state the screens switch, and the result and rejoin sequences of the screens.
 
 #include "slicewave_play.h"
 
@@ -19,6 +19,13 @@ class TablePlay : public IdlePlay {
   void HideStrike() override;
   void EnableBladeInput() override;
   void ResetAllGame() override;
+  void ResumeFrozenFruit() override;
+  void ResumeFrozenBombs() override;
+  tolvi::core::Routine GameOverDataSet(GameOverMain message) override;
+  tolvi::core::Routine TieDataSet(TieResMain message) override;
+  tolvi::core::Routine WinningDataSet(WinningRootMain message) override;
+  tolvi::core::Routine SingleWinningDataSet(SingleWinnerMain message) override;
+  tolvi::core::Routine RejoinDataSet(RejoinMain message) override;
 };
 
 }  // namespace Slicewave

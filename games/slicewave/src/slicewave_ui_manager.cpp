@@ -1,5 +1,6 @@
 #include "slicewave_ui_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "slicewave_all_action.h"
@@ -7,6 +8,7 @@
 #include "slicewave_host_config.h"
 #include "slicewave_matchmaking_handler.h"
 #include "slicewave_play.h"
+#include "slicewave_socket_event_getter.h"
 #include "slicewave_socket_event_sender.h"
 #include "slicewave_socket_master.h"
 #include "slicewave_sound_master.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr const char* kUpdateFps = "UpdateFPS";
 constexpr const char* kReduceTimer = "ReduceTimer";
+constexpr const char* kCowndownTimer = "CowndownTimer";
 
 void setText(ui::Text* text, const std::string& value) {
   if (text != nullptr) text->setText(value, true);
@@ -55,6 +58,7 @@ void setSprite(ui::Image* image, const std::shared_ptr<ui::Sprite>& sprite) {
 UIManager::UIManager() {
   registerOperation(kUpdateFps, [this] { UpdateFPS(); });
   registerOperation(kReduceTimer, [this] { ReduceTimer(); });
+  registerOperation(kCowndownTimer, [this] { CowndownTimer(); });
 }
 
 void UIManager::onEnable() {
@@ -275,6 +279,67 @@ void UIManager::SplashScreenAnimation() {
   });
 }
 
+void UIManager::LoadImage(ui::Image* profile, const std::string& url) {
+  if (profile == nullptr) return;
+  auto found = std::find_if(pictureLoaders_.begin(), pictureLoaders_.end(), [profile](const auto& p) { return p.first == profile; });
+  if (found == pictureLoaders_.end()) {
+    tolvi::gamenet::PictureLoaderSettings settings;
+    settings.owner = "UIManager";
+    auto loader = std::make_unique<tolvi::gamenet::PictureLoader>(settings);
+    loader->target = profile;
+    tolvi::gamenet::PictureLoader* shown = loader.get();
+    loader->onDownloadEnd = [this, shown](const tolvi::http::Request&, bool aborted) {
+      core::Ref<ui::Image> target = shown->target;
+      if (!aborted && target && target->sprite() && !shown->shown().empty()) userSprite = target->sprite();
+    };
+    pictureLoaders_.emplace_back(profile, std::move(loader));
+    found = std::prev(pictureLoaders_.end());
+  }
+  found->second->load(url);
+}
+
+void UIManager::StartResumeCountdown(int seconds) {
+  cancel(kCowndownTimer);
+  show(cowndownObj, true);
+  cowndown = seconds;
+  setText(cowndownTimertxt, std::to_string(cowndown));
+  if (auto* master = GameMaster::instance()) SoundMaster::PlayOnce(master->coundownClip);
+  SoundMaster::PlayMusic();
+  callRepeating(kCowndownTimer, 1, 1);
+}
+
+void UIManager::CowndownTimer() {
+  if (cowndown > 0) {
+    core::logInfo("CowndownTimer || fruit " + std::to_string(oldFruitList.size()) + " || bombs " +
+                  std::to_string(oldBombList.size()));
+    isFruitUnavailable = oldFruitList.empty();
+    isBombUnavailable = oldBombList.empty();
+    cowndown -= 1;
+    setText(cowndownTimertxt, cowndown > 0 ? std::to_string(cowndown) : std::string("GO"));
+    if (auto* master = GameMaster::instance()) SoundMaster::PlayOnce(master->coundownClip);
+    return;
+  }
+  core::logInfo(std::string("CowndownTimer || isFruitUnavailable ") + (isFruitUnavailable ? "True" : "False") +
+                " || isBombUnavailable " + (isBombUnavailable ? "True" : "False"));
+  if (play != nullptr) play->SetBlade(true);
+  show(cowndownObj, false);
+  if (!isFruitUnavailable) {
+    isFruitUnavailable = true;
+    if (play != nullptr) play->ResumeFrozenFruit();
+    oldFruitList.clear();
+  }
+  if (!isBombUnavailable) {
+    isBombUnavailable = true;
+    if (play != nullptr) play->ResumeFrozenBombs();
+    oldBombList.clear();
+  }
+  cancel(kCowndownTimer);
+}
+
+void UIManager::stopSequences() {
+  if (auto* receiver = SocketEventGetter::instance()) receiver->StopSequences();
+}
+
 void UIManager::allLives(const std::shared_ptr<ui::Sprite>& sprite) {
   for (ui::Image* life : wrongImages) setSprite(life, sprite);
 }
@@ -292,14 +357,15 @@ void UIManager::emptyScoresAndNames(const std::string& opponentName) {
 void UIManager::ResetData() {
   OnlyOnePanelOn(GamePanels::LoadingScreen);
   stopScreenRoutines();
-  cancel("CowndownTimer");
+  stopSequences();
+  cancel(kCowndownTimer);
   cancel(kReduceTimer);
   if (auto* master = GameMaster::instance()) master->StopCountdown();
   if (auto* matchmaking = MatchmakingHandler::instance()) matchmaking->StopShuffle();
   emptyScoresAndNames("");
   SoundMaster::StopAll();
   setText(matchmakingTimertxt, "");
-  isWin = isRejoin = isGameOver = isFruitUnavailable = false;
+  isWin = isRejoin = isGameOver = isFruitUnavailable = isBombUnavailable = false;
   core::logInfo("<> isWin <> False");
   show(backToLobby, false);
   isBladeShow = false;
@@ -316,8 +382,10 @@ void UIManager::ResetData() {
 void UIManager::ResetAllGame() {
   OnlyOnePanelOn(GamePanels::MatchcMaking);
   cancel(kReduceTimer);
+  cancel(kCowndownTimer);
   stopScreenRoutines();
-  isWin = isRejoin = isGameOver = isFruitUnavailable = isBladeShow = false;
+  stopSequences();
+  isWin = isRejoin = isGameOver = isFruitUnavailable = isBombUnavailable = isBladeShow = false;
   show(backToLobby, false);
   SoundMaster::StopAll();
   oldFruitList.clear();

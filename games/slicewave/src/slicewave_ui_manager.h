@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "slicewave_message_records.h"
+#include "tolvi/gamenet/picture_loader.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/json/enum_names.h"
@@ -69,6 +70,10 @@ class UIManager : public tolvi::core::SingleComponent<UIManager, tolvi::core::In
   bool isGameOver = false;
   bool isBladeShow = false;
   bool isFruitUnavailable = false;
+  bool isBombUnavailable = false;
+  int cowndown = 0;
+  // The last picture `LoadImage` showed.
+  std::shared_ptr<tolvi::ui::Sprite> userSprite;
   std::string userOwnId;
 
   std::array<tolvi::ui::Image*, 3> wrongImages{};
@@ -108,6 +113,11 @@ class UIManager : public tolvi::core::SingleComponent<UIManager, tolvi::core::In
   void LowInternetPopupSHow(const ShowPopupMain& popup);
   void LeaveResToLobbyThrow(const LeaveTableResponse& answer);
   void SplashScreenAnimation();
+  // The picture of `url` into `profile`; a failure leaves the picture shown (logged).
+  void LoadImage(tolvi::ui::Image* profile, const std::string& url);
+  // The rejoin's resume countdown: `seconds` shown, then a tick each second to "GO", and a second
+  // later the blades live and the frozen fruit and bombs flying on.
+  void StartResumeCountdown(int seconds);
 
   // Hub members.
   void WrongImageShow(int index);
@@ -134,11 +144,14 @@ class UIManager : public tolvi::core::SingleComponent<UIManager, tolvi::core::In
 
  private:
   void ReduceTimer();
+  void CowndownTimer();
+  void stopSequences();
   void stopScreenRoutines();
   void emptyScoresAndNames(const std::string& opponentName);
   void allLives(const std::shared_ptr<tolvi::ui::Sprite>& sprite);
   void keep(tolvi::core::RoutineHandle handle);
   std::vector<tolvi::core::RoutineHandle> routines_;
+  std::vector<std::pair<tolvi::ui::Image*, std::unique_ptr<tolvi::gamenet::PictureLoader>>> pictureLoaders_;
   double lastDelta_ = 0;
 };
 

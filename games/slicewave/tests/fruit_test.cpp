@@ -174,5 +174,35 @@ TEST(SlicewaveFruitAgainstTheServer, AFruitFallingThroughIsReportedWithItsIndexA
   EXPECT_EQ(server.count("refused"), 0u);
 }
 
+// The platform draws no meshes: each body shows a flat picture that keeps only its turn about z,
+// so the spin about x never squashes it.
+TEST(SlicewaveFruit, TheFlatPicturesFollowOnlyTheirBodysTurnAboutZ) {
+  SlicewaveWorld world;
+  world.loadTable();
+  world.receive("DEFAULT_FRUITS", {{"defaultFruits", kFruits}});
+  FruitController* fruit = launchOne(world, 8, 1);
+  ASSERT_NE(fruit, nullptr);
+  world.receive("RANDOM_FRUITS_SINGLE", {{"Fruits", {2}}, {"Spawn_point", {3}}});
+  world.frame(0);
+  ASSERT_EQ(spawner().spawnedBombList.size(), 1u);
+  for (int i = 0; i < 30; ++i) world.frame(0.02);
+  tolvi::core::Object* bomb = spawner().spawnedBombList[0].get();
+  for (tolvi::core::Object* holder : {fruit->wholeFruit, bomb, fruit->slicedFruit->child(0)}) {
+    tolvi::core::Object* look = holder->findChild("Look");
+    ASSERT_NE(look, nullptr) << holder->name();
+    auto* picture = look->getComponent<tolvi::ui::SpriteRenderer>();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->sprite());
+    EXPECT_EQ(picture->sprite()->name(), holder == bomb ? "Bomb" : holder == fruit->wholeFruit ? "FruitStrawberry" : "HalfStrawberry");
+  }
+  const Vec3 bodyAxis = fruit->transform().rotation().rotate({1, 0, 0});
+  ASSERT_GT(std::abs(bodyAxis.z), 0.05f) << "the torque has turned the fruit out of the plane";
+  tolvi::core::Object* look = fruit->wholeFruit->findChild("Look");
+  const Vec3 normal = look->transform().rotation().rotate({0, 0, 1});
+  EXPECT_NEAR(normal.z, 1, 1e-4) << "the picture stays flat on the play plane";
+  const Vec3 axis = look->transform().rotation().rotate({1, 0, 0});
+  EXPECT_NEAR(std::atan2(axis.y, axis.x), std::atan2(bodyAxis.y, bodyAxis.x), 1e-3);
+}
+
 }  // namespace
 }  // namespace Slicewave::testing

@@ -109,7 +109,7 @@ TEST_F(ReceiverTest, HubMembersRunInJoinOrderAndAnEmptyActionDoesNothing) {
   for (auto* t : slot(1).playerNameText) EXPECT_EQ(world.text(t), "...");
 }
 
-TEST_F(ReceiverTest, TheResultAndRejoinRoutinesBelongToTheReceiverAndSurviveTheScreensReset) {
+TEST_F(ReceiverTest, TheResultAndRejoinRoutinesBelongToTheReceiverAndTheResetsStopThem) {
   world.receive("GAMEOVER", {{"final_score", 12}, {"user_Name", "Meera"}});
   world.receive("TIE_GAME", {{"playerDetails", json::array({json::object(), json::object()})}});
   world.receive("WINNER", {{"userId", kUserId}});
@@ -119,13 +119,26 @@ TEST_F(ReceiverTest, TheResultAndRejoinRoutinesBelongToTheReceiverAndSurviveTheS
                                                         "SingleWinningDataSet Game Tie", "RejoinDataSet ROUND_STARTED 1"}));
   EXPECT_EQ(SocketEventGetter::tableIDStore, "sw-t-9");
   EXPECT_EQ(world.receiver().runningSequences(), 5u);
-  world.screens().ResetData();
-  world.frame();
-  EXPECT_EQ(world.receiver().runningSequences(), 5u);
   world.play.release = true;
   world.frame();
   EXPECT_EQ(world.play.sequencesEnded, 5);
   EXPECT_EQ(world.receiver().runningSequences(), 0u);
+  // A sequence left running would show its result over the next match.
+  world.play.release = false;
+  for (const bool playAgain : {false, true}) {
+    world.receive("WINNER", {{"userId", kUserId}});
+    world.receive("USER_GAME_REJOINED", {{"rejoinData", {{"state", "ROUND_STARTED"}}}});
+    EXPECT_EQ(world.receiver().runningSequences(), 2u);
+    if (playAgain) {
+      AllAction::ResetAll()();
+    } else {
+      world.screens().ResetData();
+    }
+    EXPECT_EQ(world.receiver().runningSequences(), 0u);
+  }
+  world.play.release = true;
+  world.frame();
+  EXPECT_EQ(world.play.sequencesEnded, 5);
 }
 
 TEST_F(ReceiverTest, TheMatchMakingAndCountdownMessagesSwitchPanels) {

@@ -35,6 +35,8 @@ class RecordingPlay : public SlicewavePlay {
   void HideStrike() override { calls.push_back("HideStrike"); }
   void EnableBladeInput() override { calls.push_back("EnableBladeInput"); }
   void ResetAllGame() override { calls.push_back("ResetAllGame"); }
+  void ResumeFrozenFruit() override { calls.push_back("ResumeFrozenFruit"); }
+  void ResumeFrozenBombs() override { calls.push_back("ResumeFrozenBombs"); }
   tolvi::core::Routine GameOverDataSet(GameOverMain m) override {
     return sequence("GameOverDataSet " + std::to_string(m.data.final_score));
   }

@@ -198,6 +198,16 @@ TEST_F(ScreensTest, TheSplashFillsOverFiveSecondsThenShowsMatchMaking) {
   EXPECT_TRUE(world.shown(GamePanels::MatchcMaking));
 }
 
+TEST_F(ScreensTest, TheSplashsEndLeavesAMatchThatHasAlreadyBegunOnItsPanel) {
+  world.connection().StopPoll();
+  world.run(1.0);
+  world.receive("GAME_START_COUNT_DOWN", {{"time", 3}});
+  ASSERT_TRUE(world.shown(GamePanels::Gameplay));
+  world.run(4.5);
+  EXPECT_TRUE(world.shown(GamePanels::Gameplay));
+  EXPECT_FALSE(world.shown(GamePanels::MatchcMaking));
+}
+
 TEST_F(ScreensTest, TheFrameRateIsRoundedHalfToEvenAndAStillFrameChangesNothing) {
   world.frame(0.5 / 121.0 * 2);  // 1 / dt = 121
   world.run(0.5, 0.5 / 121.0 * 2);

@@ -162,6 +162,10 @@ TEST_F(SpawnerTest, FreezingKeepsCopiesStopsEveryBodyAndSavesTheVerticalSpeeds) 
   ASSERT_EQ(s.oldBombList.size(), 1u);
   EXPECT_FLOAT_EQ(apple->getComponent<FruitController>()->velocityY, appleVy);
   EXPECT_FLOAT_EQ(bomb->getComponent<Bomb>()->velocityY, bombVy);
+  // The background freezes twice (focus lost, then the pause): the speeds saved first stay.
+  SocketMaster::FreezeAllFruit();
+  EXPECT_FLOAT_EQ(apple->getComponent<FruitController>()->velocityY, appleVy);
+  EXPECT_FLOAT_EQ(bomb->getComponent<Bomb>()->velocityY, bombVy);
   EXPECT_FALSE(apple->getComponent<FruitController>()->enabled()) << "no spin, slicing or miss while frozen";
   EXPECT_TRUE(bomb->getComponent<Bomb>()->enabled());
   const tolvi::core::Vec3 applePlace = apple->transform().position(), bombPlace = bomb->transform().position();

@@ -70,11 +70,12 @@ double TCP_BuyInAmounts::stepped(double sliderValue, bool up) const {
 double roundToCents(double amount) { return std::round(amount * 100) / 100; }
 
 double snapToFifth(double sliderValue) {
-  // In fifths; a value a hair off a half (0.7 * 5 in binary) is still a tie.
+  // In fifths; a value a hair off a half is still a tie: 0.7 * 5 in binary, and a slider's value
+  // is a float (0.1f * 5 is 0.5 and 7e-9).
   const double fifths = sliderValue * 5;
   const double lower = std::floor(fifths);
   double nearest = std::round(fifths);
-  if (std::abs(fifths - lower - 0.5) < 1e-9) nearest = std::fmod(lower, 2) == 0 ? lower : lower + 1;
+  if (std::abs(fifths - lower - 0.5) < 1e-6) nearest = std::fmod(lower, 2) == 0 ? lower : lower + 1;
   return nearest / 5;
 }
 

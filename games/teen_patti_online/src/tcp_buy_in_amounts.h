@@ -14,6 +14,7 @@ namespace TeenPatti {
 struct IncreaseOrDecreaseSnapSliderAmount {
   int maxSnapAmount = 0;
   int snapBtnAmount = 0;
+  TOLVI_JSON_FIELDS(IncreaseOrDecreaseSnapSliderAmount, maxSnapAmount, snapBtnAmount)
 };
 
 struct TCP_BuyInAmounts {

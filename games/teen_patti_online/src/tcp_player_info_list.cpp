@@ -461,7 +461,7 @@ void TCP_PlayerInfoList::OnBackKey() {
     if (auto* leave = TCP_OnPlayerLeft::instance()) leave->CheckExitButtonStatus();
     return;
   }
-  core::logInfo("TCP_PlayerInfoList || back key || the sit-out check");
+  if (auto* sit = TCP_SitInOrOut::instance()) sit->CheckSitoutButtonStatus();
 }
 
 }  // namespace TeenPatti

@@ -67,6 +67,9 @@ class TCP_PlayerInfoList
   void ResetSideShowHandRankOnUser();
   void ResetDataOnRound();
   void OnBackKey();
+  // The seat's hand cleared (cards, marks, last bet), its status label with `text`.
+  void ClearPlayerDataOnNewRound(TCP_PlayerProfileData& seat) { ClearPlayerData(seat); }
+  void PlayerStatus(TCP_PlayerProfileData& seat, const std::string& text) { status(seat, text); }
   void addToDeal(TCP_PlayerProfileData& seat);
   void removeFromDeal(const TCP_PlayerProfileData& seat);
   bool inDeal(const TCP_PlayerProfileData& seat) const;

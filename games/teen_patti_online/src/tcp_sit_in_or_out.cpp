@@ -1,6 +1,16 @@
 #include "tcp_sit_in_or_out.h"
 
+#include "tcp_buy_in.h"
+#include "tcp_game_play_ui.h"
 #include "tcp_mono_extension.h"
+#include "tcp_on_player_left.h"
+#include "tcp_player_info_list.h"
+#include "tcp_switch_table.h"
+#include "tcp_utils.h"
+#include "tcp_winner_info_model.h"
+#include "tcp_socket_connection.h"
+#include "tcp_socket_event_manager.h"
+#include "tcp_socket_event_receiver.h"
 #include "tcp_stack_manager.h"
 #include "tolvi/core/log.h"
 #include "tolvi/core/object.h"
@@ -70,6 +80,143 @@ void TCP_SitInOrOut::ResetDataOnRound() {
   enum_GameState = Enum_GameState::GAMEOVER;
   InteractableReBuyButton(true);
   if (auto* popup = script_SitOutPopupAnim.get()) popup->FadeOutAnim();
+}
+
+void TCP_SitInOrOut::setYes(bool on) {
+  yesInteractable = on;
+  interactable(button_SitOutYes, on);
+}
+
+void TCP_SitInOrOut::OnClick_OpenSitOutPanel() {
+  if (auto* hud = TCP_GamePlayUI::instance()) hud->TableInfoClose();
+  setYes(true);
+  auto* popup = script_SitOutPopupAnim.get();
+  if (!popup) return;
+  popup->SetPopUpMessage(enum_GameState == Enum_GameState::GAMEOVER ? configurationMessagesOnSitout : cardPackedMessageOnSitout,
+                         "OnClick_OpenSitOutPanel");
+  popup->FadeInAnim();
+}
+
+void TCP_SitInOrOut::OnClick_SitOutYesButton() {
+  setYes(false);
+  ActiveOrDeSitOutButton(false);
+  auto* connection = TCP_SocketConnection::instance();
+  if (!connection) return;
+  connection->SendDataToSocket(TCP_SocketEventManager::Empty(), [this](const std::string& ack) { Ack_SitOut(ack); },
+                               Enum_CustomEvents::SITOUT);
+}
+
+void TCP_SitInOrOut::OnClick_SitOutNoButton() {
+  if (auto* popup = script_SitOutPopupAnim.get()) popup->FadeOutAnim();
+}
+
+void TCP_SitInOrOut::Ack_SitOut(const std::string& ack) {
+  tolvi::core::logInfo("TCP_SitInOrOut || Ack_SitOut || " + ack.substr(0, 400));
+  if (TCP_SocketEventReceiver::CheckFailureEvent(ack)) ActiveOrDeSitOutButton(true);
+}
+
+void TCP_SitInOrOut::CheckSitoutButtonStatus() {
+  tolvi::core::logInfo(std::string("TCP_SitInOrOut || sit-out button interactable || ") + (sitOutInteractable ? "True" : "False"));
+  if (sitOutInteractable) OnClick_OpenSitOutPanel();
+}
+
+void TCP_SitInOrOut::SitOut(std::string_view text) {
+  auto m = TCP_Utils::ConvertStringToModelClass<TCP_SitInOrOut_Model>(text, "TCP_SitInOrOut || SITOUT");
+  if (!m) return;
+  if (m->afterWinner) {
+    if (auto* winners = TCP_WinnerInfo_Model::instance()) winners->ResetAfterWinner();
+  }
+  if (m->removeTimer) {
+    if (auto* hud = TCP_GamePlayUI::instance()) hud->SetWaitingForOthers(m->message);
+  }
+  SetPlayerInSitOutMode(m->playerId, m->reBuyAllowed, m->removeTimer);
+}
+
+void TCP_SitInOrOut::SitIn(std::string_view text) {
+  auto m = TCP_Utils::ConvertStringToModelClass<TCP_SitInOrOut_Model>(text, "TCP_SitInOrOut || SITIN");
+  if (m) SetPlayerInSitInMode(m->playerId, m->availableChips);
+}
+
+void TCP_SitInOrOut::SetPlayerInSitOutMode(const std::string& playerId, bool reBuyAllowed, bool canUserFold) {
+  auto* seats = TCP_PlayerInfoList::instance();
+  // An empty id would match a free seat.
+  TCP_PlayerProfileData* seat = seats && !playerId.empty() ? seats->GetPlayerData(playerId) : nullptr;
+  if (!seat) {
+    tolvi::core::logError("NO MATCH In SITOUT || " + playerId.substr(0, 80));
+    return;
+  }
+  if (canUserFold) seats->PackPlayerCard(*seat, false, false);
+  seats->removeFromDeal(*seat);
+  seat->isBlind = false;
+  seat->SetPlayerSitOut(true, reBuyAllowed);
+  seat->SetPlayerSitIn(false, seat->playerChips);
+  if (seats->IsOwnPlayerID(playerId)) OwnPlayerSitout(reBuyAllowed);
+  else seat->SetProfileUI(1, 0, 1, 0, 0);
+  seats->ClearPlayerDataOnNewRound(*seat);
+  seats->PlayerStatus(*seat, "Watching");
+}
+
+void TCP_SitInOrOut::OwnPlayerSitout(bool reBuyAllowed) {
+  if (auto* sw = TCP_SwitchTable::instance()) sw->SwitchTableInteractableBtn(true);
+  ActiveOrHideAnotherReBuyButton(true);
+  InteractableReBuyButton(reBuyAllowed);
+  InteractableAnotherReBuyButton(reBuyAllowed);
+  if (auto* leave = TCP_OnPlayerLeft::instance()) leave->ActiveOrHideExitBTN(true, false);
+  ActiveOrDeSitOutButton(false);
+  if (auto* seats = TCP_PlayerInfoList::instance()) {
+    if (auto* own = seats->own()) {
+      own->OnPlayerJoinedOrLeaveProfileUI(true);
+      own->SetProfileUI(1, 0, 0, 0, 0);
+    }
+  }
+  ShowSitHereUI();
+  if (auto* popup = script_SitOutPopupAnim.get()) popup->FadeOutAnim();
+}
+
+void TCP_SitInOrOut::SetPlayerInSitInMode(const std::string& playerId, double availableChips) {
+  auto* seats = TCP_PlayerInfoList::instance();
+  // An empty id would match a free seat.
+  TCP_PlayerProfileData* seat = seats && !playerId.empty() ? seats->GetPlayerData(playerId) : nullptr;
+  if (!seat) {
+    tolvi::core::logError("NO MATCH In SITOUT || " + playerId.substr(0, 80));
+    return;
+  }
+  seats->removeFromDeal(*seat);
+  seat->isBlind = false;
+  seat->SetPlayerSitOut(false, false);
+  seat->SetPlayerSitIn(true, availableChips);
+  if (seats->IsOwnPlayerID(playerId)) OwnPlayerSitIn(*seat, availableChips);
+  else seat->SetProfileUI(1, 0, 0, 0, 0);
+  seats->PlayerStatus(*seat, "Waiting");
+}
+
+void TCP_SitInOrOut::OwnPlayerSitIn(TCP_PlayerProfileData& seat, double amount) {
+  ActiveOrHideAnotherReBuyButton(false);
+  InteractableAnotherReBuyButton(false);
+  if (auto* sw = TCP_SwitchTable::instance()) sw->SwitchTableInteractableBtn(true);
+  seat.OnPlayerJoinedOrLeaveProfileUI(true);
+  if (auto* seats = TCP_PlayerInfoList::instance()) seats->SetPlayerAvailableChips(amount, seat);
+  ActiveOrDeSitOutButton(true);
+  if (auto* leave = TCP_OnPlayerLeft::instance()) leave->ActiveOrHideExitBTN(false, false);
+  HideSitHereUI();
+}
+
+void TCP_SitInOrOut::OnClick_SitInButton(bool value) {
+  tolvi::core::logInfo(std::string("TCP_SitInOrOut || OnClick_SitInButton || ") + (value ? "True" : "False"));
+  HideSitHereUI();
+  auto* connection = TCP_SocketConnection::instance();
+  if (!connection) return;
+  connection->SendDataToSocket(TCP_SocketEventManager::SitIn(value, sitinReasonMsg), [this](const std::string& ack) { Ack_SitIn(ack); },
+                               Enum_CustomEvents::SITIN);
+}
+
+void TCP_SitInOrOut::Ack_SitIn(const std::string& ack) {
+  tolvi::core::logInfo("TCP_SitInOrOut || Ack_SitIn || " + ack.substr(0, 400));
+  if (!TCP_SocketEventReceiver::CheckFailureEvent(ack)) return;
+  if (auto* buyIn = TCP_BuyIn::instance()) buyIn->SmallBuyInExitBtnInteractable(true);
+  ShowSitHereUI();
+  InteractableReBuyButton(true);
+  InteractableAnotherReBuyButton(true);
 }
 
 }  // namespace TeenPatti

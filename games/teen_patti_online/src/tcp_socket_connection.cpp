@@ -201,7 +201,7 @@ void TCP_SocketConnection::Ack_SignUp(const std::string& acknowledementsdata) {
                        Enum_CustomEvents::SELECT_AVAILABLE_CHIP);
     }
   } else if (auto* buyIn = TCP_BuyIn::instance()) {
-    buyIn->ShowBuyInPanel();
+    buyIn->ShowBuyInPanel("1");
   }
   if (auto* receiver = TCP_SocketEventReceiver::instance()) receiver->ReceiveDataFromServerEnd("SIGN_UP", acknowledementsdata);
   if (gameConfig.isSignUpRetry) ProcessRequest(std::string(eventName(Enum_CustomEvents::SIGN_UP)));

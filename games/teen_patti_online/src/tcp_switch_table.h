@@ -1,6 +1,10 @@
 #pragma once
-// The switch-table button's switches (its request is the table's): interactability, visibility
-// and the confirmation's yes. When it wakes and on reset the popup is closed and the button off.
+// The switch-table button, its confirmation and SWITCH_TABLE: a successful answer shows the loading
+// layer and signs up again on the same connection (the answer seats the player at the new table);
+// a failed one only closes the confirmation. When it wakes and on reset the popup is closed and
+// the button off.
+
+#include <string>
 
 #include "tcp_pop_up_anim.h"
 #include "tolvi/core/ref.h"
@@ -27,6 +31,12 @@ class TCP_SwitchTable : public tolvi::core::SingleComponent<TCP_SwitchTable, tol
   void SwitchTableBtnVisibleOrNot(bool value);
   void SwitchTableYesBtnInteractable(bool value);
   void ResetDataOnRound();
+  void OnClick_SwitchTablePanelBtn();
+  void OnClick_SwitchTableYesBtn();
+  void OnClick_SwitchTableNoBtn();
+  void Ack_SwitchTable(const std::string& ack);
+  // Opens the connection again; nothing calls it (the sign-up goes on the open connection).
+  void CallConnectAfterSwitchTableResponse();
 
  protected:
   void onWake() override { ResetDataOnRound(); }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tcp_buy_in_amounts.h"
 #include "tolvi/json/json.h"
 
 namespace TeenPatti {
@@ -51,6 +52,14 @@ struct TrivellaTableSettings {
                     winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy)
 };
 
+// The buy-in and rebuy panels' values: the plus and minus step rows and the two popups' texts.
+struct TrivellaBuyInSettings {
+  std::vector<IncreaseOrDecreaseSnapSliderAmount> increaseOrDecreaseSnapSliderAmount{{500, 10}, {5000, 100}, {50000, 1000}};
+  std::string rebuyAlertMSG = "You are in a hand. Rebuy for the next hand?";
+  std::string lowBalanceExitMSG = "Your balance is too low to play on. Leave the table?";
+  TOLVI_JSON_FIELDS(TrivellaBuyInSettings, increaseOrDecreaseSnapSliderAmount, rebuyAlertMSG, lowBalanceExitMSG)
+};
+
 // One entry of the scene-configured alert: its kind by name ("SITOUT", "NOINTERNET", "EXIT"), the
 // background picture's name, the message and the two button texts.
 struct TrivellaAlertSettings {
@@ -79,9 +88,13 @@ struct TrivellaSceneSettings {
   TrivellaTableSettings table;
   std::vector<TrivellaAlertSettings> alerts;
   bool usVariant = false;  // the US labels: FOLD, CALL and the US hand-rank and rebuy pictures
+  TrivellaBuyInSettings buyIn;
+  bool sitHereAuto = false;  // the sit-here button's automatic flag
+  std::string switchTableMSG = "Move to another table?";
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
-                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant)
+                    noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant, buyIn, sitHereAuto,
+                    switchTableMSG)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };

@@ -89,7 +89,13 @@ TrivellaNetwork buildTrivellaNetwork(const TrivellaSceneSettings& settings, core
   auto* sw = make<TCP_SwitchTable>("TCP_SwitchTable");
   sw->switchTableMessagePopUp = popup("SwitchTablePopup", popupParent, fade);
   n.switchTable = sw;
-  n.buyIn = make<TCP_BuyIn>("TCP_BuyIn");
+  auto* buyIn = make<TCP_BuyIn>("TCP_BuyIn");
+  buyIn->increaseOrDecreaseSnapSliderAmount = settings.buyIn.increaseOrDecreaseSnapSliderAmount;
+  buyIn->popup_BuyInPanel = popup("BuyInPopup", popupParent, fade);
+  buyIn->popup_SmallBuyInPanel = popup("RebuyPopup", popupParent, fade);
+  buyIn->popup_rebuyAlertPanel = popup("RebuyAlertPopup", popupParent, fade);
+  buyIn->popup_LowBalanceAlertExitPopup = popup("LowBalanceExitPopup", popupParent, fade);
+  n.buyIn = buyIn;
   n.audio = make<TCP_AudioManager>("TCP_AudioManager");
   auto* saver = make<Tolvi_CustomLogSaver>("Tolvi_CustomLogSaver");
   saver->logFileName = settings.logFileName;

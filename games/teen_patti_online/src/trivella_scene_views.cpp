@@ -60,6 +60,8 @@ core::Object* dress(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, ui::Vec2 size
 
 }  // namespace
 
+core::Object* dressPopup(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, ui::Vec2 size) { return dress(art, popup, size); }
+
 TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaSceneSettings& settings) {
   TrivellaScene s;
   auto art = std::make_shared<TolviSDK::SceneArt>(tolvi::bundle::sceneBundleFor(context.name), "Trivella");
@@ -219,13 +221,35 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
     configurable->alertConfigurableUIDatas.push_back(std::move(data));
   }
   s.alerts = configurable;
+  buildBuyInViews(*art, &popups->object(), settings, n);
+  if (s.table) buildResultViews(*art, &popups->object(), settings, *s.table);
 
   for (TCP_PopUpAnim* p : {n.commonError->commonPopupError.get(), n.hud->bootCollectionPopUp.get(),
                            n.hud->winnerMessagePopUp.get(), n.hud->sitOutMessagePopUp.get(),
                            n.hud->nextRoundMessagePopUp.get(), n.toolTip->toolTipPopUp.get(),
-                           n.sitInOrOut->script_SitOutPopupAnim.get(), n.switchTable->switchTableMessagePopUp.get()}) {
+                          }) {
     dress(*art, p, {820, 300});
   }
+  // The sit-out and switch-table confirmations: yes and no.
+  core::Object* sitOutPopup = dress(*art, n.sitInOrOut->script_SitOutPopupAnim.get(), small);
+  n.sitInOrOut->button_SitOutYes = TolviSDK::button(*art, "YesButton", sitOutPopup, "PopupButton", {{-170, -170}, {300, 100}}, "Yes", {.size = 32});
+  onClick(n.sitInOrOut->button_SitOutYes.get(), [t = n.sitInOrOut] { if (t) t->OnClick_SitOutYesButton(); });
+  onClick(TolviSDK::button(*art, "NoButton", sitOutPopup, "PopupButton", {{170, -170}, {300, 100}}, "No", {.size = 32}),
+          [t = n.sitInOrOut] { if (t) t->OnClick_SitOutNoButton(); });
+  core::Object* switchPopup = dress(*art, n.switchTable->switchTableMessagePopUp.get(), small);
+  n.switchTable->switchTableMessagePopUp->SetPopUpMessage(settings.switchTableMSG);
+  n.switchTable->button_TableSwitchYes = TolviSDK::button(*art, "YesButton", switchPopup, "PopupButton", {{-170, -170}, {300, 100}}, "Yes", {.size = 32});
+  onClick(n.switchTable->button_TableSwitchYes.get(), [t = n.switchTable] { if (t) t->OnClick_SwitchTableYesBtn(); });
+  onClick(TolviSDK::button(*art, "NoButton", switchPopup, "PopupButton", {{170, -170}, {300, 100}}, "No", {.size = 32}),
+          [t = n.switchTable] { if (t) t->OnClick_SwitchTableNoBtn(); });
+  onClick(sitOut, [t = n.sitInOrOut] { if (t) t->OnClick_OpenSitOutPanel(); });
+  onClick(switchTable, [t = n.switchTable] { if (t) t->OnClick_SwitchTablePanelBtn(); });
+  // The sit-here button over the own seat, shown (scale 1) while the own seat sits out.
+  ui::Button* sitHere = TolviSDK::button(*art, "SitHereButton", s.root, "HeaderButton", {{-300, -560}, {260, 100}}, "Sit here", {.size = 30});
+  sitHere->object().getComponent<ui::Image>()->setColor(kButton);
+  sitHere->object().transform().setLocalScale({0, 0, 0});
+  n.sitInOrOut->sitHereBtnObj = &sitHere->object();
+  onClick(sitHere, [t = n.sitInOrOut, automatic = settings.sitHereAuto] { if (t) t->OnClick_SitInButton(automatic); });
   return s;
 }
 

@@ -7,11 +7,17 @@
 
 #include "tcp_tolvi_game_config.h"
 #include "tolvi/core/scenes.h"
+#include "tolvi/ui/rect_transform.h"
 #include "trivella_network.h"
 #include "trivella_table.h"
 
+namespace TolviSDK {
+class SceneArt;
+}
+
 namespace TeenPatti {
 
+class TCP_PopUpAnim;
 class TCP_UIConfigurable;
 
 struct TrivellaScene {
@@ -20,6 +26,18 @@ struct TrivellaScene {
   TrivellaTable* table = nullptr;
   tolvi::core::Object* root = nullptr;
 };
+
+// A popup's look: a group for its fade, a panel of `size`, its message; the caller adds buttons.
+tolvi::core::Object* dressPopup(TolviSDK::SceneArt& art, TCP_PopUpAnim* popup, tolvi::ui::Vec2 size);
+// The buy-in and rebuy panels, the rebuy alert, the low-balance exit popup and the second rebuy
+// button under `popups`, wired to the buy-in component (trivella_buy_in_views.cpp).
+void buildBuyInViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, const TrivellaSceneSettings& settings,
+                     const TrivellaNetwork& network);
+
+// The result screen with its new-battle and rematch buttons under `popups`; the table routes to
+// its components (trivella_result_views.cpp).
+void buildResultViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, const TrivellaSceneSettings& settings,
+                      TrivellaTable& table);
 
 TrivellaScene buildTrivellaScene(tolvi::core::SceneContext& context, const TrivellaSceneSettings& settings);
 

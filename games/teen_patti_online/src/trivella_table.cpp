@@ -102,6 +102,70 @@ void TrivellaTable::SideShowAnimOver(std::string_view text) {
   if (auto* s = sideShow.get()) s->SideShowAnimOver(text);
 }
 
+void TrivellaTable::ResultScreen(std::string_view text) {
+  if (auto* r = resultScreen.get()) r->ReceiveDataFromServerEnd(text);
+}
+
+void TrivellaTable::RematchAccepted(std::string_view text) {
+  if (auto* r = rematch.get()) r->ReceiveDataFromServerEnd(text);
+}
+
+void TrivellaTable::Ack_RestartGame(std::string_view text) {
+  if (auto* r = resultScreen.get()) r->Ack_RestartGame(text);
+}
+
+void TrivellaTable::SetResultScreen(bool value) {
+  if (auto* r = resultScreen.get()) r->SetResultScreen(value);
+}
+
+bool TrivellaTable::isResultScreenOpened() const {
+  const auto* r = resultScreen.get();
+  return r && r->IsResultScreenOpened();
+}
+
+void TrivellaTable::SitIn(std::string_view text) {
+  if (auto* s = sitInOrOut.get()) s->SitIn(text);
+}
+
+void TrivellaTable::SitOut(std::string_view text) {
+  if (auto* s = sitInOrOut.get()) s->SitOut(text);
+}
+
+void TrivellaTable::SetPlayerAmountAfterSmallBuyChips(std::string_view text) {
+  if (auto* b = buyIn.get()) b->SetPlayerAmountAfterSmallBuyChips(text);
+}
+
+void TrivellaTable::SetReBuyUiButtonFromServer(std::string_view text) {
+  if (auto* b = buyIn.get()) b->SetReBuyUiButtonFromServer(text);
+}
+
+void TrivellaTable::ShowSmallBuyInPanel() {
+  if (auto* b = buyIn.get()) b->ShowSmallBuyInPanel();
+}
+
+void TrivellaTable::SetBuyInPanelData(const SignupData& data, bool isReBuyInfo) {
+  auto* b = buyIn.get();
+  if (!b) return;
+  b->SetBuyInPanelData(data.buyInInfo, data.tolviWallet, data.availableChips);
+  if (isReBuyInfo && data.isLowBalanceAlertExitTime) b->ShowLowBalanceAlertExitPopup();
+}
+
+void TrivellaTable::ShowBuyInPanel() {
+  if (auto* b = buyIn.get()) b->ShowBuyInPanel("2");
+}
+
+void TrivellaTable::HideBuyPanels() {
+  if (auto* b = buyIn.get()) b->HideBuyPanels();
+}
+
+void TrivellaTable::SetBuyInInteractable(bool on) {
+  if (auto* b = buyIn.get()) b->BuyInButtonInteractable(on);
+}
+
+void TrivellaTable::FadeOutBuyInPanel() {
+  if (auto* b = buyIn.get()) b->FadeOutBuyInPanel();
+}
+
 void TrivellaTable::onUpdate(const tolvi::core::FrameTime&) {
   auto* ui = tolvi::ui::UiSystem::currentOrNull();
   if (ui != nullptr && ui->input().backPressed()) {

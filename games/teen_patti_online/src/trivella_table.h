@@ -2,21 +2,27 @@
 // The table proper behind the network side's `TCP_Table`: the seat list and its six seats, the
 // turns, the betting controls, the cards, the chips, the winners, the side show and the snapshot
 // handler, each a component of the scene; this component routes the receiver's calls to them.
-// (Buy-in, sit in and out, last hand, result screen, community cards and the tutorial are not
-// at this table yet: their calls keep the interface's do-nothing defaults.)
+// The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels, and SITOUT and
+// SITIN to its `TCP_SitInOrOut`; the result screen is `ResultScreenViewer` with
+// `TCP_ResultsScreenRematch`. (Last hand, community cards and the tutorial are not at this table
+// yet: their calls keep the interface's do-nothing defaults.)
 
 #include <memory>
 #include <string_view>
 
 #include "tcp_action_poker_btn.h"
 #include "tcp_animations.h"
+#include "result_screen_viewer.h"
+#include "tcp_buy_in.h"
 #include "tcp_cards_anim.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
 #include "tcp_player_info_list.h"
 #include "tcp_raise_manager.h"
+#include "tcp_results_screen_rematch.h"
 #include "tcp_select_chips_slider.h"
 #include "tcp_side_show.h"
+#include "tcp_sit_in_or_out.h"
 #include "tcp_sideshow_animation.h"
 #include "tcp_table.h"
 #include "tcp_tolvi_game_config.h"
@@ -48,6 +54,10 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   tolvi::core::Ref<TCP_SidepotManager> sidePots;
   tolvi::core::Ref<TCP_SideShow> sideShow;
   tolvi::core::Ref<TCP_SideshowAnimation> sideShowAnimation;
+  tolvi::core::Ref<TCP_BuyIn> buyIn;
+  tolvi::core::Ref<TCP_SitInOrOut> sitInOrOut;
+  tolvi::core::Ref<ResultScreenViewer> resultScreen;
+  tolvi::core::Ref<TCP_ResultsScreenRematch> rematch;
   TCP_UserTurnChanged turnChanged;
   TCP_SelectChipsSlider selectChips;
 
@@ -76,6 +86,22 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void SideShow_Confirmation(std::string_view text) override;
   void SideShowRejected(std::string_view text) override;
   void SideShowAnimOver(std::string_view text) override;
+  void ResultScreen(std::string_view text) override;
+  void RematchAccepted(std::string_view text) override;
+  void Ack_RestartGame(std::string_view text) override;
+  void SetResultScreen(bool value) override;
+  bool isResultScreenOpened() const override;
+  void SitIn(std::string_view text) override;
+  void SitOut(std::string_view text) override;
+  void SetPlayerAmountAfterSmallBuyChips(std::string_view text) override;
+  void SetReBuyUiButtonFromServer(std::string_view text) override;
+  void ShowSmallBuyInPanel() override;
+  // A rebuy info that says it is time to leave opens the low-balance exit popup as well.
+  void SetBuyInPanelData(const SignupData& data, bool isReBuyInfo) override;
+  void ShowBuyInPanel() override;
+  void HideBuyPanels() override;
+  void SetBuyInInteractable(bool on) override;
+  void FadeOutBuyInPanel() override;
 
  protected:
   void onUpdate(const tolvi::core::FrameTime& time) override;

@@ -421,6 +421,8 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
   buildSecondPresentation(art, root, *anim, values);
 
   table->selectChips.tableInfo = network.tableInfo;
+  table->buyIn = network.buyIn;
+  table->sitInOrOut = network.sitInOrOut;
   network.attachTable(*table);
   return table;
 }

@@ -107,6 +107,8 @@ TEST(TrivellaBuyInAmounts, TheSnapTakesTheNearestFifthTiesToEven) {
     double value, snapped;
   } cases[] = {{0, 0}, {0.09, 0}, {0.1, 0}, {0.11, 0.2}, {0.3, 0.4}, {0.5, 0.4}, {0.7, 0.8}, {0.9, 0.8}, {0.95, 1}, {1, 1}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(snapToFifth(c.value), c.snapped) << c.value;
+  // A slider holds floats: its ties are ties too.
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(snapToFifth(static_cast<float>(c.value)), c.snapped) << c.value << " as a float";
 }
 
 }  // namespace

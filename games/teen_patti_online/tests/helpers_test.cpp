@@ -7,6 +7,7 @@
 
 #include "adjustable_ui.h"
 #include "loading_effect.h"
+#include "slider_snap_to_value.h"
 #include "table_world.h"
 #include "tcp_bet_chips_prefab_info.h"
 #include "tcp_button_anim.h"
@@ -17,6 +18,7 @@
 #include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/sprite.h"
 #include "tolvi/ui/texture.h"
+#include "tolvi/ui/widgets.h"
 #include "us_names.h"
 
 namespace TeenPatti::testing {
@@ -48,6 +50,40 @@ TEST(TrivellaHelpers, TheLoadingIconSpinsWhileItsComponentLives) {
   w.engine.stepFrame(0);
   w.run(0.25, 0.05);
   EXPECT_NEAR(icon->transform().localEulerAngles().z, 270, 0.5) << "the spin ended with its component";
+}
+
+TEST(TrivellaHelpers, TheSnapKeepsASliderOnFifthsAndAnnouncesTheSnappedValueOnce) {
+  TableWorld w;
+  auto* slider = core::Object::create("Slider")->addComponent<ui::Slider>();
+  std::vector<float> seen;
+  slider->onValueChanged().addListener([&seen](float v) { seen.push_back(v); });
+  auto* snap = core::Object::create("Snap")->addComponent<SliderSnapToValue>();
+  snap->mainSlider = slider;
+  w.engine.stepFrame(0);
+  struct Case {
+    float dragged, kept;
+  };
+  for (const Case& c : {Case{0.33f, 0.4f}, Case{0.5f, 0.4f}, Case{0.7f, 0.8f}, Case{0.1f, 0.0f}, Case{0.95f, 1.0f}}) {
+    SCOPED_TRACE(c.dragged);
+    seen.clear();
+    slider->setValue(c.dragged);
+    slider->onValueChanged().invoke(slider->value());
+    EXPECT_NEAR(slider->value(), c.kept, 1e-6);
+    ASSERT_EQ(seen.size(), 2u) << "the drag, then the snapped value once";
+    EXPECT_NEAR(seen[1], c.kept, 1e-6);
+  }
+  seen.clear();
+  slider->setValue(0.4f);
+  snap->OnClickPlus();
+  EXPECT_NEAR(slider->value(), 0.6f, 1e-6);
+  EXPECT_EQ(seen.size(), 1u) << "a fifth already: no second announcement";
+  snap->OnClickMinus();
+  snap->OnClickMinus();
+  EXPECT_NEAR(slider->value(), 0.2f, 1e-6);
+  slider->setValue(1.0f);
+  snap->OnClickPlus();
+  EXPECT_NEAR(slider->value(), 1.0f, 1e-6) << "the end holds";
+  EXPECT_TRUE(w.log.contains("SliderSnapToValue || 0.200"));
 }
 
 TEST(TrivellaHelpers, TheButtonPanelSlidesInWithItsFlagsAndOut) {

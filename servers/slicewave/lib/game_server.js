@@ -136,8 +136,8 @@ class GameServer {
     const userId = typeof data.userId === 'string' && data.userId ? data.userId : 'guest';
     const username = typeof data.userName === 'string' ? data.userName : '';
     const profilePic = this.settings.ownPic || (typeof data.profilePic === 'string' ? data.profilePic : '');
-    const running = this.table && this.table.running() && this.table.client.userId === userId;
-    // A new connection while the client's match runs: the rejoin.
+    const running = this.table && this.table.rejoinable() && this.table.client.userId === userId;
+    // A new connection of the table's client: the rejoin, whatever the table's state.
     const reJoin = Boolean(running && this.table.socketId !== socket.id);
     this.send('SIGNUP', { id: userId, username, profilePic, tableId: reJoin ? this.table.id : '', socketid: socket.id,
       gameId: data.gameId || '', isPlay: 0, lobbyId: data.lobbyId || '', reJoin });

@@ -30,6 +30,7 @@ const DEFAULT_SETTINGS = {
   opponentPic: '',
   ownPic: '', // the picture link the answers give the client (empty: the sign-up's)
   tableId: '', // the next table's id; empty makes one
+  result: 'auto', // the final result: WINNER or TIE_GAME (auto), or SINGLE_WINNER ("Game Tie" on equal scores)
   seed: 1,
 };
 
@@ -37,7 +38,7 @@ const TABLES = {
   humanTimers: HUMAN_TIMERS,
   keepHuman: ['pingInterval', 'pingTimeout', 'match', 'search'],
   defaultSettings: DEFAULT_SETTINGS,
-  choices: {},
+  choices: { result: ['auto', 'single'] },
   shorthands: { '--seed': 'seed' },
   demo: {
     usage: 'human pace, a bot opponent that scores every 2.5 s, a one-minute match',

@@ -61,8 +61,9 @@ class Table {
     return waiting.length;
   }
 
-  running() {
-    return ['seated', 'countdown', 'playing', 'over'].includes(this.state);
+  // A returning client's new connection gets the snapshot in every state but a closed table.
+  rejoinable() {
+    return this.state !== 'closed';
   }
 
   own() {
@@ -173,7 +174,10 @@ class Table {
     const tie = this.score === this.botScore;
     const entry = (p, score, winner) => ({ message: winner ? 'Winner' : 'Looser', userId: p.userId, final_score: score,
       isWinner: winner, user_Name: p.username, user_profile_pic: p.profilePic, amount: winner ? 18 : 0 });
-    if (tie) {
+    if (this.settings.result === 'single') {
+      this.send('SINGLE_WINNER', { message: tie ? 'Game Tie' : 'Winner', userId: tie ? '' : won ? this.client.userId : this.bot.userId,
+        playerDetails: [entry(this.own(), this.score, !tie && won), entry(this.rival(), this.botScore, !tie && !won)] });
+    } else if (tie) {
       this.send('TIE_GAME', { message: 'Game Tie', currentUser: this.client.userId,
         playerDetails: [entry(this.own(), this.score, false), entry(this.rival(), this.botScore, false)] });
     } else {
@@ -187,8 +191,9 @@ class Table {
   rejoin() {
     const detail = (p) => ({ profile: { userId: p.userId, username: p.username, profilePic: p.profilePic },
       seatIndex: p.seatIndex, score: p.score, userStatus: 'playing' });
-    const state = { seated: 'WAITING_FOR_PLAYERS', countdown: 'ROUND_STARTED', playing: 'ROUND_STARTED',
-      over: 'GAME_FINISHED', done: 'WINNER' }[this.state] || 'NONE';
+    const state = { searching: 'WAITING_FOR_PLAYERS', seated: 'WAITING_FOR_PLAYERS', countdown: 'ROUND_STARTED',
+      playing: 'ROUND_STARTED', over: 'GAME_FINISHED', done: 'WINNER' }[this.state] || 'NONE';
+    this.log('rejoin', { state });
     this.send('USER_GAME_REJOINED', { rejoinData: { tableId: this.id, seatIndex: 0, activePlayers: 2, life: this.life,
       state, remainingTimer: 0, tableState: state, playersDetail: [detail(this.own()), detail(this.rival())],
       rejoinCountDown: 3, reconnect: true } });

@@ -107,6 +107,50 @@ module.exports = {
     });
   },
 
+  async aNewConnectionRejoinsInEveryStateOfTheTable() {
+    // Each state is held by its timer: the search (joinGap), the round after two misses, the
+    // player's end before the result (resultGap), and the result sent.
+    await withCase([...FAST, '--set', 'result=single'], async (server, connect) => {
+      await server.command({ cmd: 'hold', timer: 'joinGap' });
+      await server.command({ cmd: 'hold', timer: 'resultGap' });
+      let c = connect();
+      await c.connected;
+      c.signUp();
+      await c.message('WAITING_PLAYER_TIMER');
+      const rejoinAs = async (state, life) => {
+        c.close();
+        c = connect();
+        await c.connected;
+        c.signUp();
+        const answer = await c.message('SIGNUP');
+        check(answer.data.reJoin === true, `${state}: the answer says rejoin`);
+        const snapshot = (await c.message('USER_GAME_REJOINED')).data.rejoinData;
+        check(snapshot.state === state && snapshot.life === life && snapshot.rejoinCountDown === 3,
+          `${state}: ${JSON.stringify(snapshot)}`);
+        check(snapshot.playersDetail.length === 2 && snapshot.playersDetail[0].profile.userId === 'user-1', 'both players');
+      };
+      await rejoinAs('WAITING_FOR_PLAYERS', 3);
+      await server.command({ cmd: 'release', timer: 'joinGap' });
+      await server.waitLine((l) => l.event === 'table' && l.what === 'started');
+      c.miss(0);
+      c.miss(0);
+      await c.messages.waitFor((m) => m.EVENT === 'MISS_FRUIT' && m.data.life === 1, { label: 'life 1' });
+      await rejoinAs('ROUND_STARTED', 1);
+      c.cut([2]);
+      await c.message('GAMEOVER');
+      await rejoinAs('GAME_FINISHED', 1);
+      await server.command({ cmd: 'fire', timer: 'resultGap' });
+      const single = await c.message('SINGLE_WINNER');
+      check(single.data.message === 'Game Tie' && single.data.userId === '', 'no points on either side: a tie');
+      check(single.data.playerDetails.every((e) => e.isWinner === false), 'nobody won');
+      await rejoinAs('WINNER', 1);
+      // Play again on the same connection is a new match, not a rejoin.
+      c.signUp();
+      const again = await c.messages.waitFor((m) => m.EVENT === 'SIGNUP' && m.data.reJoin === false, { label: 'play again' });
+      check(again.data.id === 'user-1', 'a new match');
+    });
+  },
+
   async requestsOfTheWrongShapeAreMarked() {
     await withCase(FAST, async (server, connect) => {
       const c = connect();

@@ -5,6 +5,7 @@
 const control = require('../../common/control');
 const { applyChanges, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
 const { message } = require('./game_server');
+const records = require('./records');
 
 const { needsClient } = control;
 
@@ -47,6 +48,29 @@ const COMMANDS = {
     const who = id === 'own' && game.hand.own() ? game.hand.own().id : id;
     return needsClient(game) || (game.hand.leave(who, dontExit) ? {} : { error: `no player ${id}` });
   },
+  // REBUY_UI_BUTTON: the rebuy button on or off.
+  rebuyButton: (game, { required = true }) => needsClient(game)
+    || (game.link.send(message('REBUY_UI_BUTTON', { rebuyRequired: Boolean(required) })), {}),
+  // LOW_BALANCE_ALERT: the sign-up answer's data record (unwrapped), saying whether it is time to leave.
+  lowBalance: (game, { exitTime = false }) => needsClient(game)
+    || (game.link.send(message('LOW_BALANCE_ALERT', records.rebuyInfo(game.ownChips(), game.settings, Boolean(exitTime)))), {}),
+  // REBUY for a player (the own chips when "own").
+  rebuy(game, { id = 'own', chips = 0 }) {
+    const own = game.hand.own();
+    const who = id === 'own' && own ? own.id : id;
+    return needsClient(game) || (game.link.send(message('REBUY', { playerId: who, availableChips: chips, reBuyAllowed: true })), {});
+  },
+  // SITOUT or SITIN for a player (the own when "own"), as the table would send it.
+  sitOut(game, { id = 'own' }) {
+    const p = id === 'own' ? game.hand.own() : game.hand.byId(id);
+    return needsClient(game) || (p ? (game.hand.sitOut(p), {}) : { error: `no player ${id}` });
+  },
+  sitIn(game, { id = 'own' }) {
+    const p = id === 'own' ? game.hand.own() : game.hand.byId(id);
+    return needsClient(game) || (p ? (game.hand.sitIn(p), {}) : { error: `no player ${id}` });
+  },
+  // RESULT_SCREEN: {time, totalTime, rematchTime, rematchTotal, rematchAllowed, rematchAccepted, ownWins}.
+  result: (game, options) => needsClient(game) || (game.resultScreen(options), {}),
   // RESTART_ROUND with the table's players.
   restart(game) {
     if (!game.hand.own()) return { error: 'nobody is seated' };

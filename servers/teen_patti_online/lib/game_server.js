@@ -78,6 +78,14 @@ class GameServer {
       SELECT_AVAILABLE_CHIP: this.onSelectChip,
       APP_MINORMAX: (r) => r.answer({}),
       LEAVE_LOBBY: this.onLeave,
+      GET_REBUY_INFO: this.onRebuyInfo,
+      REBUY: this.onRebuy,
+      SITIN: this.onSitIn,
+      SITOUT: this.onSitOut,
+      SWITCH_TABLE: this.onSwitchTable,
+      RESTART_GAME: this.onRestartGame,
+      CANCEL_BATTLE: (r) => { output.line({ event: 'cancel' }); r.answer({}); },
+      REMATCH: this.onRematch,
       SEE_CARD: play, MATCH: play, RAISE: play, ALLIN: play, FOLD: play, SIDE_SHOW: play, SIDESHOW_ACCEPTED: play,
       SIDESHOW_REJECTED: play,
     };
@@ -198,6 +206,118 @@ class GameServer {
       this.hand.seat(user);
       this.hand.announce();
     }, this.timers.joinGap);
+  }
+
+  // The rebuy panel's data: the sign-up answer's form with the chips at the table.
+  onRebuyInfo(request) {
+    if (this.settings.rebuyInfoFails) {
+      request.answer(records.failure('No rebuy now'));
+      return;
+    }
+    request.answer({ error: false, data: records.rebuyInfo(this.ownChips(), this.settings) });
+  }
+
+  // The amount added to the own chips (the wallet pays it).
+  onRebuy(request) {
+    if (this.settings.rebuyFails) {
+      request.answer(records.failure('The rebuy failed'));
+      return;
+    }
+    const amount = Number(request.data.amount);
+    const own = this.hand.own();
+    const user = this.user || { playerId: 'p-guest', chips: 0 };
+    const chips = (own ? own.chips : user.chips) + (Number.isFinite(amount) ? amount : 0);
+    if (own) own.chips = chips;
+    user.chips = chips;
+    output.line({ event: 'rebuy', amount, chips });
+    request.answer({ data: { playerId: own ? own.id : user.playerId, availableChips: chips, reBuyAllowed: this.settings.reBuyAllowed } });
+  }
+
+  onSitIn(request) {
+    output.line({ event: 'sitin', auto: request.data.auto, reason: request.data.reason });
+    if (this.settings.sitInFails) {
+      request.answer(records.failure('You cannot sit in now'));
+      return;
+    }
+    request.answer({});
+    const own = this.hand.own();
+    if (own && own.sitOut) setTimeout(() => this.hand.sitIn(own), this.timers.step);
+  }
+
+  onSitOut(request) {
+    output.line({ event: 'sitout', state: this.hand.state });
+    if (this.settings.sitOutFails) {
+      request.answer(records.failure('You cannot sit out now'));
+      return;
+    }
+    request.answer({});
+    const own = this.hand.own();
+    if (own && !own.sitOut) setTimeout(() => this.hand.sitOut(own), this.timers.step);
+  }
+
+  // The client leaves this table for a new one: the next sign-up on this connection seats it there.
+  onSwitchTable(request) {
+    output.line({ event: 'switch', table: this.tableCount });
+    if (this.settings.switchFails) {
+      request.answer(records.failure('No other table now'));
+      return;
+    }
+    this.hand.stop();
+    this.hand = new Hand(this);
+    request.answer({});
+  }
+
+  // RESULT_SCREEN of a head-to-head battle between the client and the first bot.
+  resultScreen({ time = 20, totalTime = 20, rematchTime = 15, rematchTotal = 15, rematchAllowed = true, rematchAccepted = false,
+    ownWins = true } = {}) {
+    const own = this.hand.own() || { id: this.user ? this.user.playerId : 'p-guest', name: 'You', chips: 0, picture: '' };
+    const bot = this.hand.byId('bot-1') || { id: 'bot-1', name: 'Bot 1', chips: 0, picture: '' };
+    const side = (p) => ({ name: p.name, availableChips: p.chips, entityId: p.id, avtarUrl: p.picture || '' });
+    const [winner, losser] = ownWins ? [own, bot] : [bot, own];
+    this.link.send({ en: 'RESULT_SCREEN', winner: side(winner), losser: side(losser), resultReason: `${winner.name} wins the battle`,
+      winAmount: 180, tolviWallet: this.settings.wallet, buttonAmount: this.settings.entryFee,
+      timerInfo: { time, totalTime }, reMatchTimer: { time: rematchTime, totalTime: rematchTotal }, reMatchAllowed: rematchAllowed,
+      reMatchButtonText: 'REMATCH', reMatchAccepted: rematchAccepted });
+  }
+
+  // A new battle: the table's snapshot answers, the bots sit down again.
+  restartBattle() {
+    const user = this.user || { userId: 'guest', userName: 'You', profilePicture: '', playerId: 'p-guest', chips: 0 };
+    user.chips = this.settings.entryFee;
+    const snap = records.snapshot(user, this.settings, `table-${this.tableCount}`);
+    setTimeout(() => {
+      this.hand.seat(user);
+      this.hand.announce();
+    }, this.timers.joinGap);
+    return { data: snap };
+  }
+
+  onRestartGame(request) {
+    output.line({ event: 'restart' });
+    request.answer(this.settings.restartFails ? records.failure('No new battle now') : this.restartBattle());
+  }
+
+  // REMATCH: with rematchAnswer "accept" the opponent accepts (REMATCH_ACCEPTED, then REMATCH_DATA
+  // with the new battle's snapshot); "none" lets the window lapse.
+  onRematch(request) {
+    output.line({ event: 'rematch' });
+    if (this.settings.rematchFails) {
+      request.answer(records.failure('The rematch failed'));
+      return;
+    }
+    request.answer({});
+    if (this.settings.rematchAnswer !== 'accept') return;
+    setTimeout(() => {
+      this.link.send({ en: 'REMATCH_ACCEPTED' });
+      setTimeout(() => this.link.send({ en: 'REMATCH_DATA', ...this.restartBattle() }), this.timers.step);
+    }, this.timers.step);
+  }
+
+  // The client's chips: at the table when seated, else the last buy-in.
+  ownChips() {
+    const own = this.hand.own();
+    const user = this.user || { playerId: 'p-guest', chips: 0 };
+    return { ...user, chips: own ? own.chips : user.chips };
   }
 
   onHeartBeat(request) {

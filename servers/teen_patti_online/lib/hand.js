@@ -89,7 +89,7 @@ class Hand {
       availableChips: p.chips, lastCallAmount: p.bet, winningAmount: 0, type: '', priority: 0, winner: false,
       delaer: this.dealer() === p, card: p.own && p.open > 0 ? p.cards.slice(0, p.open) : [], highLightPlayerCard: [],
       highLightCommunityCard: [], threeCardString: '', handStrength: 0, allIn: false, raiseAllIn: false,
-      isFold: p.folded, isBlind: p.blind, isSitOut: false, reBuyAllowed: true, isSitIn: p.sitIn,
+      isFold: p.folded && !p.sitOut, isBlind: p.blind, isSitOut: Boolean(p.sitOut), reBuyAllowed: true, isSitIn: p.sitIn,
       cardDealed: p.playing && p.cards.length > 0, openOpenCardRecived: p.open > 0, buyInAllowed: false, inactive: false,
       isEnableLastHand: false, isBootCollected: this.state !== 'waiting', isPlayingThisRound: p.playing,
     };
@@ -124,7 +124,9 @@ class Hand {
     this.stop();
     this.handNo += 1;
     const cards = deck(this.handNo + this.settings.seed);
-    this.players.forEach((p) => Object.assign(p, { shown: false, playing: true, folded: false, blind: true, open: 0, bet: 0, acted: 0, sitIn: false, cards: cards.splice(0, 3) }));
+    // A seat sitting out keeps its place and skips the hand (no boot, no cards).
+    this.players.forEach((p) => Object.assign(p, { shown: false, playing: !p.sitOut, folded: Boolean(p.sitOut), blind: true, open: 0,
+      bet: 0, acted: 0, sitIn: false, cards: p.sitOut ? [] : cards.splice(0, 3) }));
     this.dealerIndex = (this.dealerIndex + 1) % this.players.length;
     this.state = 'playing';
     this.winner = null;
@@ -132,7 +134,7 @@ class Hand {
     const boot = this.settings.boot;
     this.pot = 0;
     this.stake = boot;
-    const detail = this.players.map((p) => {
+    const detail = this.players.filter((p) => p.playing).map((p) => {
       p.chips -= boot;
       p.bet = boot;
       this.pot += boot;
@@ -240,6 +242,30 @@ class Hand {
     if (name === 'RAISE') this.stake = p.blind ? paid : paid / 2;
     this.send(name, { mainPotBalance: this.pot, playerId: p.id, playerBalance: p.chips, lastCallAmount: paid,
       allIn: name === 'ALLIN', raiseAllIn: false, cards: [], issideshow: false, reDealAmount: 0 });
+  }
+
+  // SITOUT for a player: in the hand its cards are packed (removeTimer, with the waiting text) and
+  // a turn it held passes on; after the winner the client ends the winners first (afterWinner).
+  sitOut(p) {
+    const inHand = this.state === 'playing' && p.playing && !p.folded;
+    const held = inHand && this.current() === p;
+    p.sitOut = true;
+    p.sitIn = false;
+    if (inHand) {
+      p.folded = true;
+      p.acted += 1;
+    }
+    this.send('SITOUT', { playerId: p.id, availableChips: p.chips, removeTimer: inHand, afterWinner: this.state === 'winner',
+      message: inHand ? 'You sit out: your cards are packed' : '', reBuyAllowed: this.settings.reBuyAllowed });
+    if (held) this.after(this.game.timers.step, () => this.next());
+  }
+
+  // SITIN for a player: it waits for the next hand, which it plays.
+  sitIn(p) {
+    p.sitOut = false;
+    p.sitIn = true;
+    this.send('SITIN', { playerId: p.id, availableChips: p.chips, removeTimer: false, afterWinner: false, message: '',
+      reBuyAllowed: this.settings.reBuyAllowed });
   }
 
   fold(p, sideShow) {
@@ -421,7 +447,7 @@ class Hand {
     return {
       tableGamePlay: this.tableRecord(tableId),
       playerGamePlay: { playerId: me.id, userId: user.userId, tableId, seatIndex: me.seat, entityId: me.id, threeCardString: '',
-        card: me.cards.slice(0, me.open), availableChips: me.chips, buyInAllowed: false },
+        card: me.cards.slice(0, me.open), availableChips: me.chips, buyInAllowed: this.settings.rejoinBuyIn },
       ...(current && !this.sideShow ? { turnInfo: this.turnRecord(current) } : {}),
       ...(this.state === 'winner' && this.winner ? { winnerDetail: this.winner } : {}),
       ...(this.sideShow ? { sideShow: { from: this.sideShow.asked.own ? `${this.sideShow.from.name} asks you for a side show` : '',

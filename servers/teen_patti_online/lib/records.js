@@ -15,6 +15,23 @@ const CONFIG_MESSAGES = {
   leaveConfirmationFromDoubleup: 'Leave the double-up table?',
 };
 
+// The buy-in rows the table offers: the three above, or the first and the last, or only the first,
+// or none (a hostile table).
+function buyInRows(count) {
+  if (count >= 3) return BUY_IN_INFO;
+  if (count === 2) return [BUY_IN_INFO[0], BUY_IN_INFO[2]];
+  if (count === 1) return [BUY_IN_INFO[0]];
+  return [];
+}
+
+// The sign-up answer's data record as a rebuy info and LOW_BALANCE_ALERT carry it: the rows, the
+// wallet left and the chips at the table.
+function rebuyInfo(user, settings, exitTime = false) {
+  return { buyInInfo: buyInRows(settings.buyInRows), tolviWallet: settings.wallet - user.chips, availableChips: user.chips,
+    reconnection: false, entryFee: settings.entryFee, configMessages: CONFIG_MESSAGES, isLowBalanceAlertExitTime: exitTime,
+    handId: '' };
+}
+
 function ownPlayer(user, seatIndex = 0) {
   return {
     entityId: user.playerId, userName: user.userName, seatIndex, profilePicture: user.profilePicture, icon: '',
@@ -43,7 +60,7 @@ function snapshot(user, settings, tableId) {
     },
     playerGamePlay: { playerId: user.playerId, userId: user.userId, tableId, seatIndex: settings.ownSeat, entityId: user.playerId,
       threeCardString: '', card: [], availableChips: user.chips, buyInAllowed: false },
-    buyInInfo: BUY_IN_INFO,
+    buyInInfo: buyInRows(settings.buyInRows),
     timerDetail: timerDetail(settings),
     tolviWallet: settings.wallet - user.chips,
     message: '', ftueMessage: [], CONFIG_NUMBER_OF_DEAL_CARD_ON_START_HAND: 3, communityCardVisible: false,
@@ -61,7 +78,7 @@ function tableSettings() {
 
 function signUpAnswer(user, settings, tableId) {
   const data = {
-    buyInInfo: BUY_IN_INFO, tolviWallet: settings.wallet, availableChips: 0, reconnection: false,
+    buyInInfo: buyInRows(settings.buyInRows), tolviWallet: settings.wallet, availableChips: 0, reconnection: false,
     entryFee: settings.entryFee, configMessages: CONFIG_MESSAGES, isLowBalanceAlertExitTime: false, handId: '',
   };
   if (settings.answer === 'ftue') data.FTUEDATA = { data: snapshot(user, settings, `${tableId}-ftue`) };
@@ -73,4 +90,4 @@ function failure(message, blockPopup = false, errrCode = '500') {
   return { error: true, blockPopup, message, errrCode };
 }
 
-module.exports = { BUY_IN_INFO, CONFIG_MESSAGES, ownPlayer, snapshot, signUpAnswer, timerDetail, failure, tableSettings };
+module.exports = { BUY_IN_INFO, buyInRows, rebuyInfo, CONFIG_MESSAGES, ownPlayer, snapshot, signUpAnswer, timerDetail, failure, tableSettings };

@@ -26,6 +26,17 @@ const DEFAULT_SETTINGS = {
   hbReply: 'ack', // a heartbeat is answered by its acknowledgement, or by a HEART_BEAT message ("message")
   chipFails: false, // the SELECT_AVAILABLE_CHIP answer is a failure
   leaveFails: false, // the LEAVE_LOBBY answer is a failure
+  buyInRows: 3, // buy-in rows offered: 3 (min, mid, max), 2 (min, max), 1 (min) or 0 (none)
+  rebuyInfoFails: false, // the GET_REBUY_INFO answer is a failure
+  rebuyFails: false, // the REBUY answer is a failure
+  reBuyAllowed: true, // the REBUY answer's reBuyAllowed
+  sitInFails: false, // the SITIN answer is a failure
+  sitOutFails: false, // the SITOUT answer is a failure
+  switchFails: false, // the SWITCH_TABLE answer is a failure
+  restartFails: false, // the RESTART_GAME answer is a failure
+  rematchFails: false, // the REMATCH answer is a failure
+  rematchAnswer: 'accept', // the opponent accepts a rematch ("accept") or never answers ("none")
+  rejoinBuyIn: false, // a rejoin's own record asks for a buy-in (buyInAllowed)
   probeStatus: 200, // what GET /ping answers (the reachability probe)
   probeDelay: 0, // ms before that answer
   probeNever: false, // GET /ping is never answered
@@ -56,7 +67,7 @@ const TABLES = {
   humanTimers: HUMAN_TIMERS,
   keepHuman: ['pingInterval', 'pingTimeout', 'ownTurn'],
   defaultSettings: DEFAULT_SETTINGS,
-  choices: { answer: ['fresh', 'ftue', 'reconnection'], hbReply: ['ack', 'message'], sideShowAnswer: ['accept', 'reject'] },
+  choices: { answer: ['fresh', 'ftue', 'reconnection'], hbReply: ['ack', 'message'], sideShowAnswer: ['accept', 'reject'], rematchAnswer: ['accept', 'none'] },
   demo: {
     usage: 'human pace: a sign-up, the buy-in, a table with three bots and hand after hand',
     settings: { autoStart: true },

@@ -48,6 +48,48 @@ Canvas splash(int look) {
   return c;
 }
 
+// The fruit of the server's list by name, with the skin and flesh colours of their pictures.
+struct FruitArt {
+  const char* name;
+  Color skin, flesh;
+};
+const FruitArt kFruitArt[] = {
+    {"Apple", {200, 30, 40}, {250, 240, 200}},     {"Banana", {245, 210, 50}, {250, 245, 210}},
+    {"Coconut", {110, 70, 40}, {245, 242, 235}},   {"Lemon", {240, 225, 60}, {250, 245, 170}},
+    {"Orange", {245, 140, 25}, {252, 185, 80}},    {"Peach", {245, 150, 110}, {252, 205, 150}},
+    {"Pear", {175, 205, 70}, {240, 245, 200}},     {"Strawberry", {215, 25, 55}, {245, 120, 130}},
+    {"Watermelon", {40, 140, 60}, {235, 60, 75}},
+};
+
+// A whole fruit seen flat: a disc with a shine and a stalk (120 px: the fruit's 1.2 units).
+Canvas wholeFruit(const FruitArt& f) {
+  Canvas c(120, 120);
+  c.fill(circle(60, 62, 56), f.skin.darker(0.25f));
+  c.fill(circle(60, 62, 52), f.skin);
+  c.fill(circle(42, 44, 14), f.skin.lighter(0.45f));
+  c.fill(capsule({60, 10}, {66, 2}, 4), palette::greenDark);
+  return c;
+}
+
+// A half: the skin's rim round the cut flesh, the cut along the top.
+Canvas halfFruit(const FruitArt& f) {
+  Canvas c(80, 80);
+  c.fill(subtract(circle(40, 30, 38), rect(0, 0, 80, 30)), f.skin);
+  c.fill(subtract(circle(40, 30, 32), rect(0, 0, 80, 30)), f.flesh);
+  c.fill(rect(6, 28, 68, 4), f.flesh.lighter(0.3f));
+  return c;
+}
+
+Canvas bomb() {
+  Canvas c(120, 120);
+  c.fill(circle(60, 66, 50), Color{30, 30, 34});
+  c.fill(circle(44, 50, 12), Color{90, 90, 100});
+  c.fill(rect(50, 8, 20, 16), Color{70, 70, 76});
+  c.fill(capsule({60, 10}, {74, 2}, 3), palette::goldDark);
+  c.fill(circle(76, 4, 4), palette::orange);
+  return c;
+}
+
 }  // namespace
 
 // Named after the fields of the Slicewave scene that show them.
@@ -78,6 +120,11 @@ ArtSet slicewaveSet(Fonts& fonts) {
   set.add("Frame", [] { return frameRing(460, palette::blue, 12); });
   set.add("WinFrame", [] { return frameRing(460, palette::gold, 16); });
   set.add("TieFrame", [] { return frameRing(460, palette::teal, 14); });
+  for (const FruitArt& f : kFruitArt) {
+    set.add(std::string("Fruit") + f.name, [f] { return wholeFruit(f); });
+    set.add(std::string("Half") + f.name, [f] { return halfFruit(f); });
+  }
+  set.add("Bomb", [] { return bomb(); });
   return set;
 }
 
