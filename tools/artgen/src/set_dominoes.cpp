@@ -1,14 +1,20 @@
 // The Dominoes pictures, named as its scene builder looks them up: the 28 faces of the double-six
 // set in the order the client indexes them ("Dice<i>", i = a·(a+1)/2 + b with a the larger pip,
 // drawn upright with a in the upper half), the face-down back, the selection and target marks,
-// the glow, the score badge, the bonus stars ("Bonus<value>" and the plain one), and the winner
-// screen's headers.
+// the glow, the score badge, the bonus stars ("Bonus<value>" and the plain one), the winner
+// screen's headers, and the table around them: background, profiles, timer ring, network bars,
+// the how-to-play pages with their dots, buttons and the loading cover.
 
 #include <array>
 #include <string>
 #include <vector>
 
+#include "avatar.h"
+#include "buttons.h"
+#include "icons.h"
+#include "panels.h"
 #include "sets.h"
+#include "snakes_board.h"
 #include "text.h"
 #include "table.h"
 
@@ -106,7 +112,7 @@ Canvas header(Fonts& fonts, std::string_view word, Color fill) {
 
 ArtSet dominoesSet(Fonts& fonts) {
   ArtSet set("dominoes");
-  set.add("GameBG", [&fonts] { return tableBackground(fonts, 1080, 1920, palette::felt, "DOMINOES"); });
+  set.add("Background", [&fonts] { return tableBackground(fonts, 1080, 1920, palette::felt, "DOMINOES"); });
   for (int a = 0; a <= 6; ++a) {
     for (int b = 0; b <= a; ++b) set.add("Dice" + std::to_string(a * (a + 1) / 2 + b), [=] { return face(a, b); });
   }
@@ -123,6 +129,43 @@ ArtSet dominoesSet(Fonts& fonts) {
   set.add("HeaderWin", [&fonts] { return header(fonts, "YOU WON", palette::green); });
   set.add("HeaderTie", [&fonts] { return header(fonts, "TIE", palette::gold); });
   set.add("HeaderLoss", [&fonts] { return header(fonts, "YOU LOST", palette::redDark); });
+
+  // Players: the own and the opponent's profile circles, the searching one, the frame and timer.
+  set.add("Profile", [] { return avatar(220, palette::teal); });
+  set.add("DefaultProfile", [] { return avatar(220, palette::blue); });
+  set.add("Searching", [] { return avatar(220, palette::purple); });
+  set.add("GoldFrame", [] { return frameRing(240, palette::gold, 12); });
+  set.add("TimerRing", [] { return timerRing(170, palette::white); });
+
+  // Network indicator, best to worst.
+  set.add("NetworkGood", [] { return signalBars(4, palette::timerGreen); });
+  set.add("NetworkNormal1", [] { return signalBars(3, palette::timerGreen); });
+  set.add("NetworkNormal2", [] { return signalBars(2, palette::gold); });
+  set.add("NetworkLow", [] { return signalBars(1, palette::orange); });
+  set.add("NetworkBad", [] { return signalBars(1, palette::timerRed); });
+  set.add("NetworkNone", [] { return signalBars(0, palette::timerRed, true); });
+
+  // The how-to-play pager: its pages, the page dots and the arrows.
+  for (int page = 0; page < 4; ++page) {
+    set.add("HowToPlay" + std::to_string(page), [&fonts, page] {
+      return tableBackground(fonts, 450, 500, palette::navy, "HOW TO PLAY " + std::to_string(page + 1));
+    });
+  }
+  set.add("Dot", [] { return softDisc(30, 0.9f); });
+  set.add("DotOn", [] { return softDisc(30, 0.9f); });
+  set.add("DotOff", [] {
+    Canvas c(30, 30);
+    c.fill(ring(15, 15, 11, 3), palette::white);
+    return c;
+  });
+  set.addSliced("Arrow", [] { return button(120, 100, palette::blue); });
+  set.addSliced("Button", [] { return button(300, 100, palette::green); });
+  // Tinted dark by the scene: a plain white cover.
+  set.add("Loading", [] {
+    Canvas c(64, 64);
+    c.fill(rect(0, 0, 64, 64), palette::white);
+    return c;
+  });
   return set;
 }
 
