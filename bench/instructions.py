@@ -17,7 +17,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EXECUTABLES = ["core/core_bench", "data/data_bench", "ui/ui_bench", "call_break/call_break_table_bench",
                "call_break/call_break_receive_bench", "snakes_ladders/snakes_ladders_receive_bench",
                "chess/chess_receive_bench", "chess/chess_table_bench", "blackjack/blackjack_receive_bench",
-               "tambola/tambola_receive_bench", "tambola/tambola_table_bench"]
+               "tambola/tambola_receive_bench", "tambola/tambola_table_bench", "bingo/bingo_receive_bench",
+               "swapfire/swapfire_receive_bench"]
 
 
 def benchmarks(exe):

@@ -222,6 +222,81 @@ module.exports = {
     });
   },
 
+  async turnsCarryEachTotalAndTheBoardsCountAndTimeOutsPassThenRemoveTheSeat() {
+    await withServer([...FAST, '--set', 'seed=3,turnTimeout=true,missLimit=2,bonuses=true'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      await c.signUp();
+      const deal = await c.message('SHOW_MY_PILES');
+      const first = await c.message('USER_TURN_STARTED');
+      assert.deepStrictEqual(first.data.userTurnStartData.map((e) => [e.point, e.board]), [[0, 0], [0, 0]]);
+      // The first miss passes the turn to the bot with no move.
+      await server.command({ cmd: 'expire' });
+      const passed = await c.feed.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.userTurnStartData[0].currentTurn === 'bot-kabir', { from: c.feed.items.indexOf(first) + 1, label: 'the bot\'s turn' });
+      assert.strictEqual(passed.data.userTurnStartData[0].pileLength, 7);
+      const botThrow = await c.feed.waitFor((m) => m.en === 'USER_THROW_PILE', { label: 'the bot\'s throw' });
+      const board = new Board();
+      assert.strictEqual(board.apply(botThrow.data), null);
+      const mine = await c.feed.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.userTurnStartData[0].currentTurn === 'user-asha', { from: c.feed.items.indexOf(botThrow) + 1, label: 'the own turn again' });
+      const totals = server.jsonLines((l) => l.event === 'bonus').reduce((sum, l) => ({ ...sum, [l.userId]: l.totalPoint }), {});
+      for (const entry of mine.data.userTurnStartData) {
+        assert.strictEqual(entry.point, totals[entry.userId] || 0, `${entry.userId}'s total, not the board's count`);
+        assert.strictEqual(entry.board, board.total());
+      }
+      assert.ok(deal.data.piles.length === 7);
+      // The table's hostile cases name the running table: a throw on a tile not on the board.
+      const sent = await server.command({ cmd: 'hostile', name: 'throw on no board tile' });
+      assert.deepStrictEqual(sent.sent, ['throw on no board tile']);
+      const bad = await c.feed.waitFor((m) => m.en === 'USER_THROW_PILE' && m.data.userId === 'bot-kabir' && m.data.oldPile === m.data.newPile, { label: 'the hostile throw' });
+      assert.notStrictEqual(board.apply(bad.data), null, 'it fits nothing on the board');
+      // The second miss removes the seat and the bot wins.
+      await server.command({ cmd: 'expire' });
+      const leave = await c.message('LEAVE_TABLE');
+      assert.deepStrictEqual([leave.data.seatIndex, leave.data.isTurnMissExpire], [0, true]);
+      const result = await c.message('WINNER_DECLARE');
+      assert.deepStrictEqual(result.data.winnerDeclareData.map((d) => [d.userId, d.isWin, d.isTie]), [['user-asha', false, false], ['bot-kabir', true, false]]);
+    });
+  },
+
+  async theBotLeavesAGameTiesAndASnapshotComesBeforeTheFirstDeal() {
+    await withServer([...FAST, '--set', 'seed=3,botLeaves=1,firstTurn=bot'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      await c.signUp();
+      const leave = await c.message('LEAVE_TABLE');
+      assert.deepStrictEqual([leave.data.seatIndex, leave.data.isTurnMissExpire], [1, false]);
+      const result = await c.message('WINNER_DECLARE');
+      assert.deepStrictEqual(result.data.winnerDeclareData.map((d) => [d.userId, d.isWin]), [['user-asha', true], ['bot-kabir', false]]);
+    });
+    await withServer([...FAST, '--set', 'seed=3,rejoin=true,holdBot=true,holdDeal=true,firstTurn=bot'], async (server, connect) => {
+      const c = connect();
+      await c.connected;
+      await c.signUp();
+      await c.message('ROUND_TIMER_STARTED');
+      c.close();
+      const again = connect();
+      await again.connected;
+      const early = (await again.signUp({ fromBack: true })).data.GAME_TABLE_INFO;
+      assert.strictEqual(early.isRejoin, true);
+      assert.strictEqual(early.tableState, 'ROUND_TIMER_STARTED');
+      assert.deepStrictEqual(early.arrangeTablePiles, []);
+      assert.strictEqual(early.boneYardIndex.length, 14);
+      assert.deepStrictEqual(early.playerDetail.map((d) => [d.userId, d.currentPilesLength, d.isTurn]), [['user-asha', 0, false], ['bot-kabir', 0, false]]);
+      // The deal still comes; a tie then shows in the result and in the next snapshot.
+      await server.command({ cmd: 'deal' });
+      await again.message('USER_TURN_STARTED');
+      await server.command({ cmd: 'winner', tie: true });
+      const result = await again.message('WINNER_DECLARE');
+      assert.ok(result.data.winnerDeclareData.every((d) => d.isTie && d.isWin));
+      again.close();
+      const third = connect();
+      await third.connected;
+      const info = (await third.signUp({ fromBack: true })).data.GAME_TABLE_INFO;
+      assert.strictEqual(info.tableState, 'TIE_ROUND');
+      assert.ok(info.playerDetail.every((d) => d.isTie && d.isWin));
+    });
+  },
+
   async aThrowThatDoesNotFitIsRefused() {
     await withServer([...FAST, '--set', 'seed=3'], async (server, connect) => {
       const c = connect();

@@ -252,6 +252,58 @@ const CASES = {
       c.close();
     }
   }),
+  'a second sign-up at a running table gets its rejoin snapshot': () => withServer(['--set', 'players=3,holdTurns=true'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      const turn = await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.data.seatIndex === 2, { label: 'the own turn' });
+      const mark = '{"data":{"userId":"user-asha","tableId":"t","isCheckFoldMark":false,"isCheckMark":false,"isCallMark":true,"isCheckCallAnyMark":false}}';
+      await new Promise((resolve) => c.socket.emit('AUTO_CHECKMARK', mark, resolve));
+      const again = await c.signUp();
+      const r = again.data.REJOIN_TABLE_INFO;
+      assert.strictEqual(again.data.GAME_TABLE_INFO, undefined);
+      assert.strictEqual(r.isRejoin, true);
+      assert.strictEqual(r.tableState, 'ROUND_STARTED');
+      assert.strictEqual(r.currentTurn, 2);
+      assert.ok(r.currentTurnTimer > 0 && r.currentTurnTimer <= r.userTurnTimer);
+      assert.strictEqual(r.needToCallAmount, turn.data.data.needToCallAmount);
+      assert.deepStrictEqual(r.playButtonActive, turn.data.data.playButtonActive);
+      assert.strictEqual(r.playarDetail.length, 3);
+      const own = r.playarDetail.find((p) => p.seatIndex === 2);
+      assert.strictEqual(own.currentCards.length, 4);
+      assert.ok(r.playarDetail.filter((p) => p.seatIndex !== 2).every((p) => p.currentCards.length === 0), 'no other hand shown');
+      assert.ok(r.playarDetail.some((p) => p.playingStatus === 'BigBlind'));
+      assert.strictEqual(r.autoActionData.isCallMark, true);
+      const logged = server.jsonLines((l) => l.event === 'autoCheckmark')[0];
+      assert.deepStrictEqual(logged.order, ['userId', 'tableId', 'isCheckFoldMark', 'isCheckMark', 'isCallMark', 'isCheckCallAnyMark']);
+      // The same snapshot as a REJOIN message.
+      await server.command({ cmd: 'rejoin' });
+      const pushed = await c.messages.waitFor((m) => m.en === 'REJOIN');
+      assert.strictEqual(pushed.data.isRejoin, true);
+      assert.strictEqual(pushed.data.currentTurn, 2);
+    } finally {
+      c.close();
+    }
+  }),
+  'table talk goes to every seat and bots talk': () => withServer(['--set', 'players=3,botTalk=100', '--timer', 'turn=200'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      const text = '{"data":{"emojiNumber":3,"message":"Nice hand!","isSticker":false,"receiverSeatIndex":0,"stickerNumber":0,"receiverUserID":""}}';
+      const ack = await new Promise((resolve) => c.socket.emit('SEND_MESSAGE_TABLE', text, (a) => resolve(JSON.parse(a))));
+      assert.strictEqual(ack.data.success, true);
+      const own = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.seatIndex === 2);
+      assert.deepStrictEqual(own.data.data, { seatIndex: 2, emojiNumber: 3, message: 'Nice hand!', isSticker: false,
+        receiverSeatIndex: 0, stickerNumber: 0, senderUserId: 'user-asha', receiverUserID: '' });
+      const bot = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.seatIndex !== 2, { label: 'a bot talks' });
+      const t = bot.data.data;
+      assert.ok(t.isSticker ? t.stickerNumber >= 0 && t.stickerNumber < 6 && t.receiverUserID !== '' : t.emojiNumber >= 0 && t.emojiNumber < 19);
+      const sign = server.jsonLines((l) => l.event === 'request' && l.name === 'SEND_MESSAGE_TABLE')[0];
+      assert.strictEqual(sign.problems, undefined);
+    } finally {
+      c.close();
+    }
+  }),
   'heartbeats are answered': () => withServer([], async (server) => {
     const c = client(server.port);
     try {

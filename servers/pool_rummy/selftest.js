@@ -340,6 +340,33 @@ const CASES = {
     assert.strictEqual(answersSeen.length, 2);
     assert.ok(answers.some((m) => m.en === 'JOIN_TABLE'));
   }),
+  'a paused road stands in its state until resumed': () => withServer(['--set', 'pauseAt=LOCK_IN_PERIOD'], async (server) => {
+    let standing = null;
+    const got = await client(server.port, {
+      until: 'COLLECT_BOOT_VALUE',
+      onMessage: (m) => {
+        if (m.en !== 'LOCK_IN_PERIOD') return;
+        standing = server.waitLine((l) => l.event === 'table' && l.step === 'paused')
+          .then(() => new Promise((resolve) => { setTimeout(resolve, 100); }))
+          .then(() => server.command({ cmd: 'state' }))
+          .then((a) => server.command({ cmd: 'resume' }).then((r) => ({ state: a.state.state, resumed: r.resumed })));
+      },
+    });
+    const seen = await standing;
+    assert.strictEqual(seen.state, 'LOCK_IN_PERIOD');
+    assert.strictEqual(seen.resumed, 1);
+    assert.strictEqual(got[got.length - 1].en, 'COLLECT_BOOT_VALUE');
+  }),
+  'hostile rejoin snapshots': () => withServer([], async (server) => {
+    let asked = null;
+    const got = await client(server.port, {
+      until: (m) => m.en === 'REJOIN_TABLE' && m.data && Object.keys(m.data).length === 0,
+      onMessage: (m) => { if (m.en === 'USER_TURN_STARTED' && !asked) asked = server.command({ cmd: 'hostileRejoin' }); },
+    });
+    const answer = await asked;
+    assert.ok(answer.ok, JSON.stringify(answer));
+    assert.strictEqual(got.filter((m) => m.en === 'REJOIN_TABLE').length, answer.sent.length);
+  }),
   'the hostile table': () => withServer([], async (server) => {
     let asked = null;
     await client(server.port, {

@@ -60,6 +60,8 @@ void Poker_TableView::buildFurniture(core::Object* root) {
 
   v.tableId = TolviSDK::label(art, "text_TableId", root, "", {{-640, 505}, {420, 40}}, {.size = 24, .alignment = ui::Alignment::MiddleLeft});
   v.version = TolviSDK::label(art, "VersionText", root, "", {{-640, 470}, {420, 30}}, {.size = 20, .alignment = ui::Alignment::MiddleLeft});
+  v.tableModeInfo = TolviSDK::label(art, "tableModeInfoText", root, "", {{0, 250}, {420, 40}}, {.size = 26});
+  v.aifLogo = TolviSDK::label(art, "AIFLogoImage", root, "AOF", {{0, 290}, {160, 40}}, {.size = 30, .bold = true});
   v.back = TolviSDK::button(art, "BackBtn", root, "IconExit", {{-890, 480}, {80, 80}});
   v.back->onClick().addSceneHandler("OnClickExitButton", [t = table_] {
     if (t) t->OnClickExitButton();
@@ -287,6 +289,8 @@ void Poker_TableView::syncFurniture() {
   if (t.preloaderShown) text(v.preloaderText, t.preloaderText, true);
   text(v.tableId, t.tableIdText, true);
   text(v.version, t.versionText, true);
+  text(v.tableModeInfo, t.tableModeInfoText, true);
+  shown(&v.aifLogo->object(), t.aifLogoShown);
   shown(v.startTime, t.startTimeObjectShown);
   if (t.startTimeObjectShown) text(v.startTimeText, t.startTimerText, true);
   shown(v.countDown, t.countDownSpinning);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr ui::Vec2 kCardSize{62, 87};
 constexpr ui::Vec2 kChipSize{44, 44};
+constexpr ui::Vec2 kAmountPlace{0, 36}, kAmountSize{160, 30};  // above the chip
 constexpr float kPulseScale = 1.2f;
 constexpr float kCollectAlpha = 0.7f, kBetAlpha = 0.5f;
 constexpr double kBetFade = 0.5;
@@ -60,6 +61,9 @@ void Poker_TableView::buildMotions(core::Object* table) {
   for (int i = 0; i < kMotionSprites; ++i) {
     views::MotionSprite& sprite = motionSprites_[static_cast<std::size_t>(i)];
     sprite.image = TolviSDK::picture(*art_, "Motion" + std::to_string(i), layer, "CardBack", {{0, 0}, kCardSize});
+    sprite.amount = TolviSDK::label(*art_, "Amount", &sprite.image->object(), "", {kAmountPlace, kAmountSize},
+                                    {.size = 22, .bold = true});
+    shown(&sprite.amount->object(), false);
     shown(&sprite.image->object(), false);
   }
 }
@@ -94,6 +98,10 @@ void Poker_TableView::syncMotions() {
     if (rect->sizeDelta().x != size.x || rect->sizeDelta().y != size.y) rect->setSizeDelta(size);
     rect->setAnchoredPosition(lerp(from, to, progress));
     s.image->setColor(core::Color::white().withAlpha(alpha));
+    // Server amounts are shown as they stand, never read as markup.
+    if (s.amount->text() != m.text || !s.amount->escaped()) s.amount->setText(m.text, true);
+    s.amount->setColor(core::Color::white().withAlpha(alpha));
+    shown(&s.amount->object(), !m.text.empty());
     shown(&s.image->object(), true);
   };
 

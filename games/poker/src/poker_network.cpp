@@ -19,6 +19,7 @@ void PokerNetwork::attachTable(PokerTable& table) const {
 
 PokerNetwork buildPokerNetwork(const PokerSceneSettings& settings) {
   PokerNetwork n;
+  n.ftue = core::Object::create("FTUEManager")->addComponent<FTUEManager>();
   n.logSaver = core::Object::create("PokerTexas_Log_Saver")->addComponent<PokerTexas_Log_Saver>();
   n.logSaver->_fileName = settings.logFileName;
   auto* state = core::Object::create("Poker_GS")->addComponent<Poker_GS>();

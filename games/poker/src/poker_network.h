@@ -6,6 +6,7 @@
 // table, built beside them, is attached to every holder.
 
 #include "poker_exit_panel_handler.h"
+#include "poker_ftue_manager.h"
 #include "poker_game_manager.h"
 #include "poker_generic_error_popup.h"
 #include "poker_gs.h"
@@ -33,6 +34,7 @@ struct PokerNetwork {
   tolvi::core::Ref<Poker_SocketConnection> connection;
   tolvi::core::Ref<Poker_ExitPanelHandler> exitPanel;
   tolvi::core::Ref<Poker_SettingPanelHandler> settingPanel;
+  tolvi::core::Ref<FTUEManager> ftue;
 
   void attachTable(PokerTable& table) const;
 };

@@ -63,11 +63,19 @@ struct SeatView {
   std::array<tolvi::ui::Image*, Poker_Users::kCards> cards{};
   std::string loadedPicture;
   bool showedDefault = false;
+  // Table talk: the emoji button, the message bubble, the emoji over the picture, the sticker thrown.
+  tolvi::ui::Button* emojiButton = nullptr;
+  tolvi::core::Object* bubble = nullptr;
+  tolvi::ui::Text* bubbleText = nullptr;
+  tolvi::ui::Text* profileEmoji = nullptr;
+  tolvi::ui::Image* sticker = nullptr;
+  tolvi::ui::Text* stickerFrame = nullptr;
 };
 
 // One sprite of the movement pool: what it draws now (the table's motion it follows, 0 for none).
 struct MotionSprite {
   tolvi::ui::Image* image = nullptr;
+  tolvi::ui::Text* amount = nullptr;  // the chip's amount, shown above it while it flies
   std::uint64_t motion = 0;
 };
 
@@ -106,6 +114,8 @@ struct FurnitureView {
   tolvi::ui::Text* preloaderText = nullptr;
   tolvi::ui::Text* tableId = nullptr;
   tolvi::ui::Text* version = nullptr;
+  tolvi::ui::Text* tableModeInfo = nullptr;
+  tolvi::ui::Text* aifLogo = nullptr;
   tolvi::core::Object* startTime = nullptr;
   tolvi::ui::Text* startTimeText = nullptr;
   tolvi::core::Object* countDown = nullptr;
@@ -176,6 +186,8 @@ class Poker_TableView : public tolvi::core::Component {
   void buildFurniture(tolvi::core::Object* root);
   void buildPanels(tolvi::core::Object* root);
   void buildMotions(tolvi::core::Object* table);
+  void buildTalk(tolvi::core::Object* table);
+  void syncTalk();
   void syncMotions();
   void syncSeat(int position);
   void syncBoard();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "poker_event_manager.h"
+#include "poker_ftue_manager.h"
 #include "poker_game_manager.h"
 #include "poker_gs.h"
 #include "poker_host_config.h"
@@ -128,6 +129,7 @@ void Poker_SocketConnection::onStart() {
   S3URL = BuildUrl();
   if (gm != nullptr && gm->isFTUESeen) {
     // The tutorial starts the connection when it is played or skipped.
+    if (auto* ftue = FTUEManager::instance()) ftue->ShowPanel();
     return;
   }
   SocketConnectionStart(S3URL);

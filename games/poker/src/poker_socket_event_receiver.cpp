@@ -10,8 +10,10 @@
 #include "poker_exit.h"
 #include "poker_game_manager.h"
 #include "poker_generic_error_popup.h"
+#include "poker_host_config.h"
 #include "poker_gs.h"
 #include "poker_socket_connection.h"
+#include "poker_table_texts.h"
 #include "poker_ui_manager.h"
 #include "poker_wire.h"
 #include "tolvi/core/log.h"
@@ -499,12 +501,49 @@ void Poker_SocketEventReceiver::OnREJOIN(std::string_view m) {
   manager.limitType = json::enumFromName<LimitType>(r.limitType.str(), manager.limitType);
   manager.gamePlayMode = json::enumFromName<Mode>(r.mode.str(), manager.gamePlayMode);
   manager.gameVariant = json::enumFromName<GameVariant>(r.variant.str(), manager.gameVariant);
-  table->SetTableIdText(r.tableId.str());
+  const bool aif = manager.gameVariant == GameVariant::AIF;
+  table->SetAIFLogo(aif);
+  if (aif) table->SetAIFPanel(true);
+  table->SetTableModeInfoText(tableModeInfoText(hostConfig().lobbyData.gameModeName.str(), aif, r.bootValue));
+  const std::string id = r.tableId.str();
+  table->SetTableIdText("#" + (id.size() > 8 ? id.substr(id.size() - 8) : id));
+  state.ActivePlayer = r.totalPlayers;
   manager.ActivePlayerList.clear();
   manager.RemovePlayerToPlayerList(r.maxPlayers);
   manager.setseatindex(r.seatIndex);
   manager.SetMyRejoinSeatIndex();
   table->Rejoin();
+  switch (state.gameState) {
+    case GameState::LOCK_IN_PERIOD:
+    case GameState::ROUND_TIMER_STARTED: {
+      const std::optional<int> wait = wholeNumber(trimQuotes(r.gameStartTimer.str()));
+      if (!wait) core::logWarning(std::string(kPrefix) + "REJOIN || \"gameStartTimer\" is no whole number of seconds");
+      state.RTS_waitTime = wait.value_or(0);
+      if (auto* u = ui()) u->StartCountDown();
+      if (state.gameState == GameState::LOCK_IN_PERIOD) {
+        table->SetRoundStartObject(false, "");
+        table->ReconnectionDataSet();
+      } else {
+        hidePreloader("REJOIN");
+        if (auto* u = ui()) u->FooterToolTipOnOff(false, "REJOIN");
+      }
+      break;
+    }
+    case GameState::WAITING_FOR_PLAYERS:
+      if (auto* u = ui()) u->ShowWaitingText();
+      hidePreloader("REJOIN");
+      table->SetDefaultSpriteToProfile(1);
+      break;
+    default:
+      table->SetRoundStartObject(false, "");
+      table->ReconnectionDataSet();
+      break;
+  }
+  table->RestoreAutoActions();
+  table->SetBackButtonInteractable(!r.isExitButtonDisable);
+  if (state.myPlayingState == MyPlayingState::playing && state.ActivePlayer > 1) {
+    manager.SwitchButtonOnOff(false, "REJOIN");
+  }
 }
 
 void Poker_SocketEventReceiver::OnLEAVE_TABLE(std::string_view m) {

@@ -23,6 +23,8 @@ class NoTable final : public PokerTable {
   void SetHistoryPanel(bool /*shown*/) override {}
   void ShowHistory(const PREVIOUS_GAME_HISTORY& /*history*/) override {}
   void SetAIFPanel(bool /*shown*/) override {}
+  void SetAIFLogo(bool /*shown*/) override {}
+  void SetTableModeInfoText(const std::string& /*text*/) override {}
   bool AIFPanelShowing() override { return false; }
   void SetDefaultSpriteToProfile(int /*startPosition*/) override {}
   void SetNetworkIndicator(const std::string& /*colorText*/) override {}
@@ -76,6 +78,8 @@ class NoTable final : public PokerTable {
   void WinningAnimationReset() override {}
   void OnReceiveWinner() override {}
   void Rejoin() override {}
+  void RestoreAutoActions() override {}
+  void ReconnectionDataSet() override {}
   void PlaySound(int /*index*/) override {}
 };
 

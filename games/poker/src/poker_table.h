@@ -45,6 +45,8 @@ class PokerTable {
   virtual void SetHistoryPanel(bool shown) = 0;
   virtual void ShowHistory(const PREVIOUS_GAME_HISTORY& history) = 0;
   virtual void SetAIFPanel(bool shown) = 0;
+  virtual void SetAIFLogo(bool shown) = 0;
+  virtual void SetTableModeInfoText(const std::string& text) = 0;
   virtual bool AIFPanelShowing() = 0;  // none: false
   virtual void SetDefaultSpriteToProfile(int startPosition) = 0;
 
@@ -111,7 +113,13 @@ class PokerTable {
   virtual void ClearSidePots() = 0;
   virtual void WinningAnimationReset() = 0;
   virtual void OnReceiveWinner() = 0;
+  // The rejoin snapshot's hole-card count and seats.
   virtual void Rejoin() = 0;
+  // The automatic-action ticks and choice of the rejoin snapshot.
+  virtual void RestoreAutoActions() = 0;
+  // The running hand rebuilt from the stored rejoin snapshot (board, markers, pots, players'
+  // cards and actions, the turn, the showdown); the preloader hidden unless a winner shows.
+  virtual void ReconnectionDataSet() = 0;
 
   // ---- sound ----
   virtual void PlaySound(int index) = 0;

@@ -78,6 +78,13 @@ Poker_TableState::Poker_TableState() {
         text, [](const std::string& ack) { core::logInfo("Poker_FooterButtons || AUTO_CHECKMARK ACK || " + ack); },
         Poker_CustomEvents::AUTO_CHECKMARK);
   };
+  emojiController.send = [](const std::string& text) {
+    Poker_SocketConnection* connection = Poker_SocketConnection::instance();
+    if (connection == nullptr) return;
+    connection->SendData(
+        text, [](const std::string& ack) { core::logInfo("EmojiController ||  Emoji ACK => " + ack); },
+        Poker_CustomEvents::SEND_MESSAGE_TABLE);
+  };
 }
 
 void Poker_TableState::onEnable() {
@@ -107,9 +114,11 @@ float Poker_TableState::motionProgress(const TableMotion& motion) const {
   return static_cast<float>(std::clamp((motionNow() - motion.start) / motion.duration, 0.0, 1.0));
 }
 
-Poker_TableState::MotionGuard Poker_TableState::beginMotion(TableMotion::Kind kind, int position, int index, double duration) {
+Poker_TableState::MotionGuard Poker_TableState::beginMotion(TableMotion::Kind kind, int position, int index, double duration,
+                                                            std::string text) {
   const std::uint64_t id = ++nextMotion_;
-  motions.push_back({.kind = kind, .position = position, .index = index, .start = motionNow(), .duration = duration, .id = id});
+  motions.push_back({.kind = kind, .position = position, .index = index, .start = motionNow(), .duration = duration, .id = id,
+                     .text = std::move(text)});
   return {this, id};
 }
 
@@ -210,8 +219,8 @@ void Poker_TableState::ShowCommonPopup(const std::string& title, const std::stri
 void Poker_TableState::PanelsCloseAfterNewRound() {
   sidePanelsOpen = false;
   panels.PanelsCloseAfterNewRound();
-  if (emojiPanelShown) {
-    emojiPanelShown = false;
+  if (emojiController.panelShown) {
+    emojiController.HidePanel();
     for (int p = 0; p < kSeats; ++p) SetEmojiButtonInteractable(p, true);
   }
 }
@@ -382,17 +391,16 @@ void Poker_TableState::ChipsCollectAnimation(int position, double amount, Poker_
     TurnActionSetter(action, position, totalAmount);
     return;
   }
-  (void)amount;
-  flights_.push_back(startRoutine(ChipFlight(position, action, totalAmount)));
+  flights_.push_back(startRoutine(ChipFlight(position, action, amount, totalAmount)));
 }
 
-core::Routine Poker_TableState::ChipFlight(int position, Poker_TurnAction action, double addedChips) {
+core::Routine Poker_TableState::ChipFlight(int position, Poker_TurnAction action, double chipAmount, double addedChips) {
   ++chipsInFlight;
   struct Land {
     int& count;
     ~Land() { --count; }
   } land{chipsInFlight};
-  const MotionGuard flight = beginMotion(TableMotion::Kind::Bet, position, 0, 0.4);
+  const MotionGuard flight = beginMotion(TableMotion::Kind::Bet, position, 0, 0.4, amountText(chipAmount));
   co_await core::wait::seconds(0.4);
   TurnActionSetter(action, position, addedChips);
 }
@@ -516,7 +524,9 @@ void Poker_TableState::MakeSeatEmpty(int position) {
   SetDefaultSpriteToProfile(1);
 }
 
-void Poker_TableState::DisplayMessage(int /*position*/, const SEND_MESSAGE_TABLE& /*message*/) {}
+void Poker_TableState::DisplayMessage(int position, const SEND_MESSAGE_TABLE& message) {
+  emojiController.DisplayMessage(position, message);
+}
 
 // ---- the deal ----
 
@@ -702,14 +712,15 @@ void Poker_TableState::CollectAddPotAmountFromUsers() {
     }
     if (u->statusText != "FOLD" && u->potAddChipsShown) {
       const int position = static_cast<int>(u - playerList.data());
-      flights_.push_back(startRoutine([](Poker_TableState* self, int from, int to) -> core::Routine {
+      // The copy of the bet place carries its amount.
+      flights_.push_back(startRoutine([](Poker_TableState* self, int from, int to, std::string text) -> core::Routine {
         ++self->potCopiesInFlight;
         {
-          const MotionGuard copy = self->beginMotion(TableMotion::Kind::Collect, from, to, 1.0);
+          const MotionGuard copy = self->beginMotion(TableMotion::Kind::Collect, from, to, 1.0, std::move(text));
           co_await core::wait::seconds(1.0);
         }
         --self->potCopiesInFlight;
-      }(this, position, lastMarker)));
+      }(this, position, lastMarker, u->PotAddChipsText)));
     }
   }
   for (const SidePotPlayerList& entry : pot.playerList) {
@@ -824,7 +835,8 @@ core::Routine Poker_TableState::Showdown() {
         if (Poker_Users* payee = seatOfServer(paid.seatIndex)) {
           payee->Chips += paid.animateAmount;
           flights_.push_back(
-              startRoutine(WinnerChip(static_cast<int>(payee - playerList.data()), payee->Chips, 0.8f, potOrigin)));
+              startRoutine(WinnerChip(static_cast<int>(payee - playerList.data()), payee->Chips, 0.8f, potOrigin,
+                                      winChipText(paid.animateAmount))));
         } else {
           core::logWarning(std::string(kPrefix) + "WINNER_DECLARE || no seat shows server seat " +
                            std::to_string(paid.seatIndex));
@@ -854,7 +866,8 @@ core::Routine Poker_TableState::Showdown() {
     std::erase_if(sidePots, [&](const PotMarker& m) { return m.text == chip; });
     if (u->statusText != "LEFT") {
       const float balance = back.amount + u->Chips;
-      flights_.push_back(startRoutine(WinnerChip(static_cast<int>(u - playerList.data()), balance, 0.7f, potOrigin)));
+      flights_.push_back(startRoutine(
+          WinnerChip(static_cast<int>(u - playerList.data()), balance, 0.7f, potOrigin, winChipText(back.amount))));
       u->Chips = balance;
     }
   }
@@ -864,10 +877,10 @@ core::Routine Poker_TableState::Showdown() {
   Poker_EventManager::ResetAll();
 }
 
-core::Routine Poker_TableState::WinnerChip(int position, float amount, float delay, int origin) {
+core::Routine Poker_TableState::WinnerChip(int position, float amount, float delay, int origin, std::string chipText) {
   ++winnerChipsInFlight;
   {
-    const MotionGuard flight = beginMotion(TableMotion::Kind::WinnerChip, position, origin, delay);
+    const MotionGuard flight = beginMotion(TableMotion::Kind::WinnerChip, position, origin, delay, std::move(chipText));
     co_await core::wait::seconds(delay);
   }
   --winnerChipsInFlight;
@@ -878,8 +891,11 @@ core::Routine Poker_TableState::WinnerChip(int position, float amount, float del
 
 void Poker_TableState::Rejoin() {
   if (Poker_GameManager* gm = manager()) cardCount = cardsOfMode(gm->gamePlayMode);
-  if (Poker_SocketEventReceiver* r = receiver()) autoTurn.Restore(r->rejoinData.autoActionData, r->rejoinData.needToCallAmount);
   SitUserOnExistingTable();
+}
+
+void Poker_TableState::RestoreAutoActions() {
+  if (Poker_SocketEventReceiver* r = receiver()) autoTurn.Restore(r->rejoinData.autoActionData, r->rejoinData.needToCallAmount);
 }
 
 // ---- resets ----
@@ -906,6 +922,7 @@ void Poker_TableState::ResetAllAfterNewGame() {
   sidePots.clear();
   footer.ResetAllAfterNewGame();
   autoTurn.ResetAllAfterNewGame();
+  emojiController.ResetAll();
   for (Poker_Users& u : playerList) {
     u.alpha = 1;
     u.lastActionShown = false;

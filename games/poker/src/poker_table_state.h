@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "poker_auto_turn_buttons.h"
+#include "poker_emoji_controller.h"
 #include "poker_footer_buttons.h"
 #include "poker_panels_open_animation.h"
+#include "poker_reconnection.h"
 #include "poker_table.h"
 #include "poker_users.h"
 #include "tolvi/core/component.h"
@@ -61,6 +63,7 @@ struct TableMotion {
   double start = 0;  // game time
   double duration = 0;
   std::uint64_t id = 0;
+  std::string text;  // the amount a flying chip carries (Bet, Collect, WinnerChip), empty for none
 };
 
 // A row of the hand history.
@@ -85,6 +88,8 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   Poker_FooterButtons footer;
   Poker_PanelsOpenAnimation panels;
   Poker_AutoTurnButtons autoTurn;
+  Poker_Reconnection reconnection{*this};
+  EmojiController emojiController{*this};
   // furniture
   bool preloaderShown = false;
   std::string preloaderText, tableIdText, versionText;
@@ -102,6 +107,8 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   bool historyPanelShown = false;
   std::vector<HistoryRow> historyRows;
   bool aifPanelShown = false;
+  bool aifLogoShown = false;
+  std::string tableModeInfoText;
   std::string networkColour;
   bool noInternetMark = false;
   std::string topToast, centerToast;
@@ -112,7 +119,6 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   bool popupFirstButtonInteractable = true;
   bool exitPanelShown = false;
   bool sidePanelsOpen = false;
-  bool emojiPanelShown = false;
   // play
   int cardCount = 2;
   std::vector<std::string> boardCard;
@@ -166,6 +172,8 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   void SetHistoryPanel(bool shown) override;
   void ShowHistory(const PREVIOUS_GAME_HISTORY& history) override;
   void SetAIFPanel(bool shown) override { aifPanelShown = shown; }
+  void SetAIFLogo(bool shown) override { aifLogoShown = shown; }
+  void SetTableModeInfoText(const std::string& text) override { tableModeInfoText = text; }
   bool AIFPanelShowing() override { return aifPanelShown; }
   void SetDefaultSpriteToProfile(int startPosition) override;
   void SetNetworkIndicator(const std::string& colorText) override { networkColour = colorText; }
@@ -182,7 +190,7 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   void PanelsCloseAfterNewRound() override;
   bool ExitPanelShowing() override { return exitPanelShown; }
   void CloseExitPanel() override { exitPanelShown = false; }
-  void HideEmojiPanel() override { emojiPanelShown = false; }
+  void HideEmojiPanel() override { emojiController.HidePanel(); }
 
   void SitUserOnExistingTable() override;
   void SetAndSitPlayerOnJoinTable(const PlayarDetail& player) override;
@@ -223,6 +231,8 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   void WinningAnimationReset() override;
   void OnReceiveWinner() override;
   void Rejoin() override;
+  void RestoreAutoActions() override;
+  void ReconnectionDataSet() override;
   void PlaySound(int index) override;
 
   // Runs when the table goes (the scene unloads): the holders let go of it.
@@ -249,6 +259,7 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   Poker_Users* seatOfServer(int seatIndex);
   void seatPlayer(int mode, int seatIndex, const std::string& userId, const std::string& username,
                   const std::string& profilePicture, float balance, const std::string& userStatus);
+  friend class Poker_Reconnection;
   void TurnActionSetter(Poker_TurnAction action, int position, double addedChips);
   void AllPastActionSet(Poker_Users& user, const std::string& lastAction, const std::string& sprite);
   void CardDealing(const std::string& card, float duration, int slot);
@@ -258,10 +269,10 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
   tolvi::core::Routine DealRoutine();
   tolvi::core::Routine FlipOwnCards();
   tolvi::core::Routine CommunityCards(std::vector<std::string> cards, std::vector<int> slots);
-  tolvi::core::Routine ChipFlight(int position, Poker_TurnAction action, double addedChips);
+  tolvi::core::Routine ChipFlight(int position, Poker_TurnAction action, double chipAmount, double addedChips);
   tolvi::core::Routine CardFlight(int slotIndex, float duration);
   tolvi::core::Routine Showdown();
-  tolvi::core::Routine WinnerChip(int position, float amount, float delay, int origin);
+  tolvi::core::Routine WinnerChip(int position, float amount, float delay, int origin, std::string chipText);
 
   // Records a motion starting now; the guard ends it when the routine waiting it out ends.
   struct MotionGuard {
@@ -269,7 +280,7 @@ class Poker_TableState : public tolvi::core::Component, public PokerTable {
     std::uint64_t id;
     ~MotionGuard();
   };
-  MotionGuard beginMotion(TableMotion::Kind kind, int position, int index, double duration);
+  MotionGuard beginMotion(TableMotion::Kind kind, int position, int index, double duration, std::string text = {});
   std::uint64_t nextMotion_ = 0;
 
   tolvi::core::RoutineHandle dealRoutine_, boardRoutine_, showdownRoutine_, flipRoutine_;

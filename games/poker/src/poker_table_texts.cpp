@@ -4,6 +4,12 @@
 
 namespace Merge_Poker {
 
+std::string tableModeInfoText(std::string_view gameModeName, bool aif, float bootValue) {
+  const bool omaha = aif ? gameModeName == "AIFPLO" : gameModeName.find("NLH") == std::string_view::npos;
+  return std::string(omaha ? "Omaha - " : "Hold'em - ") + tolvi::core::formatGeneral(bootValue * 0.5f) + "/" +
+         tolvi::core::formatGeneral(bootValue);
+}
+
 TableInfoTexts tableInfoTexts(TableKind kind, float minEntryFee, float maxEntryFee) {
   TableInfoTexts t;
   t.stakeText = tolvi::core::formatGeneral(minEntryFee) + "/" + tolvi::core::formatGeneral(maxEntryFee);

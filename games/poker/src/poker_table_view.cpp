@@ -23,6 +23,7 @@ Poker_TableView* Poker_TableView::build(core::Object* root, Poker_TableState& ta
   view->buildBoard(felt->parent());
   view->buildSeats(felt->parent());
   view->buildMotions(felt->parent());
+  view->buildTalk(felt->parent());
   view->buildFurniture(root);
   view->buildFooter(root);
   view->buildPanels(root);
@@ -50,6 +51,7 @@ void Poker_TableView::sync() {
   for (int p = 0; p < Poker_TableState::kSeats; ++p) syncSeat(p);
   syncBoard();
   syncMotions();
+  syncTalk();
   syncFooter();
   syncFurniture();
 }

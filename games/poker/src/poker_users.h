@@ -42,6 +42,27 @@ struct HoleCard {
   float scale = 1;
 };
 
+// The seat's table talk: the message bubble, the emoji over the picture, the sticker there.
+struct SeatEmoji {
+  float animationTime = 0.3f;  // the bubble's open and close time; 0 after the first reset
+  bool bubbleShown = false;
+  float bubbleScale = 0;
+  double bubbleSince = 0;  // game time the bubble began to grow
+  std::string bubbleText;  // plain text
+  int bubbleIcon = -1;     // emoji number of the icon, -1 none
+  bool profileEmojiShown = false;
+  int profileEmoji = -1;  // emoji number shown over the picture
+  std::string animatorFlag;  // the flag set, empty when none
+  // The sticker thrown from this seat: flying to `receiver` (a position), then its frames.
+  bool stickerActive = false;
+  int stickerNumber = -1;
+  int stickerReceiver = -1;
+  bool stickerArrived = false;
+  double stickerSince = 0;  // game time the sticker left
+  float stickerAlpha = 1;
+  int stickerFrame = 0;
+};
+
 struct Poker_Users {
   static constexpr int kCards = 5;
 
@@ -74,6 +95,7 @@ struct Poker_Users {
   std::vector<HoleCard> card = std::vector<HoleCard>(kCards);
   bool defaultPicture = true;
   Poker_PlayerTurnRing ring;
+  SeatEmoji emoji;
 
   void UpdateMyBalance(float amount);
   void SetMyCardSprite(const std::vector<std::string>& cards);

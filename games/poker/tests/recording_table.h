@@ -59,6 +59,8 @@ class RecordingTable final : public PokerTable {
   void SetHistoryPanel(bool shown) override { add(std::string("SetHistoryPanel(") + yes(shown) + ")"); }
   void ShowHistory(const PREVIOUS_GAME_HISTORY& history) override { add(std::string("ShowHistory(") + std::to_string(history.data.size()) + ")"); }
   void SetAIFPanel(bool shown) override { add(std::string("SetAIFPanel(") + yes(shown) + ")"); aifPanelShowing = shown; }
+  void SetAIFLogo(bool shown) override { add(std::string("SetAIFLogo(") + yes(shown) + ")"); }
+  void SetTableModeInfoText(const std::string& text) override { add("SetTableModeInfoText(" + text + ")"); }
   bool AIFPanelShowing() override { return aifPanelShowing; }
   void SetDefaultSpriteToProfile(int startPosition) override { add(std::string("SetDefaultSpriteToProfile(") + std::to_string(startPosition) + ")"); }
   void SetNetworkIndicator(const std::string& colorText) override { add(std::string("SetNetworkIndicator(") + colorText + ")"); }
@@ -112,6 +114,8 @@ class RecordingTable final : public PokerTable {
   void WinningAnimationReset() override { add("WinningAnimationReset()"); }
   void OnReceiveWinner() override { add("OnReceiveWinner()"); }
   void Rejoin() override { add("Rejoin()"); }
+  void RestoreAutoActions() override { add("RestoreAutoActions()"); }
+  void ReconnectionDataSet() override { add("ReconnectionDataSet()"); }
   void PlaySound(int index) override { add(std::string("PlaySound(") + std::to_string(index) + ")"); }
 
  private:

@@ -39,6 +39,14 @@ class SceneMotionTest : public ::testing::Test {
     }
     return out;
   }
+  // The amount each sprite in view carries ("" when its text is hidden), in the same order.
+  std::vector<std::string> amounts() const {
+    std::vector<std::string> out;
+    for (const views::MotionSprite& s : w.view->motionSprites()) {
+      if (s.image->object().activeSelf()) out.push_back(s.amount->object().activeSelf() ? s.amount->text() : "");
+    }
+    return out;
+  }
   ui::Vec2 place(const tolvi::core::Object* o) const { return w.view->tablePlace(o); }
   static ui::Vec2 along(ui::Vec2 a, ui::Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
   static void expectAt(const ui::Image* image, ui::Vec2 at, const char* what) {
@@ -116,13 +124,14 @@ TEST_F(SceneMotionTest, DealtCardsFlyFromThePileAndTheOwnCardsTurnOver) {
 
 TEST_F(SceneMotionTest, ABetChipFliesToItsPlaceAndTheCollectionToThePot) {
   const double bet = w.table->motionNow();
-  w.receive("SHOW_MY_PLAY_ACTION", {{"playAction", "CALL"}, {"seatIndex", 5}, {"callAmount", 10},
-                                    {"totalCallAmount", 10}, {"remainingBalance", 990}});
+  w.receive("SHOW_MY_PLAY_ACTION", {{"playAction", "CALL"}, {"seatIndex", 5}, {"callAmount", 12.345},
+                                    {"totalCallAmount", 12.5}, {"remainingBalance", 990}});
   w.view->sync();
   const ui::Vec2 from = place(seat(1).root), to = place(seat(1).bet);
   ASSERT_EQ(flying().size(), 1u);
   expectAt(flying()[0], from, "the chip starts at the seat");
   EXPECT_FLOAT_EQ(flying()[0]->color().a, 1);
+  EXPECT_EQ(amounts(), std::vector<std::string>{"12.35"}) << "the chip carries the call, at most two decimals";
   // 0.2 s: half the 0.4 s out-sine move, 0.4 of the 0.5 s fade to 0.5.
   step(0.2);
   ASSERT_NEAR(w.table->motionNow() - bet, 0.2, 1e-9);
@@ -148,6 +157,7 @@ TEST_F(SceneMotionTest, ABetChipFliesToItsPlaceAndTheCollectionToThePot) {
   ASSERT_EQ(flying().size(), 1u);
   expectAt(flying()[0], along(to, place(w.view->potHolder()), 1 - (1 - run) * (1 - run)), "the copy on its way");
   EXPECT_NEAR(flying()[0]->color().a, 1 - 0.3f * run, 1e-3);
+  EXPECT_EQ(amounts(), std::vector<std::string>{"\u20B9 12.5"}) << "the copy carries the bet place's amount";
   EXPECT_FALSE(seat(1).bet->activeSelf()) << "the bet place itself is gone";
   step(0.6);
   EXPECT_TRUE(flying().empty());
@@ -179,7 +189,7 @@ TEST_F(SceneMotionTest, BoardCardsGrowFromThePileAndTheWinnerPulsesAndIsPaid) {
                        {"communityCard", {"QS"}}};
   w.receive("WINNER_DECLARE",
             {{"winnerObject", {{{"potAmount", 40}, {"winner", {winner}},
-                                {"winnerAmmount", {{{"seatIndex", 5}, {"amount", 40}, {"animateAmount", 40}}}}}}},
+                                {"winnerAmmount", {{{"seatIndex", 5}, {"amount", 40.5}, {"animateAmount", 40.5}}}}}}},
              {"allPlayerCard", {{{"seatIndex", 5}, {"currentCards", {"7H", "8H"}}}, {{"seatIndex", 4}, {"currentCards", {"2C", "7D"}}}}}});
   const ui::Vec2 marker = place(w.view->sidePotTexts()[0]->object().parent());
   step(1.6);  // the winner shows at 1.5 s and pulses: to 1.2 in 0.35 s and back, six ways
@@ -224,10 +234,11 @@ TEST_F(SceneMotionTest, BoardCardsGrowFromThePileAndTheWinnerPulsesAndIsPaid) {
   ASSERT_EQ(flying().size(), 1u);
   expectAt(flying()[0], along(marker, place(&seat(1).chips->object()), 1 - (1 - run) * (1 - run)), "the pot chip");
   EXPECT_NEAR(flying()[0]->color().a, 1 - 0.3f * run, 1e-3);
+  EXPECT_EQ(amounts(), std::vector<std::string>{"\u20B9 40.5"}) << "one decimal stays as it stands";
   step(1.2);  // past 3.65 s: landed, the pulses over
   EXPECT_TRUE(flying().empty());
   EXPECT_FLOAT_EQ(seat(1).glow->transform().localScale().x, 1);
-  EXPECT_EQ(seat(1).chips->text(), "\u20B9 1040");
+  EXPECT_EQ(seat(1).chips->text(), "\u20B9 1040.5");
 }
 
 }  // namespace

@@ -261,6 +261,35 @@ TEST_F(SceneViewsTest, TheAutomaticActionsTickWhileOthersAct) {
   EXPECT_FLOAT_EQ(anchoredY(bar().bar), -640);
 }
 
+TEST_F(SceneViewsTest, TableTalkShowsAtTheSeats) {
+  const views::SeatView& a = w.view->seats()[1];
+  // The seat's emoji button aims the next sticker there.
+  ASSERT_TRUE(w.visible(&a.emojiButton->object()));
+  ASSERT_TRUE(w.tap(a.emojiButton->object()));
+  EXPECT_EQ(w.table->emojiController.userID, "a");
+  EXPECT_TRUE(w.table->emojiController.panelShown);
+  // A bubble with markup shown as it stands, growing with its quintic ease-in.
+  w.receive("SEND_MESSAGE_TABLE", {{"seatIndex", 5}, {"emojiNumber", 3}, {"message", "<b>Nice</b>"}, {"isSticker", false}});
+  w.step(0.15);
+  EXPECT_EQ(a.bubbleText->text(), "<b>Nice</b>");
+  EXPECT_TRUE(a.bubbleText->escaped());
+  EXPECT_NEAR(a.bubble->transform().localScale().x, 0.5f * 0.5f * 0.5f * 0.5f * 0.5f, 0.03f);
+  w.step(0.2);
+  EXPECT_FLOAT_EQ(a.bubble->transform().localScale().x, 1);
+  // A sticker from the own seat half-way to "a"'s picture.
+  const views::SeatView& own = w.view->seats()[0];
+  w.receive("SEND_MESSAGE_TABLE", {{"seatIndex", 4}, {"isSticker", true}, {"stickerNumber", 2}, {"senderUserId", kUserId},
+                                   {"receiverUserID", "a"}});
+  w.step(0.35);
+  ASSERT_TRUE(w.visible(&own.sticker->object()));
+  const ui::Vec2 seat = w.view->tablePlace(own.root);
+  const ui::Vec2 to = w.view->tablePlace(&a.avatar->object());
+  const ui::Vec2 at = ui::rectOf(const_cast<tolvi::core::Object*>(&own.sticker->object()))->anchoredPosition();
+  EXPECT_NEAR(at.x, seat.x - 145 + (to.x - seat.x + 145) * 0.5f, 30);
+  w.step(0.4);
+  EXPECT_EQ(own.stickerFrame->text(), "2.0");
+}
+
 TEST_F(SceneViewsTest, SoundsPlayOnTheirClipWhileMusicIsOn) {
   auto* audio = w.engine.findByName("AudioManager")->getComponent<AudioManager>();
   ownTurn({{"check", true}, {"fold", true}});

@@ -79,8 +79,9 @@ void PoolRummy_AllButtonController::attach(PoolRummy_CardControler& hand, PoolRu
   hand_ = &hand;
   centre_ = &centre;
   names_ = std::move(names);
+  // Scene handlers, so the tutorial can switch a button's game handler off and on.
   const auto bind = [this](ui::Button* button, void (PoolRummy_AllButtonController::*handler)()) {
-    if (button != nullptr) button->onClick().addListener([this, handler] { (this->*handler)(); });
+    if (button != nullptr) button->onClick().addSceneHandler("PoolRummy_AllButtonController", [this, handler] { (this->*handler)(); });
   };
   bind(centre.sortButton.get(), &PoolRummy_AllButtonController::ClickOnSortButton);
   bind(centre.groupButton.get(), &PoolRummy_AllButtonController::ClickOnGroupButton);

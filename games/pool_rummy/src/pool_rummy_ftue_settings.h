@@ -31,7 +31,8 @@ struct FTUESettings {
         stap10MSGduration = 0.05f, stap11MSGduration = 0.05f, stap12MSGduration = 0.05f, stap13MSGduration = 0.05f,
         stap14MSGduration = 0.05f, stap15MSGduration = 0.05f, stap16MSGduration = 0.05f, stap17MSGduration = 0.05f;
   float moveDuration = 0.5f;  // the popup's slide, seconds
-  float oLdPosX = 0, oLdPosY = -900, movePosX = 0, movePosY = -330;
+  // The popup rests above the screen and slides into the free top left, clear of the hand and buttons.
+  float oLdPosX = -440, oLdPosY = 900, movePosX = -440, movePosY = 330;
   float handPunchPosX = 0, handPunchPosY = 20, handPunchPosZ = 0;
   float handAnimetionDuration = 1;
   int handVibrato = 1, handElasticity = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "pool_rummy_ftue_settings.h"
 #include "tolvi/json/json.h"
 
 namespace PoolRummy {
@@ -66,10 +67,11 @@ struct PoolRummySceneSettings {
   ScoreCardSettings scoreCard;
   DeveloperLobbyIds lobbyIds;
   bool developerLobby = false;  // without the host, the lobby picker shows first and its play connects
+  FTUESettings ftue;            // the tutorial's texts, timings and pointer values
   TOLVI_JSON_FIELDS(PoolRummySceneSettings, gameRunOnSDK, signUpRetryTime, PongTimer, PING_INTERVAL, firstRequestDelay,
                     totalErrorCounter, totalbadDelayCounter, pingUrlForInternet, logFileName, cardScale, recordNames,
                     handWidth, groupListCount, ease, overLap, overRideLap, scoreCard, lobbyIds,
-                    developerLobby)
+                    developerLobby, ftue)
 
   // A settings document that is missing or does not read is logged; the defaults apply then.
   static PoolRummySceneSettings read(const std::optional<std::string>& document);

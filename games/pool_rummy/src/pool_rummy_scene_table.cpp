@@ -5,6 +5,7 @@
 #include "pool_rummy_all_button_controller.h"
 #include "pool_rummy_all_pop_up_manager.h"
 #include "pool_rummy_card_controler.h"
+#include "pool_rummy_ftue_manager.h"
 #include "pool_rummy_game_manager.h"
 #include "pool_rummy_socket_connection.h"
 #include "pool_rummy_table_contoller.h"
@@ -173,6 +174,12 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
   socketEroorPopUpText = label(art, "Text", socketErrorPupUp, "", {{0, 60}, {820, 240}}, {.size = 36});
   socketErrorExit = TolviSDK::button(art, "Exit", socketErrorPupUp, "Button", {{0, -150}, {260, 90}}, "EXIT",
                                      {.size = 36, .bold = true});
+  // Above the table and its popups, below the connection's error popup.
+  core::Object* ftueObject = node("PoolRummy_FTUEManager", root, {{0, 0}, {1920, 1080}});
+  ftue = ftueObject->addComponent<PoolRummy_FTUEManager>();
+  ftue->build(art, settings.ftue);
+  ftue->table = this;
+
   socketErrorExit->onClick().addListener([] {
     if (auto* connection = PoolRummy_SocketConnection::instance()) {
       connection->StopInvoke();
@@ -358,6 +365,9 @@ void PoolRummySceneTable::OpenSplitResultPopup(const SplitPopupResponseHandler& 
 }
 void PoolRummySceneTable::ResetSplitPopups() {
   if (split) split->ResetAllGame();
+}
+void PoolRummySceneTable::FTUEStart() {
+  if (ftue) ftue->FTUEStart();
 }
 void PoolRummySceneTable::SetSelectPlayerPanel(bool on) {
   if (lobbyPicker) show(&lobbyPicker->object(), on);

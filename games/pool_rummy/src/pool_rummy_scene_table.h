@@ -30,6 +30,7 @@ class PoolRummy_ScoreCardHandler;
 class PoolRummy_SettingButtonController;
 class PoolRummy_LobySelectionHandler;
 class PoolRummy_SplitPopUpHandler;
+class PoolRummy_FTUEManager;
 
 class PoolRummySceneTable : public PoolRummyTable {
  public:
@@ -138,6 +139,7 @@ class PoolRummySceneTable : public PoolRummyTable {
   void OpenBigTopMsgToast(const std::string& msg) override;
   void CloseBigTopMsgToast() override;
   void CloseCenterMsgToast() override;
+  void FTUEStart() override;
 
   tolvi::core::Ref<PoolRummy_CardControler> hand;
   tolvi::core::Ref<PoolRummy_TableContoller> centre;
@@ -149,6 +151,7 @@ class PoolRummySceneTable : public PoolRummyTable {
   tolvi::core::Ref<PoolRummy_SettingButtonController> settingsMenu;
   tolvi::core::Ref<PoolRummy_LobySelectionHandler> lobbyPicker;
   tolvi::core::Ref<PoolRummy_SplitPopUpHandler> split;
+  tolvi::core::Ref<PoolRummy_FTUEManager> ftue;
   tolvi::ui::Button* scoreCardButton = nullptr;
   tolvi::ui::Text* ofllineMiddleToast = nullptr;
   // The yes/no confirmations of the finish, the drop and the leave.

@@ -12,6 +12,8 @@ class NullTable : public SwapfireTable {
   void TurnChangeDoFadeAnimation() override {}
   void SetCanvasAtRejoin() override {}
   void MovePiece(const MoveData&, const MoveData&, bool) override {}
+  void CancelMoveRequest() override {}
+  void SwapAutoMove(const MoveData&, const MoveData&) override {}
   void RemoveMatchingPieces(const Board&, const std::vector<CellPosition>&, const std::vector<int>&, std::string_view,
                             const std::vector<CellPosition>&, double) override {}
   void GetANewPieceForBooster(const ArrowData&, double) override {}

@@ -4,12 +4,15 @@
 
 #include "swapfire/swapfire_scene.h"
 #include "swapfire_all_popup_manager.h"
+#include "swapfire_board.h"
+#include "swapfire_box_manager.h"
 #include "swapfire_canvas_manager.h"
 #include "swapfire_game_config.h"
 #include "swapfire_game_manager.h"
 #include "swapfire_internet_handler.h"
 #include "swapfire_match_making.h"
-#include "swapfire_null_table.h"
+#include "swapfire_partical_controller.h"
+#include "swapfire_piece_data_holder.h"
 #include "swapfire_player_controller.h"
 #include "swapfire_scene_settings.h"
 #include "swapfire_setting_panal_handler.h"
@@ -22,6 +25,7 @@
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/ui/canvas.h"
+#include "tolvi/ui/effects.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace Swapfire {
@@ -50,9 +54,6 @@ struct Scene {
   core::Object* managers;
 };
 
-// The scene's own table until the board is built: the network side drives nothing yet.
-class SceneTable : public core::Component, public NullTable {};
-
 ui::Button* actionButton(Scene& s, const std::string& name, core::Object* parent, std::string_view sprite, const Place& place,
                          const std::string& caption, std::function<void()> onClick) {
   ui::Button* b = button(s.art, name, parent, sprite, place, caption, {.size = 40, .bold = true});
@@ -62,6 +63,12 @@ ui::Button* actionButton(Scene& s, const std::string& name, core::Object* parent
 
 ui::Text* plainText(Scene& s, const std::string& name, core::Object* parent, const Place& place, int size = 40) {
   ui::Text* t = label(s.art, name, parent, "", place, {.size = size});
+  t->setRichText(false);
+  return t;
+}
+
+ui::Text* plainTextOn(SceneArt& art, core::Object* parent) {
+  ui::Text* t = label(art, "Value", parent, "", {{0, 0}, {100, 60}}, {.size = 36});
   t->setRichText(false);
   return t;
 }
@@ -154,6 +161,140 @@ void buildScreens(Scene& s, const SwapfireSceneSettings& settings, ui::Canvas* g
   winner->opponentPlayer = panel(s, "OpponentPlayer", w, {0, -100});
   actionButton(s, "Continue", w, "GreenButton", {{-220, -600}, {360, 120}}, "CONTINUE", [winner] { winner->ClickOnContinueButton(); });
   actionButton(s, "Home", w, "RedButton", {{220, -600}, {360, 120}}, "HOME", [winner] { winner->ClickOnHomebutton(); });
+}
+
+// A cell: its background and the input that turns taps and drags into moves.
+core::Template cellTemplate(std::shared_ptr<SceneArt> art) {
+  return [art](core::Object* parent) {
+    core::Object* o = node("Box", parent, {{0, 0}, {128, 128}});
+    auto* cell = o->addComponent<Swapfire_BoxManager>();
+    cell->boardBoxData.myImage = picture(*art, o, "", Color::rgb8(255, 255, 255, 36), true);
+    cell->boardBoxData.myRect = ui::rectOf(o);
+    return o;
+  };
+}
+
+// A piece filling its cell: the moving rectangle, the shaking picture and the value as text
+// (hidden; the picture shows the value).
+core::Template pieceTemplate(std::shared_ptr<SceneArt> art) {
+  return [art](core::Object* parent) {
+    core::Object* o = filler("Piece", parent);
+    // At rest a little inside its cell; the pop grows it past the cell and back.
+    ui::rectOf(o)->setSizeDelta({-10, -10});
+    auto* holder = o->addComponent<Swapfire_PieceDataHolder>();
+    core::Object* shape = filler("Picture", o);
+    holder->mydata.myBoxImage = picture(*art, shape, "", Color::white(), false);
+    holder->mydata.myPiece = shape;
+    holder->mydata.myRect = ui::rectOf(o);
+    ui::Text* value = plainTextOn(*art, o);
+    value->object().setActive(false);
+    holder->mydata.valueText = value;
+    return o;
+  };
+}
+
+// A red burst in a cell whose move the server refused; it removes itself once it has faded.
+core::Object* invalidMoveBurst(core::Object* parent) {
+  core::Object* o = filler("InvalidMoveBurst", parent);
+  auto* burst = o->addComponent<ui::ParticleSystem>();
+  burst->main.duration = 0.3f;
+  burst->main.loop = false;
+  burst->main.startLifetime = 0.5f;
+  burst->main.startSpeed = 260;
+  burst->main.startSize = 16;
+  burst->main.startColor = Color::rgb8(236, 64, 72);
+  burst->emission.rateOverTime = 0;
+  burst->emission.bursts = {{0, 24}};
+  burst->shape.kind = ui::ParticleSystem::Shape::Kind::Circle;
+  burst->shape.radius = 20;
+  core::destroy(o, 1.0);
+  return o;
+}
+
+// A board effect: one particle layer in the effect's colour, a picture for the piece-shaped
+// ones. `lifetime` > 0: it removes itself then (bursts); otherwise the board destroys it when it
+// lands (sparks and rockets).
+struct EffectLook {
+  const char* name;
+  Color colour;
+  float speed = 200;
+  int count = 16;
+  bool loop = false;
+  bool picture = false;
+  double lifetime = 1.0;
+};
+
+core::Template effectTemplate(std::shared_ptr<SceneArt> art, EffectLook look) {
+  return [art, look](core::Object* parent) {
+    core::Object* o = node(look.name, parent, {{0, 0}, {64, 64}});
+    auto* effect = o->addComponent<Swapfire_ParticalController>();
+    auto* layer = o->addComponent<ui::ParticleSystem>();
+    layer->main.duration = 0.4f;
+    layer->main.loop = look.loop;
+    layer->main.startLifetime = 0.5f;
+    layer->main.startSpeed = look.speed;
+    layer->main.startSize = 14;
+    layer->main.startColor = look.colour;
+    layer->emission.rateOverTime = look.loop ? 40.0f : 0.0f;
+    layer->emission.bursts = {{0, look.count}};
+    layer->shape.kind = ui::ParticleSystem::Shape::Kind::Circle;
+    layer->shape.radius = 10;
+    effect->layers.emplace_back(layer);
+    effect->partical = ui::rectOf(o);
+    if (look.picture) effect->picture = picture(*art, "Picture", o, "", {{0, 0}, {64, 64}});
+    if (look.lifetime > 0) core::destroy(o, look.lifetime);
+    return o;
+  };
+}
+
+Swapfire_Board* buildBoard(Scene& s, const SwapfireSceneSettings& settings, std::shared_ptr<SceneArt> art, ui::Canvas* game) {
+  auto* board = s.managers->addComponent<Swapfire_Board>();
+  board->mainGameCanvas = game;
+  core::Object* bg = node("AllBoxHolderBg", &game->object(), {{0, -60}, {1006, 1006}});
+  picture(s.art, bg, "", Color::rgb8(44, 36, 96), true);
+  board->allBoxHolderBg = bg;
+  core::Object* header = node("BoardHeader", bg, {{0, 1026}, {1006, 90}, {0.5f, 0}, {0.5f, 0}});
+  picture(s.art, header, "", Color::rgb8(60, 48, 128), true);
+  board->boardHeader = header;
+  board->tableId = plainText(s, "TableId", header, {{0, 0}, {600, 60}}, 36);
+  core::Object* holder = node("AllBoxHolder", bg, {{0, 0}, {996, 996}});
+  auto* grid = holder->addComponent<ui::GridLayoutGroup>();
+  grid->spacing = {settings.boxSpacing.value_or(10), settings.boxSpacing.value_or(10)};
+  grid->childAlignment = ui::Alignment::MiddleCenter;
+  board->allBoxHolder = holder;
+  board->diseblePieceHolder = node("DisablePieceHolder", bg, {{0, 0}, {128, 128}});
+  // The lock swallows touches on the board while shown.
+  core::Object* lock = filler("NonClickableBoard", bg, false);
+  picture(s.art, lock, "", Color::rgb8(0, 0, 0, 0), true);
+  board->nonClickbleBoard = lock;
+  board->allPieceSpriteList = sprites(s.art, settings.allPieceSpriteList);
+  board->hand = [art](core::Object* parent) {
+    return &picture(*art, "Hand", parent, "Hand", {{20, -20}, {72, 96}})->object();
+  };
+  board->inValidMoveParticalPrefab = [](core::Object* parent) { return invalidMoveBurst(parent); };
+  board->particalPrefab = effectTemplate(art, {.name = "ColourBurst", .colour = Color::white()});
+  board->rocketParticalPrefab = effectTemplate(art, {.name = "ScoreSpark", .colour = Color::white(), .speed = 40, .count = 6,
+                                                     .loop = true, .lifetime = 0});
+  board->pieceParticalPrefab = effectTemplate(art, {.name = "PieceBurst", .colour = Color::white(), .picture = true});
+  board->rocketPieceParticalPrefab = effectTemplate(art, {.name = "BoosterSpark", .colour = Color::white(), .speed = 40,
+                                                          .count = 6, .loop = true, .picture = true, .lifetime = 0});
+  board->arrowRocketParticalPrefab = effectTemplate(art, {.name = "ArrowRocket", .colour = Color::white(), .speed = 60,
+                                                          .count = 8, .loop = true, .picture = true, .lifetime = 0});
+  board->bombParticalPrefab = effectTemplate(art, {.name = "BombBurst", .colour = Color::rgb8(255, 170, 60), .speed = 420,
+                                                   .count = 40});
+  board->sparkParticalPrefab = effectTemplate(art, {.name = "SparkRocket", .colour = Color::rgb8(255, 240, 160), .speed = 60,
+                                                    .count = 8, .loop = true, .lifetime = 0});
+  for (int v = 11; v <= 26; ++v) {
+    board->arrowRocketSpriteList.push_back(v % 10 >= 1 && v % 10 <= 6 ? s.art.sprite("Piece" + std::to_string(v)) : nullptr);
+  }
+  // Where score and booster sparks land: the panels' places.
+  board->selfPlayerScorePosition = node("SelfScorePosition", &game->object(), {{-300, 640}, {10, 10}});
+  board->oppPlayerScorePosition = node("OppScorePosition", &game->object(), {{300, 640}, {10, 10}});
+  board->selfPlayerBoosterPosition = node("SelfBoosterPosition", &game->object(), {{-300, -760}, {10, 10}});
+  board->oppPlayerBoosterPosition = node("OppBoosterPosition", &game->object(), {{300, -760}, {10, 10}});
+  board->boxPrefab = cellTemplate(art);
+  board->piecePrefab = pieceTemplate(art);
+  return board;
 }
 
 void buildPopups(Scene& s, const SwapfireSceneSettings& settings, Swapfire_AllPopupManager& popups, core::Object* game) {
@@ -261,8 +402,6 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
   Scene s{*art, root, managers};
   auto* saver = managers->addComponent<Swapfre_LogSever>();
   auto* manager = managers->addComponent<Swapfire_GameManager>();
-  auto* sceneTable = managers->addComponent<SceneTable>();
-  manager->table = options.table != nullptr ? options.table : static_cast<SwapfireTable*>(sceneTable);
   auto* receiver = managers->addComponent<Swapfire_SocketEventReceiver>();
   auto* heart = managers->addComponent<Swapfire_InternetHandler>();
   auto* popups = managers->addComponent<Swapfire_AllPopupManager>();
@@ -280,7 +419,14 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
   actionButton(s, "SettingButton", header, "GreenButton", {{420, 0}, {200, 90}}, "SET",
                [settingsHandler] { settingsHandler->ClickOnSettingButton(); });
 
+  Swapfire_Board* board = buildBoard(s, settings, art, game);
+  manager->table = options.table != nullptr ? options.table : static_cast<SwapfireTable*>(board);
+
   buildScreens(s, settings, game, connection->gameRunOnSDK);
+  board->SignUpCanvas = managers->getComponent<Swapfire_SignUp>()->myCanvas;
+  board->matchMakingCanvas = managers->getComponent<Swapfire_MatchMaking>()->myCanvas;
+  board->splashCanvas = managers->getComponent<Swapfire_SpalshScreen>()->myCanvas;
+  board->winnerCanvas = managers->getComponent<Swapfire_WinnerScreen>()->myCanvas;
   buildPopups(s, settings, *popups, &game->object());
   buildConnectionParts(s, *connection, *heart);
 }

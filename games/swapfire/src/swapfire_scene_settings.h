@@ -27,13 +27,16 @@ struct SwapfireSceneSettings {
   // Pictures: the countdown's digits (n seconds at n - 1), the round marks "1" to "5", the stars
   // (entry 0 for none).
   std::vector<std::string> timerImage, roundNoList, starSpritesList;
+  // The board's pieces by value - 1, and the grid's spacing between cells.
+  std::vector<std::string> allPieceSpriteList;
+  std::optional<float> boxSpacing;
   // The largest board the scene lays out.
   std::optional<int> maxBoardSize;
   std::optional<bool> isclickOnSettingButton;
   TOLVI_JSON_FIELDS(SwapfireSceneSettings, gameRunOnSDK, serverType, ALLServerURL, singUpRetryTime,
                     firstCheckConnectionDelay, checkInternetWithAPI, checkInternetWithHeartBeat, pingUrlForInternet,
                     firstRequestDelay, PING_INTERVAL, totalErrorCounter, totalbadDelayCounter, PongTimer, writeLogToFile,
-                    timerImage, roundNoList, starSpritesList, maxBoardSize, isclickOnSettingButton)
+                    timerImage, roundNoList, starSpritesList, allPieceSpriteList, boxSpacing, maxBoardSize, isclickOnSettingButton)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static SwapfireSceneSettings read(const std::optional<std::string>& document);

@@ -157,6 +157,8 @@ void Swapfire_SocketConnection::SocketConnectionStart(const std::string& socketU
   ShowConnecting(true);
   const std::string url = gamenet::withPath(socketURL, gamenet::PathRule::Always);
   core::logInfo(std::string(kPrefix) + "SocketConnectionStart || " + url);
+  // A move still waiting to be sent belongs to the old connection's table.
+  Swapfire_GameManager::Table().CancelMoveRequest();
   // The previous connection is disconnected and dropped inside; none of its callbacks runs later.
   socketManager.open(url);
   if (auto* heart = Swapfire_InternetHandler::Inst()) heart->CheckInternetWithPINGPONG();

@@ -260,6 +260,8 @@ void Swapfire_SocketEventReceiver::HandleMovePieceData(std::string_view text) {
     if (!d.isAutoMove) table().MovePiece(d.to, d.from, true);
     removalWait = kOpponentRemovalWait;
   }
+  // The server swapped the pieces of an automatic move; the board follows without showing it.
+  if (d.isValidMove && d.isAutoMove) table().SwapAutoMove(d.from, d.to);
   if (removalWait) {
     if (BoardFits(d.updatedBoard, Swapfire_GameConfig::totalRowCount, "MOVE")) {
       table().RemoveMatchingPieces(d.updatedBoard, d.validPiecesArray, d.pieceValue, d.userId.str(), d.validSparkPosition,

@@ -25,6 +25,10 @@ class SwapfireTable {
   virtual void SetCanvasAtRejoin() = 0;
   // Swaps the pieces of two cells; `isOpponent` replays the opponent's move with the hand.
   virtual void MovePiece(const MoveData& from, const MoveData& to, bool isOpponent) = 0;
+  // Drops a move request still waiting to be sent (a new connection: it belonged to the old one).
+  virtual void CancelMoveRequest() = 0;
+  // The server's automatic move: the two pieces change cells at once, with no swap shown.
+  virtual void SwapAutoMove(const MoveData& from, const MoveData& to) = 0;
   virtual void RemoveMatchingPieces(const Board& updatedBoard, const std::vector<CellPosition>& validPiecesArray,
                                     const std::vector<int>& pieceValue, std::string_view userId,
                                     const std::vector<CellPosition>& validSparkPosition, double wait) = 0;

@@ -44,6 +44,12 @@ class RecordingTable final : public SwapfireTable {
   void MakeBoardClickeble(bool c) override { calls.push_back(std::string("MakeBoardClickeble(") + (c ? "true" : "false") + ")"); }
   void TurnChangeDoFadeAnimation() override { calls.push_back("TurnChangeDoFadeAnimation"); }
   void SetCanvasAtRejoin() override { calls.push_back("SetCanvasAtRejoin"); }
+  // Counted apart: every connection attempt cancels, which would crowd the call lists.
+  int cancelledMoves = 0;
+  void CancelMoveRequest() override { ++cancelledMoves; }
+  void SwapAutoMove(const MoveData& from, const MoveData& to) override {
+    calls.push_back("SwapAutoMove(" + cell(from) + "," + cell(to) + ")");
+  }
   void MovePiece(const MoveData& from, const MoveData& to, bool isOpponent) override {
     calls.push_back("MovePiece(" + cell(from) + "," + cell(to) + "," + (isOpponent ? "opponent" : "own") + ")");
   }

@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "scripted_server.h"
+#include "swapfire_board.h"
 #include "swapfire_world.h"
 #include "swapfre_log_sever.h"
 
@@ -37,6 +38,16 @@ TEST(SwapfireWholeGame, FromTheSignUpToTheHostQuit) {
   const auto& w = *Swapfire_WinnerScreen::inst();
   EXPECT_EQ(w.selfPlayer->name, "Meera");
   EXPECT_EQ(w.opponentPlayer->name, "Rival");
+  // Every answer's removal and refill left the board as the server has it.
+  // At the fast pace answers come quicker than their removals play: the last wait in line.
+  ASSERT_TRUE(world.waitFor([] { return !Swapfire_Board::Inst()->Removing(); }));
+  EXPECT_FALSE(world.log.contains("differs from the server's"));
+  const Board serverBoard = server.command({{"cmd", "state"}})["state"]["board"].get<Board>();
+  const auto& cells = Swapfire_Board::Inst()->allBoardBoxList;
+  ASSERT_EQ(cells.size(), 7u);
+  for (int r = 0; r < 7; ++r) {
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(cells[r][c]->GetMyPiece()->mydata.myValue, serverBoard[r][c]) << r << "," << c;
+  }
 
   const auto* saver = world.manager().object().getComponent<Swapfre_LogSever>();
   ASSERT_NE(saver, nullptr);

@@ -85,21 +85,16 @@ bool readInteger(std::int64_t& out, std::int64_t lo, std::int64_t hi, ReadContex
   Token t = cx.scanner.peek();
   if (t == Token::Null) return scalarNull(cx, "an integer");
   if (t != Token::Number) return cx.wrongType("an integer", t);
+  if (std::int64_t v = 0; cx.scanner.readPlainInteger(v)) {  // the common case
+    if (v < lo || v > hi) return cx.fail("integer out of range");
+    out = v;
+    return true;
+  }
   std::string_view literal;
   bool integral = false;
   if (!cx.scanner.readNumber(literal, &integral)) return false;
   const char* end = literal.data() + literal.size();
   if (integral) {
-    // Eighteen digits cannot overflow: read them here.
-    const bool negative = literal[0] == '-';
-    if (literal.size() - (negative ? 1 : 0) <= 18) {
-      std::int64_t v = 0;
-      for (std::size_t i = negative ? 1 : 0; i < literal.size(); ++i) v = v * 10 + (literal[i] - '0');
-      if (negative) v = -v;
-      if (v < lo || v > hi) return cx.fail("integer out of range");
-      out = v;
-      return true;
-    }
     std::int64_t v = 0;
     auto [p, ec] = std::from_chars(literal.data(), end, v);
     if (ec != std::errc{} || p != end || v < lo || v > hi) return cx.fail("integer out of range");
@@ -121,6 +116,37 @@ bool readInteger(std::int64_t& out, std::int64_t lo, std::int64_t hi, ReadContex
   return true;
 }
 
+// A literal without an exponent whose digits, read as one integer, and whose power of ten are
+// both exact in F: then one division rounds it exactly as a full conversion would (most numbers
+// of a message: "2.5", "40", "0.25").
+template <class F>
+bool exactDecimal(std::string_view literal, F& out) {
+  constexpr std::uint64_t kExactUpTo = std::uint64_t{1} << std::numeric_limits<F>::digits;
+  constexpr F kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // 10^k is exact while 5^k fits the significand: to 10^10 in a float, 10^22 in a double.
+  constexpr std::size_t kExactPowers = std::numeric_limits<F>::digits == 24 ? 11 : 23;
+  const bool negative = literal[0] == '-';
+  std::uint64_t digits = 0;
+  std::size_t count = 0;
+  std::size_t fraction = 0;
+  bool point = false;
+  for (std::size_t i = negative ? 1 : 0; i < literal.size(); ++i) {
+    const char c = literal[i];
+    if (c == '.') {
+      point = true;
+      continue;
+    }
+    if (c == 'e' || c == 'E' || ++count > 18) return false;
+    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+    if (point) ++fraction;
+  }
+  if (digits > kExactUpTo || fraction >= kExactPowers) return false;
+  const F v = static_cast<F>(digits) / kPowers[fraction];
+  out = negative ? -v : v;
+  return true;
+}
+
 template <class F>
 bool readFloating(F& out, ReadContext& cx) {
   Token t = cx.scanner.peek();
@@ -128,6 +154,7 @@ bool readFloating(F& out, ReadContext& cx) {
   if (t != Token::Number) return cx.wrongType("a number", t);
   std::string_view literal;
   if (!cx.scanner.readNumber(literal)) return false;
+  if (exactDecimal(literal, out)) return true;
   F v = 0;
   const char* end = literal.data() + literal.size();
   auto [p, ec] = std::from_chars(literal.data(), end, v);
@@ -327,8 +354,12 @@ bool readRecord(void* record, const RecordTable& table, ReadContext& cx) {
     // Members mostly come in declaration order: the next field's name is tried as written first.
     const FieldEntry* next = hint < table.count && table.fields[hint].plainName ? &table.fields[hint] : nullptr;
     if (!cx.scanner.nextMember(first, key, cx.keyScratch, next != nullptr ? next->name : std::string_view())) break;
-    std::size_t i = next != nullptr && key.data() == next->name.data() ? next->sameName
-                                                                      : findField(table, key, hint, options.keys);
+    std::size_t i = kNone;
+    if (next != nullptr && key.data() == next->name.data()) {
+      i = options.keys == KeyMatch::CaseInsensitive ? next->sameFolded : next->sameName;
+    } else {
+      i = findField(table, key, hint, options.keys);
+    }
     if (i == kNone) {
       ok = cx.scanner.skipValue();
       continue;

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace tolvi::json {
 namespace {
+
+using detail::plainRunEnd;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -20,28 +19,6 @@ int hexValue(char c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
 }
-
-// Eight bytes at a time: a mask whose lowest set bit lies in the first byte that ends a plain run
-// of a string (a quote, a backslash, a control character or a byte of a multi-byte sequence).
-// Bits above the first such byte may be spurious; the first one is exact.
-std::uint64_t specialBytes(const char* p) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-  std::uint64_t w;
-  std::memcpy(&w, p, sizeof w);
-  const auto zeroByte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-  const std::uint64_t quote = zeroByte(w ^ (kOnes * '"'));
-  const std::uint64_t backslash = zeroByte(w ^ (kOnes * '\\'));
-  const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
-  return quote | backslash | control | (w & kHighs);
-}
-
-// Bytes that continue a plain run of a string.
-constexpr auto kPlain = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-  return plain;
-}();
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
   if (cp < 0x80) {
@@ -108,39 +85,7 @@ bool Scanner::scanString(std::string* out, std::string_view* view, std::string* 
   const char* data = text_.data();
   const std::size_t size = text_.size();
   const std::size_t start = pos_ + 1;
-  // Fast path: a plain run up to the closing quote, sixteen or eight bytes at a time where it can.
-  std::size_t p = start;
-#if defined(__SSE2__)
-  {
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i space = _mm_set1_epi8(0x20);
-    while (p + 16 <= size) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
-      // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
-      const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
-                                           _mm_cmplt_epi8(v, space));
-      const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
-      if (mask != 0) {
-        p += static_cast<std::size_t>(std::countr_zero(mask));
-        goto found;
-      }
-      p += 16;
-    }
-  }
-#endif
-  if constexpr (std::endian::native == std::endian::little) {
-    while (p + 8 <= size) {
-      const std::uint64_t special = specialBytes(data + p);
-      if (special != 0) {
-        p += static_cast<std::size_t>(std::countr_zero(special)) / 8;
-        goto found;
-      }
-      p += 8;
-    }
-  }
-  while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
-found:
+  const std::size_t p = plainRunEnd(data, start, size);
   if (p < size && data[p] == '"') {
     if (out) {
       out->clear();
@@ -299,6 +244,149 @@ bool Scanner::readLiteral(Token token) {
 }
 
 bool Scanner::skipValue() {
+  if (failed_) return false;
+  const std::size_t start = pos_;
+  if (skipQuickly()) return true;
+  // An error somewhere in the value (rare): the checked walk gives its exact offset and text.
+  failed_ = false;
+  error_.clear();
+  pos_ = start;
+  return skipChecked();
+}
+
+// The grammar of the checked walk below, in one loop over the bytes: no calls per token, strings
+// passed over a plain run at a time. Any doubt goes back to the checked walk.
+bool Scanner::skipQuickly() {
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t p = pos_;
+  std::uint64_t objects[kMaxDepth / 64] = {};  // a bit per open container, set for an object
+  int opened = 0;
+  const int room = kMaxDepth - depth_;
+  const auto space = [&] {
+    while (p < size && static_cast<unsigned char>(data[p]) <= ' ' &&
+           (data[p] == ' ' || data[p] == '\n' || data[p] == '\r' || data[p] == '\t')) {
+      ++p;
+    }
+  };
+  const auto string = [&] {  // on its opening quote
+    const std::size_t end = plainRunEnd(data, p + 1, size);
+    if (end < size && data[end] == '"') {
+      p = end + 1;
+      return true;
+    }
+    pos_ = p;
+    std::string_view view;
+    std::string scratch;
+    if (!scanString(nullptr, &view, &scratch)) return false;
+    p = pos_;
+    return true;
+  };
+  const auto digits = [&] {
+    if (p >= size || !isDigit(data[p])) return false;
+    do ++p;
+    while (p < size && isDigit(data[p]));
+    return true;
+  };
+  const auto word = [&](const char* w, std::size_t n) {
+    if (size - p < n || std::memcmp(data + p, w, n) != 0) return false;
+    p += n;
+    return true;
+  };
+  char closer = 0;  // of the innermost open container
+  const auto open = [&](bool object) {
+    const std::uint64_t bit = std::uint64_t{1} << (opened % 64);
+    if (object) objects[opened / 64] |= bit;
+    else objects[opened / 64] &= ~bit;
+    ++opened;
+    closer = object ? '}' : ']';
+    ++p;
+    space();
+  };
+  const auto close = [&] {
+    ++p;
+    --opened;
+    if (opened > 0) {
+      const int top = opened - 1;
+      closer = ((objects[top / 64] >> (top % 64)) & 1U) != 0 ? '}' : ']';
+    }
+  };
+
+value:
+  space();
+  if (p >= size) return false;
+  switch (data[p]) {
+    case '{':
+      if (opened >= room) return false;
+      open(true);
+      if (p < size && data[p] == '}') {
+        close();
+        goto after;
+      }
+      goto member;
+    case '[':
+      if (opened >= room) return false;
+      open(false);
+      if (p < size && data[p] == ']') {
+        close();
+        goto after;
+      }
+      goto value;
+    case '"':
+      if (!string()) return false;
+      goto after;
+    case 't':
+      if (!word("true", 4)) return false;
+      goto after;
+    case 'f':
+      if (!word("false", 5)) return false;
+      goto after;
+    case 'n':
+      if (!word("null", 4)) return false;
+      goto after;
+    default:
+      if (data[p] == '-') ++p;
+      if (p < size && data[p] == '0') {
+        ++p;
+      } else if (!digits()) {
+        return false;
+      }
+      if (p < size && data[p] == '.') {
+        ++p;
+        if (!digits()) return false;
+      }
+      if (p < size && (data[p] == 'e' || data[p] == 'E')) {
+        ++p;
+        if (p < size && (data[p] == '+' || data[p] == '-')) ++p;
+        if (!digits()) return false;
+      }
+      goto after;
+  }
+member:
+  if (p >= size || data[p] != '"' || !string()) return false;
+  space();
+  if (p >= size || data[p] != ':') return false;
+  ++p;
+  goto value;
+after:
+  if (opened == 0) {
+    pos_ = p;
+    return true;
+  }
+  space();
+  if (p >= size) return false;
+  if (data[p] == ',') {
+    ++p;
+    if (closer == ']') goto value;
+    space();
+    goto member;
+  }
+  if (data[p] != closer) return false;
+  close();
+  goto after;
+}
+
+bool Scanner::skipChecked() {
   // Iterative, so that nesting costs no stack; the scanner's own depth limit bounds `open`.
   char open[kMaxDepth];
   std::size_t opened = 0;

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "records.h"
 
@@ -115,6 +121,18 @@ TEST(Reader, ModesAndPolicies) {
       {"int64 max", kExact, R"({"l":9223372036854775807})", "",
        [](const Every& e) { EXPECT_EQ(e.l, INT64_MAX); }},
       {"int64 above max", kExact, R"({"l":9223372036854775808})", "l: integer out of range", nullptr},
+      {"int64 min", kExact, R"({"l":-9223372036854775808})", "", [](const Every& e) { EXPECT_EQ(e.l, INT64_MIN); }},
+      {"int64 below min", kExact, R"({"l":-9223372036854775809})", "l: integer out of range", nullptr},
+      {"eighteen and nineteen digits", kExact, R"({"l":999999999999999999,"i":-0})", "",
+       [](const Every& e) { EXPECT_EQ(e.l, 999999999999999999LL); EXPECT_EQ(e.i, 0); }},
+      {"nineteen digits", kExact, R"({"l":-1000000000000000001})", "",
+       [](const Every& e) { EXPECT_EQ(e.l, -1000000000000000001LL); }},
+      {"int32 below min", kExact, R"({"i":-2147483649})", "i: integer out of range", nullptr},
+      {"leading zero", kExact, R"({"i":012})", "expected ',' or '}'", nullptr},
+      {"minus alone", kExact, R"({"i":-})", "expected a digit", nullptr},
+      {"minus then fraction", kExact, R"({"i":-.5})", "expected a digit", nullptr},
+      {"zero with exponent", kExact, R"({"i":0e5,"l":-0.0})", "", [](const Every& e) { EXPECT_EQ(e.i, 0); EXPECT_EQ(e.l, 0); }},
+      {"integer at the end of the text", kExact, R"({"i":7)", "expected ',' or '}'", nullptr},
       {"int64 above max as float", kExact, R"({"l":9.3e18})", "l: integer out of range", nullptr},
       {"float above range", kExact, R"({"f":1e39})", "f: number out of range", nullptr},
       {"float underflow reads zero", kExact, R"({"f":1e-50,"d":-1e-400})", "",
@@ -140,6 +158,45 @@ TEST(Reader, ModesAndPolicies) {
       ASSERT_FALSE(result.ok());
       EXPECT_NE(result.error().find(c.error), std::string::npos) << result.error();
     }
+  }
+}
+
+// Every float and double literal reads to the value a full conversion of it gives, bit for bit.
+TEST(Reader, NumbersReadAsTheFullConversionWould) {
+  std::vector<std::string> literals = {
+      "0", "-0", "0.0", "-0.0", "1", "-1", "0.1", "0.3", "2.5", "40.5", "-12.75", "3.14159265358979",
+      "16777216", "16777217", "-16777217", "9007199254740992", "9007199254740993", "123456789012345678",
+      "1234567890123456789", "0.0000000001", "0.00000000001", "1.00000000000000000001", "99999999.99",
+      "1e10", "1.5E-7", "-2.5e+3", "3.4028235e38", "1.17549435e-38", "4.9e-324", "1.7976931348623157e30",
+      "0.000000000000000000000123", "8388608.5", "8388609.5", "33554431", "0.1000000000000000055511151231257827"};
+  // Digits around the limits of exact floats (2^24) and doubles (2^53), fractions to 10^-24.
+  std::mt19937 rng(1228);
+  const std::uniform_int_distribution<std::uint64_t> mantissas[] = {
+      std::uniform_int_distribution<std::uint64_t>(0, 1000),
+      std::uniform_int_distribution<std::uint64_t>(std::uint64_t{1} << 23, std::uint64_t{1} << 25),
+      std::uniform_int_distribution<std::uint64_t>(std::uint64_t{1} << 52, std::uint64_t{1} << 54),
+      std::uniform_int_distribution<std::uint64_t>(0, 999999999999999999ULL)};
+  std::uniform_int_distribution<int> places(0, 24);
+  for (int k = 0; k < 8000; ++k) {
+    auto mantissa = mantissas[k % 4];
+    std::string digits = std::to_string(mantissa(rng));
+    const auto at = static_cast<std::size_t>(places(rng));
+    if (at > 0) {
+      while (digits.size() <= at) digits.insert(0, "0");
+      digits.insert(digits.size() - at, ".");
+    }
+    literals.push_back(k % 3 == 0 ? "-" + digits : digits);
+  }
+  for (const std::string& literal : literals) {
+    SCOPED_TRACE(literal);
+    auto got = read<Every>("{\"f\":" + literal + ",\"d\":" + literal + "}");
+    ASSERT_TRUE(got.ok()) << got.error();
+    float f = 0;
+    double d = 0;
+    std::from_chars(literal.data(), literal.data() + literal.size(), f);
+    std::from_chars(literal.data(), literal.data() + literal.size(), d);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(got->f), std::bit_cast<std::uint32_t>(f));
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(got->d), std::bit_cast<std::uint64_t>(d));
   }
 }
 
@@ -222,6 +279,7 @@ TEST(Reader, KeyResolution) {
       {kExactThenCi, R"({"DATA":3})", 3, 0},
       {kExactThenCi, R"({"Data":2})", 0, 2},
       {kCi, R"({"Data":2})", 2, 0},  // the first field that matches regardless of case
+      {kCi, R"({"data":1,"Data":2})", 2, 0},  // also where the key is the next field's name as written
       // Keys near the next field's name, and the name written with an escape.
       {kExact, R"({"datax":5,"dat":6,"data\"":7,"data":1})", 1, 0},
       {kExact, R"({"d\u0061ta":4,"\u0044ata":8})", 4, 8},

@@ -29,6 +29,7 @@ const COMMANDS = {
   },
   seat: (game) => (game.seatOpponent() ? {} : { error: 'no table with a free seat' }),
   start: (game) => (game.releaseStart() ? {} : { error: 'no table waiting for its start' }),
+  deal: (game) => (game.releaseDeal() ? {} : { error: 'no table waiting for its first deal' }),
   // The bot's next move now (with holdBot, its moves wait for this).
   bot: (game) => (game.botMove() ? {} : { error: 'not the bot\'s turn' }),
   // LEAVE_TABLE for a seat ("own" or "opponent").
@@ -38,12 +39,18 @@ const COMMANDS = {
     const seatIndex = who === 'own' ? table.clientSeat : 1 - table.clientSeat;
     return sendIt(game, records.message('LEAVE_TABLE', { seatIndex, playerLeave: true, isTurnMissExpire, msg: 'left' }));
   },
+  // The client's running turn times out now (as `turnTimeout` would after `turnTime`).
+  expire: (game) => (game.expireTurn() ? {} : { error: 'not the client\'s turn' }),
+  // The game's result now, from the totals; {"tie": true} ties it.
+  winner: (game, { tie = false }) => (game.declareWinner({ tie: Boolean(tie) }) ? {} : { error: 'no game in play' }),
   timers(game, changes) {
     const problems = applyChanges(game.timers, HUMAN_TIMERS, changes);
     return problems.length ? { error: problems.join('; ') } : { timers: game.timers };
   },
   set(game, changes) {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes);
+    // The running table's target too, so a test can end a game at a chosen round.
+    if (game.table && 'winningScores' in changes) game.table.winningScores = game.settings.winningScores;
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
   state: (game) => ({ state: game.table ? { id: game.table.id, state: game.table.state, seat: game.table.clientSeat } : null, connected: game.link.connected }),

@@ -10,6 +10,7 @@ const records = require('./records');
 const { readRequest } = require('./requests');
 const { seconds } = require('./settings');
 const { TableRound, handTotal } = require('./table_round');
+const { doubleSix } = require('./round');
 
 function text(value, fallback) {
   return typeof value === 'string' && value !== '' ? value : fallback;
@@ -40,7 +41,7 @@ class GameServer {
     this.settings = settings;
     this.link = new Link(dominoesFraming());
     this.faults = new Faults();
-    this.hostile = [
+    this.fixedHostile = [
       ...hostileMessages({ event: 'USER_TURN_STARTED', nameKey: 'en', knownName: 'USER_TURN_STARTED', wrapInner: (inner) => ({ data: inner }) }),
       ...ownHostile(),
     ];
@@ -57,6 +58,28 @@ class GameServer {
       USER_PICK_PILE: this.onPickPile,
       LEAVE_TABLE: this.onLeaveTable,
     };
+  }
+
+  // The shared and the game's own bad messages, then the table's: made when sent, from the
+  // running round, so each is wrong in one way only.
+  get hostile() {
+    return [...this.fixedHostile, ...this.tableHostile()];
+  }
+
+  tableHostile() {
+    const table = this.table;
+    const play = table && table.play;
+    if (!play) return [];
+    const { client, bot } = this.ids();
+    const on = (name, event, data) => ({ name, event, args: [{ data: JSON.stringify(data) }] });
+    const offBoard = doubleSix().find((name) => !play.board.has(name));
+    return [
+      on('draw past the last button', 'USER_PICK_PILE', {
+        userId: bot, tableId: table.id, pickPile: '0-1', isActive: false, pileLength: play.hands[bot].length, boneYard: play.left(), pickPileIndex: 14,
+      }),
+      on('bonus without a picture', 'USER_GET_BONUS', { userId: client, bonusPoint: 35, totalPoint: (table.scores || {})[client] || 0, openPiles: [] }),
+      on('throw on no board tile', 'USER_THROW_PILE', { oldPile: offBoard, newPile: offBoard, position: 'left', userId: bot }),
+    ];
   }
 
   attach(io) {
@@ -104,6 +127,12 @@ class GameServer {
   clearPending() {
     for (const timer of this.pending) clearTimeout(timer);
     this.pending = [];
+    this.stopTurnClock();
+  }
+
+  stopTurnClock() {
+    if (this.turnClock) clearTimeout(this.turnClock);
+    this.turnClock = null;
   }
 
   // ---- sign-up ----
@@ -148,6 +177,7 @@ class GameServer {
     const table = this.table;
     table.connection = this.connectionId;
     const answer = records.rejoinAnswer(this.user, table, { turnTime: seconds(this.timers.turnTime) });
+    if (this.settings.snapshot === 'onePlayer') answer.data.GAME_TABLE_INFO.playerDetail.length = 1;
     this.link.answer(ack, 'SIGNUP', answer);
     const info = answer.data.GAME_TABLE_INFO;
     output.line({ event: 'table', tableId: table.id, phase: 'rejoin', state: info.tableState, plays: info.arrangeTablePiles.length });
@@ -165,7 +195,7 @@ class GameServer {
     this.table = {
       id, clientSeat, seats, opponent, round: 1, state: 'WAITING', bootValue: this.settings.bootValue,
       winningScores: this.settings.winningScores, oneSeat: this.settings.seats === 'one', started: false,
-      connection: this.connectionId,
+      connection: this.connectionId, misses: 0, botMoves: 0, left: null,
     };
     if (seats[1 - clientSeat]) this.startRound();
     return this.table;
@@ -193,7 +223,15 @@ class GameServer {
     table.state = 'ROUND_TIMER_STARTED';
     this.link.send(records.message('ROUND_TIMER_STARTED', { timer: seconds(this.timers.roundStart) }));
     this.later(this.timers.lockIn, () => this.link.send(records.message('LOCK_IN_PERIOD', { msg: 'The table is locked' })));
-    this.later(this.timers.roundStart, () => this.deal());
+    if (!this.settings.holdDeal) this.later(this.timers.roundStart, () => this.deal());
+    return true;
+  }
+
+  // The first deal held by `holdDeal` (the command "deal").
+  releaseDeal() {
+    const table = this.table;
+    if (!table || !table.started || table.play) return false;
+    this.deal();
     return true;
   }
 
@@ -221,9 +259,41 @@ class GameServer {
     const table = this.table;
     if (!table || !table.play) return;
     const play = table.play;
-    this.link.send(records.message('USER_TURN_STARTED', play.turnMessage({ time: seconds(this.timers.turnTime), gameRemainingTime: 600 })));
+    this.stopTurnClock();
+    this.link.send(records.message('USER_TURN_STARTED', play.turnMessage({ time: seconds(this.timers.turnTime), gameRemainingTime: 600, scores: table.scores })));
     output.line({ event: 'turn', turn: play.turn, round: table.round });
     if (play.turn === this.ids().bot) this.botTurn();
+    else if (this.settings.turnTimeout) this.turnClock = setTimeout(() => this.expireTurn(), this.timers.turnTime);
+  }
+
+  // The client's turn ran out (`turnTimeout`, or the command "expire"): the turn passes to the bot
+  // with no move; after `missLimit` misses the client's seat is removed ("isTurnMissExpire") and
+  // the bot wins.
+  expireTurn() {
+    const table = this.table;
+    const play = table && table.play;
+    if (!play || play.over || play.turn !== this.ids().client) return false;
+    this.stopTurnClock();
+    table.misses += 1;
+    output.line({ event: 'timeout', misses: table.misses });
+    if (table.misses >= Number(this.settings.missLimit)) {
+      this.link.send(records.message('LEAVE_TABLE', {
+        seatIndex: table.clientSeat, playerLeave: true, isTurnMissExpire: true, msg: 'You missed too many turns',
+      }));
+      this.declareWinner({ winner: this.ids().bot });
+      return true;
+    }
+    play.skipTurn();
+    this.afterMove();
+    return true;
+  }
+
+  // The bot leaves the table (`botLeaves` moves in): LEAVE_TABLE for its seat, the client wins.
+  botLeave() {
+    const table = this.table;
+    table.left = this.ids().bot;
+    this.link.send(records.message('LEAVE_TABLE', { seatIndex: 1 - table.clientSeat, playerLeave: true, isTurnMissExpire: false, msg: 'left' }));
+    this.declareWinner({ winner: this.ids().client });
   }
 
   botTurn() {
@@ -237,6 +307,11 @@ class GameServer {
     const play = table.play;
     const { bot } = this.ids();
     if (play.turn !== bot) return false;
+    table.botMoves += 1;
+    if (Number(this.settings.botLeaves) > 0 && table.botMoves >= Number(this.settings.botLeaves)) {
+      this.botLeave();
+      return true;
+    }
     const move = play.botMove(bot);
     if (move.throw) {
       const refused = play.throwPile(bot, move.throw);
@@ -278,6 +353,7 @@ class GameServer {
     const { client } = this.ids();
     const refused = play.throwPile(client, request.data || {});
     if (refused) return output.line({ event: 'refused', name: 'USER_THROW_PILE', reason: refused });
+    this.stopTurnClock();
     const { oldPile, newPile, position } = request.data;
     this.link.send(records.message('USER_THROW_PILE', { oldPile, newPile, position, userId: client }));
     this.sendBonus(client);
@@ -291,6 +367,7 @@ class GameServer {
     const { client } = this.ids();
     const drawn = play.pick(client, (request.data || {}).pickPileIndex);
     if (drawn.error) return output.line({ event: 'refused', name: 'USER_PICK_PILE', reason: drawn.error });
+    if (drawn.passed) this.stopTurnClock();
     this.sendPick(client, drawn);
     if (drawn.passed) this.afterMove();
     return undefined;
@@ -325,12 +402,7 @@ class GameServer {
     this.link.send(records.message('WIN_OF_ROUND', { roundScoreData, nextRoundStartTime: seconds(this.timers.nextRound) }));
     const best = Math.max(...Object.values(table.scores));
     if (best >= table.winningScores) {
-      table.state = 'WINNER_DECLARED';
-      const winnerDeclareData = play.players.map((id) => ({
-        userId: id, userPoint: table.scores[id], isWin: table.scores[id] === best, isTie: false, winningAmount: table.scores[id] === best ? '18' : '0',
-      }));
-      output.line({ event: 'winner', scores: table.scores });
-      this.later(0, () => this.link.send(records.message('WINNER_DECLARE', { winnerDeclareData })));
+      this.declareWinner({});
       return;
     }
     table.round += 1;
@@ -338,6 +410,29 @@ class GameServer {
       this.link.send(records.message('GAME_PAUSE_RESUME_TIMER', { pauseTimerData: [], isPause: false, gameRemainingTime: 600 }));
       this.deal();
     });
+  }
+
+  // The game's result: `winner` (a departure), else the higher total; equal totals, or `tie`
+  // (the command "winner"), tie the game. A forced tie gives both the higher total.
+  declareWinner({ winner = null, tie = false }) {
+    const table = this.table;
+    if (!table || !table.scores) return false;
+    this.clearPending();
+    if (table.play) table.play.over = true;
+    const scores = table.scores;
+    const ids = Object.keys(scores);
+    const best = Math.max(...Object.values(scores));
+    if (tie) for (const id of ids) scores[id] = best;
+    const tied = !winner && ids.every((id) => scores[id] === best);
+    table.state = tied ? 'TIE_ROUND' : 'WINNER_DECLARED';
+    table.winner = tied ? null : winner || ids.find((id) => scores[id] === best);
+    const winnerDeclareData = ids.map((id) => {
+      const won = tied || id === table.winner;
+      return { userId: id, userPoint: scores[id], isWin: won, isTie: tied, winningAmount: won ? '18' : '0' };
+    });
+    output.line({ event: 'winner', scores, tie: tied, winner: table.winner });
+    this.later(0, () => this.link.send(records.message('WINNER_DECLARE', { winnerDeclareData })));
+    return true;
   }
 
   // ---- the other requests ----

@@ -31,29 +31,33 @@ function rejoinAnswer(user, table, { turnTime }) {
   const answer = signUpAnswer(user, table, { rejoin: true });
   const info = answer.data.GAME_TABLE_INFO;
   const play = table.play;
-  const finished = table.state === 'WINNER_DECLARED';
+  const finished = table.state === 'WINNER_DECLARED' || table.state === 'TIE_ROUND';
   info.currentRound = table.state === 'ROUND_WINNER_DECLARED' && play ? play.round : table.round;
-  if (!play) return answer;
-  info.arrangeTablePiles = play.plays.map((p) => ({ ...p }));
-  info.boneYardIndex = play.boneyard.flatMap((tile, index) => (tile === null ? [] : [{ index }]));
-  info.boneYard = play.left();
-  info.board = play.board.total();
-  info.currentTurnTimer = turnTime;
+  // Before the first deal: both players with empty hands, no plays, every button filled.
+  if (play) {
+    info.arrangeTablePiles = play.plays.map((p) => ({ ...p }));
+    info.boneYardIndex = play.boneyard.flatMap((tile, index) => (tile === null ? [] : [{ index }]));
+    info.boneYard = play.left();
+    info.board = play.board.total();
+    info.currentTurnTimer = turnTime;
+  } else {
+    info.boneYardIndex = [...Array(14).keys()].map((index) => ({ index }));
+  }
   info.remainingRoundTimer = 600;
   const scores = table.scores || {};
-  const best = Math.max(...Object.values(scores));
   info.playerDetail = [0, 1].map((seatIndex) => {
     const player = table.seats[seatIndex];
     const detail = playerDetail(player, seatIndex);
     const id = player.userId;
-    const hand = play.hands[id] || [];
-    const playing = table.state === 'ROUND_STARTED' && !play.over && play.turn === id;
+    const hand = play ? play.hands[id] || [] : [];
+    const playing = table.state === 'ROUND_STARTED' && play && !play.over && play.turn === id;
     const movePiles = playing ? play.playable(id).map((name) => name.replace('-', ',')) : [];
+    const won = finished && (table.winner === null || table.winner === id);
     Object.assign(detail, {
       totalPoint: scores[id] || 0, roundPoint: (table.roundPoints || {})[id] || 0,
-      currentPiles: id === user.userId ? hand.slice() : [], currentPilesLength: hand.length, isTurn: playing,
+      currentPiles: id === user.userId ? hand.slice() : [], currentPilesLength: hand.length, isTurn: Boolean(playing),
       movePiles: id === user.userId ? movePiles : [], movePilesLength: movePiles.length,
-      isWin: finished && scores[id] === best, winningAmount: finished && scores[id] === best ? 18 : 0,
+      isWin: won, isTie: finished && table.winner === null, winningAmount: won ? 18 : 0, isLeft: table.left === id,
     });
     return detail;
   });

@@ -41,13 +41,14 @@ class TableRound {
     return this.hands[id].filter((name) => this.board.choices(name).length > 0);
   }
 
-  // The turn's message: one entry per player, the playable lists alternating "a,b" and "a-b".
-  turnMessage({ time, gameRemainingTime }) {
+  // The turn's message: one entry per player, the playable lists alternating "a,b" and "a-b";
+  // "point" is the player's game total (`scores`), "board" the board's count (its open ends).
+  turnMessage({ time, gameRemainingTime, scores = {} }) {
     const entry = (id) => {
       const list = this.playable(id).map((name, i) => (i % 2 === 0 ? name.replace('-', ',') : name));
       return {
-        userId: id, currentTurn: this.turn, time, point: this.board.total(), pileLength: this.hands[id].length,
-        boneYard: this.left(), board: this.board.tiles.length, movePiles: list, movePilesLength: list.length,
+        userId: id, currentTurn: this.turn, time, point: scores[id] || 0, pileLength: this.hands[id].length,
+        boneYard: this.left(), board: this.board.total(), movePiles: list, movePilesLength: list.length,
       };
     };
     return { userTurnStartData: this.players.map(entry), gameRemainingTime, isBufferTime: false, BufferTime: 0 };
@@ -89,6 +90,12 @@ class TableRound {
       this.over = true;
       return;
     }
+    this.turn = this.other(this.turn);
+    this.skipBlocked();
+  }
+
+  // The turn passes with no move (a time-out); it counts as no pass of a blocked round.
+  skipTurn() {
     this.turn = this.other(this.turn);
     this.skipBlocked();
   }

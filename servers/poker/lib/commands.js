@@ -29,6 +29,14 @@ const COMMANDS = {
     game.link.send(records.message(name, record), on || name);
     return {};
   },
+  // The running table's rejoin snapshot sent as a REJOIN message.
+  rejoin(game) {
+    const problem = needsClient(game) || needsTable(game);
+    if (problem) return problem;
+    const snapshot = game.rejoinSnapshot();
+    game.link.send(records.message('REJOIN', snapshot));
+    return { tableState: snapshot.tableState };
+  },
   // The held next hand starts now.
   next: (game) => needsTable(game) || (game.table.nextHand() ? {} : { error: 'no hand is over' }),
   start: (game) => needsTable(game) || (game.table.releaseStart() ? {} : { error: 'the round timer is not held' }),

@@ -48,6 +48,7 @@ class GameServer {
     this.tableCount = 0;
     this.signUps = 0;
     this.user = null;
+    this.autoMarks = {};  // the client's last AUTO_CHECKMARK marks, for rejoin snapshots
     this.handlers = {
       HEART_BEAT: this.onHeartBeat,
       SIGNUP: this.onSignUp,
@@ -59,7 +60,7 @@ class GameServer {
       ALLIN: this.onAction,
       CHECK: this.onAction,
       FOLD: this.onAction,
-      AUTO_CHECKMARK: (r) => r.answer({}),
+      AUTO_CHECKMARK: this.onAutoCheckMark,
       SEND_MESSAGE_TABLE: this.onMessage,
     };
   }
@@ -138,8 +139,15 @@ class GameServer {
     const table = live ? this.table : this.newTable(user);
     const signUp = records.signUp(user);
     if (shape === 'notable') { request.answer({ success: true, SIGNUP: signUp }); return; }
+    // The user of a running table (back from a drop or the background) gets its rejoin snapshot.
+    if (live) {
+      const snapshot = this.rejoinSnapshot();
+      output.line({ event: 'rejoin', via: 'signup', tableState: snapshot.tableState, currentTurn: snapshot.currentTurn });
+      request.answer({ success: true, SIGNUP: signUp, REJOIN_TABLE_INFO: snapshot });
+      return;
+    }
     request.answer({ success: true, SIGNUP: signUp, GAME_TABLE_INFO: records.gameTableInfo(table) });
-    if (!live) table.start();
+    table.start();
   }
 
   newTable(user) {
@@ -192,8 +200,34 @@ class GameServer {
     else request.answer({ success: true });
   }
 
+  rejoinSnapshot() {
+    return records.rejoinTableInfo(this.table, { autoActionData: this.autoMarks });
+  }
+
+  // The marks in the order they came (the client's field order is part of the wire).
+  onAutoCheckMark(request) {
+    const marks = request.data || {};
+    this.autoMarks = {
+      isCheckFoldMark: marks.isCheckFoldMark === true, isCheckMark: marks.isCheckMark === true,
+      isCallMark: marks.isCallMark === true, isCheckCallAnyMark: marks.isCheckCallAnyMark === true,
+    };
+    output.line({ event: 'autoCheckmark', order: request.members.map(([key]) => key), marks: this.autoMarks });
+    request.answer({});
+  }
+
+  // Table talk goes to every seat, the client's own included, as from the client's seat.
   onMessage(request) {
     request.answer({ success: true });
+    const table = this.table;
+    if (!table || !table.live()) return;
+    const d = request.data;
+    table.talk({
+      seatIndex: table.ownSeat, emojiNumber: Number.isInteger(d.emojiNumber) ? d.emojiNumber : 0,
+      message: typeof d.message === 'string' ? d.message : '', isSticker: d.isSticker === true,
+      receiverSeatIndex: Number.isInteger(d.receiverSeatIndex) ? d.receiverSeatIndex : 0,
+      stickerNumber: Number.isInteger(d.stickerNumber) ? d.stickerNumber : 0,
+      senderUserId: this.user ? this.user.userId : '', receiverUserID: typeof d.receiverUserID === 'string' ? d.receiverUserID : '',
+    });
   }
 }
 

@@ -25,6 +25,8 @@ class Hand {
     this.turnTimer = null;
     this.over = false;
     this.collected = 0;  // chips of the rounds already collected
+    this.collectedPots = [];  // the pot markers of the last collection
+    this.turnEndsAt = 0;  // wall time the running turn times out (a rejoin's remaining turn time)
   }
 
   get timers() { return this.table.timers; }
@@ -91,6 +93,7 @@ class Hand {
   turnOf(seatIndex) {
     const p = this.table.player(seatIndex);
     this.turnSeat = seatIndex;
+    this.turnEndsAt = Date.now() + this.timers.turn;
     const o = this.options(p);
     this.table.send('USER_TURN_STARTED', {
       seatIndex, time: String(seconds(this.timers.turn)), raiseStartWith: o.raiseStart, maxRaiseAmount: o.maxRaise,
@@ -182,12 +185,14 @@ class Hand {
       }
     }
     p.acted = true;
+    p.lastAction = shown;
     this.turnSeat = null;
     output.line({ event: 'play', seatIndex: p.seatIndex, action: shown, put, bet: p.bet || 0, balance: p.balance });
     this.table.send('SHOW_MY_PLAY_ACTION', {
       playAction: shown, callAmount: put, totalCallAmount: p.bet || 0, collectedAmount: this.pot(),
       remainingBalance: p.balance, seatIndex: p.seatIndex, tempCollectedAmount: this.pot(),
     });
+    if (p.isBot) this.table.botTalk(p);
     this.table.after(this.timers.actionGap, () => this.afterAction(p.seatIndex));
   }
 
@@ -217,8 +222,9 @@ class Hand {
     const bets = this.inHand().filter((p) => (p.bet || 0) > 0);
     const current = round2(bets.reduce((sum, p) => sum + p.bet, 0));
     this.collected = round2(this.collected + current);
+    this.collectedPots = this.potList();
     this.table.send('COLLECT_POT', {
-      currantPot: current, totalPot: this.collected, sidePotList: this.potList(),
+      currantPot: current, totalPot: this.collected, sidePotList: this.collectedPots,
       playerList: bets.map((p) => ({ seatIndex: p.seatIndex, amount: p.bet })),
     });
     for (const p of this.inHand()) { p.bet = 0; p.acted = false; }

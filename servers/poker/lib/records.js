@@ -59,4 +59,47 @@ function playerRejoin(player, table) {
   };
 }
 
-module.exports = { message, CARDS, HOLE_CARDS, signUp, gameTableInfo, playarDetail, playerRejoin, seat };
+// The table state a rejoin names for the table's phase.
+const TABLE_STATES = {
+  waiting: 'WAITING_FOR_PLAYERS', roundTimer: 'ROUND_TIMER_STARTED', lockIn: 'LOCK_IN_PERIOD',
+  dealing: 'START_DEALING_CARD', turns: 'ROUND_STARTED', handOver: 'WINNER_DECLARED',
+};
+
+// The running table as a rejoin snapshot for the client at `ownSeat`: the players with their
+// last actions (only the client's own cards), the board, the pots, the turn with the client's
+// legal actions, and the client's automatic-action marks.
+function rejoinTableInfo(table, { autoActionData = {}, now = Date.now() } = {}) {
+  const hand = table.hand && table.phase !== 'dealing' && table.phase !== 'lockIn' && table.phase !== 'roundTimer'
+    ? table.hand : null;
+  const own = table.player(table.ownSeat);
+  const left = (until) => String(Math.max(0, Math.ceil(((until || now) - now) / 1000)));
+  const inHand = (p) => Boolean(p.cards) && p.inHand !== false;
+  const o = hand && own && inHand(own) && !own.folded ? hand.options(own) : null;
+  const turnSeat = hand && hand.turnSeat !== null && !hand.over ? hand.turnSeat : -1;
+  const board = hand ? hand.board : [];
+  const collected = hand ? hand.collected : 0;
+  return {
+    isRejoin: true, bootValue: table.bootValue, myUserID: table.owner.userId, mainPot: collected,
+    sidePot: hand && collected > 0 ? hand.collectedPots.map((p) => p.amount) : [],
+    currentRound: 1, userTurnTimer: 15, seatIndex: table.ownSeat, roundTableId: `round-${table.id}`, tableId: table.id,
+    tableState: TABLE_STATES[table.phase] || 'WAITING_FOR_PLAYERS', limitType: table.limitType, mode: table.mode,
+    variant: table.variant, iswinningreceived: false, totalPlayers: table.seated().length, maxPlayers: 6,
+    communityCurrentCards: board, boardCardIndex: board.map((c, k) => k),
+    currentTurn: turnSeat,
+    dealerPlayer: table.dealerSeat ?? -1, bigBlindPlayer: table.bigBlindSeat ?? -1, smallBlindPlayer: table.smallBlindSeat ?? -1,
+    currentTurnTimer: turnSeat >= 0 ? Number(left(hand.turnEndsAt)) : 0, potValue: collected,
+    gameStartTimer: left(table.phaseEndsAt), lockMessage: '',
+    playarDetail: table.seated().map((p) => ({
+      ...playerRejoin(p, table),
+      userStatus: inHand(p) ? (p.folded ? 'fold' : 'playing') : 'watching',
+      playingStatus: inHand(p) ? (p.lastAction || '') : '',
+      currentCards: p === own && inHand(p) ? p.cards : [],
+    })),
+    playButtonActive: o ? o.buttons : { allIn: false, raise: false, call: false, check: false, fold: false },
+    lastCallAmount: own ? own.bet || 0 : 0, raiseStartWith: o ? o.raiseStart : 0, maxRaiseAmount: o ? o.maxRaise : 0,
+    needToCallAmount: o ? o.toCall : 0, autoActionData, isExitButtonDisable: table.phase === 'lockIn',
+    tempCollectedAmount: hand ? hand.pot() : (table.pot || 0),
+  };
+}
+
+module.exports = { message, CARDS, HOLE_CARDS, signUp, gameTableInfo, playarDetail, playerRejoin, seat, rejoinTableInfo, TABLE_STATES };

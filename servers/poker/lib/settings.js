@@ -40,6 +40,7 @@ const DEFAULT_SETTINGS = {
   expectToken: '', // the handshake token every connection must carry (empty: any)
   seed: 1,
   logHeartbeats: false,
+  botTalk: 0, // a bot's chance in percent of a message, emoji or sticker after each of its actions
 };
 
 const TABLES = {
@@ -54,7 +55,7 @@ const TABLES = {
   },
   demo: {
     usage: 'human pace, six seats with bots, the hand played out by the table',
-    settings: { players: 6 },
+    settings: { players: 6, botTalk: 30 },
   },
 };
 

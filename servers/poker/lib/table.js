@@ -106,6 +106,7 @@ class Table {
 
   roundTimer() {
     this.phase = 'roundTimer';
+    this.phaseEndsAt = Date.now() + this.timers.roundTimer;
     this.send('ROUND_TIMER_STARTED', { timer: String(seconds(this.timers.roundTimer)), currentRound: 1 });
     if (this.settings.holdRound) {
       output.line({ event: 'table', tableId: this.id, phase: 'held' });
@@ -123,6 +124,7 @@ class Table {
 
   lockIn() {
     this.phase = 'lockIn';
+    this.phaseEndsAt = Date.now() + this.timers.lockIn;
     this.send('LOCK_IN_PERIOD', { msg: 'The hand starts' });
     this.after(this.timers.lockIn, () => this.activePlayers());
   }
@@ -159,7 +161,9 @@ class Table {
     const smallCoin = this.bootValue / 2;
     small.balance -= smallCoin;
     big.balance -= this.bootValue;
-    for (const p of this.seated()) { p.bet = 0; p.contributed = 0; p.folded = false; p.allIn = false; p.acted = false; }
+    for (const p of this.seated()) { p.bet = 0; p.contributed = 0; p.folded = false; p.allIn = false; p.acted = false; p.lastAction = ''; }
+    small.lastAction = 'SmallBlind';
+    big.lastAction = 'BigBlind';
     small.bet = smallCoin;
     big.bet = this.bootValue;
     small.contributed = smallCoin;
@@ -193,6 +197,39 @@ class Table {
   firstTurn() {
     this.phase = 'turns';
     this.hand.start();
+  }
+
+  // One SEND_MESSAGE_TABLE to the table.
+  talk(record) {
+    output.line({ event: 'talk', seatIndex: record.seatIndex, emojiNumber: record.emojiNumber, isSticker: record.isSticker,
+      stickerNumber: record.stickerNumber });
+    this.send('SEND_MESSAGE_TABLE', record);
+  }
+
+  // A bot's table talk now and then (the setting `botTalk`, its chance in percent after each action): a
+  // message, an emoji or a sticker at another seated player. Its own random source, so that the
+  // hands play the same with or without it.
+  botTalk(bot) {
+    const chance = this.settings.botTalk / 100;
+    if (!(chance > 0)) return;
+    if (!this.talkRng) this.talkRng = createRng(this.settings.seed + 101);
+    if (this.talkRng() >= chance) return;
+    const kind = Math.floor(this.talkRng() * 3);
+    const others = this.seated().filter((p) => p !== bot);
+    const target = others[Math.floor(this.talkRng() * others.length)];
+    const MESSAGES = ['Hello!', 'Good luck!', 'Well played!', 'Nice hand!', 'Hurry up!', 'Thank you!', 'Oops!', 'All in!',
+      'Good game!', 'Bye!', 'Wow!'];
+    const base = { seatIndex: bot.seatIndex, emojiNumber: 0, message: '', isSticker: false, receiverSeatIndex: 0,
+      stickerNumber: 0, senderUserId: bot.userId, receiverUserID: '' };
+    if (kind === 0) {
+      const n = Math.floor(this.talkRng() * MESSAGES.length);
+      this.talk({ ...base, emojiNumber: n, message: MESSAGES[n] });
+    } else if (kind === 1 || !target) {
+      this.talk({ ...base, emojiNumber: 11 + Math.floor(this.talkRng() * 8) });
+    } else {
+      this.talk({ ...base, isSticker: true, receiverSeatIndex: target.seatIndex, stickerNumber: Math.floor(this.talkRng() * 6),
+        receiverUserID: target.userId });
+    }
   }
 
   // The last hands, newest first, for PREVIOUS_GAME_HISTORY.

@@ -45,6 +45,10 @@ const COMMANDS = {
   },
   // The held answers of hand requests go out now.
   release: (game) => needsTable(game) || { released: game.table.releaseAnswers() },
+  // The road again after a `pauseAt` state.
+  resume: (game) => needsTable(game) || { resumed: game.table.resume() },
+  // REJOIN_TABLE snapshots with bad parts: a state no member names, wrong types deep inside.
+  hostileRejoin: (game) => needsClient(game) || { sent: game.sendHostileRejoins() },
   start: (game) => needsTable(game) || (game.table.release() ? {} : { error: 'the table is not waiting' }),
   // LEAVE_TABLE for the client's own seat.
   leave: (game) => needsClient(game) || needsTable(game) || (game.table.ownLeave(), {}),

@@ -192,6 +192,36 @@ class GameServer {
   }
 
   // The rejoin popup's answer: back to the running table (its snapshot), or a new table's road.
+  // Bad REJOIN_TABLE snapshots, each sent once: a state no member names (the rest of a plausible
+  // table), wrong types deep inside, an empty one, more cards than a hand. Their names.
+  sendHostileRejoins() {
+    const own = this.user ? this.user.userId : 'user-hostile';
+    const seat = (i, over = {}) => ({ userId: i === 0 ? own : `bot-${i}`, username: `P${i}`, seatIndex: i, userStatus: 'PLAYING', gameScore: 0, ...over });
+    const base = (over) => ({
+      tableId: '65a0000000000000000000ee', tableState: 'TURN_STARTED', timer: 10, balance: 100, currentRound: 1, dealerIndex: 1,
+      currentTurnSeatIndex: 1, currentTurnUserId: 'bot-1', userTotalTurnTimer: 30, trumpCard: ['H_5_0_1'], opendDeck: ['S_2_0_1'],
+      finishDeck: [], popupData: { msg: '', title: '' }, selfPlayerDetails: seat(0), playersDetails: [seat(0), seat(1)],
+      cards: [{ group: ['S_3_0_1', 'S_4_0_1', 'S_5_0_1'], groupType: 'Pure Sequence', cardPoints: 0 }], ...over,
+    });
+    const entries = [
+      ['a state no member names', base({ tableState: 'SHUFFLING_THE_MOON' })],
+      ['a state of the wrong type', base({ tableState: 7 })],
+      ['wrong types deep inside', base({
+        playersDetails: [seat(0), { userId: 5, username: ['x'], seatIndex: 'one', userStatus: {}, gameScore: 'many' }],
+        cards: [{ group: 'S_3_0_1', groupType: 3, cardPoints: 'x' }, { group: [1, null, {}], groupType: 'Set', cardPoints: 0 }],
+        scoreBord: { scoreBoradTable: [{ userName: 9, cards: 'none' }], timer: 'soon' }, isScoreBoard: true,
+        splitDetails: 'none', popupData: [], finishTimerStartPlayerDetail: 'me', otherPlayerDeclares: [7, 'x'],
+        isDeclareTimerStart: 'yes', trumpCard: 'H_5_0_1', opendDeck: [3],
+      })],
+      ['seats out of range', base({ currentTurnSeatIndex: 99, dealerIndex: -4, playersDetails: [seat(0), seat(1, { seatIndex: 2147483647 })] })],
+      ['more cards than a hand', base({ cards: Array.from({ length: 10 }, (_, g) => ({ group: ['S_3_0_1', 'S_4_0_1', `S_${g + 2}_0_2`], groupType: 'Invalid', cardPoints: 3 })) })],
+      ['an empty snapshot', {}],
+    ];
+    for (const [, data] of entries) this.link.send(records.message('REJOIN_TABLE', data));
+    output.line({ event: 'hostile', name: 'REJOIN_TABLE', sent: entries.map(([name]) => name) });
+    return entries.map(([name]) => name);
+  }
+
   onRejoinOrNewGame(request) {
     if (request.data && request.data.isRejoin === true && this.running()) {
       this.sendSnapshot();

@@ -43,6 +43,7 @@ const DEFAULT_SETTINGS = {
   startScores: '', // the game scores the seats start with, "0/0/95" by seat (pool and deals)
   scoreCardRows: 0, // the score card's lines are padded to this many
   rejoin: false, // a sign-up of the user of a running table gets REJOIN_TABLE with its snapshot
+  pauseAt: '', // the table's road stands still once it enters this state, until the command "resume"
 };
 
 const TABLES = {

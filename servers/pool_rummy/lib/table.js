@@ -48,6 +48,8 @@ class Table {
     this.totalRounds = 1;
     this.round = 1;
     this.dealer = 0;
+    this.paused = null; // the state the road stands still in (`pauseAt`), and its held steps
+    this.pausedSteps = [];
     this.state = 'WAIT_FOR_PLAYER';
     this.timersLive = [];
     this.closed = false;
@@ -80,10 +82,43 @@ class Table {
   winPrice() { return this.entryFee * this.players.length; }
   live() { return !this.closed; }
 
+  get state() { return this.state_; }
+
+  // Entering the `pauseAt` state (once per table) stops the road there: the steps that fall due
+  // are held until `resume`.
+  set state(value) {
+    this.state_ = value;
+    // "STATE" or "STATE#n": the n-th time the table enters it.
+    const [name, nth] = String(this.settings.pauseAt || '').split('#');
+    if (!name || value !== name) return;
+    this.entries = (this.entries || 0) + 1;
+    if (this.entries === (Number(nth) || 1) && !this.pauseUsed) {
+      this.pauseUsed = true;
+      this.paused = value;
+      output.line({ event: 'table', tableId: this.id, step: 'paused', state: value });
+    }
+  }
+
+  resume() {
+    if (!this.paused) return 0;
+    this.paused = null;
+    const steps = this.pausedSteps.splice(0);
+    for (const { step, fn } of steps) {
+      if (this.closed) break;
+      output.line({ event: 'table', tableId: this.id, step });
+      fn();
+    }
+    return steps.length;
+  }
+
   after(step, ms, fn) {
     const timer = setTimeout(() => {
       this.timersLive = this.timersLive.filter((t) => t !== timer);
       if (this.closed) return;
+      if (this.paused) {
+        this.pausedSteps.push({ step, fn });
+        return;
+      }
       output.line({ event: 'table', tableId: this.id, step });
       fn();
     }, ms);
@@ -148,6 +183,7 @@ class Table {
     this.state = 'PROVIDED_CARDS';
     for (const p of this.players) {
       p.dropped = false;
+      p.declaredAs = '';
       p.picked = false;
       p.turns = 0;
     }
@@ -362,6 +398,7 @@ class Table {
         const card = Array.isArray(data.finishCard) ? data.finishCard[0] : undefined;
         if (!this.ownTurn() || this.hand.count() !== 14) return 'not the client\'s finish';
         if (!this.hand.remove(card)) return 'the finish card is not in the hand';
+        this.finishCard = card;
         this.state = 'FINISH_TIMER_START';
         this.answerLater(name, () => {
           const { cards, totalPoints } = this.hand.describe();
@@ -422,6 +459,7 @@ class Table {
     const valid = this.hand.valid();
     const { totalPoints } = this.hand.describe();
     const others = this.inDeal().filter((p) => !p.own);
+    this.owner.declaredAs = valid ? 'DECLARED' : 'WRONG_DECLARED';
     this.state = 'ROUND_OVER';
     this.send('DECLARE', {
       isValidDeclared: valid, declareUserId: this.owner.userId, declareSeatIndex: this.owner.seatIndex, timer: 30,
@@ -476,7 +514,7 @@ class Table {
     const final = (pool && standing.length <= 1) || (deals && this.round >= this.dealType);
     const champion = deals ? standing.reduce((a, b) => (b.score < a.score ? b : a), standing[0]) : standing[0];
     const newGame = Math.max(1, Math.round(this.timers.newGame / 1000));
-    this.send('SCORE_BORAD', {
+    this.lastBoard = {
       tableId: this.id, timer: final ? -1 : newGame, trumpCard: [this.trump],
       scoreBoradTable: rows.map(({ p, status, score }) => ({
         userName: p.userName, userId: p.userId, seatIndex: p.seatIndex, profilePicture: p.profilePic || '', DealScore: score,
@@ -486,7 +524,8 @@ class Table {
       isSplitAmount: false,
       message: final ? `${champion ? champion.userName : 'Nobody'} won the game` : 'Next deal in 0 sec',
       isLastDeal: false, isLeaveBtn: true,
-    });
+    };
+    this.send('SCORE_BORAD', this.lastBoard);
     output.line({ event: 'table', tableId: this.id, step: 'scores', final, scores: this.players.map((p) => [p.seatIndex, p.score, Boolean(p.eliminated)]) });
     if (this.settings.leaveAfterGame) {
       this.after('leave', this.timers.scoreGap, () => this.ownLeave());
@@ -520,22 +559,26 @@ class Table {
   // The snapshot of REJOIN_TABLE for the client `user`: the state, the seats, the decks and the
   // own hand in its groups.
   snapshot(user) {
-    const status = (p) => (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : 'PLAYING'));
+    const status = (p) => (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : (p.declaredAs || 'PLAYING')));
     const seatOf = (p) => ({ ...records.seat(p), userStatus: status(p) });
     const current = this.players.find((p) => p.seatIndex === this.turn);
     const dealt = this.state === 'PROVIDED_CARDS' || this.state === 'TURN_STARTED' ||
       this.state === 'FINISH_TIMER_START' || this.state === 'ROUND_OVER';
+    const finishing = this.state === 'FINISH_TIMER_START';
+    const board = this.state === 'DISPLAY_SCOREBOARD' && this.lastBoard;
     return {
       tableId: this.id, tableState: this.state, message: '', isSecondaryTurn: false, isSeconderyTurnsRemain: true,
-      isDeclareTimerStart: false, isScoreBoard: false, isSplit: false, isResultSplit: false, isShowPopup: false,
+      isDeclareTimerStart: false, isScoreBoard: Boolean(board), isSplit: false, isResultSplit: false, isShowPopup: false,
       timer: 30, bootAmount: this.entryFee, currentRound: this.round, winPrice: this.winPrice(),
       totalPoints: dealt ? this.points() : 0, currentTurnSeatIndex: current ? current.seatIndex : -1,
       currentTurnUserId: current ? current.userId : '', dealerIndex: this.dealer, balance: user.chips, chips: user.chips,
       userTotalTurnTimer: 30, cardCounts: this.hand.count(), DLR: this.dealer, popupData: { msg: '', title: '' },
       selfPlayerDetails: seatOf(this.owner), playersDetails: this.players.map(seatOf),
-      finishTimerStartPlayerDetail: { userId: '', seatIndex: -1 }, otherPlayerDeclares: [],
-      scoreBord: { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
-      splitDetails: [], trumpCard: dealt ? [this.trump] : [], finishDeck: [], opendDeck: dealt ? this.open.slice(-2) : [],
+      finishTimerStartPlayerDetail: finishing ? { userId: this.owner.userId, seatIndex: this.owner.seatIndex } : { userId: '', seatIndex: -1 },
+      otherPlayerDeclares: [],
+      scoreBord: board || { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
+      splitDetails: [], trumpCard: dealt ? [this.trump] : [], finishDeck: finishing && this.finishCard ? [this.finishCard] : [],
+      opendDeck: dealt ? this.open.slice(-2) : [],
       cards: dealt ? this.groups() : [],
     };
   }

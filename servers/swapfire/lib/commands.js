@@ -42,6 +42,11 @@ const COMMANDS = {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes, { choices: TABLES.choices });
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
+  // The table's board from now on: {"rows": 7 rows of 7 values 1 to 42}.
+  board(game, { rows }) {
+    if (!game.table) return { error: 'no table' };
+    return game.table.setBoard(rows) ? { board: game.table.board } : { error: 'board needs 7 rows of 7 values 1 to 42' };
+  },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
 };
 

@@ -27,7 +27,6 @@ const DEFAULT_SETTINGS = {
   heartbeatAnswer: 'ack', // how a HEART_BEAT is answered: ack, message or bare (the event without argument)
   enNumbers: false, // "en" written as the event's number
   ownFirst: true, // the client's entry first in WINNER_DECLARE
-  botPoints: 3, // points of each bot move
   seed: 1,
 };
 

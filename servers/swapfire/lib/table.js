@@ -1,19 +1,20 @@
 'use strict';
 // One Swapfire table of the scripted server: the client and a bot on one 7 x 7 board (values 1
 // to 6, numbered for seat 0), the pre-game countdown, turns of `moves` moves, seat 0 first in
-// every round, `rounds` rounds, then WINNER_DECLARE. A swap of two neighbouring cells is valid
-// and swaps them; nothing is matched or removed (the board issue's server judges matches). The
-// client's turn that runs out ends in automatic moves. Timers run on the game's Clock by kind; a
+// every round, `rounds` rounds, then WINNER_DECLARE. A swap of two neighbouring cells is judged by
+// the match-three rules of lib/match.js: one removal and one refill per answer, 5 points a
+// cleared cell, an extra move for a spark made, the mover's colour charging its booster. The bot
+// plays the first valid swap from a random cell; the client's turn that runs out ends in
+// automatic moves of the same kind. Timers run on the game's Clock by kind; a
 // kind may be held (its timers wait until released or fired).
 
 const output = require('../../common/output');
+const match = require('./match');
 
 const SIZE = 7;
+const BOOSTER_CHARGE = 10;
+const POINTS_A_CELL = 5;
 const NEIGHBOURS = [[0, 1], [1, 0], [0, -1], [-1, 0]];
-
-function makeBoard(rng) {
-  return Array.from({ length: SIZE }, () => Array.from({ length: SIZE }, () => 1 + Math.floor(rng() * 6)));
-}
 
 function inside(cell) {
   return cell && Number.isInteger(cell.row) && Number.isInteger(cell.column) && cell.row >= 0 && cell.row < SIZE &&
@@ -34,10 +35,11 @@ class Table {
     this.send = send; // (en, data) -> the client
     const clientSeat = settings.seat === 1 ? 1 : 0;
     this.players = [];
-    this.players[clientSeat] = { ...client, si: clientSeat, bot: false, points: 0, remainingMove: 0 };
-    this.players[1 - clientSeat] = { userId: 'bot-7', name: 'Rival', pp: '', si: 1 - clientSeat, bot: true, points: 0, remainingMove: 0 };
+    this.players[clientSeat] = { ...client, si: clientSeat, bot: false, points: 0, remainingMove: 0, charge: 0 };
+    this.players[1 - clientSeat] = { userId: 'bot-7', name: 'Rival', pp: '', si: 1 - clientSeat, bot: true, points: 0, remainingMove: 0,
+      charge: 0 };
     this.client = this.players[clientSeat];
-    this.board = makeBoard(rng);
+    this.board = match.makeBoard(rng, SIZE);
     this.state = 'waiting';
     this.round = 0;
     this.turnSeat = 0;
@@ -69,7 +71,7 @@ class Table {
   seat(player) {
     return {
       userId: player.userId, si: player.si, name: player.name, pp: player.pp, userState: 'PLAYING',
-      playBoosterDetails: { defaultPiece: 0, currentPieceCount: 0, totalPieceCount: 10, boosterType: 'ROCKET' },
+      playBoosterDetails: { defaultPiece: 0, currentPieceCount: player.charge, totalPieceCount: BOOSTER_CHARGE, boosterType: 'ROCKET' },
       hintsCount: 3, isUseHammer: false, isUseReshuffle: false, totalPoints: player.points,
       remainingMove: player.remainingMove, isBoosterActivates: false,
     };
@@ -138,54 +140,58 @@ class Table {
     }
   }
 
-  // A valid swap near (r, c): the first neighbour inside the board.
-  someMove() {
-    const r = Math.floor(this.rng() * SIZE);
-    const c = Math.floor(this.rng() * SIZE);
-    for (const [dr, dc] of NEIGHBOURS) {
-      const to = { row: r + dr, column: c + dc };
-      if (inside(to)) return { from: { row: r, column: c }, to };
-    }
-    return { from: { row: 0, column: 0 }, to: { row: 0, column: 1 } };
+  // A valid swap for `player`: the first from a random cell on; none when the board has none.
+  someMove(player) {
+    const moves = match.validMoves(this.board, player.si + 1);
+    if (moves.length === 0) return null;
+    return moves[Math.floor(this.rng() * moves.length)];
   }
 
-  swap(from, to) {
-    const a = this.board[from.row][from.column];
-    this.board[from.row][from.column] = this.board[to.row][to.column];
-    this.board[to.row][to.column] = a;
-  }
-
-  moveAnswer(player, from, to, { valid, auto }) {
+  moveAnswer(player, from, to, { auto } = {}) {
+    const judged = player.remainingMove > 0 && adjacent(from, to) ? match.judge(this.board, from, to, player.si + 1, this.rng) : null;
+    const valid = judged !== null;
+    const previous = player.points;
+    let points = 0;
     if (valid) {
-      this.swap(from, to);
-      player.remainingMove -= 1;
-      player.points += player.bot ? this.settings.botPoints : 5;
+      this.board = judged.updatedBoard;
+      points = judged.validPiecesArray.length * POINTS_A_CELL;
+      player.points += points;
+      if (!judged.extraMove) player.remainingMove -= 1;
+      player.charge = Math.min(BOOSTER_CHARGE, player.charge + judged.ownPieces);
     }
+    const empty = { positions: [], value: [] };
     return {
       isValidMove: valid, tableId: this.id, userId: player.userId, seatIndex: player.si, currentRound: this.round,
-      remainingMove: player.remainingMove, currentRoundPoints: valid ? 5 : 0, totalPoints: player.points,
-      previousPoints: valid ? player.points - (player.bot ? this.settings.botPoints : 5) : player.points,
-      validPiecesArray: [], validSparkPosition: [], updatedBoard: this.board, pieceValue: [], to, from,
-      isAutoMove: Boolean(auto), isBoosterActivates: false, isExtraMove: false,
-      arrowData: { positions: [], value: [] }, bombData: { positions: [], value: [] }, sparkData: { positions: [], value: [] },
-      playBoosterDetails: { defaultPiece: 0, currentPieceCount: 0, totalPieceCount: 10, boosterType: 'ROCKET' },
+      remainingMove: player.remainingMove, currentRoundPoints: points, totalPoints: player.points, previousPoints: previous,
+      validPiecesArray: valid ? judged.validPiecesArray : [], validSparkPosition: valid ? judged.validSparkPosition : [],
+      updatedBoard: this.board, pieceValue: valid ? judged.pieceValue : [], to, from,
+      isAutoMove: Boolean(auto), isBoosterActivates: player.charge >= BOOSTER_CHARGE, isExtraMove: valid && judged.extraMove,
+      arrowData: valid ? judged.arrowData : empty, bombData: valid ? judged.bombData : empty, sparkData: valid ? judged.sparkData : empty,
+      playBoosterDetails: { defaultPiece: 0, currentPieceCount: player.charge, totalPieceCount: BOOSTER_CHARGE, boosterType: 'ROCKET' },
     };
+  }
+
+  // A move of the bot or an automatic one; a board without a valid swap ends the turn.
+  playFor(player, auto) {
+    const move = this.someMove(player);
+    if (move === null) {
+      this.log('no valid swap', { seat: player.si });
+      player.remainingMove = 0;
+      return;
+    }
+    this.send('MOVE', this.moveAnswer(player, move.from, move.to, { auto }));
   }
 
   botMove() {
     const bot = this.players[this.turnSeat];
-    const { from, to } = this.someMove();
-    this.send('MOVE', this.moveAnswer(bot, from, to, { valid: true }));
+    this.playFor(bot, false);
     if (bot.remainingMove > 0) this.after('botMove', () => this.botMove());
     else this.endTurn();
   }
 
   autoMoves() {
     const player = this.client;
-    while (player.remainingMove > 0) {
-      const { from, to } = this.someMove();
-      this.send('MOVE', this.moveAnswer(player, from, to, { valid: true, auto: true }));
-    }
+    while (player.remainingMove > 0) this.playFor(player, true);
     this.endTurn();
   }
 
@@ -195,15 +201,32 @@ class Table {
     const mine = this.state === 'play' && this.turnSeat === player.si && player.remainingMove > 0;
     const from = data.from || {};
     const to = data.to || {};
-    const valid = mine && adjacent(from, to);
-    const answer = this.moveAnswer(player, inside(from) ? from : { row: 0, column: 0 }, inside(to) ? to : { row: 0, column: 0 }, { valid });
-    if (valid && player.remainingMove === 0) {
+    const a = inside(from) ? from : { row: 0, column: 0 };
+    const b = inside(to) ? to : { row: 0, column: 0 };
+    const answer = mine && adjacent(from, to) ? this.moveAnswer(player, a, b) : this.refused(player, a, b);
+    if (answer.isValidMove && player.remainingMove === 0) {
       if (this.turnTimer !== null) this.clock.cancel(this.turnTimer);
       this.timers.delete(this.turnTimer);
       this.turnTimer = null;
       this.after('turnGap', () => this.nextTurn());
     }
     return answer;
+  }
+
+  refused(player, from, to) {
+    const remaining = player.remainingMove;
+    player.remainingMove = 0;
+    const answer = this.moveAnswer(player, from, to);
+    player.remainingMove = remaining;
+    return answer;
+  }
+
+  // The board from now on (a test's own layout); false when it is not SIZE x SIZE of values.
+  setBoard(rows) {
+    const ok = Array.isArray(rows) && rows.length === SIZE &&
+      rows.every((row) => Array.isArray(row) && row.length === SIZE && row.every((v) => Number.isInteger(v) && v >= 1 && v <= 42));
+    if (ok) this.board = rows.map((row) => row.slice());
+    return ok;
   }
 
   endTurn() {

@@ -4,6 +4,7 @@
 
 #include "buttons.h"
 #include "panels.h"
+#include "pointer.h"
 #include "sets.h"
 #include "shape.h"
 
@@ -116,6 +117,7 @@ ArtSet swapfireSet(Fonts& fonts) {
   set.add("Versus", [=, &fonts] { return swapfireBadge(fonts, "VS", 220, palette::red, 110); });
   for (int n = 0; n <= 3; ++n) set.add("Stars" + std::to_string(n), [=] { return stars(n); });
   for (int v = 1; v <= 42; ++v) set.add("Piece" + std::to_string(v), [=] { return piece(v); });
+  set.add("Hand", [] { return pointingHand(96, 128); });
   return set;
 }
 

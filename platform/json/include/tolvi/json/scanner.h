@@ -9,11 +9,17 @@
 // - The first syntax error stops the scanner: every later call fails and `syntaxError()` names the
 //   byte offset and what was expected. Error texts never quote the input.
 
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tolvi::json {
 
@@ -44,6 +50,56 @@ inline bool sameBytes(const char* x, const char* y, std::size_t n) {
   }
   return true;
 }
+// Eight bytes at a time: a mask whose lowest set bit lies in the first byte that ends a plain run
+// of a string (a quote, a backslash, a control character or a byte of a multi-byte sequence).
+// Bits above the first such byte may be spurious; the first one is exact.
+inline std::uint64_t specialBytes(const char* p) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  const auto zeroByte = [&](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  const std::uint64_t quote = zeroByte(w ^ (kOnes * '"'));
+  const std::uint64_t backslash = zeroByte(w ^ (kOnes * '\\'));
+  const std::uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+  return quote | backslash | control | (w & kHighs);
+}
+
+// Bytes that continue a plain run of a string.
+inline constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
+
+// Where the plain run of a string that starts at `p` ends: the first quote, backslash, control
+// character or byte of a multi-byte sequence, or `size`. Sixteen or eight bytes at a time.
+inline std::size_t plainRunEnd(const char* data, std::size_t p, std::size_t size) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(0x20);
+  while (p + 16 <= size) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p));
+    // A signed compare: the bytes of multi-byte sequences (0x80 and above) are below 0x20 too.
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                         _mm_cmplt_epi8(v, space));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    if (mask != 0) return p + static_cast<std::size_t>(std::countr_zero(mask));
+    p += 16;
+  }
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    while (p + 8 <= size) {
+      const std::uint64_t special = specialBytes(data + p);
+      if (special != 0) return p + static_cast<std::size_t>(std::countr_zero(special)) / 8;
+      p += 8;
+    }
+  }
+  while (p < size && kPlain[static_cast<unsigned char>(data[p])]) ++p;
+  return p;
+}
+
 }  // namespace detail
 
 enum class Token { Object, Array, String, Number, True, False, Null, End, Invalid };
@@ -75,7 +131,12 @@ class Scanner {
   // The literal as written, after checking its grammar; `integral` when it has no fraction and
   // no exponent.
   bool readNumber(std::string_view& literal, bool* integral = nullptr);
+  // A number written as a plain integer of at most eighteen digits (no fraction, no exponent),
+  // read in the same pass; false, with nothing taken, for anything else (readNumber then).
+  bool readPlainInteger(std::int64_t& value);
   bool readLiteral(Token token);  // True, False or Null
+  // Passes over one value of any kind, checking it as the other calls would; on an error the
+  // offset and text are the ones the checked walk gives.
   bool skipValue();
   // True when only white space is left (an error otherwise).
   bool finish();
@@ -100,6 +161,10 @@ class Scanner {
   bool decodeString(std::size_t start, std::string* out, std::string_view* view, std::string* scratch);
   bool decodeEscape(std::string& out);
   bool checkUtf8();
+  // skipValue's quick walk: true past a well-formed value; false (the scanner possibly failed) on
+  // anything else, which the checked walk then takes from the start again.
+  bool skipQuickly();
+  bool skipChecked();
 
   std::string_view text_;
   std::size_t pos_ = 0;
@@ -188,17 +253,61 @@ inline bool Scanner::nextElement(bool& first) {
   return true;
 }
 
+inline bool Scanner::readPlainInteger(std::int64_t& value) {
+  if (failed_) return false;
+  skipSpace();
+  const char* const d = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t p = pos_;
+  const bool negative = p < size && d[p] == '-';
+  if (negative) ++p;
+  const std::size_t from = p;
+  const auto digit = [&](std::size_t at) { return at < size && d[at] >= '0' && d[at] <= '9'; };
+  std::int64_t v = 0;
+  if (digit(p) && d[p] == '0') {
+    ++p;
+  } else {
+    while (digit(p) && p - from < 18) {
+      v = v * 10 + (d[p] - '0');
+      ++p;
+    }
+  }
+  // None, a fraction, an exponent, a nineteenth digit or a digit after a leading zero: not ours.
+  if (p == from || digit(p) || (p < size && (d[p] == '.' || d[p] == 'e' || d[p] == 'E'))) return false;
+  value = negative ? -v : v;
+  pos_ = p;
+  return true;
+}
+
+// A string without escapes or multi-byte sequences is taken here; any other goes to scanString.
 inline bool Scanner::readString(std::string& out) {
   if (failed_) return false;
   skipSpace();
-  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  if (pos_ >= size || data[pos_] != '"') return fail("a string");
+  const std::size_t end = detail::plainRunEnd(data, pos_ + 1, size);
+  if (end < size && data[end] == '"') {
+    out.clear();
+    out.append(data + pos_ + 1, end - pos_ - 1);
+    pos_ = end + 1;
+    return true;
+  }
   return scanString(&out, nullptr, nullptr);
 }
 
 inline bool Scanner::readString(std::string_view& view, std::string& scratch) {
   if (failed_) return false;
   skipSpace();
-  if (pos_ >= text_.size() || text_[pos_] != '"') return fail("a string");
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  if (pos_ >= size || data[pos_] != '"') return fail("a string");
+  const std::size_t end = detail::plainRunEnd(data, pos_ + 1, size);
+  if (end < size && data[end] == '"') {
+    view = std::string_view(data + pos_ + 1, end - pos_ - 1);
+    pos_ = end + 1;
+    return true;
+  }
   return scanString(nullptr, &view, &scratch);
 }
 

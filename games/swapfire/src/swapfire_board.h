@@ -1,0 +1,156 @@
+#pragma once
+// The scene's table: the board of cells and pieces the network side drives, with the grid's
+// layout, builds that reuse the previous cells, the lock, the rejoin canvas and the board's part
+// of the reset and of the exit.
+//
+// Rules:
+// - A build reuses the previous grid's cells in order (so a rebuild makes no object) and gives
+//   each cell " Box (r , c)" and its piece the server's value and picture; it locks the board
+//   after every row. A value without a picture is logged and shows none.
+// - A piece belongs to its cell by being its child; a new piece fades in to the turn's alpha in
+//   0.2 s and a refill piece starts 117 units above its cell.
+// - The lock is the last child of its parent, shown to lock.
+// - A removal clears exactly the answer's cells with their effects; arrows send two rockets to
+//   the ends of their line, sparks one to each target, bombs burst. Cleared pieces shrink in 0.5 s
+//   and are destroyed; sparks and rockets are destroyed when they land. Booster pieces of the
+//   answer go in their cleared cells. 0.5 s later the refill lets the pieces fall top-down and
+//   drops new ones with the server's values; the check then gives any differing cell the
+//   server's value. Positions off the board and missing values are logged and skipped.
+// - An answer that arrives while a removal and its refill run waits for them (its swap, removal
+//   and booster pieces, in order), so each answer works on the board the previous one left.
+// - A turn start gives the drag permission and locks; the own continued or rejoined turn unlocks
+//   at once, a fresh turn (its whole time) opens the toast and shakes the rows 0.2 s apart after
+//   1.5 s, unlocking at the end on the own turn.
+// - The reset clears every cell and piece, stops the board's timed work and unlocks.
+// - A drag to a neighbour swaps the two pieces on screen at once (0.1 s, linear), locks the board
+//   and sends MOVE 500 ms later; a drag off the board does nothing and gives the permission back.
+//   The pending MOVE is cancelled by the reset and by every new connection, so it never reaches
+//   another table.
+// - The answer side: an own refused move returns in 0.1 s with an invalid-move burst in both
+//   cells; the opponent's move replays in 0.5 s with the hand. Cells off the board are logged.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "swapfire_box_manager.h"
+#include "swapfire_drag_direction.h"
+#include "swapfire_null_table.h"
+#include "swapfire_partical_controller.h"
+#include "swapfire_piece_data_holder.h"
+#include "tolvi/core/component.h"
+#include "tolvi/core/object.h"
+#include "tolvi/core/ref.h"
+#include "tolvi/core/routine.h"
+#include "tolvi/core/single_component.h"
+#include "tolvi/ui/canvas.h"
+#include "tolvi/ui/layout.h"
+#include "tolvi/ui/sprite.h"
+#include "tolvi/ui/text.h"
+
+namespace Swapfire {
+
+class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi::core::InstancePolicy::LastWins>,
+                       public NullTable {
+ public:
+  static Swapfire_Board* Inst() { return current(); }
+
+  std::vector<std::vector<tolvi::core::Ref<Swapfire_BoxManager>>> allBoardBoxList;
+  std::vector<tolvi::core::Ref<Swapfire_BoxManager>> tempAllboardBoxList;
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> allPieceSpriteList;
+  tolvi::core::Template boxPrefab, piecePrefab;
+  tolvi::core::Ref<tolvi::core::Object> allBoxHolder, allBoxHolderBg, boardHeader, diseblePieceHolder, nonClickbleBoard;
+  tolvi::core::Ref<tolvi::ui::Text> tableId, scoreBordTableId;
+  tolvi::core::Ref<tolvi::ui::Canvas> mainGameCanvas;
+  tolvi::core::Ref<tolvi::core::Object> SignUpCanvas, matchMakingCanvas, splashCanvas, winnerCanvas;
+
+  // The table the network side drives.
+  void SetUpGameBoard(const Board& board) override;
+  void MakeBoardClickeble(bool isClickeble) override;
+  void TurnChangeDoFadeAnimation() override;
+  void SetCanvasAtRejoin() override;
+  void ExitToSignUp() override;
+
+  void SetUpGridLayout();
+  void GenerateBox(const Board& boardArray);
+  void ClearAllBoxReGenerateBoard();
+  void ClearAllBox();
+  Swapfire_PieceDataHolder* GetNewPiece(Swapfire_BoxManager& boxDataHolder, bool changePosition);
+  void ResetGame();
+
+  // The cell at (row, column), or none off the grid.
+  Swapfire_BoxManager* CellAt(int row, int column) const;
+
+  // Moves.
+  tolvi::core::Ref<Swapfire_BoxManager> selectedObject, movebleObject;
+  tolvi::core::Template hand, inValidMoveParticalPrefab;
+
+  void MovePiece(const MoveData& fromMoveData, const MoveData& toMoveData, bool isOpponent) override;
+  void CancelMoveRequest() override;
+  void SwapAutoMove(const MoveData& from, const MoveData& to) override;
+  void GetSelectedObject(int row, int column);
+  void GetDraggedObject(DraggedDirection dragDir, int dragRow, int dragColumn);
+  void MovePiece(Swapfire_PieceDataHolder& selected, Swapfire_PieceDataHolder& moveble, bool send, bool IsAnimation, bool isValid);
+  void MovePieceAnimation(Swapfire_PieceDataHolder& piece);
+  void WaitMovePeiceEvent();
+  bool MoveRequestPending() const;
+  // A removal or its refill is running; answers wait for it.
+  bool Removing() const { return removing_; }
+
+  // Removal, booster effects and the refill.
+  tolvi::core::Template particalPrefab, rocketParticalPrefab, pieceParticalPrefab, rocketPieceParticalPrefab,
+      arrowRocketParticalPrefab, bombParticalPrefab, sparkParticalPrefab;
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> arrowRocketSpriteList;
+  tolvi::core::Ref<tolvi::core::Object> selfPlayerScorePosition, oppPlayerScorePosition, selfPlayerBoosterPosition,
+      oppPlayerBoosterPosition;
+  std::vector<BoardCell> arrowPositionList;
+  std::vector<int> arrowPieceValue;
+  std::vector<tolvi::core::Ref<Swapfire_ParticalController>> arrowRocketList, sparkRocketList;
+  Board newBoardArray;
+
+  void RemoveMatchingPieces(const Board& updatedBoard, const std::vector<CellPosition>& validPiecesArray,
+                            const std::vector<int>& pieceValue, std::string_view userId,
+                            const std::vector<CellPosition>& validSparkPosition, double wait) override;
+  void GetANewPieceForBooster(const ArrowData& data, double wait) override;
+  void GetANewPieceForBomb(const BombData& data, double wait) override;
+  void GetANewPieceForSpark(const SparkData& data, double wait) override;
+  void FindValidArrowPosition(const std::vector<BoardCell>& cleared, const std::vector<int>& values,
+                              const std::vector<BoardCell>& sparkTargets);
+  void MoveArrowRocket();
+  void Destroyarrowrocket();
+  void MoveSparkRocket(const std::vector<BoardCell>& position);
+  void ReGenerateBoardAfterMove(const Board& boardArray);
+  void CheckGameBoard(const Board& boardArray);
+
+  // Turns: the board's part of a turn start.
+  void StartUserTurn(int seatIndex, double seconds, int round, int moves, bool isNewRound) override;
+  tolvi::core::Routine ShakeAllPiece(bool isTurn);
+  bool IsLocked() const;
+
+ protected:
+  void onWake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void SendMovePieceRequest();
+  tolvi::core::Routine Removal(Board board, std::vector<BoardCell> cleared, std::vector<int> values, bool own,
+                              std::vector<BoardCell> sparkTargets, double wait);
+  tolvi::core::Routine PlaceBoosterPieces(std::vector<BoardCell> cells, std::vector<int> values, double wait);
+  tolvi::core::Routine FlyTo(tolvi::core::Ref<Swapfire_ParticalController> spark, tolvi::core::Ref<tolvi::core::Object> target);
+  Swapfire_ParticalController* MakeEffect(const tolvi::core::Template& effect, Swapfire_BoxManager& cell);
+  std::vector<BoardCell> CellsOnBoard(const std::vector<CellPosition>& positions, const char* what) const;
+  void StartBoosterPieces(const PiecePlacement& data, double wait, const char* what);
+  // Work of answers that came while a removal ran, a group per answer part.
+  void Later(std::function<void()> work);
+  void RunWaitingAnswers();
+  std::deque<std::vector<std::function<void()>>> waiting_;
+  bool removing_ = false;
+  bool removalWaits_ = false;
+  MoveData pendingFrom_, pendingTo_;
+  tolvi::core::RoutineHandle shake_;
+};
+
+}  // namespace Swapfire
