@@ -44,7 +44,7 @@ physics::RigidBody* body(core::Object* o) {
   return b;
 }
 
-core::Template missCrossTemplate();
+core::Template missCrossTemplate(const PlayfieldSprites& sprites);
 
 // A body's flat picture, drawn behind the play plane's effects.
 void addLook(core::Object* holder, const PlayfieldSprites& sprites, const std::string& name, bool flip = false) {
@@ -91,15 +91,23 @@ core::Template fruitTemplate(const FruitLook& fruitLook, const std::shared_ptr<c
     fruit->juice->main.startLifetime = 0.5f;
     fruit->juice->emission.rateOverTime = 0;
     fruit->juice->emission.bursts = {{0, 16}};
-    fruit->missCross = missCrossTemplate();
+    fruit->missCross = missCrossTemplate(sprites);
     return root;
   };
 }
 
-core::Template missCrossTemplate() {
-  return [](core::Object* parent) {
+// A picture of the set by name, or null when there is none.
+std::shared_ptr<tolvi::ui::Sprite> pictureOf(const PlayfieldSprites& sprites, const std::string& name) {
+  return sprites ? sprites(name) : nullptr;
+}
+
+core::Template missCrossTemplate(const PlayfieldSprites& sprites) {
+  return [picture = pictureOf(sprites, "MissCross")](core::Object* parent) {
     core::Object* cross = core::Object::create("MissCross", parent);
-    cross->addComponent<tolvi::ui::SpriteRenderer>()->setColor(core::Color::rgb8(230, 30, 30));
+    auto* renderer = cross->addComponent<tolvi::ui::SpriteRenderer>();
+    renderer->setSprite(picture);
+    // The picture is red itself; without one the tint keeps the stand-in's colour.
+    renderer->setColor(picture ? core::Color::white() : core::Color::rgb8(230, 30, 30));
     return cross;
   };
 }
@@ -144,12 +152,15 @@ core::Template bladeTemplate() {
   };
 }
 
-// One ray of a bomb's explosion: a long thin sprite from the bomb outwards, clear until it fades in.
-core::Template rayTemplate() {
-  return [](core::Object* parent) {
+// One ray of a bomb's explosion: a long soft wedge from the bomb outwards (the picture's pivot is
+// its narrow end), clear until it fades in. The picture is 1 x 4 units; stretched to 14 long.
+core::Template rayTemplate(const PlayfieldSprites& sprites) {
+  return [picture = pictureOf(sprites, "Ray")](core::Object* parent) {
     core::Object* ray = core::Object::create("Triangle", parent);
-    ray->transform().setLocalScale({0.5f, 14, 1});
-    ray->addComponent<tolvi::ui::SpriteRenderer>()->setColor(core::Color::rgb8(255, 240, 200).withAlpha(0));
+    ray->transform().setLocalScale({2.4f, 3.5f, 1});
+    auto* renderer = ray->addComponent<tolvi::ui::SpriteRenderer>();
+    renderer->setSprite(picture);
+    renderer->setColor(core::Color::rgb8(255, 240, 200).withAlpha(0));
     return ray;
   };
 }
@@ -196,7 +207,7 @@ core::Object* buildPlayfield(float pixelsPerUnit, const std::shared_ptr<const to
   boundaries->tempCol->addComponent<DestroyFruit>();
   spawner->tempCol = boundaries->tempCol;
   spawner->cam = camera;
-  spawner->trianglePrefab = rayTemplate();
+  spawner->trianglePrefab = rayTemplate(sprites);
   return field;
 }
 

@@ -20,7 +20,8 @@ struct FruitLook {
 };
 extern const FruitLook kFruitLooks[10];
 
-// The pictures of the bodies by name ("Fruit<Name>", "Half<Name>", "Bomb"); null: none drawn.
+// The pictures of the play field by name ("Fruit<Name>", "Half<Name>", "Bomb", "MissCross", "Ray");
+// null: none drawn.
 using PlayfieldSprites = std::function<std::shared_ptr<tolvi::ui::Sprite>(const std::string& name)>;
 
 // `pixelsPerUnit`: canvas pixels per world unit (the camera's scale); `cutClip` the fruit's cut sound.

@@ -260,7 +260,7 @@ void buildSlicewaveScene(core::SceneContext& context, const SlicewaveSceneOption
   auto* screens = managers->addComponent<UIManager>();
   screens->play = play;
   if (settings.pixelsPerUnit && *settings.pixelsPerUnit > 0) screens->pixelsPerUnit = *settings.pixelsPerUnit;
-  buildPlayfield(screens->pixelsPerUnit, art->clip("Splatter1"), [art](const std::string& name) { return art->sprite(name); });
+  buildPlayfield(screens->pixelsPerUnit, art->clip("FruitCut"), [art](const std::string& name) { return art->sprite(name); });
   auto* master = managers->addComponent<GameMaster>();
   master->coundownClip = art->clip("CounDown");
   auto* matchmaking = managers->addComponent<MatchmakingHandler>();

@@ -110,6 +110,9 @@ TEST(SlicewaveCutWindow, EachWindowSendsOneReportOfTheFruitItCollectedInCutOrder
     }
     t.steps(60);
     EXPECT_EQ(t.cuts(), c.reports);
+    std::size_t cutFruit = 0;
+    for (const Slash& slash : c.slashes) cutFruit += slash.fruit.size();
+    EXPECT_EQ(t.world.soundCalls("Effects", "FruitCut"), cutFruit) << "each cut plays the fruit's own clip once";
     EXPECT_FALSE(blades().isFruitCollectionOn);
     EXPECT_TRUE(blades().cutFruitObjrct().empty());
   }

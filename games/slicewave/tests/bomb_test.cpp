@@ -9,6 +9,7 @@
 #include "slicewave_bomb.h"
 #include "slicewave_spawner.h"
 #include "slicewave_world.h"
+#include "tolvi/ui/effects.h"
 
 namespace Slicewave::testing {
 namespace {
@@ -93,6 +94,12 @@ TEST(SlicewaveBombStrike, ALiveBladeOnABombEndsThePlayersMatchInItsSteps) {
   t.steps(1.5);
   const std::size_t rays = Spawner::allSpawnTriangle.size();
   EXPECT_TRUE(rays == 10 || rays == 11) << rays;
+  for (const auto& ray : Spawner::allSpawnTriangle) {
+    auto* picture = ray ? ray->getComponent<tolvi::ui::SpriteRenderer>() : nullptr;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(picture->sprite()) << "each ray is drawn from the scene's pictures";
+    EXPECT_EQ(picture->sprite()->name(), "Ray");
+  }
   // The flash: in 0.7 s, the game-over panel, 0.5 s, fading 0.7 s; then the blades again.
   t.steps(2.2);  // 3.94 s
   EXPECT_TRUE(t.world.shown(GamePanels::GameOver));

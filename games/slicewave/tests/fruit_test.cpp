@@ -9,6 +9,7 @@
 #include "slicewave_fruit_controller.h"
 #include "slicewave_sliced_fruit.h"
 #include "slicewave_spawner.h"
+#include "tolvi/ui/effects.h"
 
 namespace Slicewave::testing {
 namespace {
@@ -133,6 +134,10 @@ TEST(SlicewaveFruit, AFruitReachingTheLowerBoundaryIsMissedUnlessTheMatchIsOverO
     EXPECT_EQ(cross != nullptr, c.missed);
     if (cross != nullptr) {
       EXPECT_NEAR(cross->transform().position().y, down->transform().position().y + 3.8f, 1e-3);
+      auto* picture = cross->getComponent<tolvi::ui::SpriteRenderer>();
+      ASSERT_NE(picture, nullptr);
+      ASSERT_TRUE(picture->sprite()) << "the cross is drawn from the scene's pictures";
+      EXPECT_EQ(picture->sprite()->name(), "MissCross");
     }
     EXPECT_TRUE(world.log.contains("DESTROY  OBJECT || Coconut"));
     world.frame(0);

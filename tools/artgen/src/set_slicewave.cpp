@@ -90,6 +90,24 @@ Canvas bomb() {
   return c;
 }
 
+// The red cross over a missed fruit (100 px: one unit).
+Canvas missCross() {
+  Canvas c(100, 100);
+  c.fill(capsule({18, 18}, {82, 82}, 12), palette::red.darker(0.3f));
+  c.fill(capsule({82, 18}, {18, 82}, 12), palette::red.darker(0.3f));
+  c.fill(capsule({18, 18}, {82, 82}, 9), palette::red);
+  c.fill(capsule({82, 18}, {18, 82}, 9), palette::red);
+  return c;
+}
+
+// One ray of a bomb's explosion: a white wedge, narrow at the bottom (its pivot, on the bomb),
+// soft along its sides and fading out towards the far end; the scene tints and fades it.
+Canvas ray() {
+  Canvas c(100, 400);
+  c.fill(polygon({{50, 400}, {8, 0}, {92, 0}}), vertical(0, palette::white.withAlpha(0), 400, palette::white), 14);
+  return c;
+}
+
 }  // namespace
 
 // Named after the fields of the Slicewave scene that show them.
@@ -125,6 +143,8 @@ ArtSet slicewaveSet(Fonts& fonts) {
     set.add(std::string("Half") + f.name, [f] { return halfFruit(f); });
   }
   set.add("Bomb", [] { return bomb(); });
+  set.add("MissCross", [] { return missCross(); });
+  set.add("Ray", [] { return ray(); }, {std::nullopt, std::array<double, 2>{0.5, 0}});
   return set;
 }
 

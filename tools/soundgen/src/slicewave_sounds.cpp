@@ -1,6 +1,6 @@
 // The Slicewave scene's clips, named as its sound player lists them: the effects by their names
 // (ThrowFruit ... CounDown), three blade swishes Blade1 ... Blade3, two splatters Splatter1 and
-// Splatter2, and the music loop Music.
+// Splatter2, the fruit's cut sound FruitCut, and the music loop Music.
 
 #include <array>
 #include <cmath>
@@ -78,6 +78,8 @@ SoundSet slicewaveSounds() {
   }
   set.sounds.push_back({"Splatter1", [] { return sweep(650, 180, 0.16, 0.45f, 16); }});
   set.sounds.push_back({"Splatter2", [] { return sweep(520, 150, 0.2, 0.45f, 14); }});
+  // A fruit's own cut sound: a short wet slice.
+  set.sounds.push_back({"FruitCut", [] { return sweep(900, 220, 0.14, 0.5f, 17); }});
   set.sounds.push_back({"Music", music});
   return set;
 }
