@@ -18,7 +18,6 @@ using json = nlohmann::json;
 using tolvi::core::Vec2;
 using tolvi::core::Vec3;
 
-const json kFruits = {"Apple", "Banana", "Bomb", "Coconut", "Lemon", "Orange", "Peach", "Pear", "Strawberry", "Watermelon"};
 constexpr double kStep = 0.02;
 
 BladeSpawn& blades() { return *BladeSpawn::instance(); }

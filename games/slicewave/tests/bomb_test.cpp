@@ -17,7 +17,6 @@ namespace {
 using json = nlohmann::json;
 using tolvi::core::Vec3;
 
-const json kFruits = {"Apple", "Banana", "Bomb", "Coconut", "Lemon", "Orange", "Peach", "Pear", "Strawberry", "Watermelon"};
 constexpr double kStep = 0.02;
 
 struct Table {

@@ -18,8 +18,6 @@ using json = nlohmann::json;
 using tolvi::core::Vec3;
 using tolvi::physics::RigidBody;
 
-const json kFruits = {"Apple", "Banana", "Bomb", "Coconut", "Lemon", "Orange", "Peach", "Pear", "Strawberry", "Watermelon"};
-
 Spawner& spawner() { return *Spawner::instance(); }
 
 RigidBody* half(FruitController& fruit, int i) { return fruit.slicedFruit->child(i)->getComponent<RigidBody>(); }

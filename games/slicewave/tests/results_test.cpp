@@ -20,7 +20,6 @@ using json = nlohmann::json;
 using tolvi::physics::Freeze;
 using tolvi::physics::RigidBody;
 
-const json kFruits = {"Apple", "Banana", "Bomb", "Coconut", "Lemon", "Orange", "Peach", "Pear", "Strawberry", "Watermelon"};
 // Each wait ends in the first frame past its mark: checks stand a few steps clear of the marks.
 constexpr double kStep = 0.02;
 constexpr const char* kBot = "bot-1";

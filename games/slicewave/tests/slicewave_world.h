@@ -40,6 +40,9 @@ namespace Slicewave::testing {
 
 inline constexpr const char* kAccessToken = "slicewave-handshake-token-5e81c3";
 inline constexpr const char* kUserId = "user-18";
+// The fruit templates in the server's order (DEFAULT_FRUITS): a launch's index names one of them.
+inline const nlohmann::json kFruits = {"Apple",  "Banana", "Bomb", "Coconut",    "Lemon",
+                                       "Orange", "Peach",  "Pear", "Strawberry", "Watermelon"};
 
 inline std::string sourceFile(const std::string& relative) {
   std::ifstream in(std::string(TOLVI_SOURCE_DIR) + "/" + relative);
