@@ -156,6 +156,8 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   tolvi::core::Object* NewCardView();
   // Hides a card view off the table and keeps it for NewCardView.
   void RecycleCard(tolvi::core::Object* card);
+  // A new card view from the template at the spawn point's parent (the template's back picture kept).
+  tolvi::core::Object* MakeCardView();
   // Makes spare card views between rounds, so that a hit takes one instead of building a card's
   // objects while its message is handled.
   void KeepSpareCards();

@@ -53,9 +53,8 @@ core::Object* GameMaster::NewCardView() {
     card->transform().setLocalEulerAngles({0, 0, 0});
     card->setActive(true);
   } else {
-    card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
+    card = MakeCardView();
     if (card == nullptr) return nullptr;
-    if (auto* image = CardView::face(card); image != nullptr && !cardBackSprite) cardBackSprite = image->sprite();
   }
   card->transform().setPosition(cardSpawnPoint->transform().position());
   card->transform().setLocalScale({kCardScale, kCardScale, kCardScale});
@@ -76,13 +75,19 @@ void GameMaster::RecycleCard(core::Object* card) {
   spareCards.emplace_back(card);
 }
 
+core::Object* GameMaster::MakeCardView() {
+  core::Object* card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
+  if (card == nullptr) return nullptr;
+  if (auto* image = CardView::face(card); image != nullptr && !cardBackSprite) cardBackSprite = image->sprite();
+  return card;
+}
+
 void GameMaster::KeepSpareCards() {
   if (!cardPrefab || !cardSpawnPoint || cardSpawnPoint->parent() == nullptr) return;
   std::erase_if(spareCards, [](const core::Ref<core::Object>& card) { return !card || card->destroying(); });
   while (spareCards.size() < kSpareCards) {
-    core::Object* card = core::instantiate(cardPrefab, cardSpawnPoint->parent());
+    core::Object* card = MakeCardView();
     if (card == nullptr) return;
-    if (auto* image = CardView::face(card); image != nullptr && !cardBackSprite) cardBackSprite = image->sprite();
     card->setActive(false);
     spareCards.emplace_back(card);
   }

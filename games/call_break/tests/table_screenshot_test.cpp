@@ -14,21 +14,6 @@
 namespace MarloGamesCallBreak::testing {
 namespace {
 
-// Half the size, each pixel the mean of a 2x2 block (the reference stays small).
-tolvi::image::Image halved(const tolvi::image::Image& full) {
-  tolvi::image::Image half(full.width / 2, full.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      for (int k = 0; k < 4; ++k) {
-        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
-                        full.pixel(2 * x + 1, 2 * y + 1)[k];
-        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
 TEST(CallBreakScreenshot, TheTableMidTrick) {
   const auto decodedBefore = tolvi::ui::Texture::decodeCount();
   TableWorld w;
@@ -53,7 +38,7 @@ TEST(CallBreakScreenshot, TheTableMidTrick) {
   EXPECT_NEAR((first.x + last.xMax()) / 2, 960, 2) << "the hand is centred";
   EXPECT_EQ(sorted(w.playable()), sorted({"H-13", "H-5", "H-2"})) << "over a trump any heart";
 
-  const tolvi::image::Image shot = halved(w.driver.capture());
+  const tolvi::image::Image shot = tolvi::testkit::halved(w.driver.capture());
   ASSERT_EQ(shot.width, 960);
   EXPECT_GT(tolvi::ui::Texture::decodeCount(), decodedBefore);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/call_break/tests/data/table_mid_trick.png";

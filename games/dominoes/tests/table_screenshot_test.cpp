@@ -15,21 +15,6 @@
 namespace Dominoes::testing {
 namespace {
 
-// Half the size, each pixel the mean of a 2x2 block (the reference stays small).
-tolvi::image::Image halved(const tolvi::image::Image& full) {
-  tolvi::image::Image half(full.width / 2, full.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      for (int k = 0; k < 4; ++k) {
-        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
-                        full.pixel(2 * x + 1, 2 * y + 1)[k];
-        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
 struct Play {
   const char* side;
   int matched, other;
@@ -79,7 +64,7 @@ TEST_F(SceneTable, TheBoardMidRoundTurnsItsChainIntoAnS) {
   EXPECT_GT(at(open["left"]).y - row, 1.0f) << open["left"];
   EXPECT_LT(at(open["right"]).y - row, -1.0f) << open["right"];
 
-  const tolvi::image::Image shot = halved(driver.capture());
+  const tolvi::image::Image shot = tolvi::testkit::halved(driver.capture());
   ASSERT_EQ(shot.width, 540);
   if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/dominoes/tests/data/table_mid_round.png";

@@ -14,21 +14,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// Half the size, each pixel the mean of a 2x2 block (the reference stays small).
-tolvi::image::Image halved(const tolvi::image::Image& full) {
-  tolvi::image::Image half(full.width / 2, full.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      for (int k = 0; k < 4; ++k) {
-        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
-                        full.pixel(2 * x + 1, 2 * y + 1)[k];
-        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
 TEST(PokerScreenshot, TheShowdownWhereTheLayoutPutsIt) {
   PokerSceneWorld w;
   w.load();
@@ -80,7 +65,7 @@ TEST(PokerScreenshot, TheShowdownWhereTheLayoutPutsIt) {
   EXPECT_EQ(own.cards[0]->sprite()->name(), "AH");
   EXPECT_EQ(w.view->seats()[1].cards[1]->sprite()->name(), "9D");
 
-  const tolvi::image::Image shot = halved(w.driver.capture());
+  const tolvi::image::Image shot = tolvi::testkit::halved(w.driver.capture());
   ASSERT_EQ(shot.width, 960);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/poker/tests/data/showdown.png";
   const auto match = tolvi::testkit::compareWithReference(shot, reference);

@@ -18,21 +18,6 @@ json group(std::vector<std::string> ids, const std::string& type, int points) {
   return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", points}};
 }
 
-// Half the size, each pixel the mean of a 2x2 block (the reference stays small).
-tolvi::image::Image halved(const tolvi::image::Image& full) {
-  tolvi::image::Image half(full.width / 2, full.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      for (int k = 0; k < 4; ++k) {
-        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
-                        full.pixel(2 * x + 1, 2 * y + 1)[k];
-        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
 TEST(PoolRummyScreenshot, TheHandInFourLabelledGroups) {
   TableWorld w;
   w.load(false);
@@ -67,7 +52,7 @@ TEST(PoolRummyScreenshot, TheHandInFourLabelledGroups) {
     k += n;
   }
 
-  const tolvi::image::Image shot = halved(w.driver.capture());
+  const tolvi::image::Image shot = tolvi::testkit::halved(w.driver.capture());
   ASSERT_EQ(shot.width, 960);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/pool_rummy/tests/data/hand_in_groups.png";
   const auto match = tolvi::testkit::compareWithReference(shot, reference);

@@ -16,21 +16,6 @@
 namespace TeenPatti::testing {
 namespace {
 
-// Half the size, each pixel the mean of a 2x2 block (the reference stays small).
-tolvi::image::Image halved(const tolvi::image::Image& full) {
-  tolvi::image::Image half(full.width / 2, full.height / 2);
-  for (int y = 0; y < half.height; ++y) {
-    for (int x = 0; x < half.width; ++x) {
-      for (int k = 0; k < 4; ++k) {
-        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
-                        full.pixel(2 * x + 1, 2 * y + 1)[k];
-        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  return half;
-}
-
 TEST(TrivellaScreenshot, SixSeatsMidHand) {
   TableWorld w;
   tolvi::ui::UiSystem ui(w.engine, tolvi::ui::Orientation::Portrait);
@@ -69,7 +54,7 @@ TEST(TrivellaScreenshot, SixSeatsMidHand) {
   EXPECT_LT(chip.x, pot.x);
   EXPECT_TRUE(w.slot(2).playerTurnRing->shown) << "slot 2 holds seat 4, on turn";
 
-  const tolvi::image::Image shot = halved(driver.capture());
+  const tolvi::image::Image shot = tolvi::testkit::halved(driver.capture());
   ASSERT_EQ(shot.width, 540);
   const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/teen_patti_online/tests/data/table_mid_hand.png";
   const auto match = tolvi::testkit::compareWithReference(shot, reference);

@@ -53,4 +53,18 @@ PictureMatch compareWithReference(const image::Image& shot, const std::string& r
   return match;
 }
 
+image::Image halved(const image::Image& full) {
+  image::Image half(full.width / 2, full.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      for (int k = 0; k < 4; ++k) {
+        const int sum = full.pixel(2 * x, 2 * y)[k] + full.pixel(2 * x + 1, 2 * y)[k] + full.pixel(2 * x, 2 * y + 1)[k] +
+                        full.pixel(2 * x + 1, 2 * y + 1)[k];
+        half.pixel(x, y)[k] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace tolvi::testkit

@@ -23,4 +23,7 @@ struct PictureMatch {
 
 PictureMatch compareWithReference(const image::Image& shot, const std::string& reference);
 
+// Half the size, each pixel the mean of a 2x2 block: references of full-screen captures stay small.
+image::Image halved(const image::Image& full);
+
 }  // namespace tolvi::testkit
