@@ -357,6 +357,110 @@ const CASES = {
     assert.strictEqual(seen.resumed, 1);
     assert.strictEqual(got[got.length - 1].en, 'COLLECT_BOOT_VALUE');
   }),
+  // The snapshot's count is the time its state has left; it stands while the road stands.
+  'snapshots of the waiting table, the wait for players and the lock-in with their texts and time left': async () => {
+    const snapshotAt = async (args, ready) => {
+      let snapshot = null;
+      await withServer(args, async (server) => {
+        await client(server.port, { until: 'JOIN_TABLE' });
+        if (ready) await ready(server);
+        const again = await client(server.port, { until: 'REJOIN_TABLE' });
+        snapshot = again[again.length - 1].data;
+      });
+      return snapshot;
+    };
+    const held = await snapshotAt(['--set', 'rejoin=true,holdStart=true']);
+    assert.strictEqual(held.tableState, 'WAIT_FOR_PLAYER');
+    assert.strictEqual(held.message, 'Waiting for other players to join');
+    const paused = async (server) => {
+      await server.command({ cmd: 'start' });
+      await server.waitLine((l) => l.event === 'table' && l.step === 'paused');
+    };
+    const waiting = await snapshotAt(['--set', 'rejoin=true,holdStart=true,pauseAt=WAITING_FOR_PLAYERS', '--timer', 'waitPlayers=4000'], paused);
+    assert.deepStrictEqual([waiting.tableState, waiting.timer, waiting.message], ['WAITING_FOR_PLAYERS', 4, 'Waiting for more players']);
+    for (const [ms, timer] of [[3000, 3], [2000, 2], [0, 0]]) {
+      const lock = await snapshotAt(['--set', 'rejoin=true,holdStart=true,pauseAt=LOCK_IN_PERIOD', '--timer', `lockIn=${ms}`], paused);
+      assert.deepStrictEqual([lock.tableState, lock.timer, lock.popupData.msg], ['LOCK_IN_PERIOD', timer, 'The table is locked']);
+    }
+  },
+  'a watching seat: no hand, no turns, its snapshot': () => withServer(
+    ['--set', 'rejoin=true,players=3,watch=true,pauseAt=TURN_STARTED#2'], async (server) => {
+      const got = await client(server.port, { until: 'DISCARD_CARD' });
+      assert.strictEqual(got.find((m) => m.en === 'JOIN_TABLE').data.selfPlayerData.userStatus, 'WATCHING');
+      assert.ok(!got.some((m) => m.en === 'PROVIDED_CARDS'));
+      assert.strictEqual(got.find((m) => m.en === 'USER_TURN_STARTED').data.currentTurnUserId, 'bot-kabir');
+      await server.waitLine((l) => l.event === 'table' && l.step === 'paused');
+      const again = await client(server.port, { until: 'REJOIN_TABLE' });
+      const d = again[again.length - 1].data;
+      assert.strictEqual(d.selfPlayerDetails.userStatus, 'WATCHING');
+      assert.deepStrictEqual(d.cards, []);
+      assert.strictEqual(d.trumpCard.length, 1);
+      assert.ok(d.opendDeck.length >= 1);
+      assert.deepStrictEqual([d.isShowPopup, d.popupData.msg, d.currentTurnUserId, d.timer], [true, 'You are watching this deal', 'bot-meera', 30]);
+    }),
+  'a bot declares, the others get the declare time; a snapshot in it; the own hand declared': () => withServer(
+    ['--set', 'rejoin=true,players=3,botDeclare=1,othersDeclare=true,pauseAt=ROUND_OVER', '--timer', 'declareTime=20000'],
+    async (server) => {
+      const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+      const got = await client(server.port, {
+        until: 'DECLARE',
+        onMessage: (m, socket) => {
+          if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') socket.emit('PICK_CARD_FROM_CLOSE_DECK', JSON.stringify({ data }));
+          if (m.en === 'PICK_CARD_FROM_CLOSE_DECK' && m.data.userId === 'u-1') {
+            socket.emit('DISCARD_CARD', JSON.stringify({ data: { ...data, cards: [m.data.pickUpCard] } }));
+          }
+        },
+      });
+      const finish = got.find((m) => m.en === 'FINISH_TIMER_STARTED').data;
+      const declare = got[got.length - 1].data;
+      assert.strictEqual(declare.declareUserId, 'bot-kabir');
+      assert.deepStrictEqual(declare.startDeclarTimerUser.map((u) => u.userId), ['u-1', 'bot-meera']);
+      await server.waitLine((l) => l.event === 'table' && l.step === 'paused');
+      const again = await client(server.port, {
+        until: (m) => m.en === 'DECLARE',
+        onMessage: (m, socket) => { if (m.en === 'REJOIN_TABLE') socket.emit('DECLARE', JSON.stringify({ en: 'DECLARE', data })); },
+      });
+      const d = again.find((m) => m.en === 'REJOIN_TABLE').data;
+      assert.deepStrictEqual([d.tableState, d.isDeclareTimerStart, d.timer], ['ROUND_OVER', true, 20]);
+      assert.deepStrictEqual(d.otherPlayerDeclares.map((u) => u.userId), ['u-1', 'bot-meera']);
+      assert.deepStrictEqual(d.finishDeck, finish.finishCard);
+      assert.strictEqual(d.cards.flatMap((g) => g.group).length, 13);
+      const own = again[again.length - 1].data;
+      assert.deepStrictEqual([own.declareUserId, own.isValidDeclared, own.massage], ['u-1', true, 'LOSS']);
+      await server.command({ cmd: 'resume' });
+      const board = await server.waitLine((l) => l.event === 'sent' && l.name === 'SCORE_BORAD');
+      assert.ok(board);
+      assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
+    }),
+  'the split offer and its answers in a snapshot of the board': () => withServer(
+    ['--set', 'rejoin=true,rummyType=POOL_RUMMY,poolType=101,players=3,split=true,botDrop=true,startScores=0/0/95,pauseAt=DISPLAY_SCOREBOARD'],
+    async (server) => {
+      const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+      await client(server.port, {
+        until: 'MANUAL_SPLIT_AMOUNT',
+        onMessage: (m, socket) => {
+          if (m.en === 'USER_TURN_STARTED' && m.data.currentTurnUserId === 'u-1') {
+            socket.emit('DROP_ROUND', JSON.stringify({ eventName: 'DROP_ROUND', data: { ...data, poolType: 101 } }));
+          }
+          if (m.en === 'SCOREBOARD_TIMER_AND_SPLIT') socket.emit('MANUAL_SPLIT_AMOUNT', JSON.stringify({ en: 'MANUAL_SPLIT_AMOUNT', data }));
+        },
+      });
+      const offer = await client(server.port, {
+        until: 'SPLIT_AMOUNT',
+        onMessage: (m, socket) => {
+          if (m.en === 'REJOIN_TABLE') socket.emit('SPLIT_AMOUNT', JSON.stringify({ en: 'SPLIT_AMOUNT', data: { ...data, isSplitAmount: false } }));
+        },
+      });
+      const d = offer.find((m) => m.en === 'REJOIN_TABLE').data;
+      assert.deepStrictEqual([d.tableState, d.isScoreBoard, d.isSplit, d.isResultSplit, d.timer], ['DISPLAY_SCOREBOARD', true, true, false, 10]);
+      assert.strictEqual(d.scoreBord.isSplitAmount, true);
+      assert.strictEqual(d.popupData.msg, 'Split the prize?');
+      assert.deepStrictEqual(d.splitDetails.map((e) => e.splitStatus), ['Waiting', 'Waiting']);
+      const result = await client(server.port, { until: 'REJOIN_TABLE' });
+      const r = result[result.length - 1].data;
+      assert.deepStrictEqual([r.isSplit, r.isResultSplit, r.popupData.title], [true, true, 'Split']);
+      assert.deepStrictEqual(r.splitDetails.map((e) => [e.userId, e.splitStatus]), [['u-1', 'No'], ['bot-kabir', 'Yes']]);
+    }),
   'hostile rejoin snapshots': () => withServer([], async (server) => {
     let asked = null;
     const got = await client(server.port, {

@@ -181,9 +181,9 @@ class GameServer {
     else go();
   }
 
+  // The user sits at a table that is open, waiting or in play.
   running() {
-    return Boolean(this.table && !this.table.closed && this.user && this.table.owner.userId === this.user.userId &&
-      this.table.state !== 'WAIT_FOR_PLAYER');
+    return Boolean(this.table && !this.table.closed && this.user && this.table.owner.userId === this.user.userId);
   }
 
   sendSnapshot() {
@@ -246,8 +246,8 @@ class GameServer {
   }
 
   seat(request) {
-    // With `rejoin` the user of a running table goes back to it: the sign-up's answer, then the
-    // table's snapshot. The table played on (unseen) while the client was away.
+    // With `rejoin` the user seated at a table (waiting or in play) goes back to it: the sign-up's
+    // answer, then the table's snapshot. The table played on (unseen) while the client was away.
     if (this.settings.rejoin && this.running()) {
       this.link.answer(request.ack, 'SIGN_UP', records.signUp(this.user, this.table));
       this.sendSnapshot();

@@ -7,6 +7,7 @@ const common = require('../../common/settings');
 // The human pace: what a person at the real window plays against.
 const HUMAN_TIMERS = {
   joinGap: 300, // the sign-up answer → JOIN_TABLE
+  waitPlayers: 0, // JOIN_TABLE → WAITING_FOR_PLAYER ("timer" in seconds) → ROUND_TIMER_STARTED (0: no wait)
   roundTimer: 5000, // ROUND_TIMER_STARTED ("timer" in seconds) → LOCK_IN_PERIOD
   lockIn: 2000, // LOCK_IN_PERIOD → COLLECT_BOOT_VALUE
   bootGap: 1500, // COLLECT_BOOT_VALUE → TOSS_CARD
@@ -18,6 +19,7 @@ const HUMAN_TIMERS = {
   botMove: 1500, // a bot's turn → its pick, its pick → its discard
   turnGap: 500, // a discard → the next USER_TURN_STARTED
   scoreGap: 1500, // the DECLARE answer → SCORE_BORAD
+  declareTime: 30000, // with othersDeclare: a bot's valid DECLARE → the others' time to declare their hands
   newGame: 10000, // SCORE_BORAD → NEW_GAME_START and the next deal (its "timer" in seconds)
   ownTurn: 0, // the client's turn → the server picks and discards for it (0: it waits)
   pingInterval: 25000, // Engine.IO ping interval
@@ -44,6 +46,8 @@ const DEFAULT_SETTINGS = {
   scoreCardRows: 0, // the score card's lines are padded to this many
   rejoin: false, // a sign-up of the user of a running table gets REJOIN_TABLE with its snapshot
   pauseAt: '', // the table's road stands still once it enters this state, until the command "resume"
+  watch: false, // the client's seat sits the deals out and watches them ("WATCHING", no hand, no turns)
+  othersDeclare: false, // a bot's valid declaration gives the others `declareTime` to declare their hands
 };
 
 const TABLES = {

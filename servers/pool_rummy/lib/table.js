@@ -15,9 +15,20 @@ const output = require('../../common/output');
 const records = require('./records');
 const { createRng } = require('../../common/random');
 const { Hand, parse } = require('./hand');
+const { seconds } = require('../../common/settings');
 
 const SUITS = ['S', 'H', 'D', 'C'];
 const BOTS = ['Kabir', 'Meera', 'Arjun', 'Diya', 'Rohan'];
+const TURN_MS = 30000; // the turn and the finish as the messages tell them (30 s)
+const SPLIT_MS = 10000; // the split popups' count (10 s)
+const WAITING_TEXTS = {
+  WAIT_FOR_PLAYER: 'Waiting for other players to join',
+  WAITING_FOR_PLAYERS: 'Waiting for more players',
+  ROUND_TIMER_STARTED: 'Round starts in 0 sec',
+  LOCK_IN_PERIOD: 'Round starts in 0 sec',
+};
+const LOCKED_TEXT = 'The table is locked';
+const WATCHING_TEXT = 'You are watching this deal';
 
 function deck(rng) {
   const cards = [];
@@ -50,6 +61,8 @@ class Table {
     this.dealer = 0;
     this.paused = null; // the state the road stands still in (`pauseAt`), and its held steps
     this.pausedSteps = [];
+    this.pausedAt = 0;
+    this.countdowns = {}; // the counts the players are shown, by name: their time left in a snapshot
     this.state = 'WAIT_FOR_PLAYER';
     this.timersLive = [];
     this.closed = false;
@@ -58,7 +71,11 @@ class Table {
     this.players = [];
     for (let i = 0, bot = 0; i < count; i += 1) {
       if (i === own) {
-        this.players.push({ userId: user.userId, userName: user.userName, profilePic: user.profilePic, seatIndex: i, own: true, score: 0 });
+        // With `watch` the client's seat sits the deals out and watches them.
+        this.players.push({
+          userId: user.userId, userName: user.userName, profilePic: user.profilePic, seatIndex: i, own: true, score: 0,
+          watching: Boolean(settings.watch), status: settings.watch ? 'WATCHING' : undefined,
+        });
       } else {
         const name = BOTS[bot % BOTS.length];
         bot += 1;
@@ -95,12 +112,32 @@ class Table {
     if (this.entries === (Number(nth) || 1) && !this.pauseUsed) {
       this.pauseUsed = true;
       this.paused = value;
+      this.pausedAt = Date.now();
       output.line({ event: 'table', tableId: this.id, step: 'paused', state: value });
     }
   }
 
+  // A count the players are shown starts (`ms` long); a snapshot tells its time left. While the
+  // road stands still the counts stand still too (one started meanwhile keeps its whole length).
+  countdown(name, ms) {
+    this.countdowns[name] = { due: Date.now() + ms, length: ms };
+  }
+
+  leftMs(name) {
+    const c = this.countdowns[name];
+    if (!c) return 0;
+    const now = this.paused ? this.pausedAt : Date.now();
+    return Math.min(c.length, Math.max(0, c.due - now));
+  }
+
+  left(name) { return seconds(this.leftMs(name)); }
+
   resume() {
     if (!this.paused) return 0;
+    for (const name of Object.keys(this.countdowns)) {
+      const ms = this.leftMs(name);
+      this.countdowns[name] = { due: Date.now() + ms, length: ms };
+    }
     this.paused = null;
     const steps = this.pausedSteps.splice(0);
     for (const { step, fn } of steps) {
@@ -138,33 +175,50 @@ class Table {
     this.after('join', this.timers.joinGap, () => {
       this.link.send(records.joinTable(this, this.owner));
       if (this.settings.holdStart) return;
-      this.roundTimer();
+      this.waitForPlayers();
     });
   }
 
   release() {
     if (this.state !== 'WAIT_FOR_PLAYER') return false;
-    this.roundTimer();
+    this.waitForPlayers();
     return true;
   }
 
+  // With `waitPlayers` the table first waits that long for more players (WAITING_FOR_PLAYERS).
+  waitForPlayers() {
+    const ms = this.timers.waitPlayers;
+    if (!(ms > 0)) {
+      this.roundTimer();
+      return;
+    }
+    this.countdown('state', ms);
+    this.state = 'WAITING_FOR_PLAYERS';
+    this.send('WAITING_FOR_PLAYER', { tableId: this.id, currentRound: this.round, timer: seconds(ms), msg: WAITING_TEXTS.WAITING_FOR_PLAYERS });
+    this.after('round timer', ms, () => this.roundTimer());
+  }
+
   roundTimer() {
+    this.countdown('state', this.timers.roundTimer);
     this.state = 'ROUND_TIMER_STARTED';
     this.send('ROUND_TIMER_STARTED', { tableId: this.id, timer: 5, msg: 'Round starts in 0 sec' });
     this.after('lock', this.timers.roundTimer, () => {
+      this.countdown('state', this.timers.lockIn);
       this.state = 'LOCK_IN_PERIOD';
-      this.send('LOCK_IN_PERIOD', { msg: 'The table is locked' });
+      this.send('LOCK_IN_PERIOD', { msg: LOCKED_TEXT });
       this.after('boot', this.timers.lockIn, () => this.collectBoot());
     });
   }
 
   collectBoot() {
+    this.countdown('state', this.timers.bootGap);
     this.state = 'COLLECTING_BOOT_VALUE';
     this.send('COLLECT_BOOT_VALUE', { winPrice: this.winPrice(), balance: Math.round(5000 - this.entryFee), listOfSeatsIndex: this.players.map((p) => p.seatIndex) });
     this.after('toss', this.timers.bootGap, () => this.toss());
   }
 
   toss() {
+    this.countdown('state', this.timers.tossGap + this.timers.dealerGap);
     this.state = 'TOSS_CARDS';
     const cards = deck(this.rng);
     const tossDetail = this.players.map((p, i) => ({ userId: p.userId, seatIndex: p.seatIndex, username: p.userName, card: cards[i] }));
@@ -180,7 +234,12 @@ class Table {
   }
 
   deal() {
+    this.countdown('state', this.timers.dealGap);
     this.state = 'PROVIDED_CARDS';
+    this.declaring = null;
+    this.finishCard = '';
+    this.splitOffer = null;
+    this.splitShown = null;
     for (const p of this.players) {
       p.dropped = false;
       p.declaredAs = '';
@@ -196,18 +255,20 @@ class Table {
       const c = parse(id);
       return !c.printed && c.rank === wildRank ? `${c.suit}_${c.rank}_J_${c.deck}` : id;
     });
-    this.hand = new Hand(cards.splice(0, 13));
+    // A watching client is dealt no hand.
+    this.hand = new Hand(this.owner.watching ? [] : cards.splice(0, 13));
     this.open = [cards.shift()];
     this.closedDeck = cards;
     const { cards: groups } = this.hand.describe();
-    this.send('PROVIDED_CARDS', { trumpCard: [this.trump], openDeckCard: this.open, totalPoint: 80, cards: groups });
-    this.after('turn', this.timers.dealGap, () => this.startTurn(this.owner));
+    if (!this.owner.watching) this.send('PROVIDED_CARDS', { trumpCard: [this.trump], openDeckCard: this.open, totalPoint: 80, cards: groups });
+    this.after('turn', this.timers.dealGap, () => this.startTurn(this.inDeal()[0]));
   }
 
   groups() { return this.hand.describe().cards; }
   points() { return this.hand.describe().totalPoints; }
 
   startTurn(player) {
+    this.countdown('state', TURN_MS);
     this.state = 'TURN_STARTED';
     const previous = this.turn;
     this.turn = player.seatIndex;
@@ -258,7 +319,8 @@ class Table {
     bot.turns = (bot.turns || 0) + 1;
     const bots = this.players.filter((p) => !p.own);
     if (this.settings.botDeclare > 0 && bot.turns >= this.settings.botDeclare && bot === bots.find((p) => !p.dropped)) {
-      this.botWins(bot);
+      if (this.settings.othersDeclare) this.botFinishes(bot);
+      else this.botWins(bot);
       return;
     }
     // The last bot drops at its first turn when `botDrop` asks for it.
@@ -283,13 +345,13 @@ class Table {
   }
 
   // The players still in this deal.
-  inDeal() { return this.players.filter((p) => !p.dropped && !p.eliminated); }
+  inDeal() { return this.players.filter((p) => !p.dropped && !p.eliminated && !p.watching); }
 
   nextTurn(player) {
     const at = this.players.indexOf(player);
     for (let k = 1; k <= this.players.length; k += 1) {
       const next = this.players[(at + k) % this.players.length];
-      if (next.dropped || next.eliminated) continue;
+      if (next.dropped || next.eliminated || next.watching) continue;
       this.after('turn', this.timers.turnGap, () => this.startTurn(next));
       return;
     }
@@ -399,6 +461,7 @@ class Table {
         if (!this.ownTurn() || this.hand.count() !== 14) return 'not the client\'s finish';
         if (!this.hand.remove(card)) return 'the finish card is not in the hand';
         this.finishCard = card;
+        this.countdown('state', TURN_MS);
         this.state = 'FINISH_TIMER_START';
         this.answerLater(name, () => {
           const { cards, totalPoints } = this.hand.describe();
@@ -410,6 +473,10 @@ class Table {
         return null;
       }
       case 'DECLARE':
+        if (this.declaring && this.declaring.includes(this.owner)) {
+          this.ownLateDeclare();
+          return null;
+        }
         if (this.state !== 'FINISH_TIMER_START') return 'no finish to declare';
         this.declare();
         return null;
@@ -442,8 +509,11 @@ class Table {
           splitStatus: p.own ? (p.splitStatus || 'Waiting') : (name === 'SPLIT_AMOUNT' ? 'Yes' : 'Waiting'),
           remainDrops: Math.max(0, Math.floor((this.poolType - 1 - p.score) / 20)), socketId: '', userName: p.userName, gameScore: p.score,
         }));
-        this.send(name, { tableId: this.id, message: name === 'SPLIT_AMOUNT' ? 'The split answers' : 'Split the prize?',
-          title: 'Split', timer: 10, playersSplitAmountDetails: details });
+        const message = name === 'SPLIT_AMOUNT' ? 'The split answers' : 'Split the prize?';
+        // What a snapshot shows of it: the popup, its text and entries, and its count.
+        this.splitShown = { result: name === 'SPLIT_AMOUNT', message, title: 'Split', details };
+        this.countdown('split', SPLIT_MS);
+        this.send(name, { tableId: this.id, message, title: 'Split', timer: seconds(SPLIT_MS), playersSplitAmountDetails: details });
         return null;
       }
       case 'SHOW_OPENDECK_CARDS':
@@ -460,6 +530,7 @@ class Table {
     const { totalPoints } = this.hand.describe();
     const others = this.inDeal().filter((p) => !p.own);
     this.owner.declaredAs = valid ? 'DECLARED' : 'WRONG_DECLARED';
+    this.countdown('state', this.timers.scoreGap);
     this.state = 'ROUND_OVER';
     this.send('DECLARE', {
       isValidDeclared: valid, declareUserId: this.owner.userId, declareSeatIndex: this.owner.seatIndex, timer: 30,
@@ -472,12 +543,65 @@ class Table {
   }
 
   botWins(bot) {
+    this.countdown('state', this.timers.scoreGap);
     this.state = 'ROUND_OVER';
     this.send('DECLARE', {
       isValidDeclared: true, declareUserId: bot.userId, declareSeatIndex: bot.seatIndex, timer: 30, tableId: this.id,
       massage: 'VALID', startDeclarTimerUser: [], totalPoints: 0,
     });
     this.after('score board', this.timers.scoreGap, () => this.scoreBoard(bot, null));
+  }
+
+  // With `othersDeclare`: the bot puts a card on the finish slot, declares validly a bot's move
+  // later, and the other players still in the deal get `declareTime` to declare their hands (the
+  // bots a bot's move later); the board follows when all have declared or the time is up.
+  botFinishes(bot) {
+    const card = this.drawClosed();
+    if (!card) return;
+    this.finishCard = card;
+    this.countdown('state', TURN_MS);
+    this.state = 'FINISH_TIMER_START';
+    this.send('FINISH_TIMER_STARTED', {
+      turnTimer: seconds(TURN_MS), tableId: this.id, userId: bot.userId, seatIndex: bot.seatIndex, firstTurn: false,
+      totalScorePoint: 0, cards: [], finishCard: [card],
+    });
+    this.after('bot declare', this.timers.botMove, () => {
+      const others = this.inDeal().filter((p) => p !== bot);
+      this.declaring = others.slice();
+      this.declareWinner = bot;
+      this.countdown('state', this.timers.declareTime);
+      this.state = 'ROUND_OVER';
+      this.send('DECLARE', {
+        isValidDeclared: true, declareUserId: bot.userId, declareSeatIndex: bot.seatIndex, timer: seconds(this.timers.declareTime),
+        tableId: this.id, massage: 'VALID', startDeclarTimerUser: others.map((p) => ({ userId: p.userId, seatIndex: p.seatIndex })),
+        totalPoints: 0,
+      });
+      for (const p of others.filter((o) => !o.own)) this.after('bot hand declared', this.timers.botMove, () => this.handDeclared(p));
+      this.after('declare time over', this.timers.declareTime, () => this.endDeclares());
+    });
+  }
+
+  // The client declares its hand in the declare time: told to the table, its hand counted.
+  ownLateDeclare() {
+    this.owner.declaredAs = 'DECLARED';
+    this.send('DECLARE', {
+      isValidDeclared: true, declareUserId: this.owner.userId, declareSeatIndex: this.owner.seatIndex, timer: this.left('state'),
+      tableId: this.id, massage: 'LOSS', startDeclarTimerUser: [], totalPoints: this.points(),
+    });
+    this.handDeclared(this.owner);
+  }
+
+  handDeclared(player) {
+    if (!this.declaring) return;
+    this.declaring = this.declaring.filter((p) => p !== player);
+    if (this.declaring.length === 0) this.endDeclares();
+  }
+
+  endDeclares() {
+    if (!this.declaring) return;
+    this.declaring = null;
+    const winner = this.declareWinner;
+    this.after('score board', this.timers.scoreGap, () => this.scoreBoard(winner, null));
   }
 
   // The deal's score of a player who did not win it.
@@ -490,6 +614,7 @@ class Table {
   // SCORE_BORAD for a deal won by `winner` (`wrong`: who declared wrongly), then the next deal, or
   // after the final board a new game at the table.
   scoreBoard(winner, wrong) {
+    this.countdown('state', this.timers.newGame);
     this.state = 'DISPLAY_SCOREBOARD';
     const pool = this.rummyType === 'POOL_RUMMY';
     const deals = this.rummyType === 'DEALS_RUMMY';
@@ -500,6 +625,7 @@ class Table {
         rows.push({ p, status: 'ELIMINATED', score: 0 });
         continue;
       }
+      if (p.watching) continue;
       const score = p === winner ? 0 : this.dealScore(p, wrong);
       p.score += score;
       let status = p === winner ? 'WIN' : (p.dropped ? 'DROP_TABLE_ROUND' : (p === wrong ? 'WRONG_DECLARED' : 'LOST'));
@@ -509,7 +635,7 @@ class Table {
       }
       rows.push({ p, status, score });
     }
-    this.history.push(rows.map(({ score }) => score));
+    this.history.push(this.players.map((p) => (rows.find((r) => r.p === p) || { score: 0 }).score));
     const standing = this.players.filter((p) => !p.eliminated);
     const final = (pool && standing.length <= 1) || (deals && this.round >= this.dealType);
     const champion = deals ? standing.reduce((a, b) => (b.score < a.score ? b : a), standing[0]) : standing[0];
@@ -540,6 +666,8 @@ class Table {
       });
     }
     this.after('next deal', this.timers.newGame, () => {
+      this.splitOffer = null;
+      this.splitShown = null;
       if (final) {
         this.round = 0;
         for (const p of this.players) {
@@ -556,28 +684,41 @@ class Table {
     });
   }
 
-  // The snapshot of REJOIN_TABLE for the client `user`: the state, the seats, the decks and the
-  // own hand in its groups.
+  // The snapshot of REJOIN_TABLE for the client `user`: the state with the time left of its count,
+  // the seats, the decks, the own hand in its groups, and what the table shows the client: the
+  // waiting texts, the lock-in toast, a watcher's note, the finish, the declare time, the board
+  // and the split popup.
   snapshot(user) {
-    const status = (p) => (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : (p.declaredAs || 'PLAYING')));
+    const status = (p) => (p.watching ? 'WATCHING' : (p.eliminated ? 'ELIMINATED' : (p.dropped ? 'DROP_TABLE_ROUND' : (p.declaredAs || 'PLAYING'))));
     const seatOf = (p) => ({ ...records.seat(p), userStatus: status(p) });
     const current = this.players.find((p) => p.seatIndex === this.turn);
     const dealt = this.state === 'PROVIDED_CARDS' || this.state === 'TURN_STARTED' ||
       this.state === 'FINISH_TIMER_START' || this.state === 'ROUND_OVER';
     const finishing = this.state === 'FINISH_TIMER_START';
+    const declaring = Boolean(this.declaring && this.state === 'ROUND_OVER');
     const board = this.state === 'DISPLAY_SCOREBOARD' && this.lastBoard;
+    const split = board ? this.splitShown : null;
+    const splitFor = Boolean(board && this.splitOffer && this.splitOffer.includes(this.owner));
+    const finisher = finishing && current ? current : this.owner;
+    let popupData = { msg: '', title: '' };
+    if (this.state === 'LOCK_IN_PERIOD') popupData = { msg: LOCKED_TEXT, title: '' };
+    if (this.owner.watching) popupData = { msg: WATCHING_TEXT, title: '' };
+    if (split) popupData = { msg: split.message, title: split.title };
     return {
-      tableId: this.id, tableState: this.state, message: '', isSecondaryTurn: false, isSeconderyTurnsRemain: true,
-      isDeclareTimerStart: false, isScoreBoard: Boolean(board), isSplit: false, isResultSplit: false, isShowPopup: false,
-      timer: 30, bootAmount: this.entryFee, currentRound: this.round, winPrice: this.winPrice(),
-      totalPoints: dealt ? this.points() : 0, currentTurnSeatIndex: current ? current.seatIndex : -1,
+      tableId: this.id, tableState: this.state, message: WAITING_TEXTS[this.state] || '', isSecondaryTurn: false,
+      isSeconderyTurnsRemain: true, isDeclareTimerStart: declaring, isScoreBoard: Boolean(board), isSplit: Boolean(split),
+      isResultSplit: Boolean(split && split.result), isShowPopup: Boolean(this.owner.watching),
+      timer: split ? this.left('split') : this.left('state'), bootAmount: this.entryFee, currentRound: this.round,
+      winPrice: this.winPrice(), totalPoints: dealt ? this.points() : 0, currentTurnSeatIndex: current ? current.seatIndex : -1,
       currentTurnUserId: current ? current.userId : '', dealerIndex: this.dealer, balance: user.chips, chips: user.chips,
-      userTotalTurnTimer: 30, cardCounts: this.hand.count(), DLR: this.dealer, popupData: { msg: '', title: '' },
+      userTotalTurnTimer: seconds(TURN_MS), cardCounts: this.hand.count(), DLR: this.dealer, popupData,
       selfPlayerDetails: seatOf(this.owner), playersDetails: this.players.map(seatOf),
-      finishTimerStartPlayerDetail: finishing ? { userId: this.owner.userId, seatIndex: this.owner.seatIndex } : { userId: '', seatIndex: -1 },
-      otherPlayerDeclares: [],
-      scoreBord: board || { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
-      splitDetails: [], trumpCard: dealt ? [this.trump] : [], finishDeck: finishing && this.finishCard ? [this.finishCard] : [],
+      finishTimerStartPlayerDetail: finishing ? { userId: finisher.userId, seatIndex: finisher.seatIndex } : { userId: '', seatIndex: -1 },
+      otherPlayerDeclares: declaring ? this.declaring.map((p) => ({ userId: p.userId, seatIndex: p.seatIndex })) : [],
+      scoreBord: board ? { ...board, timer: board.timer < 0 ? board.timer : this.left('state'), isSplitAmount: splitFor }
+        : { tableId: this.id, timer: 0, message: '', trumpCard: [], isSplitAmount: false, scoreBoradTable: [], isLastDeal: false, isLeaveBtn: true },
+      splitDetails: split ? split.details : [], trumpCard: dealt || board ? [this.trump] : [],
+      finishDeck: (finishing || declaring) && this.finishCard ? [this.finishCard] : [],
       opendDeck: dealt ? this.open.slice(-2) : [],
       cards: dealt ? this.groups() : [],
     };
