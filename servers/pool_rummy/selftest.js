@@ -377,7 +377,7 @@ const CASES = {
       await server.waitLine((l) => l.event === 'table' && l.step === 'paused');
     };
     const waiting = await snapshotAt(['--set', 'rejoin=true,holdStart=true,pauseAt=WAITING_FOR_PLAYERS', '--timer', 'waitPlayers=4000'], paused);
-    assert.deepStrictEqual([waiting.tableState, waiting.timer, waiting.message], ['WAITING_FOR_PLAYERS', 4, 'Waiting for more players']);
+    assert.deepStrictEqual([waiting.tableState, waiting.timer, waiting.message], ['WAITING_FOR_PLAYERS', 4, 'More players may join in 0 sec']);
     for (const [ms, timer] of [[3000, 3], [2000, 2], [0, 0]]) {
       const lock = await snapshotAt(['--set', 'rejoin=true,holdStart=true,pauseAt=LOCK_IN_PERIOD', '--timer', `lockIn=${ms}`], paused);
       assert.deepStrictEqual([lock.tableState, lock.timer, lock.popupData.msg], ['LOCK_IN_PERIOD', timer, 'The table is locked']);

@@ -155,6 +155,12 @@ void PoolRummySceneTable::build(TolviSDK::SceneArt& art, core::Object* root, con
   scoreCardButton->onClick().addListener([card] {
     if (card) card->clickOnScoreCardButton();
   });
+  // The way out of the table; locked from the lock-in until the deal is in play.
+  leaveTableButton = TolviSDK::button(art, "LeaveTableButton", header, "Button", {{-880, -140}, {120, 60}}, "LEAVE", {.size = 26, .bold = true});
+  if (auto* image = leaveTableButton->object().getComponent<ui::Image>()) image->setColor(core::Color{0.1f, 0.35f, 0.28f, 1});
+  leaveTableButton->onClick().addListener([controller] {
+    if (controller) controller->ClickOnLeaveButton();
+  });
   interNetTowerImage = TolviSDK::picture(art, "InterNetTower", header, "Indicator", {{880, 0}, {56, 56}}, lookColour(shownLook));
 
   internetGonePanal = node("InternetGonePanal", root, {{0, 0}, {1920, 1080}}, false);
@@ -344,6 +350,9 @@ void PoolRummySceneTable::CloseAndResetScoreCard() {
 }
 void PoolRummySceneTable::GetResponseScoreCard(const ScoreCardDataRecieved& record) {
   if (scoreCard) scoreCard->GetResponseScoreCard(record);
+}
+void PoolRummySceneTable::SetLeaveTableButton(bool on) {
+  if (leaveTableButton != nullptr) leaveTableButton->setInteractable(on);
 }
 void PoolRummySceneTable::SetScoreCardButton(bool on) {
   if (scoreCardButton != nullptr) scoreCardButton->object().setActive(on);

@@ -122,6 +122,7 @@ class PoolRummySceneTable : public PoolRummyTable {
   void CloseAndResetScoreBoard() override;
   void CloseAndResetScoreCard() override;
   void GetResponseScoreCard(const ScoreCardDataRecieved& record) override;
+  void SetLeaveTableButton(bool on) override;
   void SetScoreCardButton(bool on) override;
   void CloseSettingsMenu() override;
   void SetSelectPlayerPanel(bool on) override;
@@ -153,6 +154,7 @@ class PoolRummySceneTable : public PoolRummyTable {
   tolvi::core::Ref<PoolRummy_SplitPopUpHandler> split;
   tolvi::core::Ref<PoolRummy_FTUEManager> ftue;
   tolvi::ui::Button* scoreCardButton = nullptr;
+  tolvi::ui::Button* leaveTableButton = nullptr;
   tolvi::ui::Text* ofllineMiddleToast = nullptr;
   // The yes/no confirmations of the finish, the drop and the leave.
   struct Confirmation {

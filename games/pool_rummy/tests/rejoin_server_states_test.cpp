@@ -1,68 +1,24 @@
 // Rejoining a real table that the scripted server played on unseen: the link drops at the waiting
 // table, the server's road runs to a state and stands there, the client reconnects and restores the
-// live snapshot of that state, and the table plays on. Then the server's bad snapshots over the
-// wire: logged, the connection kept, a true snapshot after them restores the table.
+// live snapshot of that state, and the table plays on; a watching seat's snapshot. Then the
+// server's bad snapshots over the wire: logged, the connection kept, a true snapshot after them
+// restores the table.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "pool_rummy_all_pop_up_manager.h"
 #include "pool_rummy_score_board.h"
-#include "table_world.h"
-#include "tolvi/testkit/scripted_game_server.h"
+#include "pool_rummy_table_setting.h"
+#include "pool_rummy_user_data.h"
+#include "rejoin_server_scene.h"
 
 namespace PoolRummy::testing {
 namespace {
 
 using json = nlohmann::json;
-
-class StateScene : public tolvi::testkit::ScriptedScene<TableWorld> {
- public:
-  explicit StateScene(const std::string& settings) : ScriptedScene("pool_rummy/server.js", {"--pace", "fast", "--set", settings}) {}
-
-  bool paused() {
-    return world.waitFor([&] {
-      for (const std::string& line : server.lines()) {
-        if (line.find("\"step\":\"paused\"") != std::string::npos) return true;
-      }
-      return false;
-    });
-  }
-};
-
-std::vector<std::string> ids(const json& groups) {
-  std::vector<std::string> out;
-  for (const json& g : groups) {
-    for (const json& id : g["group"]) out.push_back(id.get<std::string>());
-  }
-  return out;
-}
-
-std::vector<std::string> handNames(TableWorld& w) {
-  std::vector<std::string> out;
-  for (PoolRummy_CardDetailHolder* card : w.handCards()) out.push_back(card->object().name());
-  return out;
-}
-
-// The link dropped at the waiting table; the road run unseen to `state`; the reconnect's snapshot.
-json rejoinAt(StateScene& s, const std::string& state) {
-  TableWorld& w = s.world;
-  w.load();
-  EXPECT_TRUE(w.waitFor([&] { return w.log.contains("<b>JOIN_TABLE</b>"); }));
-  s.command({{"cmd", "drop"}});
-  EXPECT_TRUE(w.waitFor([&] { return w.connection().socketState == SocketState::Disconnect; }));
-  s.command({{"cmd", "start"}});
-  EXPECT_TRUE(s.paused()) << state;
-  w.engine.advanceGame(4.5);  // the connection watchdog's next look
-  w.frame(0);
-  EXPECT_TRUE(s.waitForCount("request", "SIGN_UP", 2));
-  EXPECT_TRUE(s.waitForCount("sent", "REJOIN_TABLE", 1));
-  EXPECT_TRUE(w.waitFor([&] { return w.log.contains("<b>REJOIN_TABLE</b>"); }));
-  const std::vector<json> sent = s.events("sent", "REJOIN_TABLE");
-  return sent.empty() ? json::object() : sent[0]["message"]["data"];
-}
 
 TEST(PoolRummyRejoinStates, EachStateTheServerPlayedToUnseenIsRestoredAndPlaysOn) {
   struct Case {
@@ -84,7 +40,7 @@ TEST(PoolRummyRejoinStates, EachStateTheServerPlayedToUnseenIsRestoredAndPlaysOn
     StateScene s("rejoin=true,holdStart=true,pauseAt=" + c.state);
     ASSERT_TRUE(s.server.started());
     TableWorld& w = s.world;
-    const json snapshot = rejoinAt(s, c.state);
+    const json snapshot = s.rejoinAfterStart();
     ASSERT_EQ(snapshot.value("tableState", ""), c.state);
     const std::string table = snapshot.value("tableId", "");
     EXPECT_EQ(w.gm().poolTableState, c.restored);
@@ -115,30 +71,10 @@ TEST(PoolRummyRejoinStates, EachStateTheServerPlayedToUnseenIsRestoredAndPlaysOn
   }
 }
 
-// The own turn: the deal and the turn received with the clocks standing still, then the deal's
-// flights stepped by hand.
-bool ownTurn(StateScene& s) {
-  TableWorld& w = s.world;
-  if (!w.waitFor([&] { return w.log.contains("<b>PROVIDED_CARDS</b>") && w.gm().isMyturn; }, std::chrono::seconds(30))) {
-    return false;
-  }
-  w.run(3.5);
-  return !w.centre().closedCardList.empty() && w.handCards().size() == 13u;
-}
-
-bool pick(StateScene& s) {
-  TableWorld& w = s.world;
-  if (!w.tap(w.centre().closedCardList.front()->object())) return false;
-  if (!s.waitForCount("request", "PICK_CARD_FROM_CLOSE_DECK", 1)) return false;
-  const bool in = w.waitFor([&] { return w.handCards().size() == 14u && w.hand().avilableCards == 14; }, std::chrono::seconds(20), 1.0 / 60.0);
-  w.run(0.8);  // the hand takes touches again
-  return in;
-}
-
 // A pick, then the first card dragged onto the finish slot and confirmed.
 bool finish(StateScene& s) {
   TableWorld& w = s.world;
-  if (!pick(s)) return false;
+  if (!s.pick()) return false;
   if (!w.driver.drag(w.handCards()[0]->object().path(), {960 + 200, 540 + 110}, 12)) return false;
   w.run(0.1);
   return w.tap(sceneTable().finishGamePopUp.yes->object()) && s.waitForCount("request", "FINISH_TIMER_STARTED", 1);
@@ -150,13 +86,7 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
     std::function<bool(StateScene&)> play;      // the client's moves until the server stands still
     std::function<void(StateScene&, const json&)> check;  // the restored table
   };
-  const auto discard = [](StateScene& s) {
-    TableWorld& w = s.world;
-    if (!pick(s)) return false;
-    if (!w.tap(w.handCards()[3]->object())) return false;
-    w.run(0.3);
-    return w.tap(w.centre().descardButton->object()) && s.waitForCount("request", "DISCARD_CARD", 1);
-  };
+  const auto discard = [](StateScene& s) { return s.discard(); };
   const std::vector<Case> cases = {
       {"another player's turn", "players=3,pauseAt=TURN_STARTED#2", discard,
        [](StateScene& s, const json& d) {
@@ -229,16 +159,11 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
     ASSERT_TRUE(s.server.started());
     TableWorld& w = s.world;
     w.load();
-    ASSERT_TRUE(ownTurn(s));
+    ASSERT_TRUE(s.ownTurn());
     ASSERT_TRUE(c.play(s));
     ASSERT_TRUE(s.paused());
-    s.command({{"cmd", "drop"}});
-    ASSERT_TRUE(w.waitFor([&] { return w.connection().socketState == SocketState::Disconnect; }));
-    w.engine.advanceGame(4.5);  // the connection watchdog's next look
-    w.frame(0);
-    ASSERT_TRUE(s.waitForCount("sent", "REJOIN_TABLE", 1));
-    ASSERT_TRUE(w.waitFor([&] { return w.log.contains("<b>REJOIN_TABLE</b>"); }));
-    const json snapshot = s.events("sent", "REJOIN_TABLE")[0]["message"]["data"];
+    const json snapshot = s.reconnect();
+    ASSERT_FALSE(snapshot.empty());
     w.run(0.5);
     c.check(s, snapshot);
     EXPECT_FALSE(sceneTable().loader->activeSelf());
@@ -247,9 +172,53 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
     s.command({{"cmd", "resume"}});
     w.run(0.2);
     EXPECT_EQ(w.connection().socketState, SocketState::Running);
-    EXPECT_EQ(s.count("refused"), 0u);
-    for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
+    s.expectCleanRequests();
   }
+}
+
+// A watching seat: the server deals it no hand and gives it no turn; its snapshot in a bot's turn
+// shows the centre with the decks locked, the dealer and the watcher's note, and the bots' moves
+// go on reaching it.
+TEST(PoolRummyRejoinStates, AWatchingSeatSeesTheDealersCentreWithTheDecksLockedAndNoHand) {
+  StateScene s("rejoin=true,holdStart=true,players=3,watch=true,pauseAt=TURN_STARTED", {"--timer", "botMove=200"});
+  ASSERT_TRUE(s.server.started());
+  TableWorld& w = s.world;
+  const json snapshot = s.rejoinAfterStart();
+  ASSERT_EQ(snapshot.value("tableState", ""), "TURN_STARTED");
+  ASSERT_EQ(snapshot["selfPlayerDetails"].value("userStatus", ""), "WATCHING");
+  w.run(0.5);
+  EXPECT_EQ(w.gm().userState, "WATCHING");
+  EXPECT_TRUE(w.handCards().empty());
+  EXPECT_TRUE(w.centre().tableCard->activeSelf());
+  EXPECT_EQ(w.centre().wildCardName, snapshot["trumpCard"][0].get<std::string>());
+  EXPECT_FALSE(w.centre().closedCardList.empty());
+  const std::string top = snapshot["opendDeck"].back().get<std::string>();
+  EXPECT_NE(w.centre().openCardHolder->findChild(top), nullptr);
+  EXPECT_TRUE(decksLocked(w));
+  int dealers = 0;
+  for (const auto& seat : PoolRummy_TableSetting::Inst()->playerList) {
+    if (seat && seat->dealer != nullptr && seat->dealer->activeSelf()) {
+      ++dealers;
+      EXPECT_EQ(seat->playerSeatIndex, snapshot.value("dealerIndex", -1));
+    }
+  }
+  EXPECT_EQ(dealers, 1);
+  ASSERT_TRUE(PoolRummy_AllPopUpManager::instance()->DownCenterToast.object->activeSelf());
+  EXPECT_EQ(PoolRummy_AllPopUpManager::instance()->DownCenterToast.text->text(), "You are watching this deal");
+  EXPECT_FALSE(sceneTable().loader->activeSelf());
+
+  // A tap on the closed deck asks nothing; the bots play on and their discards reach the table.
+  w.tap(w.centre().closedCardList.front()->object());
+  s.command({{"cmd", "resume"}});
+  ASSERT_TRUE(s.waitForCount("sent", "DISCARD_CARD", 2));
+  const json discard = s.events("sent", "DISCARD_CARD")[1]["message"]["data"];
+  const std::string card = discard["discardCard"][0].get<std::string>();
+  ASSERT_TRUE(w.waitFor([&] { return w.centre().openCardHolder->findChild(card) != nullptr; }, std::chrono::seconds(20), 1.0 / 60.0));
+  w.run(0.6);
+  EXPECT_TRUE(w.handCards().empty());
+  EXPECT_EQ(s.count("request", "PICK_CARD_FROM_CLOSE_DECK"), 0u);
+  EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 0u);
+  s.expectCleanRequests();
 }
 
 TEST(PoolRummyRejoinStates, TheServersBadSnapshotsAreLoggedAndATrueOneRestoresTheTable) {

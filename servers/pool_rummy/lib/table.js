@@ -23,7 +23,7 @@ const TURN_MS = 30000; // the turn and the finish as the messages tell them (30 
 const SPLIT_MS = 10000; // the split popups' count (10 s)
 const WAITING_TEXTS = {
   WAIT_FOR_PLAYER: 'Waiting for other players to join',
-  WAITING_FOR_PLAYERS: 'Waiting for more players',
+  WAITING_FOR_PLAYERS: 'More players may join in 0 sec',
   ROUND_TIMER_STARTED: 'Round starts in 0 sec',
   LOCK_IN_PERIOD: 'Round starts in 0 sec',
 };
