@@ -383,6 +383,16 @@ const CASES = {
       assert.deepStrictEqual([lock.tableState, lock.timer, lock.popupData.msg], ['LOCK_IN_PERIOD', timer, 'The table is locked']);
     }
   },
+  // Not paused, the count runs on in real time: a snapshot a second into the own turn tells less than 30.
+  'a snapshot tells the running turn\'s time left': () => withServer(['--set', 'rejoin=true'], async (server) => {
+    await client(server.port, { until: 'USER_TURN_STARTED' });
+    await new Promise((resolve) => { setTimeout(resolve, 1100); });
+    const again = await client(server.port, { until: 'REJOIN_TABLE' });
+    const d = again[again.length - 1].data;
+    assert.strictEqual(d.tableState, 'TURN_STARTED');
+    assert.ok(d.timer >= 1 && d.timer <= 29, `${d.timer}`);
+    assert.strictEqual(d.userTotalTurnTimer, 30);
+  }),
   'a watching seat: no hand, no turns, its snapshot': () => withServer(
     ['--set', 'rejoin=true,players=3,watch=true,pauseAt=TURN_STARTED#2'], async (server) => {
       const got = await client(server.port, { until: 'DISCARD_CARD' });
