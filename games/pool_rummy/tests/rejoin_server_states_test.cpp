@@ -1,8 +1,8 @@
 // Rejoining a real table that the scripted server played on unseen: the link drops at the waiting
 // table, the server's road runs to a state and stands there, the client reconnects and restores the
-// live snapshot of that state, and the table plays on; a watching seat's snapshot. Then the
-// server's bad snapshots over the wire: logged, the connection kept, a true snapshot after them
-// restores the table.
+// live snapshot of that state, and the table plays on; a background trip and a watchdog rebuild
+// mid-turn; a watching seat's snapshot. Then the server's bad snapshots over the wire: logged, the
+// connection kept, a true snapshot after them restores the table.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -173,6 +173,58 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
     w.run(0.2);
     EXPECT_EQ(w.connection().socketState, SocketState::Running);
     s.expectCleanRequests();
+  }
+}
+
+// Mid-turn, a trip to the background and a response watchdog that gives up each rebuild the link;
+// the server answers the new sign-up with the live snapshot and the same deal comes back.
+TEST(PoolRummyRejoinStates, ABackgroundTripOrAWatchdogRebuildMidTurnEndsInARejoin) {
+  struct Case {
+    std::string name, settings;
+    std::function<bool(StateScene&)> leave;  // what takes the link down
+  };
+  const std::vector<Case> cases = {
+      {"background", "rejoin=true",
+       [](StateScene& s) {
+         TableWorld& w = s.world;
+         w.engine.background();
+         w.frame(0);
+         w.engine.foreground();
+         w.frame(0);
+         w.engine.advanceGame(4.5);  // the connection watchdog's next look
+         w.frame(0);
+         return true;
+       }},
+      {"watchdog", "rejoin=true,holdAnswers=true",
+       [](StateScene& s) {
+         TableWorld& w = s.world;
+         // The sort is never answered: the fourth 0.2 s tick gives up and rebuilds the link.
+         if (!w.tap(w.centre().sortButton->object()) || !s.waitForCount("request", "CARDS_IN_SORTS", 1)) return false;
+         w.run(1.0);
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StateScene s(c.settings);
+    ASSERT_TRUE(s.server.started());
+    TableWorld& w = s.world;
+    w.load();
+    ASSERT_TRUE(s.ownTurn());
+    const std::string table = w.gm().tableUniqueId;
+    ASSERT_TRUE(c.leave(s));
+    ASSERT_TRUE(s.waitForCount("request", "SIGN_UP", 2));
+    ASSERT_TRUE(s.waitForCount("sent", "REJOIN_TABLE", 1));
+    const json snapshot = s.events("sent", "REJOIN_TABLE")[0]["message"]["data"];
+    ASSERT_TRUE(w.waitFor([&] { return handNames(w) == ids(snapshot["cards"]) && w.gm().isMyturn; }, std::chrono::seconds(20),
+                          1.0 / 60.0));
+    w.run(0.5);
+    EXPECT_EQ(snapshot.value("tableState", ""), "TURN_STARTED");
+    EXPECT_EQ(w.gm().tableUniqueId, table);
+    EXPECT_EQ(w.handCards().size(), 13u);
+    EXPECT_FALSE(sceneTable().loader->activeSelf());
+    EXPECT_EQ(s.count("sent", "PROVIDED_CARDS"), 1u) << "no new deal";
+    EXPECT_EQ(s.count("connection"), 2u);
   }
 }
 
