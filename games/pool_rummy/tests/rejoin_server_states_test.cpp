@@ -126,6 +126,17 @@ TEST(PoolRummyRejoinStates, TheStatesOfAPlayedDealAreRestoredFromTheLiveSnapshot
          EXPECT_TRUE(w.shown(w.centre().declairButton.get())) << "Declare for the finisher";
          EXPECT_EQ(w.handCards().size(), 13u);
        }},
+      {"another player's finish", "players=3,botDeclare=1,othersDeclare=true,pauseAt=FINISH_TIMER_START", discard,
+       [](StateScene& s, const json& d) {
+         TableWorld& w = s.world;
+         EXPECT_EQ(d.value("tableState", ""), "FINISH_TIMER_START");
+         EXPECT_NE(d["finishTimerStartPlayerDetail"].value("userId", ""), kUserId);
+         ASSERT_EQ(d["finishDeck"].size(), 1u);
+         EXPECT_NE(w.centre().finishCardHolder->findChild(d["finishDeck"][0].get<std::string>()), nullptr);
+         EXPECT_FALSE(w.shown(w.centre().declairButton.get())) << "Declare only for the finisher";
+         EXPECT_TRUE(decksLocked(w));
+         EXPECT_EQ(w.handCards().size(), 13u);
+       }},
       {"the own declaration", "pauseAt=ROUND_OVER",
        [](StateScene& s) {
          TableWorld& w = s.world;
