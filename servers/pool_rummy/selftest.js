@@ -262,6 +262,22 @@ const CASES = {
     assert.deepStrictEqual(card.roundScore[0], ['1', '-', '-', '-']);
     assert.deepStrictEqual(card.totalScore, ['Total', '0', '0', '0']);
   }),
+  'the table information and the last deal': () => withServer(['--set', 'rummyType=POOL_RUMMY,poolType=201'], async (server) => {
+    const data = { userId: 'u-1', tableId: '', currentRound: 1 };
+    const got = await client(server.port, {
+      until: 'LAST_DEAL',
+      onMessage: (m, socket) => {
+        if (m.en === 'USER_TURN_STARTED') socket.emit('SETTING_MENU_GAME_TABLE_INFO', JSON.stringify({ data }));
+        if (m.en === 'SETTING_MENU_GAME_TABLE_INFO') socket.emit('LAST_DEAL', JSON.stringify({ data }));
+      },
+    });
+    const info = got.find((m) => m.en === 'SETTING_MENU_GAME_TABLE_INFO');
+    assert.strictEqual(info.eventName, 'SETTING_MENU_GAME_TABLE_INFO');
+    assert.deepStrictEqual([info.data.tableId, info.data.gameType, info.data.variant], [got[0].tableId, 'POOL', '201']);
+    assert.deepStrictEqual(info.data.drop, { FRIST_DROP: '20', MIDDLE_DROP: '40', LAST_DROP: '80' });
+    assert.deepStrictEqual(got[got.length - 1].data.scoreBoradTable, []);
+    assert.deepStrictEqual(server.jsonLines((l) => l.event === 'refused'), []);
+  }),
   'the road of a deal from the sign-up to the first turn': () => withServer(['--set', 'players=3'], async (server) => {
     const got = await client(server.port, { until: 'USER_TURN_STARTED' });
     assert.deepStrictEqual(got.map((m) => m.en), ['SIGN_UP', 'JOIN_TABLE', 'ROUND_TIMER_STARTED', 'LOCK_IN_PERIOD',

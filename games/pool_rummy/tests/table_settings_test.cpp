@@ -1,9 +1,11 @@
 // The settings menu in the whole scene: the three switches in the preference store, the menu's
-// slide, the rules panel by variant and the table information.
+// slide, the rules panel by variant and the table information, also asked of the scripted server
+// with the last deal.
 #include <gtest/gtest.h>
 
 #include "pool_rummy_setting_button_controller.h"
 #include "table_world.h"
+#include "tolvi/testkit/scripted_game_server.h"
 
 namespace PoolRummy::testing {
 namespace {
@@ -104,6 +106,46 @@ TEST(PoolRummySettings, TheTableInformationShowsTheLastEightCharactersOfTheId) {
   EXPECT_EQ(menu().noOfDeckInGame->text(), "2");
   EXPECT_EQ(menu().secondDrop->text(), "40");
   EXPECT_EQ(menu().thirdDrop->text(), "80");
+}
+
+// Against the scripted server: the menu's table information asks the server and shows its answer;
+// the last deal is asked for and its answer opens nothing.
+TEST(PoolRummySettings, TheTableInformationAndTheLastDealAreAskedOfTheServer) {
+  tolvi::testkit::ScriptedScene<TableWorld> s("pool_rummy/server.js",
+                                              {"--pace", "fast", "--set", "holdStart=true,rummyType=POOL_RUMMY,poolType=201"});
+  ASSERT_TRUE(s.server.started());
+  TableWorld& w = s.world;
+  w.load();
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains("<b>JOIN_TABLE</b>"); }));
+  const std::string table = w.gm().tableUniqueId;
+  ASSERT_EQ(table.size(), 24u);
+  PoolRummy_SettingButtonController& m = menu();
+  ASSERT_TRUE(w.tap(m.settingButton->object()));
+  w.run(0.55);
+  ASSERT_TRUE(w.tap(m.tableInformation->object()));
+  ASSERT_TRUE(s.waitForCount("request", "SETTING_MENU_GAME_TABLE_INFO", 1));
+  EXPECT_EQ(s.events("request", "SETTING_MENU_GAME_TABLE_INFO")[0]["data"]["tableId"], table);
+  ASSERT_TRUE(w.waitFor([&] { return m.tableInformationPanal->activeSelf(); }));
+  EXPECT_EQ(m.tableId->text(), "#" + table.substr(table.size() - 8));
+  EXPECT_EQ(m.gameType->text(), "POOL");
+  EXPECT_EQ(m.variant->text(), "201");
+  EXPECT_EQ(m.firstDrop->text(), "20");
+  m.ClickOnTableInformationClosedButton();
+  w.run(0.55);
+
+  ASSERT_TRUE(w.tap(m.settingButton->object()));
+  w.run(0.55);
+  ASSERT_TRUE(w.tap(m.lastDeal->object()));
+  ASSERT_TRUE(s.waitForCount("request", "LAST_DEAL", 1));
+  ASSERT_TRUE(s.waitForCount("sent", "LAST_DEAL", 1));
+  ASSERT_TRUE(w.waitFor([&] { return w.log.contains(R"({"en":"LAST_DEAL")"); }));
+  w.run(0.6);
+  EXPECT_FALSE(m.MenuOpen());
+  EXPECT_FALSE(m.tableInformationPanal->activeSelf());
+  EXPECT_FALSE(sceneTable().loader->activeSelf());
+  EXPECT_EQ(w.connection().socketState, SocketState::Running);
+  EXPECT_EQ(s.count("refused"), 0u);
+  for (const json& request : s.events("request")) EXPECT_FALSE(request.contains("problems")) << request.dump();
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ function text(value, fallback) {
 
 const HAND_REQUESTS = ['CARDS_IN_SORTS', 'GROUP_CARDS', 'END_DRAG', 'PICK_CARD_FROM_CLOSE_DECK', 'PICK_CARD_FROM_OPEN_DECK',
   'DISCARD_CARD', 'FINISH_TIMER_STARTED', 'DECLARE', 'DROP_ROUND', 'SHOW_OPENDECK_CARDS', 'SCORE_CARD',
-  'MANUAL_SPLIT_AMOUNT', 'SPLIT_AMOUNT'];
+  'MANUAL_SPLIT_AMOUNT', 'SPLIT_AMOUNT', 'SETTING_MENU_GAME_TABLE_INFO', 'LAST_DEAL'];
 
 // A SHOW_POP of a popup type (a member name or digits) with its dialog's parts.
 function popup(over = {}) {

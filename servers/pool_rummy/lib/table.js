@@ -516,6 +516,20 @@ class Table {
         this.send(name, { tableId: this.id, message, title: 'Split', timer: seconds(SPLIT_MS), playersSplitAmountDetails: details });
         return null;
       }
+      // The settings menu's table information: the variant, the decks, the jokers and the drops.
+      case 'SETTING_MENU_GAME_TABLE_INFO': {
+        const gameType = { POINT_RUMMY: 'POINTS', POOL_RUMMY: 'POOL', DEALS_RUMMY: 'DEALS' }[this.rummyType] || this.rummyType;
+        const variant = this.poolType ? `${this.poolType}` : (this.dealType ? `${this.dealType} Deal` : 'Points');
+        this.send(name, {
+          tableId: this.id, gameType, variant, numberOfDeck: 2, printedJoker: '1', printedValue: 0,
+          drop: { FRIST_DROP: '20', MIDDLE_DROP: '40', LAST_DROP: '80' },
+        }, { eventName: name });
+        return null;
+      }
+      // The last deal's board rows (the client asks for it and handles no answer).
+      case 'LAST_DEAL':
+        this.send(name, { tableId: this.id, scoreBoradTable: this.lastBoard ? this.lastBoard.scoreBoradTable : [] });
+        return null;
       case 'SHOW_OPENDECK_CARDS':
         this.send('SHOW_OPENDECK_CARDS', { userId: this.owner.userId, tableId: this.id, currentRound: this.round, opendDeck: this.open.slice() }, {});
         return null;
