@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "card.h"
 #include "tcp_chip_throw_anim.h"
+#include "tcp_comm_card_anim.h"
 #include "tcp_game_play_ui.h"
 #include "tcp_mono_extension.h"
 #include "tcp_on_player_left.h"
@@ -48,6 +50,7 @@ std::shared_ptr<tolvi::ui::Sprite> TCP_CardsDealing::face(const std::string& nam
 }
 
 void TCP_CardsDealing::CardShowFunction(const std::string& name, TCP_CardHolder& card) { card.ShowFace(face(name), name); }
+void TCP_CardsDealing::CardShowFunction(const std::string& name, Card& card) { card.ShowFace(face(name), name); }
 
 void TCP_CardsDealing::lockForCollection() {
   auto* sit = TCP_SitInOrOut::instance();
@@ -124,6 +127,7 @@ void TCP_CardsDealing::GetOneCardEventResponse(std::string_view text) {
   isCardCountZero = record->cards.empty();
   auto* seats = TCP_PlayerInfoList::instance();
   if (TCP_PlayerProfileData* own = seats ? seats->own() : nullptr) own->isBlind = record->isBlind;
+  if (auto* community = TCP_Comm_CardAnim::instance()) community->ShowCommunityCard(3);
   isCardDealAnimRunning = true;
   const TCP_OneCards kept = *record;
   auto done = [this, kept] { afterDeal(kept); };
@@ -132,6 +136,13 @@ void TCP_CardsDealing::GetOneCardEventResponse(std::string_view text) {
 }
 
 void TCP_CardsDealing::afterDeal(const TCP_OneCards& record) {
+  if (auto* community = TCP_Comm_CardAnim::instance()) {
+    community->ShowCommunityCard(0);
+    if (record.communityCardVisible) {
+      community->ShowCommunityCard(record.NUMBER_OF_OPEN_CARD_CUMMINITY_CARD);
+      community->ShowBackImageCommunityCardWithAnimation();
+    }
+  }
   ChangeStatusToSeen(record);
   auto* seats = TCP_PlayerInfoList::instance();
   TCP_PlayerProfileData* own = seats ? seats->own() : nullptr;

@@ -48,8 +48,13 @@ struct TrivellaTableSettings {
   // and how far (canvas units) and how fast they move in.
   std::vector<std::vector<std::string>> presentationTexts;
   float presentationMoveBy = 40;
+  // The community cards: one half of a flip (s), a marked card's scale and the spread row's spacing.
+  float communityFlipTime = 0.3f;
+  float communityScaleUp = 1.15f;
+  float communitySpread = 30;
   TOLVI_JSON_FIELDS(TrivellaTableSettings, animSpeed, intervalBetweenCardDistrubtionAnim, perPlayerCards, AnimDuration,
-                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy)
+                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy,
+                    communityFlipTime, communityScaleUp, communitySpread)
 };
 
 // The buy-in and rebuy panels' values: the plus and minus step rows and the two popups' texts.

@@ -223,6 +223,7 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   s.alerts = configurable;
   buildBuyInViews(*art, &popups->object(), settings, n);
   if (s.table) buildResultViews(*art, &popups->object(), settings, *s.table);
+  if (s.table) buildLastHandViews(art, s.root, &popups->object(), settings, *s.table);
 
   for (TCP_PopUpAnim* p : {n.commonError->commonPopupError.get(), n.hud->bootCollectionPopUp.get(),
                            n.hud->winnerMessagePopUp.get(), n.hud->sitOutMessagePopUp.get(),

@@ -11,6 +11,14 @@ void TrivellaTable::SetPlayerBootAmount(std::string_view text) {
   if (auto* c = cards.get()) c->SetPlayerBootAmount(text);
 }
 
+void TrivellaTable::SetCommunityCard(std::string_view text) {
+  if (auto* c = communityCards.get()) c->SetCommunityCard(text);
+}
+
+void TrivellaTable::highlightCommunityAndPlayerBestHandCards(std::string_view text) {
+  if (auto* c = communityCards.get()) c->highlightCommunityAndPlayerBestHandCards(text);
+}
+
 void TrivellaTable::GetOneCardEventResponse(std::string_view text) {
   if (auto* c = cards.get()) c->GetOneCardEventResponse(text);
 }
@@ -100,6 +108,10 @@ void TrivellaTable::SideShowRejected(std::string_view text) {
 
 void TrivellaTable::SideShowAnimOver(std::string_view text) {
   if (auto* s = sideShow.get()) s->SideShowAnimOver(text);
+}
+
+void TrivellaTable::LastHandDataFromServer(std::string_view text) {
+  if (auto* l = lastHand.get()) l->LastHandDataFromServer(text);
 }
 
 void TrivellaTable::ResultScreen(std::string_view text) {

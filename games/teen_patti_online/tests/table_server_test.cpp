@@ -108,6 +108,18 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
   ASSERT_NE(seat, nullptr);
   EXPECT_GT(seat->playerChips, 0);
   EXPECT_GE(s.count("request", "SEE_CARD"), 2u);
+  // The last hands: the button the winners made usable asks; the own row shows the cards dealt.
+  LastHandViewHandler& last = *s.world.table().lastHand;
+  s.world.run(1.5, 0.05);
+  last.button_LastHand->click();
+  ASSERT_TRUE(s.world.waitFor([&] { return last.m_ProfileItemList.size() == 4; }));
+  EXPECT_EQ(s.count("request", "MULTIPLE_LAST_HAND"), 1u);
+  EXPECT_TRUE(last.button_Previous->interactable()) << "two hands";
+  const json dealt = s.server.lines("hand").back()["cards"]["p-user-asha"];
+  ProfileItem& own = *last.m_ProfileItemList[0];
+  EXPECT_EQ(own.m_PlayerId, "p-user-asha");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(own.playerSelfCards[i]->cardName, dealt[i].get<std::string>());
+  last.OnClick_LastHandCloseBtn();
   // The exit: the yes sends LEAVE_LOBBY and its answer quits.
   s.world.scene.network.leave->OnClick_ExitButton();
   s.world.scene.network.leave->button_ExitPanelYes->click();

@@ -37,6 +37,10 @@ const DEFAULT_SETTINGS = {
   rematchFails: false, // the REMATCH answer is a failure
   rematchAnswer: 'accept', // the opponent accepts a rematch ("accept") or never answers ("none")
   rejoinBuyIn: false, // a rejoin's own record asks for a buy-in (buyInAllowed)
+  communityOpen: 0, // community-card slots the table opens after the deal (0: a table without them)
+  lastHandFails: false, // the MULTIPLE_LAST_HAND answer is a failure
+  lastHandsMade: 0, // MULTIPLE_LAST_HAND answers with this many made-up hands (0: the hands played, at most five)
+  lastHandCards: 3, // cards in each made-up hand's rows (4 or more: a hostile hand)
   probeStatus: 200, // what GET /ping answers (the reachability probe)
   probeDelay: 0, // ms before that answer
   probeNever: false, // GET /ping is never answered
