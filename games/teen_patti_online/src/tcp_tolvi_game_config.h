@@ -14,6 +14,7 @@
 
 #include "tcp_buy_in_amounts.h"
 #include "tolvi/json/json.h"
+#include "tolvi/json/value.h"
 
 namespace TeenPatti {
 
@@ -65,6 +66,15 @@ struct TrivellaBuyInSettings {
   TOLVI_JSON_FIELDS(TrivellaBuyInSettings, increaseOrDecreaseSnapSliderAmount, rebuyAlertMSG, lowBalanceExitMSG)
 };
 
+// The tutorial's scene data: the recorded messages (28, in the order its steps replay them), the
+// UPDATE_ACTION_BUTTON of the see step and the callouts (21).
+struct TrivellaFtueSettings {
+  std::vector<tolvi::json::Value> events;
+  tolvi::json::Value updateAction;
+  std::vector<std::string> callouts;
+  TOLVI_JSON_FIELDS(TrivellaFtueSettings, events, updateAction, callouts)
+};
+
 // One entry of the scene-configured alert: its kind by name ("SITOUT", "NOINTERNET", "EXIT"), the
 // background picture's name, the message and the two button texts.
 struct TrivellaAlertSettings {
@@ -94,12 +104,13 @@ struct TrivellaSceneSettings {
   std::vector<TrivellaAlertSettings> alerts;
   bool usVariant = false;  // the US labels: FOLD, CALL and the US hand-rank and rebuy pictures
   TrivellaBuyInSettings buyIn;
+  TrivellaFtueSettings ftue;
   bool sitHereAuto = false;  // the sit-here button's automatic flag
   std::string switchTableMSG = "Move to another table?";
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
                     noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant, buyIn, sitHereAuto,
-                    switchTableMSG)
+                    switchTableMSG, ftue)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };

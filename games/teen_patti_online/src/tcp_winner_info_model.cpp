@@ -7,6 +7,7 @@
 #include "tcp_audio_manager.h"
 #include "tcp_chip_throw_anim.h"
 #include "tcp_comm_card_anim.h"
+#include "tcp_ftue.h"
 #include "tcp_game_play_ui.h"
 #include "tcp_hand_strength_meter.h"
 #include "tcp_on_player_left.h"
@@ -95,6 +96,9 @@ core::Routine TCP_WinnerInfo_Model::WinnerDelay(TCP_WinnerInfo info, bool animat
                    info.playerSequence.end()) {
     lastHandOpened = true;
     if (auto* lastHand = LastHandViewHandler::instance()) lastHand->LastHandBtnInteractableOrNot(true);
+  }
+  if (TCP_FTUE::isFTUE()) {
+    if (auto* ftue = TCP_FTUE::instance()) ftue->OnClick_TapAnyWhereButton();
   }
 }
 

@@ -46,6 +46,12 @@ void buildResultViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, cons
 void buildLastHandViews(const std::shared_ptr<TolviSDK::SceneArt>& art, tolvi::core::Object* root, tolvi::core::Object* popups,
                         const TrivellaSceneSettings& settings, TrivellaTable& table);
 
+// The tutorial: its background layer (`backgroundOrder`, between the table and the raised parts),
+// its callout layer (`calloutOrder`), its component with the scene's recorded messages and
+// callouts, and the highlight layers on the table's parts (trivella_ftue_views.cpp).
+void buildFtueViews(TolviSDK::SceneArt& art, tolvi::core::Object* root, int backgroundOrder, int calloutOrder,
+                    const TrivellaSceneSettings& settings, TrivellaScene& s);
+
 TrivellaScene buildTrivellaScene(tolvi::core::SceneContext& context, const TrivellaSceneSettings& settings);
 
 }  // namespace TeenPatti

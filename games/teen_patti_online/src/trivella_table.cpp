@@ -178,6 +178,14 @@ void TrivellaTable::FadeOutBuyInPanel() {
   if (auto* b = buyIn.get()) b->FadeOutBuyInPanel();
 }
 
+void TrivellaTable::StartFTUE(std::string_view) {
+  if (auto* f = ftue.get()) f->StartFTUE();
+}
+
+void TrivellaTable::HideAllCanvasOrderComponent() {
+  if (auto* f = ftue.get()) f->HideAllCanvasOrderComponent();
+}
+
 void TrivellaTable::onUpdate(const tolvi::core::FrameTime&) {
   auto* ui = tolvi::ui::UiSystem::currentOrNull();
   if (ui != nullptr && ui->input().backPressed()) {

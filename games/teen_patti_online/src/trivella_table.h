@@ -5,8 +5,7 @@
 // The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels, and SITOUT and
 // SITIN to its `TCP_SitInOrOut`; the result screen is `ResultScreenViewer` with
 // `TCP_ResultsScreenRematch`; LAST_HAND is `LastHandViewHandler`; COMMUNITY_CARD and BEST_HAND go
-// to `TCP_Comm_CardAnim`. (The tutorial is not at this table yet: its calls keep the interface's
-// do-nothing defaults.)
+// to `TCP_Comm_CardAnim`; the tutorial's start and its layers' removal to `TCP_FTUE`.
 
 #include <memory>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
 #include "tcp_comm_card_anim.h"
+#include "tcp_ftue.h"
 #include "tcp_player_info_list.h"
 #include "tcp_raise_manager.h"
 #include "tcp_results_screen_rematch.h"
@@ -65,6 +65,7 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   tolvi::core::Ref<LastHandViewHandler> lastHand;
   tolvi::core::Ref<TCP_HandStrengthMeter> meter;
   tolvi::core::Ref<TCP_Comm_CardAnim> communityCards;
+  tolvi::core::Ref<TCP_FTUE> ftue;
   TCP_UserTurnChanged turnChanged;
   TCP_SelectChipsSlider selectChips;
 
@@ -112,6 +113,8 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void HideBuyPanels() override;
   void SetBuyInInteractable(bool on) override;
   void FadeOutBuyInPanel() override;
+  void StartFTUE(std::string_view signUpText) override;
+  void HideAllCanvasOrderComponent() override;
 
  protected:
   void onUpdate(const tolvi::core::FrameTime& time) override;

@@ -1,6 +1,6 @@
 #pragma once
 // The scripted server at the fast pace and a whole table scene whose configuration names it,
-// with the server's request lines read by name.
+// with the server's request lines read by name (every request for an empty name).
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class TableServerScene {
   std::vector<nlohmann::json> requests(const std::string& name) const {
     std::vector<nlohmann::json> out;
     for (nlohmann::json& line : server.lines("request")) {
-      if (line.value("name", "") == name) out.push_back(std::move(line));
+      if (name.empty() || line.value("name", "") == name) out.push_back(std::move(line));
     }
     return out;
   }

@@ -190,6 +190,8 @@ class GameServer {
       this.tableCount += 1;
       if (this.settings.answer === 'reconnection') this.user.chips = this.settings.entryFee;
       request.answer(records.signUpAnswer(this.user, this.settings, `table-${this.tableCount}`));
+      // The tutorial is offered once: the sign-up after it (its reconnect) gets a fresh answer.
+      if (this.settings.answer === 'ftue' && this.settings.ftueOnce) this.settings.answer = 'fresh';
     };
     if (mode.mode === 'delay') setTimeout(go, mode.ms);
     else go();

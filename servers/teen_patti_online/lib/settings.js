@@ -22,6 +22,7 @@ const HUMAN_TIMERS = {
 
 const DEFAULT_SETTINGS = {
   answer: 'fresh', // the sign-up answer: fresh, ftue (with FTUEDATA) or reconnection (with the snapshot)
+  ftueOnce: false, // with answer ftue: only the first sign-up carries FTUEDATA, later ones are fresh
   blockPopup: false, // a refused sign-up (--signup refuse:CODE) blocks the client's error popup
   hbReply: 'ack', // a heartbeat is answered by its acknowledgement, or by a HEART_BEAT message ("message")
   chipFails: false, // the SELECT_AVAILABLE_CHIP answer is a failure
