@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table_world.h"
-#include "tolvi/testkit/scripted_game_server.h"
+#include "table_server.h"
 #include "tolvi/ui/widgets.h"
 
 namespace TeenPatti::testing {
@@ -12,18 +11,14 @@ namespace {
 
 using json = nlohmann::json;
 
-class TableServer {
+class TableServer : public TableServerScene {
  public:
-  explicit TableServer(std::vector<std::string> args = {})
-      : server("teen_patti_online/server.js", withPace(std::move(args))), world(server.port()) {
-    world.load();
-  }
+  using TableServerScene::TableServerScene;
   std::size_t count(const std::string& event, const std::string& name = {}) const {
     std::size_t n = 0;
     for (const json& line : server.lines(event)) n += name.empty() || line.value("name", "") == name;
     return n;
   }
-  void command(const json& cmd) { EXPECT_TRUE(server.command(cmd).value("ok", false)) << cmd.dump(); }
   bool seated() {
     return world.waitFor([&] { return world.seats().own() && world.seats().own()->playerId == "p-user-asha" && world.slot(3).isPlayerActive; });
   }
@@ -74,14 +69,6 @@ class TableServer {
     return false;
   }
 
-  tolvi::testkit::ScriptedGameServer server;
-  TableWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
