@@ -45,6 +45,27 @@ function play(port, { until = 'START_GAME_TIMER_INFO', buyIn = true } = {}) {
   });
 }
 
+// A connected client that records every message: `ask` sends a request and resolves with its
+// answer, `waitFor` resolves with the n-th message of a name.
+async function client(port) {
+  const socket = io(`http://127.0.0.1:${port}`, { transports: ['websocket'], auth: {}, reconnection: false });
+  const messages = [];
+  socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
+  const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
+  const waitFor = (name, n = 1) => new Promise((resolve, reject) => {
+    const t0 = Date.now();
+    const poll = () => {
+      const got = messages.filter((m) => m.name === name);
+      if (got.length >= n) resolve(got[n - 1].body);
+      else if (Date.now() - t0 > 5000) reject(new Error(`no ${name}`));
+      else setTimeout(poll, 20);
+    };
+    poll();
+  });
+  await new Promise((resolve) => socket.on('connect', resolve));
+  return { socket, messages, ask, waitFor };
+}
+
 // Plays the client's seat through a hand: sees the cards at the first turn, then matches (or asks
 // for a side show when offered and `sideShow`), accepts a side show asked of it, until `until`.
 function hand(port, { until = 'WAITING_FOR_OTHER', sideShow = false } = {}) {
@@ -137,6 +158,59 @@ const CASES = {
       assert.strictEqual(again.acks.SIGN_UP.data.reconnection, true);
       assert.strictEqual(again.acks.SIGN_UP.data.tableGamePlay.playerList.length, 4);
     }),
+  'the last hands: the hand played, made-up ones, a failure and an unasked four-card LAST_HAND': () =>
+    withServer(['--set', 'autoStart=true', '--set', 'hands=1'], async (server) => {
+      await hand(server.port);
+      const { socket, messages, ask } = await client(server.port);
+      await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      const played = await ask('MULTIPLE_LAST_HAND', {});
+      assert.strictEqual(played.data.length, 1);
+      const rows = played.data[0].tableGamePlay.playerList;
+      const own = rows.find((r) => r.entityId === 'p-u-1');
+      assert.strictEqual(played.data[0].tableGamePlay.playerId, 'p-u-1');
+      assert.strictEqual(own.card.length, 3);
+      assert.ok(own.lastCallAmount >= 10, JSON.stringify(own));
+      assert.strictEqual(rows.filter((r) => r.winner).length, 1);
+      await server.command({ cmd: 'set', lastHandsMade: 5, lastHandCards: 4 });
+      const made = await ask('MULTIPLE_LAST_HAND', {});
+      assert.deepStrictEqual(made.data.map((h) => h.tableGamePlay.handId), ['hand-1', 'hand-2', 'hand-3', 'hand-4', 'hand-5']);
+      assert.strictEqual(made.data[0].tableGamePlay.playerList[0].card.length, 4);
+      await server.command({ cmd: 'set', lastHandFails: true });
+      assert.strictEqual((await ask('MULTIPLE_LAST_HAND', {})).error, true);
+      await server.command({ cmd: 'lastHand', hands: 2, cards: 4 });
+      await new Promise((resolve) => setTimeout(resolve, 200));
+      const pushed = messages.find((m) => m.name === 'LAST_HAND');
+      assert.strictEqual(pushed.body.data.length, 2);
+      socket.close();
+    }),
+  'a community-card table: the slots in the deal and the snapshot, the cards opened, five from a hostile table, BEST_HAND': () =>
+    withServer(['--set', 'communityOpen=3'], async (server) => {
+      const { socket, ask, waitFor } = await client(server.port);
+      await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      const seated = await ask('SELECT_AVAILABLE_CHIP', { amount: '100.00' });
+      assert.strictEqual(seated.data.communityCardVisible, true);
+      await waitFor('START_GAME_TIMER_INFO');
+      await server.command({ cmd: 'start' });
+      const deal = await waitFor('OPEN_ONE_CARD');
+      assert.strictEqual(deal.communityCardVisible, true);
+      assert.strictEqual(deal.NUMBER_OF_OPEN_CARD_CUMMINITY_CARD, 3);
+      await server.command({ cmd: 'communityCard', count: 1 });
+      const one = await waitFor('COMMUNITY_CARD');
+      assert.strictEqual(one.cards.length, 1);
+      await server.command({ cmd: 'communityCard', count: 3 });
+      const three = await waitFor('COMMUNITY_CARD', 2);
+      assert.strictEqual(three.cards[0], one.cards[0]);
+      await server.command({ cmd: 'communityCard', count: 5 });
+      assert.strictEqual((await waitFor('COMMUNITY_CARD', 3)).cards.length, 5);
+      await server.command({ cmd: 'bestHand', slots: [1, 2], strength: 60 });
+      const best = await waitFor('BEST_HAND');
+      assert.deepStrictEqual(best.communityCard, three.cards.slice(1));
+      assert.strictEqual(best.handStrength, 60);
+      const again = await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
+      assert.deepStrictEqual(again.data.tableGamePlay.communityCard, three.cards);
+      assert.strictEqual(again.data.NUMBER_OF_OPEN_CARD_CUMMINITY_CARD, 3);
+      socket.close();
+    }),
   'a side show the asked bot rejects': () =>
     withServer(['--set', 'autoStart=true', '--set', 'botFolds=0', '--set', 'sideShowAnswer=reject'], async (server) => {
       const got = await hand(server.port, { sideShow: true, until: 'SIDESHOW_REJECTED' });
@@ -183,21 +257,7 @@ const CASES = {
     }),
   'sit out in the hand packs the seat, sit in waits for the next hand, the switch seats at a new table': () =>
     withServer([], async (server) => {
-      const socket = io(`http://127.0.0.1:${server.port}`, { transports: ['websocket'], auth: {}, reconnection: false });
-      const messages = [];
-      socket.onAny((name, arg) => messages.push({ name, body: JSON.parse(arg) }));
-      const ask = (name, body) => new Promise((resolve) => socket.emit(name, JSON.stringify(body), (a) => resolve(JSON.parse(a))));
-      const waitFor = (name, n = 1) => new Promise((resolve, reject) => {
-        const t0 = Date.now();
-        const poll = () => {
-          const got = messages.filter((m) => m.name === name);
-          if (got.length >= n) resolve(got[n - 1].body);
-          else if (Date.now() - t0 > 5000) reject(new Error(`no ${name}`));
-          else setTimeout(poll, 20);
-        };
-        poll();
-      });
-      await new Promise((resolve) => socket.on('connect', resolve));
+      const { socket, messages, ask, waitFor } = await client(server.port);
       await ask('SIGN_UP', { userName: 'Asha', userId: 'u-1', accessToken: 't' });
       await ask('SELECT_AVAILABLE_CHIP', { amount: '100.00' });
       await waitFor('START_GAME_TIMER_INFO');

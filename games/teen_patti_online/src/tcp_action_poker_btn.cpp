@@ -58,7 +58,10 @@ void TCP_ActionPokerBTN::OnClick_MatchButton() {
 }
 
 void TCP_ActionPokerBTN::OnClick_RaiseButton() {
-  if (TCP_FTUE::isFTUE()) return;
+  if (TCP_FTUE::isFTUE()) {
+    if (auto* ftue = TCP_FTUE::instance()) ftue->OnClick_TapAnyWhereButton();
+    return;
+  }
   closePanel();
   double amount = 0;
   if (auto* panel = TCP_RaiseManager::instance()) {
@@ -150,6 +153,7 @@ void TCP_ActionPokerBTN::ShowActionButtonMSG(std::string_view json, Enum_ActionT
         if (!s || !list) return;
         list->SetPlayerAvailableChips(balance, *s);
         list->SetPlayerLastBetAmount(bet, *s);
+        if (auto* ftue = TCP_FTUE::instance()) ftue->ShowFTUEMsgPanel(6, true, true);
       });
     }
   }

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "card.h"
 #include "tcp_chip_throw_anim.h"
+#include "tcp_comm_card_anim.h"
+#include "tcp_ftue.h"
 #include "tcp_game_play_ui.h"
 #include "tcp_mono_extension.h"
 #include "tcp_on_player_left.h"
 #include "tcp_player_info_list.h"
 #include "tcp_sit_in_or_out.h"
+#include "tcp_socket_event_receiver.h"
 #include "tcp_stack_manager.h"
 #include "tcp_switch_table.h"
 #include "tcp_utils.h"
@@ -48,6 +52,7 @@ std::shared_ptr<tolvi::ui::Sprite> TCP_CardsDealing::face(const std::string& nam
 }
 
 void TCP_CardsDealing::CardShowFunction(const std::string& name, TCP_CardHolder& card) { card.ShowFace(face(name), name); }
+void TCP_CardsDealing::CardShowFunction(const std::string& name, Card& card) { card.ShowFace(face(name), name); }
 
 void TCP_CardsDealing::lockForCollection() {
   auto* sit = TCP_SitInOrOut::instance();
@@ -97,9 +102,15 @@ core::Routine TCP_CardsDealing::boot(TCP_CollectBoot record) {
       seat->SetProfileUI(-1, 1, -1, -1, -1);
       if (auto* chips = TCP_ChipThrow_Anim::instance()) {
         core::Ref<TCP_PlayerProfileData> ref(seat);
+        const bool last = i + 1 == record.playerDetail.size();
         chips->StartBootColectionAnim(*seat, record.deductedAmount, before, record.totalDeductedAmount,
-                                      entry.remainingPlayerAmount, [ref, entry] {
+                                      entry.remainingPlayerAmount, [this, ref, entry, last] {
                                         if (auto* h = TCP_GamePlayUI::instance(); h && h->bootCollectionPopUp) h->bootCollectionPopUp->FadeOutAnim();
+                                        if (last && TCP_FTUE::isFTUE()) {
+                                          TCP_MonoExtension::TimerWait(*this, 1.0f, [] {
+                                            if (auto* ftue = TCP_FTUE::instance()) ftue->ShowFTUEMsgPanel(1, true, true);
+                                          });
+                                        }
                                         auto* s = ref.get();
                                         auto* list = TCP_PlayerInfoList::instance();
                                         if (s && list) list->SetPlayerAvailableChips(entry.remainingPlayerAmount, *s);
@@ -124,6 +135,7 @@ void TCP_CardsDealing::GetOneCardEventResponse(std::string_view text) {
   isCardCountZero = record->cards.empty();
   auto* seats = TCP_PlayerInfoList::instance();
   if (TCP_PlayerProfileData* own = seats ? seats->own() : nullptr) own->isBlind = record->isBlind;
+  if (auto* community = TCP_Comm_CardAnim::instance()) community->ShowCommunityCard(3);
   isCardDealAnimRunning = true;
   const TCP_OneCards kept = *record;
   auto done = [this, kept] { afterDeal(kept); };
@@ -132,6 +144,13 @@ void TCP_CardsDealing::GetOneCardEventResponse(std::string_view text) {
 }
 
 void TCP_CardsDealing::afterDeal(const TCP_OneCards& record) {
+  if (auto* community = TCP_Comm_CardAnim::instance()) {
+    community->ShowCommunityCard(0);
+    if (record.communityCardVisible) {
+      community->ShowCommunityCard(record.NUMBER_OF_OPEN_CARD_CUMMINITY_CARD);
+      community->ShowBackImageCommunityCardWithAnimation();
+    }
+  }
   ChangeStatusToSeen(record);
   auto* seats = TCP_PlayerInfoList::instance();
   TCP_PlayerProfileData* own = seats ? seats->own() : nullptr;
@@ -163,6 +182,9 @@ void TCP_CardsDealing::afterDeal(const TCP_OneCards& record) {
       }
       if (auto* leave = TCP_OnPlayerLeft::instance()) leave->ActiveOrHideExitBTN(sitOut, false);
       if (auto* sw = TCP_SwitchTable::instance()) sw->SwitchTableInteractableBtn(sitOut || sitIn);
+      auto* ftue = TCP_FTUE::instance();
+      auto* receiver = TCP_SocketEventReceiver::instance();
+      if (TCP_FTUE::isFTUE() && ftue && receiver) receiver->ReceiveDataFromServerEnd("USER_TURN_STARTED", ftue->GetStaticFTUEEvent(3));
     });
   }
   if (record.cards.empty()) {

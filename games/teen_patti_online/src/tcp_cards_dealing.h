@@ -33,6 +33,7 @@ class Sprite;
 
 namespace TeenPatti {
 
+class Card;
 class TCP_PlayerProfileData;
 
 class TCP_CardsDealing
@@ -55,6 +56,7 @@ class TCP_CardsDealing
   void SetPlayerOwnCardWithOutAnimation(const std::vector<std::string>& cards, TCP_PlayerProfileData& seat,
                                         bool canSetCardCounter);
   void CardShowFunction(const std::string& currentCardName, TCP_CardHolder& card);
+  void CardShowFunction(const std::string& currentCardName, Card& card);
   std::shared_ptr<tolvi::ui::Sprite> FindSingleCard(const std::string& currentCardName) const;
   std::vector<std::shared_ptr<tolvi::ui::Sprite>> FindCards(const std::vector<std::string>& names) const;
   bool IsCardDealAnimRunning() const { return isCardDealAnimRunning; }

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "last_hand_view_handler.h"
 #include "tcp_cards_dealing.h"
+#include "tcp_comm_card_anim.h"
 #include "tcp_game_play_ui.h"
 #include "tcp_generic_strings.h"
+#include "tcp_hand_strength_meter.h"
 #include "tcp_on_player_left.h"
 #include "tcp_sit_in_or_out.h"
 #include "tcp_stack_manager.h"
@@ -156,6 +159,7 @@ void TCP_PlayerInfoList::SetGameTableDataDataForPlayer(const TableGamePlay& tabl
     nameText(*seat, e.userName);
     auto* sit = TCP_SitInOrOut::instance();
     if (sit) sit->ActiveOrDeSitOutButton(true);
+    if (auto* lastHand = LastHandViewHandler::instance()) lastHand->LastHandBtnInteractableOrNot(e.isEnableLastHand);
     placeCommon(*seat, e);
     if (e.raiseAllIn || e.allIn) {
       if (sit) sit->ActiveOrDeSitOutButton(false);
@@ -179,6 +183,7 @@ void TCP_PlayerInfoList::SetGameTableDataDataForPlayer(const TableGamePlay& tabl
     }
     tailMarks(*seat, e);
     if (sit) sit->SetEnum_GameState(e.card.empty() ? Enum_GameState::GAMEOVER : Enum_GameState::GAMESTART);
+    if (auto* meter = TCP_HandStrengthMeter::instance()) meter->TurnOnMeterLight(e.handStrength, false);
     break;
   }
   isBootCollected = table.isBootCollected;
@@ -277,6 +282,7 @@ void TCP_PlayerInfoList::PackPlayerCard(TCP_PlayerProfileData& seat, bool isSide
   seat.TogglePlayerOrignalCards(false);
   seat.TogglePlayerDefaultCards(isPack);
   if (&seat != own()) return;
+  if (auto* meter = TCP_HandStrengthMeter::instance()) meter->ResetDataOnRound();
   if (auto* sit = TCP_SitInOrOut::instance()) {
     sit->SetEnum_GameState(Enum_GameState::GAMEOVER);
     sit->ActiveOrDeSitOutButton(true);
@@ -302,6 +308,10 @@ void TCP_PlayerInfoList::PackPlayerCard(TCP_PlayerProfileData& seat, bool isSide
     if (auto* stack = TCP_StackManager::instance()) stack->action_ResetPlayerTurn.call();
   }
   seat.HandRankPriorityMsg("");
+  if (auto* community = TCP_Comm_CardAnim::instance()) {
+    community->StopBestHandCoroutine();
+    community->DisableCommunityCardThingsOnPack();
+  }
 }
 
 void TCP_PlayerInfoList::ShowAllPlayerCards(const std::vector<PlayersCard>& list) {
@@ -348,9 +358,8 @@ void TCP_PlayerInfoList::SetWinningCombination(const TCP_SelectChipsSliderData& 
   if (static_cast<std::size_t>(mainPlayerFromTableGamePlayIndex) >= list.size()) return;
   const PlayerList& me = list[mainPlayerFromTableGamePlayIndex];
   if (!me.winningCombination) return;
-  // The community cards' view (its own part) shows the combination again; the own cards are
-  // highlighted here.
-  if (TCP_PlayerProfileData* seat = own()) seat->highlightPlayerBestHandCards(me.winningCombination->highLightPlayerCard);
+  if (auto* community = TCP_Comm_CardAnim::instance()) community->ShowHighLightCommunityCardsOnReconnection(*me.winningCombination);
+  else if (TCP_PlayerProfileData* seat = own()) seat->highlightPlayerBestHandCards(me.winningCombination->highLightPlayerCard);
 }
 
 void TCP_PlayerInfoList::ResetDataAfterWinner() {
@@ -374,6 +383,7 @@ void TCP_PlayerInfoList::ResetDataAfterWinner() {
   }
   if (TCP_PlayerProfileData* seat = own()) seat->OnPlayerJoinedOrLeaveProfileUI(true);
   if (auto* cards = TCP_CardsDealing::instance()) cards->ResetDataOnRound();
+  if (auto* community = TCP_Comm_CardAnim::instance()) community->ResetDataOnRound();
   if (auto* hud = TCP_GamePlayUI::instance()) hud->ResetDataOnRound();
   if (auto* stack = TCP_StackManager::instance()) stack->ResetDataOnRound();
   playerProfileDatasForCardDeal.clear();

@@ -1,5 +1,6 @@
 #include "tcp_player_turn_ring.h"
 
+#include "tcp_ftue.h"
 #include "tcp_stack_manager.h"
 #include "tcp_user_turn_management.h"
 #include "tolvi/core/frame_time.h"
@@ -41,6 +42,9 @@ void TCP_PlayerTurnRing::StartTimer(float remainingTime, float total) {
   totalTime = total;
   currentCountDownTimer = remainingTime;
   startCountDown = !isFTUE;
+  if (TCP_FTUE::isFTUE()) {
+    if (auto* ftue = TCP_FTUE::instance()) ftue->ShowFTUEMsgPanel(2, true, true);
+  }
   if (auto* ring = image_UserTurnRing.get()) ring->setFillAmount(1);
 }
 

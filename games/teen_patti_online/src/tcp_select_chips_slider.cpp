@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "last_hand_view_handler.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
+#include "tcp_comm_card_anim.h"
 #include "tcp_ftue.h"
 #include "tcp_game_play_ui.h"
 #include "tcp_player_info_list.h"
@@ -60,6 +62,13 @@ void TCP_SelectChipsSlider::ReceiveDataFromServerEnd(std::string_view text, TCP_
   if (data.playerGamePlay) SetSignUpData(*data.playerGamePlay);
   core::logInfo("TCP_SelectChipsSlider || community cards " + std::string(data.communityCardVisible ? "shown" : "hidden") +
                 " || " + std::to_string(data.NUMBER_OF_OPEN_CARD_CUMMINITY_CARD));
+  if (auto* community = TCP_Comm_CardAnim::instance()) {
+    if (data.communityCardVisible) {
+      community->ShowCommunityCard(data.NUMBER_OF_OPEN_CARD_CUMMINITY_CARD);
+      community->CommunityCardGridSpace();
+    }
+    if (!tableGamePlay.communityCard.empty()) community->SetCommunityCardWithOutAnimation(tableGamePlay.communityCard);
+  }
   if (hud) {
     auto* chips = TCP_ChipThrow_Anim::instance();
     const double collected = tableGamePlay.collectedChips;
@@ -81,6 +90,7 @@ void TCP_SelectChipsSlider::ReceiveDataFromServerEnd(std::string_view text, TCP_
   }
   if (seats) seats->SetDealer(tableGamePlay.dealerId);
   if (auto* sw = TCP_SwitchTable::instance()) sw->SwitchTableBtnVisibleOrNot(data.switchTableRequired);
+  if (auto* lastHand = LastHandViewHandler::instance()) lastHand->LastHandBtnVisibleOrNot(data.lastHandRequired);
   if (auto* sit = TCP_SitInOrOut::instance()) sit->ActiveOrHideReBuyButton(data.rebuyRequired);
   if (seats) seats->SetWinningCombination(data);
 }
@@ -111,6 +121,7 @@ void TCP_SelectChipsSlider::OnRestartRounEvent(std::string_view text, TCP_Table&
   seats->playerDataListsFromServer = round->playerList;
   seats->ArrangePlayers();
   if (auto* hud = TCP_GamePlayUI::instance()) hud->SetHandId(round->handId);
+  if (auto* community = TCP_Comm_CardAnim::instance()) community->ResetCommunityCardBackImagePos();
   for (int k = 0; k < TCP_PlayerInfoList::kSeats; ++k) {
     TCP_PlayerProfileData* seat = seats->slot(k);
     if (!seat || seat->playerId.empty()) continue;
@@ -118,6 +129,9 @@ void TCP_SelectChipsSlider::OnRestartRounEvent(std::string_view text, TCP_Table&
                            [&](const PlayerList& e) { return e.entityId == seat->playerId; });
     if (it == round->playerList.end()) continue;
     const PlayerList& e = *it;
+    if (seats->IsOwnPlayerID(e.entityId)) {
+      if (auto* lastHand = LastHandViewHandler::instance()) lastHand->LastHandBtnInteractableOrNot(e.isEnableLastHand);
+    }
     if (e.isSitOut) {
       seat->SetPlayerSitOut(true, e.reBuyAllowed);
       if (e.buyInAllowed) {

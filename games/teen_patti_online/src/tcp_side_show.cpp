@@ -1,8 +1,10 @@
 #include "tcp_side_show.h"
 
+#include "last_hand_view_handler.h"
 #include "tcp_audio_manager.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
+#include "tcp_comm_card_anim.h"
 #include "tcp_ftue.h"
 #include "tcp_game_play_ui.h"
 #include "tcp_on_player_left.h"
@@ -100,6 +102,9 @@ void TCP_SideShow::SideShow(std::string_view text) {
   TCP_PlayerProfileData* asked = seatOf(m->oppoPlayerId);
   if (own(m->playerId) || own(m->oppoPlayerId)) {
     lockExits(true);
+    if (m->isShowTime) {
+      if (auto* lastHand = LastHandViewHandler::instance()) lastHand->LastHandBtnInteractableOrNot(false);
+    }
     if (m->isShowTime && requester && asked) {
       if (auto* a = animation()) a->FindSideshowUserProfile(requester->seatIndex, asked->seatIndex, false);
     }
@@ -153,6 +158,7 @@ void TCP_SideShow::HighlightPlayerCards(const SideshowWinnerAndLoserData& hand, 
     seat.image_Cards[i]->SetDim(true);
     if (cards) cards->CardShowFunction(hand.playerCard[i], *seat.image_Cards[i]);
   }
+  if (auto* community = TCP_Comm_CardAnim::instance()) community->ShowWinnerCommunityCards(hand.highLightCommunityCard);
   if (auto* seats = TCP_PlayerInfoList::instance()) seats->PlayersWinnerCardHighlight(hand.highLightPlayerCard, seat, false);
 }
 
@@ -189,11 +195,16 @@ core::Routine TCP_SideShow::accepted(TCP_SideShow_Model m) {
   if (auto* w = winnerSeat.get()) DeHighlightPlayerCards(*w);
   text = GetPlayerCardPriority(loser);
   if (auto* l = loserSeat.get()) {
+    if (auto* community = TCP_Comm_CardAnim::instance()) community->ResetDataAfterSideShowAccepted();
     HighlightPlayerCards(loser, *l);
     l->HandRankPriorityMsg(text);
   }
   co_await core::wait::realSeconds(2);
   text = GetPlayerCardPriority(winner);
+  if (auto* community = TCP_Comm_CardAnim::instance()) {
+    community->ResetDataAfterSideShowAccepted();
+    if (m.playerData) community->ShowWinnerCommunityCards(m.playerData->highLightCommunityCard);
+  }
   if (!m.playerData || m.playerData->highLightCommunityCard.empty()) core::logInfo("TCP_SideShow || no community cards to highlight");
   if (auto* w = winnerSeat.get()) {
     if (auto* seats = TCP_PlayerInfoList::instance()) seats->PlayersWinnerCardHighlight(winner.highLightPlayerCard, *w, true);

@@ -2,6 +2,7 @@
 
 #include "tcp_buy_in.h"
 #include "tcp_game_play_ui.h"
+#include "tcp_hand_strength_meter.h"
 #include "tcp_mono_extension.h"
 #include "tcp_on_player_left.h"
 #include "tcp_player_info_list.h"
@@ -112,7 +113,11 @@ void TCP_SitInOrOut::OnClick_SitOutNoButton() {
 
 void TCP_SitInOrOut::Ack_SitOut(const std::string& ack) {
   tolvi::core::logInfo("TCP_SitInOrOut || Ack_SitOut || " + ack.substr(0, 400));
-  if (TCP_SocketEventReceiver::CheckFailureEvent(ack)) ActiveOrDeSitOutButton(true);
+  if (TCP_SocketEventReceiver::CheckFailureEvent(ack)) {
+    ActiveOrDeSitOutButton(true);
+    return;
+  }
+  if (auto* meter = TCP_HandStrengthMeter::instance()) meter->ResetDataOnRound();
 }
 
 void TCP_SitInOrOut::CheckSitoutButtonStatus() {

@@ -78,7 +78,10 @@ void TCP_Slider::OnValueChanged() {
 }
 
 void TCP_Slider::Temp_OnEndDrag() {
-  if (TCP_FTUE::isFTUE() && TCP_FTUE::ftueTapButtonCounter() == 11) SetValue(3);
+  if (TCP_FTUE::isFTUE() && TCP_FTUE::ftueTapButtonCounter() == 11) {
+    SetValue(3);
+    if (auto* ftue = TCP_FTUE::instance()) ftue->OnClick_TapAnyWhereButton();
+  }
   const int p = value;
   if (sliderMultiplierValue.size() < static_cast<std::size_t>(p)) {
     SetValue(kPositions);

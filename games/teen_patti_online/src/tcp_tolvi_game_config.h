@@ -14,6 +14,7 @@
 
 #include "tcp_buy_in_amounts.h"
 #include "tolvi/json/json.h"
+#include "tolvi/json/value.h"
 
 namespace TeenPatti {
 
@@ -48,8 +49,13 @@ struct TrivellaTableSettings {
   // and how far (canvas units) and how fast they move in.
   std::vector<std::vector<std::string>> presentationTexts;
   float presentationMoveBy = 40;
+  // The community cards: one half of a flip (s), a marked card's scale and the spread row's spacing.
+  float communityFlipTime = 0.3f;
+  float communityScaleUp = 1.15f;
+  float communitySpread = 30;
   TOLVI_JSON_FIELDS(TrivellaTableSettings, animSpeed, intervalBetweenCardDistrubtionAnim, perPlayerCards, AnimDuration,
-                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy)
+                    winChipsAnimSpeed, seatPositions, sideShowStatusTexts, presentationTexts, presentationMoveBy,
+                    communityFlipTime, communityScaleUp, communitySpread)
 };
 
 // The buy-in and rebuy panels' values: the plus and minus step rows and the two popups' texts.
@@ -58,6 +64,15 @@ struct TrivellaBuyInSettings {
   std::string rebuyAlertMSG = "You are in a hand. Rebuy for the next hand?";
   std::string lowBalanceExitMSG = "Your balance is too low to play on. Leave the table?";
   TOLVI_JSON_FIELDS(TrivellaBuyInSettings, increaseOrDecreaseSnapSliderAmount, rebuyAlertMSG, lowBalanceExitMSG)
+};
+
+// The tutorial's scene data: the recorded messages (28, in the order its steps replay them), the
+// UPDATE_ACTION_BUTTON of the see step and the callouts (21).
+struct TrivellaFtueSettings {
+  std::vector<tolvi::json::Value> events;
+  tolvi::json::Value updateAction;
+  std::vector<std::string> callouts;
+  TOLVI_JSON_FIELDS(TrivellaFtueSettings, events, updateAction, callouts)
 };
 
 // One entry of the scene-configured alert: its kind by name ("SITOUT", "NOINTERNET", "EXIT"), the
@@ -89,12 +104,13 @@ struct TrivellaSceneSettings {
   std::vector<TrivellaAlertSettings> alerts;
   bool usVariant = false;  // the US labels: FOLD, CALL and the US hand-rank and rebuy pictures
   TrivellaBuyInSettings buyIn;
+  TrivellaFtueSettings ftue;
   bool sitHereAuto = false;  // the sit-here button's automatic flag
   std::string switchTableMSG = "Move to another table?";
   TOLVI_JSON_FIELDS(TrivellaSceneSettings, gameConfig, isGameRunningOnSDK, serverURL, urlIndexOfDropdown, canRunInBG,
                     lobbyId, pingUrl, logFileName, writeLogToFile, versionName, winnerRule, popupFadeDuration,
                     noInternetPopupMSG, tolviServerTimeoutPopupMSG, table, alerts, usVariant, buyIn, sitHereAuto,
-                    switchTableMSG)
+                    switchTableMSG, ftue)
 
   static TrivellaSceneSettings read(const std::optional<std::string>& document);
 };

@@ -2,6 +2,7 @@
 
 #include "tcp_action_poker_btn.h"
 #include "tcp_audio_manager.h"
+#include "tcp_ftue.h"
 #include "tcp_player_info_list.h"
 #include "tcp_raise_manager.h"
 #include "tcp_side_show.h"
@@ -77,6 +78,7 @@ void TCP_UserTurnManagement::OnRaiseSliderOpen() {
   ActiveOrHideActionButton(0, false);
   ActiveOrHideActionButton(4, true);
   ActionButtonsAnimationPanel(true);
+  if (auto* ftue = TCP_FTUE::instance()) ftue->ShowFTUEMsgPanel(12, true, true);
 }
 
 void TCP_UserTurnManagement::OnRaiseSliderClosed() {

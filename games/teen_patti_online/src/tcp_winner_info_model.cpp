@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "big_winner_animation.h"
+#include "last_hand_view_handler.h"
 #include "tcp_audio_manager.h"
 #include "tcp_chip_throw_anim.h"
+#include "tcp_comm_card_anim.h"
+#include "tcp_ftue.h"
 #include "tcp_game_play_ui.h"
+#include "tcp_hand_strength_meter.h"
 #include "tcp_on_player_left.h"
 #include "tcp_player_info_list.h"
 #include "tcp_side_show.h"
@@ -82,6 +86,7 @@ core::Routine TCP_WinnerInfo_Model::WinnerDelay(TCP_WinnerInfo info, bool animat
       if (auto* text = TCP_WinnerTextAnim::instance()) text->PlayWinnerAnimation();
     }
     seats->PlayersWinnerCardHighlight(w.highLightPlayerCard, *seat, !w.blockWinnerTag);
+    if (auto* community = TCP_Comm_CardAnim::instance()) community->ShowWinnerCommunityCards(w.highLightCommunityCard);
     seat->HandRankPriorityMsg(HandName(w.priority, w.type));
     if (animate) co_await core::wait::realSeconds(1);
     else co_await core::wait::nextFrame();
@@ -90,6 +95,10 @@ core::Routine TCP_WinnerInfo_Model::WinnerDelay(TCP_WinnerInfo info, bool animat
   if (seats && std::find(info.playerSequence.begin(), info.playerSequence.end(), seats->playerOwnDataList.playerId) !=
                    info.playerSequence.end()) {
     lastHandOpened = true;
+    if (auto* lastHand = LastHandViewHandler::instance()) lastHand->LastHandBtnInteractableOrNot(true);
+  }
+  if (TCP_FTUE::isFTUE()) {
+    if (auto* ftue = TCP_FTUE::instance()) ftue->OnClick_TapAnyWhereButton();
   }
 }
 
@@ -134,6 +143,7 @@ void TCP_WinnerInfo_Model::CheckCanWeOpenSitoutOrLeaveBTN() {
 }
 
 void TCP_WinnerInfo_Model::ResetAfterWinner() {
+  if (auto* meter = TCP_HandStrengthMeter::instance()) meter->ResetDataOnRound();
   if (auto* seats = TCP_PlayerInfoList::instance()) seats->ResetDataAfterWinner();
   if (auto* stack = TCP_StackManager::instance()) stack->isNewRound = false;
   CheckCanWeOpenSitoutOrLeaveBTN();

@@ -24,7 +24,10 @@ using TolviSDK::Place;
 
 namespace {
 
-constexpr int kTableLayer = 5;
+// The table under the tutorial's background (4) and the parts it raises (5).
+constexpr int kTableLayer = 3;
+constexpr int kFtueBackgroundLayer = 4;
+constexpr int kFtueCalloutLayer = 7;
 constexpr int kPopupLayer = 10;
 constexpr int kLoaderLayer = 20;
 const core::Color kPanel{0.08f, 0.12f, 0.22f, 0.95f};
@@ -223,6 +226,8 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   s.alerts = configurable;
   buildBuyInViews(*art, &popups->object(), settings, n);
   if (s.table) buildResultViews(*art, &popups->object(), settings, *s.table);
+  if (s.table) buildLastHandViews(art, s.root, &popups->object(), settings, *s.table);
+  buildFtueViews(*art, s.root, kFtueBackgroundLayer, kFtueCalloutLayer, settings, s);
 
   for (TCP_PopUpAnim* p : {n.commonError->commonPopupError.get(), n.hud->bootCollectionPopUp.get(),
                            n.hud->winnerMessagePopUp.get(), n.hud->sitOutMessagePopUp.get(),

@@ -5,6 +5,8 @@
 // the action buttons and the raise panel), and the network side built beside it and wired to
 // them.
 
+#include <memory>
+
 #include "tcp_tolvi_game_config.h"
 #include "tolvi/core/scenes.h"
 #include "tolvi/ui/rect_transform.h"
@@ -38,6 +40,17 @@ void buildBuyInViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, const
 // its components (trivella_result_views.cpp).
 void buildResultViews(TolviSDK::SceneArt& art, tolvi::core::Object* popups, const TrivellaSceneSettings& settings,
                       TrivellaTable& table);
+
+// The last-hand button (on `root`), its popup with the row list and the step buttons (under
+// `popups`), and the hand strength meter beside the own seat (trivella_last_hand_views.cpp).
+void buildLastHandViews(const std::shared_ptr<TolviSDK::SceneArt>& art, tolvi::core::Object* root, tolvi::core::Object* popups,
+                        const TrivellaSceneSettings& settings, TrivellaTable& table);
+
+// The tutorial: its background layer (`backgroundOrder`, between the table and the raised parts),
+// its callout layer (`calloutOrder`), its component with the scene's recorded messages and
+// callouts, and the highlight layers on the table's parts (trivella_ftue_views.cpp).
+void buildFtueViews(TolviSDK::SceneArt& art, tolvi::core::Object* root, int backgroundOrder, int calloutOrder,
+                    const TrivellaSceneSettings& settings, TrivellaScene& s);
 
 TrivellaScene buildTrivellaScene(tolvi::core::SceneContext& context, const TrivellaSceneSettings& settings);
 

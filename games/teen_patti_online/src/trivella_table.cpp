@@ -11,6 +11,14 @@ void TrivellaTable::SetPlayerBootAmount(std::string_view text) {
   if (auto* c = cards.get()) c->SetPlayerBootAmount(text);
 }
 
+void TrivellaTable::SetCommunityCard(std::string_view text) {
+  if (auto* c = communityCards.get()) c->SetCommunityCard(text);
+}
+
+void TrivellaTable::highlightCommunityAndPlayerBestHandCards(std::string_view text) {
+  if (auto* c = communityCards.get()) c->highlightCommunityAndPlayerBestHandCards(text);
+}
+
 void TrivellaTable::GetOneCardEventResponse(std::string_view text) {
   if (auto* c = cards.get()) c->GetOneCardEventResponse(text);
 }
@@ -102,6 +110,10 @@ void TrivellaTable::SideShowAnimOver(std::string_view text) {
   if (auto* s = sideShow.get()) s->SideShowAnimOver(text);
 }
 
+void TrivellaTable::LastHandDataFromServer(std::string_view text) {
+  if (auto* l = lastHand.get()) l->LastHandDataFromServer(text);
+}
+
 void TrivellaTable::ResultScreen(std::string_view text) {
   if (auto* r = resultScreen.get()) r->ReceiveDataFromServerEnd(text);
 }
@@ -164,6 +176,14 @@ void TrivellaTable::SetBuyInInteractable(bool on) {
 
 void TrivellaTable::FadeOutBuyInPanel() {
   if (auto* b = buyIn.get()) b->FadeOutBuyInPanel();
+}
+
+void TrivellaTable::StartFTUE(std::string_view) {
+  if (auto* f = ftue.get()) f->StartFTUE();
+}
+
+void TrivellaTable::HideAllCanvasOrderComponent() {
+  if (auto* f = ftue.get()) f->HideAllCanvasOrderComponent();
 }
 
 void TrivellaTable::onUpdate(const tolvi::core::FrameTime&) {

@@ -4,19 +4,23 @@
 // handler, each a component of the scene; this component routes the receiver's calls to them.
 // The buy-in calls go to the network side's `TCP_BuyIn`, which holds the panels, and SITOUT and
 // SITIN to its `TCP_SitInOrOut`; the result screen is `ResultScreenViewer` with
-// `TCP_ResultsScreenRematch`. (Last hand, community cards and the tutorial are not at this table
-// yet: their calls keep the interface's do-nothing defaults.)
+// `TCP_ResultsScreenRematch`; LAST_HAND is `LastHandViewHandler`; COMMUNITY_CARD and BEST_HAND go
+// to `TCP_Comm_CardAnim`; the tutorial's start and its layers' removal to `TCP_FTUE`.
 
 #include <memory>
 #include <string_view>
 
 #include "tcp_action_poker_btn.h"
 #include "tcp_animations.h"
+#include "last_hand_view_handler.h"
+#include "tcp_hand_strength_meter.h"
 #include "result_screen_viewer.h"
 #include "tcp_buy_in.h"
 #include "tcp_cards_anim.h"
 #include "tcp_cards_dealing.h"
 #include "tcp_chip_throw_anim.h"
+#include "tcp_comm_card_anim.h"
+#include "tcp_ftue.h"
 #include "tcp_player_info_list.h"
 #include "tcp_raise_manager.h"
 #include "tcp_results_screen_rematch.h"
@@ -58,6 +62,10 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   tolvi::core::Ref<TCP_SitInOrOut> sitInOrOut;
   tolvi::core::Ref<ResultScreenViewer> resultScreen;
   tolvi::core::Ref<TCP_ResultsScreenRematch> rematch;
+  tolvi::core::Ref<LastHandViewHandler> lastHand;
+  tolvi::core::Ref<TCP_HandStrengthMeter> meter;
+  tolvi::core::Ref<TCP_Comm_CardAnim> communityCards;
+  tolvi::core::Ref<TCP_FTUE> ftue;
   TCP_UserTurnChanged turnChanged;
   TCP_SelectChipsSlider selectChips;
 
@@ -65,6 +73,8 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void GetInActiveOrNotData(std::string_view text) override { selectChips.GetInActiveOrNotData(text); }
   void OnRestartRounEvent(std::string_view text) override { selectChips.OnRestartRounEvent(text, *this); }
   void SetPlayerBootAmount(std::string_view text) override;
+  void SetCommunityCard(std::string_view text) override;
+  void highlightCommunityAndPlayerBestHandCards(std::string_view text) override;
   void GetOneCardEventResponse(std::string_view text) override;
   void SetDealerFromServer(std::string_view text) override;
   void SetJoinTableDataForPlayer(const PlayerList& player, bool isBootCollected) override;
@@ -86,6 +96,7 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void SideShow_Confirmation(std::string_view text) override;
   void SideShowRejected(std::string_view text) override;
   void SideShowAnimOver(std::string_view text) override;
+  void LastHandDataFromServer(std::string_view text) override;
   void ResultScreen(std::string_view text) override;
   void RematchAccepted(std::string_view text) override;
   void Ack_RestartGame(std::string_view text) override;
@@ -102,6 +113,8 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
   void HideBuyPanels() override;
   void SetBuyInInteractable(bool on) override;
   void FadeOutBuyInPanel() override;
+  void StartFTUE(std::string_view signUpText) override;
+  void HideAllCanvasOrderComponent() override;
 
  protected:
   void onUpdate(const tolvi::core::FrameTime& time) override;
@@ -110,6 +123,10 @@ class TrivellaTable : public tolvi::core::Component, public TCP_Table {
 // Builds the table's components and views under `parent` (the table's canvas) with the scene's
 // values, wires the HUD's pot and the stack manager's SEE and FOLD buttons, and attaches the
 // table to the network side.
+// The three community-card slots above the pot (trivella_community_views.cpp).
+void buildCommunityCardViews(TolviSDK::SceneArt& art, tolvi::core::Object* root, const TrivellaTableSettings& values,
+                             TrivellaTable& table);
+
 TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art, tolvi::core::Object* parent,
                                   const TrivellaSceneSettings& settings, const TrivellaNetwork& network);
 

@@ -418,6 +418,7 @@ TrivellaTable* buildTrivellaTable(const std::shared_ptr<TolviSDK::SceneArt>& art
   buildSideShowViews(art, root, seats, *sideAnim, *side);
 
   buildDecorations(artPtr, root, *chips);
+  buildCommunityCardViews(art, root, values, *table);
   buildSecondPresentation(art, root, *anim, values);
 
   table->selectChips.tableInfo = network.tableInfo;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table_world.h"
+#include "table_server.h"
 #include "tolvi/testkit/scripted_game_server.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
@@ -325,6 +325,35 @@ TEST(TrivellaBuyIn, TheServersRebuyMessagesAndTheLowBalanceExit) {
   EXPECT_FALSE(s.b().button_LowBalanceAlertExitYes->interactable());
   ASSERT_TRUE(s.requested("LEAVE_LOBBY"));
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("HostBridge || quit application"); }));
+}
+
+TEST(TrivellaBuyIn, ARejoinWhoseOwnRecordAsksForABuyInShowsOnlyThePanelUntilTheNextSnapshot) {
+  TableServerScene s({"--set", "rejoinBuyIn=true"});
+  ASSERT_TRUE(s.seated());
+  TCP_BuyIn& b = *s.world.scene.network.buyIn;
+  s.command({{"cmd", "start"}});
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.table().cards->isCardDealAnimRunning; }));
+  s.world.run(3.0, 0.05);
+  s.command({{"cmd", "disconnect"}});
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.connection->socketState == Enum_SocketState::Disconnect; }));
+  s.world.advanceGame(3.0);
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.internet->serverTimeoutShown; }));
+  s.world.scene.network.internet->btn_reconnect->click();
+  ASSERT_TRUE(s.world.waitFor([&] { return !s.server.lines("signup").empty(); }));
+  EXPECT_EQ(s.server.lines("signup").back().value("action", ""), "rejoin");
+  // The panel's opening line (host mode bought in at the first sign-up without it).
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("Function => 2"); }));
+  s.world.run(0.5, 0.05);
+  EXPECT_TRUE(b.popup_BuyInPanel->IsPopUpOpen());
+  EXPECT_EQ(s.world.seats().own()->playerId, "") << "the rejoin's table is not laid";
+  EXPECT_FALSE(s.world.slot(1).isPlayerActive);
+  EXPECT_FALSE(s.world.table().turns->isMineTurn);
+  EXPECT_EQ(s.requests("SELECT_AVAILABLE_CHIP").size(), 1u);
+  // The confirm buys in; its snapshot lays the table.
+  b.button_BuyIn->click();
+  ASSERT_TRUE(s.requested("SELECT_AVAILABLE_CHIP", 2));
+  ASSERT_TRUE(s.seated());
+  EXPECT_EQ(s.world.seats().own()->playerId, "p-user-asha");
 }
 
 }  // namespace

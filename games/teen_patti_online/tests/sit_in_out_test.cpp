@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table_world.h"
-#include "tolvi/testkit/scripted_game_server.h"
+#include "table_server.h"
 #include "tolvi/ui/widgets.h"
 
 namespace TeenPatti::testing {
@@ -132,36 +131,10 @@ TEST_F(SitTable, AMessageForAnIdWithoutASeatIsLoggedAndDropped) {
 
 // ---- against the server ----
 
-class SitServer {
+class SitServer : public TableServerScene {
  public:
-  explicit SitServer(std::vector<std::string> args = {})
-      : server("teen_patti_online/server.js", withPace(std::move(args))), world(server.port()) {
-    world.load();
-  }
-  std::vector<json> requests(const std::string& name) const {
-    std::vector<json> out;
-    for (json& line : server.lines("request")) {
-      if (line.value("name", "") == name) out.push_back(std::move(line));
-    }
-    return out;
-  }
-  bool requested(const std::string& name, std::size_t n = 1) {
-    return world.waitFor([&] { return requests(name).size() >= n; });
-  }
-  void command(const json& cmd) { EXPECT_TRUE(server.command(cmd).value("ok", false)) << cmd.dump(); }
-  bool seated() {
-    return world.waitFor([&] { return !world.seats().own()->playerId.empty() && world.slot(1).isPlayerActive; });
-  }
+  using TableServerScene::TableServerScene;
   TCP_SitInOrOut& sit() { return *world.scene.network.sitInOrOut; }
-
-  tolvi::testkit::ScriptedGameServer server;
-  TableWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 TEST(TrivellaSitInOut, TheSitOutPressAndTheSitHerePressGoThroughTheServer) {

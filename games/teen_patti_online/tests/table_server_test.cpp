@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "table_world.h"
-#include "tolvi/testkit/scripted_game_server.h"
+#include "table_server.h"
 #include "tolvi/ui/widgets.h"
 
 namespace TeenPatti::testing {
@@ -12,18 +11,14 @@ namespace {
 
 using json = nlohmann::json;
 
-class TableServer {
+class TableServer : public TableServerScene {
  public:
-  explicit TableServer(std::vector<std::string> args = {})
-      : server("teen_patti_online/server.js", withPace(std::move(args))), world(server.port()) {
-    world.load();
-  }
+  using TableServerScene::TableServerScene;
   std::size_t count(const std::string& event, const std::string& name = {}) const {
     std::size_t n = 0;
     for (const json& line : server.lines(event)) n += name.empty() || line.value("name", "") == name;
     return n;
   }
-  void command(const json& cmd) { EXPECT_TRUE(server.command(cmd).value("ok", false)) << cmd.dump(); }
   bool seated() {
     return world.waitFor([&] { return world.seats().own() && world.seats().own()->playerId == "p-user-asha" && world.slot(3).isPlayerActive; });
   }
@@ -74,14 +69,6 @@ class TableServer {
     return false;
   }
 
-  tolvi::testkit::ScriptedGameServer server;
-  TableWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
@@ -108,6 +95,18 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
   ASSERT_NE(seat, nullptr);
   EXPECT_GT(seat->playerChips, 0);
   EXPECT_GE(s.count("request", "SEE_CARD"), 2u);
+  // The last hands: the button the winners made usable asks; the own row shows the cards dealt.
+  LastHandViewHandler& last = *s.world.table().lastHand;
+  s.world.run(1.5, 0.05);
+  last.button_LastHand->click();
+  ASSERT_TRUE(s.world.waitFor([&] { return last.m_ProfileItemList.size() == 4; }));
+  EXPECT_EQ(s.count("request", "MULTIPLE_LAST_HAND"), 1u);
+  EXPECT_TRUE(last.button_Previous->interactable()) << "two hands";
+  const json dealt = s.server.lines("hand").back()["cards"]["p-user-asha"];
+  ProfileItem& own = *last.m_ProfileItemList[0];
+  EXPECT_EQ(own.m_PlayerId, "p-user-asha");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(own.playerSelfCards[i]->cardName, dealt[i].get<std::string>());
+  last.OnClick_LastHandCloseBtn();
   // The exit: the yes sends LEAVE_LOBBY and its answer quits.
   s.world.scene.network.leave->OnClick_ExitButton();
   s.world.scene.network.leave->button_ExitPanelYes->click();

@@ -71,6 +71,21 @@ const COMMANDS = {
   },
   // RESULT_SCREEN: {time, totalTime, rematchTime, rematchTotal, rematchAllowed, rematchAccepted, ownWins}.
   result: (game, options) => needsClient(game) || (game.resultScreen(options), {}),
+  // COMMUNITY_CARD with the hand's first {"count"} community cards; BEST_HAND {"slots": [i...], "strength"}.
+  communityCard(game, { count = 1 }) {
+    if (game.hand.state !== 'playing') return { error: 'no hand is being played' };
+    game.hand.openCommunity(Number(count));
+    return {};
+  },
+  bestHand(game, { slots = [0], strength = 50 }) {
+    if (game.hand.state !== 'playing') return { error: 'no hand is being played' };
+    game.hand.bestHand(Array.isArray(slots) ? slots : [], Number(strength));
+    return {};
+  },
+  // LAST_HAND pushed unasked: {"hands": N, "cards": per row} made-up hands.
+  lastHand: (game, { hands = 1, cards = 3 }) => needsClient(game)
+    || (game.link.send(message('LAST_HAND', { data: Array.from({ length: hands },
+      (_, i) => records.lastHand(i + 1, game.user ? game.user.playerId : 'p-guest', cards)) })), {}),
   // RESTART_ROUND with the table's players.
   restart(game) {
     if (!game.hand.own()) return { error: 'nobody is seated' };

@@ -71,6 +71,8 @@ class GameServer {
     this.heldHeartbeats = [];
     this.holdStart = false;
     this.hand = new Hand(this);
+    // The finished hands MULTIPLE_LAST_HAND answers with, oldest first (at most five).
+    this.lastHands = [];
     const play = (r) => this.hand.request(r.name, r.data, r.answer);
     this.handlers = {
       SIGN_UP: this.onSignUp,
@@ -86,6 +88,7 @@ class GameServer {
       RESTART_GAME: this.onRestartGame,
       CANCEL_BATTLE: (r) => { output.line({ event: 'cancel' }); r.answer({}); },
       REMATCH: this.onRematch,
+      MULTIPLE_LAST_HAND: this.onLastHand,
       SEE_CARD: play, MATCH: play, RAISE: play, ALLIN: play, FOLD: play, SIDE_SHOW: play, SIDESHOW_ACCEPTED: play,
       SIDESHOW_REJECTED: play,
     };
@@ -187,6 +190,8 @@ class GameServer {
       this.tableCount += 1;
       if (this.settings.answer === 'reconnection') this.user.chips = this.settings.entryFee;
       request.answer(records.signUpAnswer(this.user, this.settings, `table-${this.tableCount}`));
+      // The tutorial is offered once: the sign-up after it (its reconnect) gets a fresh answer.
+      if (this.settings.answer === 'ftue' && this.settings.ftueOnce) this.settings.answer = 'fresh';
     };
     if (mode.mode === 'delay') setTimeout(go, mode.ms);
     else go();
@@ -311,6 +316,28 @@ class GameServer {
       this.link.send({ en: 'REMATCH_ACCEPTED' });
       setTimeout(() => this.link.send({ en: 'REMATCH_DATA', ...this.restartBattle() }), this.timers.step);
     }, this.timers.step);
+  }
+
+  keepLastHand(record) {
+    this.lastHands.push(record);
+    if (this.lastHands.length > 5) this.lastHands.shift();
+  }
+
+  // The last hands: the ones played, or `lastHandsMade` made-up ones (cards per row `lastHandCards`).
+  lastHandData() {
+    const made = this.settings.lastHandsMade;
+    if (made <= 0) return this.lastHands;
+    const own = this.user ? this.user.playerId : 'p-guest';
+    return Array.from({ length: made }, (_, i) => records.lastHand(i + 1, own, this.settings.lastHandCards));
+  }
+
+  onLastHand(request) {
+    output.line({ event: 'lastHand', hands: this.lastHandData().length });
+    if (this.settings.lastHandFails) {
+      request.answer(records.failure('No last hand now'));
+      return;
+    }
+    request.answer({ data: this.lastHandData() });
   }
 
   // The client's chips: at the table when seated, else the last buy-in.

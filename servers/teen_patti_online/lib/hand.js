@@ -48,6 +48,8 @@ class Hand {
     this.timers = new Set();
     this.winner = null;
     this.sideShow = null;
+    this.community = [];
+    this.communityOpened = 0;
   }
 
   get settings() { return this.game.settings; }
@@ -79,7 +81,7 @@ class Hand {
     for (let b = 1; b <= s.bots; b += 1) {
       this.players.push({ id: `bot-${b}`, name: `Bot ${b}`, seat: (s.ownSeat + b) % 6, chips: 1000, own: false, picture: '' });
     }
-    for (const p of this.players) Object.assign(p, { playing: false, folded: false, blind: true, cards: [], open: 0, bet: 0, acted: 0, sitIn: false });
+    for (const p of this.players) Object.assign(p, { playing: false, folded: false, blind: true, cards: [], open: 0, bet: 0, spent: 0, acted: 0, sitIn: false });
     this.state = 'waiting';
   }
 
@@ -91,7 +93,7 @@ class Hand {
       highLightCommunityCard: [], threeCardString: '', handStrength: 0, allIn: false, raiseAllIn: false,
       isFold: p.folded && !p.sitOut, isBlind: p.blind, isSitOut: Boolean(p.sitOut), reBuyAllowed: true, isSitIn: p.sitIn,
       cardDealed: p.playing && p.cards.length > 0, openOpenCardRecived: p.open > 0, buyInAllowed: false, inactive: false,
-      isEnableLastHand: false, isBootCollected: this.state !== 'waiting', isPlayingThisRound: p.playing,
+      isEnableLastHand: p.own && this.game.lastHands.length > 0, isBootCollected: this.state !== 'waiting', isPlayingThisRound: p.playing,
     };
   }
 
@@ -126,7 +128,9 @@ class Hand {
     const cards = deck(this.handNo + this.settings.seed);
     // A seat sitting out keeps its place and skips the hand (no boot, no cards).
     this.players.forEach((p) => Object.assign(p, { shown: false, playing: !p.sitOut, folded: Boolean(p.sitOut), blind: true, open: 0,
-      bet: 0, acted: 0, sitIn: false, cards: p.sitOut ? [] : cards.splice(0, 3) }));
+      bet: 0, spent: 0, acted: 0, sitIn: false, cards: p.sitOut ? [] : cards.splice(0, 3) }));
+    this.community = cards.splice(0, 3);
+    this.communityOpened = 0;
     this.dealerIndex = (this.dealerIndex + 1) % this.players.length;
     this.state = 'playing';
     this.winner = null;
@@ -137,6 +141,7 @@ class Hand {
     const detail = this.players.filter((p) => p.playing).map((p) => {
       p.chips -= boot;
       p.bet = boot;
+      p.spent = boot;
       this.pot += boot;
       return { playerId: p.id, remainingPlayerAmount: p.chips };
     });
@@ -147,7 +152,8 @@ class Hand {
       const me = this.own();
       me.open = this.settings.openOne ? 1 : 0;
       this.send('OPEN_ONE_CARD', { playerId: me.id, cards: me.cards.slice(0, me.open), isBlind: true, changeStatusToSeen: false,
-        communityCardVisible: false, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: 0, CONFIG_NUMBER_OF_DEAL_CARD_ON_START_HAND: 3, reDealAmount: 0 });
+        communityCardVisible: this.settings.communityOpen > 0, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: this.settings.communityOpen,
+        CONFIG_NUMBER_OF_DEAL_CARD_ON_START_HAND: 3, reDealAmount: 0 });
       this.turnIndex = this.dealerIndex;
       this.after(this.game.timers.deal, () => this.next());
     });
@@ -237,6 +243,7 @@ class Hand {
     const paid = Math.min(amount, p.chips);
     p.chips -= paid;
     p.bet = paid;
+    p.spent += paid;
     p.acted += 1;
     this.pot += paid;
     if (name === 'RAISE') this.stake = p.blind ? paid : paid / 2;
@@ -309,6 +316,7 @@ class Hand {
         me.chips -= fee;
         this.pot += fee;
         me.bet = fee;
+        me.spent += fee;
         this.sideShowRecord(me, prev, false, fee);
         this.after(this.game.timers.step, () => {
           if (this.settings.sideShowAnswer === 'reject') {
@@ -348,6 +356,7 @@ class Hand {
     bot.acted += 1;
     const fee = this.stake * 2;
     bot.chips -= fee;
+    bot.spent += fee;
     this.pot += fee;
     this.sideShowRecord(bot, me, false, fee);
     this.send('SIDESHOW_TIMER_STARTED', { playerId: bot.id, oppoPlayerId: me.id, msg: `${bot.name} asks you for a side show`, isShowTime: false });
@@ -397,6 +406,7 @@ class Hand {
       playerSequence: this.players.map((p) => p.id),
     };
     output.line({ event: 'winner', hand: this.handNo, winner: winner.id, amount: won });
+    this.game.keepLastHand(this.lastHandRecord(winner, won));
     this.send('WINNER_STARTED', {});
     this.send('WINNER', this.winner);
     this.after(this.game.timers.afterWinner, () => {
@@ -409,6 +419,18 @@ class Hand {
       }
       this.after(this.game.timers.nextHand, () => this.countdown());
     });
+  }
+
+  // The finished hand as MULTIPLE_LAST_HAND lists it: every player of the hand with its cards, bet,
+  // win and ending stack.
+  lastHandRecord(winner, won) {
+    const playerList = this.players.filter((p) => p.playing).map((p) => {
+      const v = handValue(p.cards);
+      return { ...this.entry(p), card: p.cards, lastCallAmount: p.spent || 0, winningAmount: p === winner ? won : 0,
+        winner: p === winner, priority: v.priority, type: v.type, highLightPlayerCard: v.best, highLightCommunityCard: [] };
+    });
+    return { tableGamePlay: { ...this.tableRecord(`table-${this.game.tableCount}`), playerList, timeStemp: `hand ${this.handNo}` },
+      NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: 0 };
   }
 
   // A newcomer joins for the next hand.
@@ -435,7 +457,7 @@ class Hand {
     return {
       stakes_amount: this.settings.boot, playerList: this.players.map((p) => this.entry(p)), collectedChips: this.pot,
       entityId: tableId, timeStemp: '', playerId: this.own() ? this.own().id : '', handId: this.handId(), avtarUrl: '',
-      isBootCollected: this.state !== 'waiting', communityCard: [], tableState: this.state.toUpperCase(),
+      isBootCollected: this.state !== 'waiting', communityCard: this.community.slice(0, this.communityOpened), tableState: this.state.toUpperCase(),
       dealerId: this.dealer() ? this.dealer().id : '', reDealAmount: 0,
     };
   }
@@ -454,7 +476,25 @@ class Hand {
         to: '', idList: [this.sideShow.from.id, this.sideShow.asked.id] } } : {}),
       ...(this.state === 'waiting' && this.settings.rejoinTimer ? { timerDetail: this.timerDetail() } : {}),
       message: this.state === 'waiting' ? 'Waiting for the next hand' : '',
+      communityCardVisible: this.settings.communityOpen > 0, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: this.settings.communityOpen,
     };
+  }
+
+  // COMMUNITY_CARD with the first `count` community cards of the hand (past three: made-up extras,
+  // as a hostile server would send).
+  openCommunity(count) {
+    const cards = this.community.slice(0, count);
+    for (let k = cards.length; k < count; k += 1) cards.push(`S-${k + 1}`);
+    this.communityOpened = Math.min(count, this.community.length);
+    this.send('COMMUNITY_CARD', { playerId: '', cards, isBlind: false, changeStatusToSeen: true });
+    for (const p of this.active()) p.blind = false;
+  }
+
+  // BEST_HAND for the client: the community cards of these slots and its first card.
+  bestHand(slots, strength) {
+    const me = this.own();
+    this.send('BEST_HAND', { communityCard: slots.map((i) => this.community[i]).filter(Boolean), playerCard: me ? me.cards.slice(0, 1) : [],
+      type: 'Pair', priority: 2, threeCardString: '', handStrength: strength });
   }
 }
 

@@ -63,9 +63,9 @@ function snapshot(user, settings, tableId) {
     buyInInfo: buyInRows(settings.buyInRows),
     timerDetail: timerDetail(settings),
     tolviWallet: settings.wallet - user.chips,
-    message: '', ftueMessage: [], CONFIG_NUMBER_OF_DEAL_CARD_ON_START_HAND: 3, communityCardVisible: false,
+    message: '', ftueMessage: [], CONFIG_NUMBER_OF_DEAL_CARD_ON_START_HAND: 3, communityCardVisible: settings.communityOpen > 0,
     lastHandRequired: true, switchTableRequired: true, rebuyRequired: true, H2H: false, gameMode: 'cash',
-    oneVsOneMode: false, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: 0,
+    oneVsOneMode: false, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: settings.communityOpen,
   };
 }
 
@@ -86,8 +86,23 @@ function signUpAnswer(user, settings, tableId) {
   return { error: false, data };
 }
 
+// Made-up last hand number `n` (1 is the oldest): the client (`ownId`), who wins 100 for a bet of
+// 40 in the first hand, and "Player_B"; odd hands have the client's row after B's. `cards` per row.
+function lastHand(n, ownId, cards = 3) {
+  const faces = ['S-1', 'H-13', 'D-12', 'C-11', 'S-10', 'H-9'];
+  const row = (id, name, seatIndex, bet, win, dealer) => ({
+    ...ownPlayer({ playerId: id, userName: name, profilePicture: '', chips: 500 + win - bet }, seatIndex),
+    lastCallAmount: bet, winningAmount: win, winner: win > 0, delaer: dealer, card: faces.slice(0, cards),
+    highLightPlayerCard: faces.slice(0, 2), priority: 2, type: 'Pair',
+  });
+  const own = row(ownId, 'You', 2, 40, n === 1 ? 100 : 0, true);
+  const other = row('bot-1', 'Player_B', 3, 40 + n, n === 1 ? 0 : 40 + n, false);
+  return { tableGamePlay: { playerList: n % 2 ? [other, own] : [own, other], playerId: ownId, handId: `hand-${n}`,
+    timeStemp: `2026-12-28 20:0${n}`, communityCard: [], collectedChips: 0 }, NUMBER_OF_OPEN_CARD_CUMMINITY_CARD: 0 };
+}
+
 function failure(message, blockPopup = false, errrCode = '500') {
   return { error: true, blockPopup, message, errrCode };
 }
 
-module.exports = { BUY_IN_INFO, buyInRows, rebuyInfo, CONFIG_MESSAGES, ownPlayer, snapshot, signUpAnswer, timerDetail, failure, tableSettings };
+module.exports = { lastHand, BUY_IN_INFO, buyInRows, rebuyInfo, CONFIG_MESSAGES, ownPlayer, snapshot, signUpAnswer, timerDetail, failure, tableSettings };

@@ -22,6 +22,7 @@ const HUMAN_TIMERS = {
 
 const DEFAULT_SETTINGS = {
   answer: 'fresh', // the sign-up answer: fresh, ftue (with FTUEDATA) or reconnection (with the snapshot)
+  ftueOnce: false, // with answer ftue: only the first sign-up carries FTUEDATA, later ones are fresh
   blockPopup: false, // a refused sign-up (--signup refuse:CODE) blocks the client's error popup
   hbReply: 'ack', // a heartbeat is answered by its acknowledgement, or by a HEART_BEAT message ("message")
   chipFails: false, // the SELECT_AVAILABLE_CHIP answer is a failure
@@ -37,6 +38,10 @@ const DEFAULT_SETTINGS = {
   rematchFails: false, // the REMATCH answer is a failure
   rematchAnswer: 'accept', // the opponent accepts a rematch ("accept") or never answers ("none")
   rejoinBuyIn: false, // a rejoin's own record asks for a buy-in (buyInAllowed)
+  communityOpen: 0, // community-card slots the table opens after the deal (0: a table without them)
+  lastHandFails: false, // the MULTIPLE_LAST_HAND answer is a failure
+  lastHandsMade: 0, // MULTIPLE_LAST_HAND answers with this many made-up hands (0: the hands played, at most five)
+  lastHandCards: 3, // cards in each made-up hand's rows (4 or more: a hostile hand)
   probeStatus: 200, // what GET /ping answers (the reachability probe)
   probeDelay: 0, // ms before that answer
   probeNever: false, // GET /ping is never answered

@@ -1,0 +1,49 @@
+#pragma once
+// The scripted server at the fast pace and a whole table scene whose configuration names it,
+// with the server's request lines read by name (every request for an empty name).
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "table_world.h"
+#include "tolvi/testkit/scripted_game_server.h"
+
+namespace TeenPatti::testing {
+
+class TableServerScene {
+ public:
+  explicit TableServerScene(std::vector<std::string> args = {}, const std::function<void(nlohmann::json&)>& editSettings = {})
+      : server("teen_patti_online/server.js", withPace(std::move(args))), world(server.port()) {
+    world.load(editSettings);
+  }
+  std::vector<nlohmann::json> requests(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    for (nlohmann::json& line : server.lines("request")) {
+      if (name.empty() || line.value("name", "") == name) out.push_back(std::move(line));
+    }
+    return out;
+  }
+  bool requested(const std::string& name, std::size_t n = 1) {
+    return world.waitFor([&] { return requests(name).size() >= n; });
+  }
+  void command(const nlohmann::json& cmd) { EXPECT_TRUE(server.command(cmd).value("ok", false)) << cmd.dump(); }
+  // The own seat and the first bot's.
+  bool seated() {
+    return world.waitFor([&] { return !world.seats().own()->playerId.empty() && world.slot(1).isPlayerActive; });
+  }
+
+  tolvi::testkit::ScriptedGameServer server;
+  TableWorld world;
+
+ private:
+  static std::vector<std::string> withPace(std::vector<std::string> args) {
+    args.insert(args.end(), {"--pace", "fast"});
+    return args;
+  }
+};
+
+}  // namespace TeenPatti::testing
