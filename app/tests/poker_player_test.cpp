@@ -104,8 +104,10 @@ TEST(PokerPlayer, ABackgroundTripAtTheOwnTurnEndsInARejoinAndPlayGoesOnToTheHost
   const auto rejoin = server.waitForLine(R"("event":"rejoin")", std::chrono::seconds(30));
   ASSERT_TRUE(rejoin) << testing::runReport(player, server);
   EXPECT_NE(rejoin->find(R"("tableState":"ROUND_STARTED","currentTurn":2)"), std::string::npos) << *rejoin;
-  EXPECT_EQ(server.countLines(R"("event":"signup","count":2)"), 1u);
-  EXPECT_EQ(server.countLines(R"("fromBack":true)"), 1u);
+  const auto signUp = server.waitForLine(R"("event":"signup","count":2,)");
+  ASSERT_TRUE(signUp);
+  EXPECT_NE(signUp->find(R"("fromBack":true)"), std::string::npos) << *signUp;
+  EXPECT_EQ(server.countLines(R"("event":"signup")"), 2u);
   ASSERT_TRUE(stepUntilTheOwnTurn(player, 1500)) << testing::runReport(player, server);
   const std::string tableId = player.ask("state Poker/text_TableId");
   EXPECT_NE(tableId.find(R"("shownText":"#)"), std::string::npos) << tableId;
