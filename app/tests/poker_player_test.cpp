@@ -81,13 +81,7 @@ TEST(PokerPlayer, ABackgroundTripAtTheOwnTurnEndsInARejoinAndPlayGoesOnToTheHost
   testkit::NodeServer server("poker/server.js", {"--pace", "fast", "--set", "players=3,holdTurns=true,leaveAfterHands=1"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  nlohmann::json config = testing::sampleConfiguration("poker.json", server.port());
-  std::ofstream(folder.file("config.json")) << config.dump();
-  testing::PlayerChild player(TOLVI_PLAYER,
-                              {"--headless", "--control", "-", "--data-file", folder.file("config.json"), "--content-dir",
-                               std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"), "--seconds",
-                               "120"},
-                              {"TOLVI_LOG_STDERR=warning"});
+  testing::PlayerChild player = testing::controlledPlayer("poker.json", server, folder, false);
   ASSERT_TRUE(player.started());
   const std::string fold = "Poker/FooterButtons/FoldButton";
   ASSERT_TRUE(stepUntilTheOwnTurn(player, 1500)) << testing::runReport(player, server);
@@ -125,7 +119,8 @@ TEST(PokerPlayer, ABackgroundTripAtTheOwnTurnEndsInARejoinAndPlayGoesOnToTheHost
   EXPECT_EQ(player.wait(), 0);
   EXPECT_EQ(server.countLines(R"("event":"winner")"), 1u);
   EXPECT_EQ(server.countLines(R"("phase":"closed","why":"the client was sent away")"), 1u);
-  EXPECT_EQ(player.err().find(config["data"].value("accessToken", "")), std::string::npos);
+  const std::string token = testing::sampleConfiguration("poker.json", server.port())["data"].value("accessToken", "");
+  EXPECT_EQ(player.err().find(token), std::string::npos);
 }
 
 }  // namespace
