@@ -188,6 +188,9 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
     } else {
       display.runFrame();
     }
+    // The engine's queue stands in the background: the channel is read here, so that a driver
+    // can bring the player back.
+    if (channel && engine.suspended()) channel->runPending();
     if (engine.frameCount() == 1) core::logInfo("tolvi-player || boot scene shown");
     if (scenes.activeName() != shownScene) {
       // After the frame that built it: the start-up benchmarks time the game's scene by this line.
@@ -213,7 +216,9 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
     }
     const int target = device.frameSettings().targetFrameRate;
     const int rate = target > 0 ? target : options.headless ? kHeadlessFrameRate : kDisplayFrameRate;
-    if (!options.virtualClock) pacer.wait(rate);
+    // In the background no frame runs: the virtual clock then moves with the wall clock too, so
+    // that a trip to the background lasts as long as it does, not thousands of empty frames.
+    if (!options.virtualClock || engine.suspended()) pacer.wait(rate);
   }
 
   if (activity.ending() == host::Ending::None && !bounded) {

@@ -44,6 +44,24 @@ function(tolvi_folder_labels)
   endif()
 endfunction()
 
+# With TOLVI_TEST_PCH the first test executable precompiles GoogleTest, GoogleMock, the JSON
+# library and the common standard headers (a quarter of a test file's compile time under the
+# sanitizers), and every later one reuses that one header (about 140 MB): each test executable
+# has the same flags and definitions, which a reused header needs.
+function(tolvi_test_pch name)
+  get_property(owner GLOBAL PROPERTY TOLVI_TEST_PCH_OWNER)
+  if(owner)
+    target_precompile_headers(${name} REUSE_FROM ${owner})
+  else()
+    set_property(GLOBAL PROPERTY TOLVI_TEST_PCH_OWNER ${name})
+    target_precompile_headers(${name} PRIVATE
+      <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+      <functional> <map> <memory> <optional> <string> <string_view> <vector>)
+  endif()
+  # ccache's preprocessor mode then names the header instead of copying it.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endfunction()
+
 # tolvi_tests(<name> SOURCES ... DEPS ... [LABELS ...])
 # One GoogleTest executable; every test case becomes a CTest test, labelled with its folder's name
 # (tolvi_folder_labels) and LABELS.
@@ -60,15 +78,22 @@ function(tolvi_tests name)
     TOLVI_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     TOLVI_BINARY_DIR="${PROJECT_BINARY_DIR}")
   tolvi_warnings(${name})
+  if(TOLVI_TEST_PCH)
+    tolvi_test_pch(${name})
+  endif()
   set(props TIMEOUT 120)
   # A game's tests and the player's each run beside a scripted Node server (the player's tests a
   # player process too): counted as two or three processors, ctest -j N keeps N processes busy
   # instead of two or three times as many, whose starved servers answer a client's timers late.
+  # COST: ctest -j starts the costliest tests first. Without earlier timings (a clean CI clone)
+  # every test costs the same and they start in declaration order, which put the player's long
+  # runs, declared last, at the end of the run with most processors idle around them. These are
+  # the typical processor-seconds of a test of each kind; a run's own timings replace them.
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   if(rel MATCHES "^app(/|$)")
-    list(APPEND props PROCESSORS 3)
+    list(APPEND props PROCESSORS 3 COST 30)
   elseif(rel MATCHES "^games/")
-    list(APPEND props PROCESSORS 2)
+    list(APPEND props PROCESSORS 2 COST 4)
   endif()
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")

@@ -103,6 +103,13 @@ bool PlayerChild::readOutLineAfter(std::size_t from) {
   return true;
 }
 
+std::string PlayerChild::ask(const std::string& line) {
+  const std::size_t from = out_.size();
+  write(line + "\n");
+  if (!readOutLineAfter(from)) return "<no answer>";
+  return out_.substr(from, out_.find('\n', from) - from);
+}
+
 int PlayerChild::wait(bool stop) {
   if (waited_ || pid_ <= 0) return exitCode_;
   if (stop) ::kill(pid_, SIGTERM);

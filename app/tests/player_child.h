@@ -27,6 +27,8 @@ class PlayerChild {
   bool readErrUntil(const std::string& marker) { return readUntil(errFd_, err_, marker); }
   // Reads standard output until it holds a line break at or after `from` (a line answered).
   bool readOutLineAfter(std::size_t from);
+  // Sends one control command and returns its answer line ("<no answer>" at the end of output).
+  std::string ask(const std::string& line);
   const std::string& out() const { return out_; }
   const std::string& err() const { return err_; }
   // Ends the child (SIGTERM when `stop`) and returns its exit code, -1 when a signal ended it.

@@ -1,10 +1,12 @@
 #pragma once
-// A player driven through its control channel: started headless on the virtual clock with the
-// channel on its stdin, then stepped, searched and tapped until its run ends.
+// A player driven through its control channel: started headless (on the virtual clock, or on the
+// wall clock for a game whose timers run on real time) with the channel on its stdin, then
+// stepped, searched and tapped until its run ends.
 
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,14 +18,15 @@
 namespace tolvi::player::testing {
 
 // The game's sample configuration pointed at the scripted server, written into `folder`.
-inline PlayerChild controlledPlayer(std::string_view sample, const testkit::NodeServer& server, testkit::TempFolder& folder) {
+inline PlayerChild controlledPlayer(std::string_view sample, const testkit::NodeServer& server, testkit::TempFolder& folder,
+                                    bool virtualClock = true) {
   const nlohmann::json config = sampleConfiguration(sample, server.port());
   std::ofstream(folder.file("config.json")) << config.dump();
-  return PlayerChild(TOLVI_PLAYER,
-                     {"--headless", "--virtual-clock", "--control", "-", "--data-file", folder.file("config.json"),
-                      "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"),
-                      "--seconds", "900"},
-                     {"TOLVI_LOG_STDERR=error"});
+  std::vector<std::string> args = {"--headless", "--control", "-", "--data-file", folder.file("config.json"),
+                                   "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
+                                   folder.file("data"), "--seconds", "900"};
+  if (virtualClock) args.insert(args.begin() + 1, "--virtual-clock");
+  return PlayerChild(TOLVI_PLAYER, args, {"TOLVI_LOG_STDERR=error"});
 }
 
 // Taps the button until the run ends and its result line is out: a tap before the button is shown

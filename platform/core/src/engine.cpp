@@ -86,7 +86,9 @@ void Engine::stepFrame(double deltaReal) {
     phase_ = Phase::Input;
     deliverAppEvents();
     inFrame_ = false;
-    if (suspended_) return;
+    // A quit (or the run's end) in the background ends the run now: no frame would come to.
+    if (stopRequested_) endRun();
+    if (suspended_ || finished_) return;
     deltaReal = 0;
   }
   inFrame_ = true;

@@ -75,6 +75,27 @@ TEST(AppEvents, BackgroundSuspendsFramesUntilForeground) {
   EXPECT_EQ(r->updates, 3);
 }
 
+TEST(AppEvents, AQuitOrAStopInTheBackgroundEndsTheRun) {
+  for (bool quit : {true, false}) {
+    Journal j;
+    Engine engine;
+    Object::create("R")->addComponent<Recorder>(j, "r");
+    engine.stepFrame(0.016);
+    engine.background();
+    engine.stepFrame(0.016);
+    engine.stepFrame(0.016);
+    j.clear();
+    if (quit) {
+      engine.quit();
+    } else {
+      engine.requestStop();
+    }
+    engine.stepFrame(0.016);
+    EXPECT_TRUE(engine.finished()) << (quit ? "quit" : "stop");
+    EXPECT_THAT(j, ElementsAre("r.quit", "r.disable", "r.destroy")) << "no frame runs, the run ends";
+  }
+}
+
 TEST(AppEvents, RunInBackgroundKeepsFramesGoingAndFocusOnlyLossIsFocusOnly) {
   Journal j;
   Engine engine;

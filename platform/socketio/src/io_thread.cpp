@@ -42,12 +42,26 @@ IoThread::IoThread() : work_(context_.get_executor()) {
 }
 
 IoThread::~IoThread() {
+  // Without the guard the thread ends once the closing links are done.
   work_.reset();
+  {
+    std::unique_lock lock(doneMutex_);
+    doneChanged_.wait_for(lock, kExitWait, [this] { return done_; });
+  }
   context_.stop();
   if (thread_.joinable()) thread_.join();
 }
 
 void IoThread::run() {
+  runHandlers();
+  {
+    std::lock_guard lock(doneMutex_);
+    done_ = true;
+  }
+  doneChanged_.notify_all();
+}
+
+void IoThread::runHandlers() {
   while (!context_.stopped()) {
     try {
       if (context_.run_one() == 0) return;

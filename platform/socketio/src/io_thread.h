@@ -1,13 +1,16 @@
 #pragma once
 // The one I/O thread of every Socket.IO manager of the process. It starts with the first manager
 // and runs until the process exits (managers are gone by then); destroying a manager never waits
-// for it. When a burst of work ends while an acknowledgement is awaited, it keeps polling (for as
+// for it. At the exit the links still closing finish first, for at most kExitWait: a request
+// queued right before the last close is written, not dropped with the thread. When a burst of work ends while an acknowledgement is awaited, it keeps polling (for as
 // long as work keeps coming, with gaps under 100 us) before it sleeps, so that the answer and the
 // next request are picked up without a thread wake-up; otherwise it sleeps at once, which costs
 // the least CPU.
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -30,14 +33,21 @@ class IoThread {
   IoThread& operator=(const IoThread&) = delete;
 
   static constexpr std::chrono::microseconds kSpin{100};
+  // Longer than a WebSocket's close wait (kCloseWait), so that a close that gets no answer ends
+  // on its own timer.
+  static constexpr std::chrono::milliseconds kExitWait{1500};
 
  private:
   IoThread();
   ~IoThread();
   static void teardown();
   void run();
+  void runHandlers();
 
   std::atomic<int> awaited_{0};
+  std::mutex doneMutex_;
+  std::condition_variable doneChanged_;
+  bool done_ = false;  // the thread ran out of work
   boost::asio::io_context context_{1};
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
   std::thread thread_;

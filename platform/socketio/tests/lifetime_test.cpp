@@ -3,6 +3,10 @@
 // a late callback is a use after free that AddressSanitizer reports.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include "probe.h"
 #include "tolvi/testkit/log_capture.h"
 
@@ -119,6 +123,19 @@ TEST(SocketIoLifetime, LocalDisconnectDiscardsWhatTheServerStillSends) {
   s.afterwards();
   EXPECT_EQ(s.probe->lines.size(), seen);
   EXPECT_EQ(s.probe->texts().back(), "disconnect io client disconnect");
+}
+
+// The process ends right after its last emit and close while its I/O thread is held up: the exit
+// lets the close write what was queued before the thread goes.
+TEST(SocketIoLifetime, AnExitRightAfterTheCloseStillSendsTheLastEmit) {
+  testkit::NodeServer server("socketio/peer.js");
+  ASSERT_TRUE(server.started());
+  const std::string command = std::string(TOLVI_SOCKETIO_EXIT_CHILD) + " '" + server.url() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(server.waitForLine(R"(PACKET {"type":"message","data":"2[\"last\",\"x\"]"})"));
+  EXPECT_TRUE(server.waitForLine("DISCONNECT client namespace disconnect"));
 }
 
 TEST(SocketIoLifetime, AnInvalidUrlFailsOnceThroughTheMainLoop) {

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <mutex>
 
 #include "tolvi/core/log.h"
 
@@ -153,10 +152,34 @@ void ControlChannel::readLoop(int inFd, int outFd, bool ownFd) {
 }
 
 void ControlChannel::submit(const std::string& line, const std::shared_ptr<Connection>& conn) {
-  ControlCommands* commands = &commands_;
-  engine_.post(lifeline_.watch(), [commands, line, conn] {
-    commands->run(line, [conn](std::string answer) { conn->write(answer); });
-  });
+  {
+    std::lock_guard lock(pendingMutex_);
+    pending_.push_back({line, conn});
+  }
+  engine_.post(lifeline_.watch(), [this] { runPending(); });
+}
+
+void ControlChannel::runPending() {
+  for (;;) {
+    Pending next;
+    {
+      std::lock_guard lock(pendingMutex_);
+      if (pending_.empty()) return;
+      if (commands_.holding()) {
+        if (!retryPosted_) {
+          retryPosted_ = true;
+          engine_.post(lifeline_.watch(), [this] {
+            retryPosted_ = false;
+            runPending();
+          });
+        }
+        return;
+      }
+      next = std::move(pending_.front());
+      pending_.pop_front();
+    }
+    commands_.run(next.line, [conn = std::move(next.conn)](std::string answer) { conn->write(answer); });
+  }
 }
 
 }  // namespace tolvi::ui

@@ -93,6 +93,23 @@ void ControlCommands::afterFrames(int frames, std::function<void()> fn) {
   waiters_.push_back({ui_.engine().frameCount() + static_cast<std::uint64_t>(std::max(1, frames)), std::move(fn)});
 }
 
+void ControlCommands::holdUntilDelivered(Reply reply) {
+  // A command runs in a frame's queue phase, before the input phase delivers application events,
+  // or between the frames that stand in the background: then the next frame delivers them.
+  core::Engine& engine = ui_.engine();
+  ++holding_;
+  waiters_.push_back({engine.frameCount() + (engine.suspended() ? 1 : 0), [this, reply] {
+                        --holding_;
+                        reply("ok frame=" + std::to_string(ui_.engine().frameCount()));
+                      }});
+}
+
+bool ControlCommands::refusedInBackground(const Reply& reply) const {
+  if (!ui_.engine().suspended()) return false;
+  reply("error in the background: no frames run until foreground");
+  return true;
+}
+
 void ControlCommands::run(const std::string& line, Reply reply) {
   auto args = split(line);
   if (args.empty()) {
@@ -118,6 +135,7 @@ void ControlCommands::addBuiltins() {
     reply("error usage: " + commands_[name].usage);
   };
   auto playThen = [this](InputScript::Steps steps, Reply reply) {
+    if (refusedInBackground(reply)) return;
     script_.run(std::move(steps), [this, reply] { reply("ok frame=" + std::to_string(ui_.engine().frameCount())); });
   };
 
@@ -133,6 +151,7 @@ void ControlCommands::addBuiltins() {
       if (!v || *v < 1 || *v > 1e6) return usageError("step", reply);
       n = static_cast<int>(*v);
     }
+    if (refusedInBackground(reply)) return;
     afterFrames(n, [&engine, reply] { reply("ok frame=" + std::to_string(engine.frameCount())); });
   });
   add("time", "time", [&engine](const std::vector<std::string>&, Reply reply) {
@@ -146,6 +165,7 @@ void ControlCommands::addBuiltins() {
     if (a.size() != 2) return usageError("tap", reply);
     core::Object* o = engine.find(a[1]);
     if (o == nullptr) return reply("error no object " + a[1]);
+    if (auto why = whyHidden(*o)) return reply("error " + a[1] + " is not shown: " + *why);
     auto c = screenCentre(o);
     if (!c) return reply("error " + a[1] + " is not on the screen");
     playThen(InputScript::tap(*c), reply);
@@ -168,6 +188,7 @@ void ControlCommands::addBuiltins() {
         } else if (a.size() >= 4) {
           core::Object* o = engine.find(a[1]);
           if (o == nullptr) return reply("error no object " + a[1]);
+          if (auto why = whyHidden(*o)) return reply("error " + a[1] + " is not shown: " + *why);
           from = screenCentre(o);
           if (!from) return reply("error " + a[1] + " is not on the screen");
           to = point(a, 2);
@@ -202,6 +223,7 @@ void ControlCommands::addBuiltins() {
     if (a.size() < 2) return usageError("type", reply);
     std::string text = a[1];
     for (std::size_t i = 2; i < a.size(); ++i) text += " " + a[i];
+    if (refusedInBackground(reply)) return;
     script_.run({[text](Input& in) { in.typeText(text); }}, [reply] { reply("ok"); });
   });
   add("hit", "hit X Y", [this, usageError](const std::vector<std::string>& a, Reply reply) {
@@ -258,13 +280,16 @@ void ControlCommands::addBuiltins() {
     if (a.size() == 3 && a[2] == "clear") ui_.recorder().clear();
     reply("ok " + compactJson(out));
   });
-  add("background", "background", [&engine](const std::vector<std::string>&, Reply reply) {
+  // Each answers after the frame that delivered it: the pause has reached the game (and the frames
+  // stand), or the frames run again.
+  add("background", "background", [this, &engine](const std::vector<std::string>&, Reply reply) {
+    if (engine.suspended()) return reply("error already in the background");
     engine.background();
-    reply("ok");
+    holdUntilDelivered(reply);
   });
-  add("foreground", "foreground", [&engine](const std::vector<std::string>&, Reply reply) {
+  add("foreground", "foreground", [this, &engine](const std::vector<std::string>&, Reply reply) {
     engine.foreground();
-    reply("ok");
+    holdUntilDelivered(reply);
   });
   add("focus", "focus 0|1", [&engine, usageError](const std::vector<std::string>& a, Reply reply) {
     if (a.size() != 2 || (a[1] != "0" && a[1] != "1")) return usageError("focus", reply);

@@ -69,6 +69,18 @@ std::optional<Vec2> screenCentre(const core::Object* o) {
   return r.center();
 }
 
+std::optional<std::string> whyHidden(const core::Object& object) {
+  for (const core::Object* o = &object; o != nullptr; o = o->parent()) {
+    if (!o->activeSelf()) return o->path() + " is inactive";
+    const Vec3 scale = o->transform().localScale();
+    if (scale.x == 0 || scale.y == 0) return o->path() + " is scaled to nothing";
+    if (auto* canvas = o->getComponent<Canvas>(); canvas != nullptr && !canvas->enabled()) {
+      return o->path() + " is a disabled canvas";
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 nlohmann::json toJsonValue(const NodeState& s) {
   nlohmann::json j;

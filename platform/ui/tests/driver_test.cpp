@@ -12,6 +12,7 @@
 #include "tolvi/testkit/frames.h"
 #include "tolvi/testkit/log_capture.h"
 #include "tolvi/testkit/temp_folder.h"
+#include "tolvi/ui/canvas_group.h"
 #include "tolvi/ui/control_channel.h"
 #include "tolvi/ui/driver.h"
 #include "tolvi/ui/effects.h"
@@ -109,22 +110,29 @@ class ControlTest : public DriverTest {
     ::close(fds[1]);
   }
   std::string ask(const std::string& line, int client = -1) {
+    std::vector<std::string> answers = askAll(line, 1, client);
+    return answers.empty() ? std::string() : answers[0];
+  }
+  // Sends `lines` at once and reads `count` answers.
+  std::vector<std::string> askAll(const std::string& lines, std::size_t count, int client = -1) {
     if (client < 0) client = fds[0];
-    std::string out = line + "\n";
+    std::string out = lines + "\n";
     EXPECT_EQ(::write(client, out.data(), out.size()), static_cast<ssize_t>(out.size()));
-    std::string answer;
+    std::vector<std::string> answers;
     bool got = testkit::runUntil(engine, [&] {
+      // As the player's loop does: in the background the channel is read between the stood frames.
+      if (engine.suspended()) channel->runPending();
       char buf[4096];
       ssize_t n;
       while ((n = ::read(client, buf, sizeof(buf))) > 0) received.append(buf, static_cast<std::size_t>(n));
-      auto nl = received.find('\n');
-      if (nl == std::string::npos) return false;
-      answer = received.substr(0, nl);
-      received.erase(0, nl + 1);
-      return true;
+      for (auto nl = received.find('\n'); nl != std::string::npos && answers.size() < count; nl = received.find('\n')) {
+        answers.push_back(received.substr(0, nl));
+        received.erase(0, nl + 1);
+      }
+      return answers.size() == count;
     }, std::chrono::seconds(5), 1.0 / 60.0);
-    EXPECT_TRUE(got) << "no answer to " << line;
-    return answer;
+    EXPECT_TRUE(got) << "no answer to " << lines;
+    return answers;
   }
 };
 
@@ -174,6 +182,68 @@ TEST_F(ControlTest, CommandsAnswerOneLineEach) {
   EXPECT_EQ(ask("quit"), "ok");
   frame();
   EXPECT_TRUE(engine.stopping());
+}
+
+TEST_F(ControlTest, TapsAndDragsOnHiddenObjectsAreRefusedWithTheReason) {
+  core::Object* panel = engine.find("Canvas/Panel");
+  core::Object* play = engine.find("Canvas/Panel/Play");
+  struct Case {
+    std::function<void(bool)> hide;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {[&](bool h) { play->setActive(!h); }, "error Canvas/Panel/Play is not shown: Canvas/Panel/Play is inactive"},
+      {[&](bool h) { panel->setActive(!h); }, "error Canvas/Panel/Play is not shown: Canvas/Panel is inactive"},
+      {[&](bool h) { panel->transform().setLocalScale(h ? Vec3{0, 0, 0} : Vec3{1, 1, 1}); },
+       "error Canvas/Panel/Play is not shown: Canvas/Panel is scaled to nothing"},
+      {[&](bool h) { engine.find("Canvas")->getComponent<Canvas>()->setEnabled(!h); },
+       "error Canvas/Panel/Play is not shown: Canvas is a disabled canvas"},
+  };
+  for (const Case& k : cases) {
+    k.hide(true);
+    frame();
+    EXPECT_EQ(ask("tap Canvas/Panel/Play"), k.answer);
+    EXPECT_EQ(ask("drag Canvas/Panel/Play 100 100"), k.answer);
+    k.hide(false);
+    frame();
+  }
+  EXPECT_EQ(clicks, 0);
+  panel->getComponent<CanvasGroup>()->setAlpha(0);  // see-through is still there to touch
+  EXPECT_EQ(ask("tap Canvas/Panel/Play").substr(0, 8), "ok frame");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlTest, TheChannelIsReadInTheBackgroundAndBringsThePlayerBack) {
+  const std::string background = ask("background");
+  ASSERT_EQ(background.substr(0, 9), "ok frame=") << "after the frame that delivered the pause";
+  EXPECT_TRUE(engine.suspended());
+  const auto frameThere = engine.frameCount();
+  EXPECT_EQ(ask("background"), "error already in the background");
+  for (const char* command : {"step 2", "tap Canvas/Panel/Play", "tap 960 340", "key space", "type abc", "drag 1 1 50 50"}) {
+    EXPECT_EQ(ask(command), "error in the background: no frames run until foreground") << command;
+  }
+  EXPECT_EQ(ask("find Canvas/Panel/Play"), "ok Canvas/Panel/Play");
+  EXPECT_EQ(ask("time").substr(0, 9), "ok frame=");
+  EXPECT_EQ(engine.frameCount(), frameThere) << "no frame ran meanwhile";
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(ask("foreground"), "ok frame=" + std::to_string(frameThere + 1));
+  EXPECT_FALSE(engine.suspended());
+  EXPECT_EQ(ask("tap Canvas/Panel/Play").substr(0, 8), "ok frame");
+  EXPECT_EQ(clicks, 1);
+  // Lines sent at once: each finds the player where the lines before it took it.
+  const auto answers = askAll("background\ntap Canvas/Panel/Play\nforeground\ntap Canvas/Panel/Play", 4);
+  ASSERT_EQ(answers.size(), 4u);
+  EXPECT_EQ(answers[0].substr(0, 9), "ok frame=");
+  EXPECT_EQ(answers[1], "error in the background: no frames run until foreground");
+  EXPECT_EQ(answers[2].substr(0, 9), "ok frame=");
+  EXPECT_EQ(answers[3].substr(0, 9), "ok frame=");
+  EXPECT_EQ(clicks, 2);
+
+  // A quit in the background ends the run.
+  ask("background");
+  EXPECT_EQ(ask("quit"), "ok");
+  frame();
+  EXPECT_TRUE(engine.finished());
 }
 
 TEST_F(ControlTest, LocalSocketTakesOneClientAfterAnother) {

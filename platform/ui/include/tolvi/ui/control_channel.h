@@ -8,13 +8,18 @@
 //   frames of the live loop, and answers exactly once: "ok ..." or "error ...". Commands that need
 //   frames (input, step) answer after those frames have run. Answers come in command order for
 //   commands that answer at once; input commands queue behind each other.
+// - While the frames are suspended (the application in the background) the engine's queue stands,
+//   so the live loop runs the channel's commands itself (`runPending`): "foreground" and the
+//   commands that only read still answer; those that need frames are refused until the return.
 // - Other layers add their commands (`ControlCommands::add`), e.g. the device layer's "network".
 // - A line longer than 64 KiB is refused; a client that goes away is dropped (the socket takes
 //   the next one); nothing a client sends can stop the player except "quit".
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +46,9 @@ class ControlCommands {
   // Runs one command line on the main loop; `reply` is called once, now or after some frames.
   void run(const std::string& line, Reply reply);
   static std::vector<std::string> split(const std::string& line);
+  // A "background" or "foreground" waits for the frame that delivers it: the lines behind it run
+  // after that, so that they find the player gone or back.
+  bool holding() const { return holding_ > 0; }
 
  private:
   struct Command {
@@ -49,6 +57,9 @@ class ControlCommands {
   };
   void addBuiltins();
   void afterFrames(int frames, std::function<void()> fn);
+  // Commands that need frames answer an error while the frames are suspended.
+  bool refusedInBackground(const Reply& reply) const;
+  void holdUntilDelivered(Reply reply);
 
   UiSystem& ui_;
   InputScript script_;
@@ -58,6 +69,7 @@ class ControlCommands {
     std::function<void()> fn;
   };
   std::vector<Waiter> waiters_;
+  int holding_ = 0;
   core::Engine::HookId hook_ = 0;
 };
 
@@ -73,8 +85,16 @@ class ControlChannel {
   // error log when it cannot.
   static std::unique_ptr<ControlChannel> listen(core::Engine& engine, ControlCommands& commands, const std::string& path);
 
+  // Main loop: runs the commands that have come in, in order. Every line also posts a run to the
+  // engine's queue; the live loop calls this itself while the frames are suspended.
+  void runPending();
+
  private:
   struct Connection;
+  struct Pending {
+    std::string line;
+    std::shared_ptr<Connection> conn;
+  };
   ControlChannel(core::Engine& engine, ControlCommands& commands);
   void readLoop(int inFd, int outFd, bool ownFd);
   void acceptLoop();
@@ -83,6 +103,9 @@ class ControlChannel {
   core::Engine& engine_;
   ControlCommands& commands_;
   core::Lifeline lifeline_;
+  std::mutex pendingMutex_;
+  std::deque<Pending> pending_;
+  bool retryPosted_ = false;  // main loop: a run waits in the engine's queue for a held line
   int wake_[2] = {-1, -1};
   int listenFd_ = -1;
   std::string socketPath_;

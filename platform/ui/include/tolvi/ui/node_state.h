@@ -44,6 +44,9 @@ struct NodeState {
 NodeState inspect(const core::Object& object);
 // Centre of an object's screen rect, when it has a rect transform with a size on the screen.
 std::optional<Vec2> screenCentre(const core::Object* object);
+// Why the object is not shown, when it is not: it or an object above it is inactive, scaled to
+// nothing, or a disabled canvas ("Canvas/Panel is inactive"). A see-through object is shown.
+std::optional<std::string> whyHidden(const core::Object& object);
 std::string toJson(const NodeState& state);
 // The subtree as nested JSON: state fields plus "children" (to `depth` levels, -1: all).
 std::string treeJson(const core::Object& object, int depth = -1);
