@@ -107,6 +107,7 @@ class Hand {
           raiseStartWith: mine.raiseStart, maxRaiseAmount: mine.maxRaise, seatIndex: own.seatIndex, userId: own.userId }] });
       }
       this.table.after(this.table.pace(this.timers.botThink), () => this.botMove(p));
+      this.table.reach('botTurn');
       return;
     }
     if (!this.table.settings.holdTurns) {

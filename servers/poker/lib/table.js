@@ -28,6 +28,8 @@ class Table {
     this.phase = 'waiting';
     this.closed = false;
     this.owner = owner;
+    this.paused = null; // the point the road stands still at (`pauseAt`), and the steps held there
+    this.heldSteps = [];
     const count = Math.min(6, Math.max(2, settings.players));
     this.players = [];
     let bot = 0;
@@ -58,10 +60,35 @@ class Table {
   after(ms, step) {
     const timer = setTimeout(() => {
       this.pending.delete(timer);
-      if (!this.closed) step();
+      if (this.closed) return;
+      if (this.paused) this.heldSteps.push(step);
+      else step();
     }, ms);
     this.pending.add(timer);
     return timer;
+  }
+
+  // Reaching the `pauseAt` point ("lockIn", "dealt" or "botTurn", "NAME#n" for its n-th time; once
+  // per table) stops the road there: every step that falls due is held until `resume`. Requests
+  // and table talk are still answered.
+  reach(point) {
+    const [name, nth] = String(this.settings.pauseAt || '').split('#');
+    if (!name || name !== point || this.pauseUsed) return;
+    this.reached = (this.reached || 0) + 1;
+    if (this.reached !== (Number(nth) || 1)) return;
+    this.pauseUsed = true;
+    this.paused = point;
+    output.line({ event: 'table', tableId: this.id, phase: 'paused', at: point });
+  }
+
+  // The held road goes on: the held steps run in the order they fell due.
+  resume() {
+    if (!this.paused) return -1;
+    this.paused = null;
+    const steps = this.heldSteps.splice(0);
+    output.line({ event: 'table', tableId: this.id, phase: 'resumed', steps: steps.length });
+    for (const step of steps) if (!this.closed) step();
+    return steps.length;
   }
 
   // A bot's thinking time.
@@ -126,6 +153,7 @@ class Table {
     this.phase = 'lockIn';
     this.phaseEndsAt = Date.now() + this.timers.lockIn;
     this.send('LOCK_IN_PERIOD', { msg: 'The hand starts' });
+    this.reach('lockIn');
     this.after(this.timers.lockIn, () => this.activePlayers());
   }
 
@@ -191,6 +219,7 @@ class Table {
     const own = this.player(this.ownSeat);
     this.hand = new Hand(this);
     if (own && own.cards) this.send('SHOW_MY_CARDS', { cards: own.cards, dealer: this.dealerSeat });
+    this.reach('dealt');
     this.after(this.timers.dealGap, () => this.firstTurn());
   }
 
