@@ -286,7 +286,7 @@ const CASES = {
     }
   }),
   'the road stands still at its pause points until resumed': () => Promise.all(['lockIn', 'dealt', 'botTurn'].map((at) => (
-    withServer(['--set', `players=${at === 'botTurn' ? 4 : 3},holdTurns=true,pauseAt=${at}`], async (server) => {
+    withServer(['--set', `players=${at === 'botTurn' ? 4 : 3},holdTurns=true,pauseAt=${at}`, '--timer', 'lockIn=1500'], async (server) => {
       const c = client(server.port);
       try {
         await c.signUp();
@@ -302,6 +302,8 @@ const CASES = {
         if (at === 'botTurn') assert.ok(r.currentTurn >= 0 && r.currentTurn !== 2, 'a bot has the turn');
         if (at === 'dealt') assert.strictEqual(r.playarDetail.find((p) => p.seatIndex === 2).currentCards.length, 4);
         assert.strictEqual(r.isExitButtonDisable, at === 'lockIn');
+        // The table's clock stands still: the lock-in keeps its whole time.
+        if (at === 'lockIn') assert.strictEqual(r.gameStartTimer, '2');
         assert.strictEqual(c.messages.items.length, count);
         assert.ok((await server.command({ cmd: 'resume' })).steps >= 1);
         await c.messages.waitFor((m) => m.en === 'SHOW_MY_PLAY_ACTION' || (m.en === 'USER_TURN_STARTED' && at !== 'botTurn'),

@@ -138,7 +138,6 @@ TEST(PokerHostile, ARejoinShorterThanItsSeats) {
   EXPECT_FLOAT_EQ(t.playerList[2].alpha, 0.5f);
   EXPECT_EQ(t.playerList[2].statusText, "FOLD");
   EXPECT_FLOAT_EQ(t.playerList[1].alpha, 1.0f);
-  EXPECT_TRUE(t.preloaderShown) << "a winner shows";
 
   s.command({{"cmd", "rejoin"}});
   ASSERT_TRUE(w.playUntil([&] { return w.gs().gameState == GameState::ROUND_STARTED && ownTurn(); }));

@@ -67,7 +67,8 @@ class RejoinHeldStates : public ::testing::Test {
 };
 
 TEST_F(RejoinHeldStates, TheLockInRestoresItsCountdownAndLocksTheExit) {
-  start("players=3,holdTurns=true,pauseAt=lockIn", {"--timer", "lockIn=30000"});
+  // The paused table's clock stands still: the snapshot's lock-in has its whole 3 s left.
+  start("players=3,holdTurns=true,pauseAt=lockIn", {"--timer", "lockIn=3000"});
   ASSERT_TRUE(w().playUntil([&] { return w().gs().gameState == GameState::LOCK_IN_PERIOD; }));
   ASSERT_TRUE(pausedAt("lockIn"));
   const json rejoin = dropAndRejoin();
@@ -75,17 +76,16 @@ TEST_F(RejoinHeldStates, TheLockInRestoresItsCountdownAndLocksTheExit) {
   EXPECT_EQ(rejoin["currentTurn"], -1);
   EXPECT_EQ(w().gs().gameState, GameState::LOCK_IN_PERIOD);
   EXPECT_TRUE(t().countDownSpinning);
-  const int left = std::stoi(rejoin["gameStartTimer"].get<std::string>());
-  EXPECT_GT(left, 20);
-  EXPECT_GE(w().gs().RTS_waitTime, left - 1);
-  EXPECT_LE(w().gs().RTS_waitTime, left);
+  EXPECT_EQ(rejoin["gameStartTimer"], "3");
+  EXPECT_GE(w().gs().RTS_waitTime, 2);
+  EXPECT_LE(w().gs().RTS_waitTime, 3);
   EXPECT_FALSE(t().backButtonInteractable) << "no leaving in the lock-in";
   EXPECT_FALSE(t().playerList[1].card[0].shown) << "no cards before the deal";
   EXPECT_FALSE(t().preloaderShown);
   EXPECT_EQ(t().tableModeInfoText, "Hold'em - 5/10");
 
-  s->command({{"cmd", "resume"}});
-  ASSERT_TRUE(w().playUntil([&] { return !t().playerList[0].card[1].face.empty(); }));
+  s->command({{"cmd", "resume"}});  // the lock-in's 3 s, then the deal
+  ASSERT_TRUE(w().playUntil([&] { return !t().playerList[0].card[1].face.empty(); }, std::chrono::seconds(30)));
   foldAndPlayOut();
 }
 

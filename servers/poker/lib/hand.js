@@ -153,7 +153,7 @@ class Hand {
         return `a raise is ${o.raiseStart} to ${o.maxRaise}`;
       }
     }
-    if (this.turnTimer) clearTimeout(this.turnTimer);
+    this.table.cancel(this.turnTimer);
     this.turnTimer = null;
     this.act(p, name, Number(amount) || 0);
     return null;
@@ -208,7 +208,7 @@ class Hand {
     if (this.over || !p.cards) return;
     p.folded = true;
     if (this.turnSeat === p.seatIndex) {
-      if (this.turnTimer) clearTimeout(this.turnTimer);
+      this.table.cancel(this.turnTimer);
       this.turnSeat = null;
       this.table.after(this.timers.actionGap, () => this.afterAction(p.seatIndex));
     }

@@ -68,7 +68,7 @@ const TABLE_STATES = {
 // The running table as a rejoin snapshot for the client at `ownSeat`: the players with their
 // last actions (only the client's own cards), the board, the pots, the turn with the client's
 // legal actions, and the client's automatic-action marks.
-function rejoinTableInfo(table, { autoActionData = {}, now = Date.now() } = {}) {
+function rejoinTableInfo(table, { autoActionData = {}, now = table.now() } = {}) {
   const hand = table.hand && table.phase !== 'dealing' && table.phase !== 'lockIn' && table.phase !== 'roundTimer'
     ? table.hand : null;
   const own = table.player(table.ownSeat);

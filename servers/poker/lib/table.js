@@ -57,37 +57,70 @@ class Table {
     return !this.closed;
   }
 
+  // `step` after `ms`; the answer is the step's handle for `cancel`.
   after(ms, step) {
-    const timer = setTimeout(() => {
-      this.pending.delete(timer);
-      if (this.closed) return;
-      if (this.paused) this.heldSteps.push(step);
-      else step();
+    const entry = { step, dueAt: Date.now() + ms, timer: null };
+    if (this.paused) {
+      entry.left = ms;
+      this.heldSteps.push(entry);
+      return entry;
+    }
+    this.schedule(entry, ms);
+    return entry;
+  }
+
+  schedule(entry, ms) {
+    entry.dueAt = Date.now() + ms;
+    entry.timer = setTimeout(() => {
+      this.pending.delete(entry);
+      if (!this.closed) entry.step();
     }, ms);
-    this.pending.add(timer);
-    return timer;
+    this.pending.add(entry);
+  }
+
+  cancel(entry) {
+    if (!entry) return;
+    clearTimeout(entry.timer);
+    this.pending.delete(entry);
+    this.heldSteps = this.heldSteps.filter((e) => e !== entry);
+  }
+
+  // The table's clock: it stands still while the table is paused.
+  now() {
+    return this.paused ? this.pausedAt : Date.now();
   }
 
   // Reaching the `pauseAt` point ("lockIn", "dealt" or "botTurn", "NAME#n" for its n-th time; once
-  // per table) stops the road there: every step that falls due is held until `resume`. Requests
-  // and table talk are still answered.
+  // per table) stops the table's clock there: every step waiting keeps the time it had left, and
+  // `resume` starts them again. Requests and table talk are still answered.
   reach(point) {
     const [name, nth] = String(this.settings.pauseAt || '').split('#');
     if (!name || name !== point || this.pauseUsed) return;
     this.reached = (this.reached || 0) + 1;
     if (this.reached !== (Number(nth) || 1)) return;
     this.pauseUsed = true;
+    const now = Date.now();
+    for (const entry of this.pending) {
+      clearTimeout(entry.timer);
+      entry.left = Math.max(0, entry.dueAt - now);
+      this.heldSteps.push(entry);
+    }
+    this.pending.clear();
     this.paused = point;
+    this.pausedAt = now;
     output.line({ event: 'table', tableId: this.id, phase: 'paused', at: point });
   }
 
-  // The held road goes on: the held steps run in the order they fell due.
+  // The clock runs again: the held steps with the time they had left, the deadlines moved on by the pause.
   resume() {
     if (!this.paused) return -1;
+    const stood = Date.now() - this.pausedAt;
     this.paused = null;
+    if (this.phaseEndsAt) this.phaseEndsAt += stood;
+    if (this.hand && this.hand.turnEndsAt) this.hand.turnEndsAt += stood;
     const steps = this.heldSteps.splice(0);
     output.line({ event: 'table', tableId: this.id, phase: 'resumed', steps: steps.length });
-    for (const step of steps) if (!this.closed) step();
+    for (const entry of steps) this.schedule(entry, entry.left);
     return steps.length;
   }
 
@@ -98,8 +131,9 @@ class Table {
 
   close(why) {
     this.closed = true;
-    for (const timer of this.pending) clearTimeout(timer);
+    for (const entry of this.pending) clearTimeout(entry.timer);
     this.pending.clear();
+    this.heldSteps = [];
     output.line({ event: 'table', tableId: this.id, phase: 'closed', why });
   }
 
