@@ -125,11 +125,9 @@ TEST(PokerHostile, BadTableRecordsMidHand) {
 TEST(PokerHostile, ARejoinShorterThanItsSeats) {
   ServerScene s({"--set", "players=3,holdTurns=true"});
   PokerWorld& w = s.world;
-  w.config().lobbyData.gameModeName = "NLH";
-  w.loadWithTable();
-  ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.seatAtHoldemTable());
   Poker_TableState& t = *w.real;
-  const auto ownTurn = [&] { return t.footer.FoldButton.shown && t.footer.FoldButton.interactable && t.deskInView; };
+  const auto ownTurn = [&] { return ownTurnShown(t); };
   ASSERT_TRUE(w.playUntil(ownTurn));
   s.command({{"cmd", "hostile"}, {"name", "rejoin shorter than its seats"}});
   ASSERT_TRUE(w.waitFor([&] { return w.gs().gameState == GameState::WINNER_DECLARED; }));

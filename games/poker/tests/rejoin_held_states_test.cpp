@@ -23,9 +23,7 @@ class RejoinHeldStates : public ::testing::Test {
     std::vector<std::string> args = {"--set", settings};
     args.insert(args.end(), more.begin(), more.end());
     s = std::make_unique<ServerScene>(args);
-    w().config().lobbyData.gameModeName = "NLH";  // Hold'em, no limit
-    w().loadWithTable();
-    ASSERT_TRUE(s->seated());
+    ASSERT_TRUE(s->seatAtHoldemTable());
   }
 
   PokerWorld& w() { return s->world; }
@@ -53,7 +51,7 @@ class RejoinHeldStates : public ::testing::Test {
     w().engine.stepFrame(0);
     return s->events("rejoin").at(rejoins);
   }
-  bool ownTurn() { return t().footer.FoldButton.shown && t().footer.FoldButton.interactable && t().deskInView; }
+  bool ownTurn() { return ownTurnShown(t()); }
   // The hand goes on: the own seat folds when its turn comes, and the showdown is reached.
   void foldAndPlayOut() {
     ASSERT_TRUE(w().playUntil([&] { return ownTurn(); }, std::chrono::seconds(30)));

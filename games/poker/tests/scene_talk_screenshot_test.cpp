@@ -4,12 +4,10 @@
 // compared with its checked-in picture (TOLVI_UPDATE_SCREENSHOTS=1 writes it anew).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "reference_capture.h"
 #include "scene_world.h"
-#include "tolvi/image/image.h"
-#include "tolvi/testkit/reference_picture.h"
 
 namespace Merge_Poker::testing {
 namespace {
@@ -98,12 +96,7 @@ TEST_F(TalkScene, TheSeatsTalkBesideTheOpenPanel) {
   ASSERT_TRUE(w.tap(panel().open->object()));
   ASSERT_TRUE(w.visible(panel().panel));
 
-  const tolvi::image::Image shot = tolvi::testkit::halved(w.driver.capture());
-  const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/poker/tests/data/table_talk.png";
-  const auto match = tolvi::testkit::compareWithReference(shot, reference);
-  if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
-  if (match.referenceWritten) GTEST_SKIP() << "reference written to " << reference;
-  EXPECT_TRUE(match.close()) << match.describe();
+  if (compareCapture(w.driver, "table_talk.png")) GTEST_SKIP() << "reference written";
 }
 
 }  // namespace

@@ -4,15 +4,13 @@
 // writes it anew), then play hiding the panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "poker_ftue_manager.h"
 #include "poker_tutorial_view.h"
+#include "reference_capture.h"
 #include "scene_world.h"
-#include "tolvi/image/image.h"
-#include "tolvi/testkit/reference_picture.h"
 
 namespace Merge_Poker::testing {
 namespace {
@@ -103,13 +101,7 @@ TEST_F(TutorialScene, ItsScreensAreDrawnAndPagedToThePlay) {
   EXPECT_FALSE(w.visible(&view->skip()->object()));
   ASSERT_TRUE(w.visible(&view->play()->object()));
 
-  const tolvi::image::Image shot = tolvi::testkit::halved(w.driver.capture());
-  const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/poker/tests/data/tutorial_showdown.png";
-  const auto match = tolvi::testkit::compareWithReference(shot, reference);
-  if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
-  if (!match.referenceWritten) {
-    EXPECT_TRUE(match.close()) << match.describe();
-  }
+  const bool written = compareCapture(w.driver, "tutorial_showdown.png");
 
   // Play: the panel goes and the connection starts.
   ASSERT_TRUE(w.tap(view->play()->object()));
@@ -117,7 +109,7 @@ TEST_F(TutorialScene, ItsScreensAreDrawnAndPagedToThePlay) {
   EXPECT_FALSE(w.gm().isFTUESeen);
   EXPECT_FALSE(w.visible(&view->play()->object()));
   EXPECT_FALSE(w.visible(&view->modeText()->object()));
-  if (match.referenceWritten) GTEST_SKIP() << "reference written to " << reference;
+  if (written) GTEST_SKIP() << "reference written";
 }
 
 TEST_F(AllInOrFoldTutorialScene, SixScreensWithTheAllInButtons) {

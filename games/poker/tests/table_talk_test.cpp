@@ -204,11 +204,9 @@ TEST(TableTalkServer, TheOwnMessageComesBackToItsSeatAndTheBotsTalk) {
 TEST(TableTalkServer, HostileTalkFromTheServerIsCheckedAndTheHandPlaysOn) {
   ServerScene s({"--set", "players=3,holdTurns=true"});
   PokerWorld& w = s.world;
-  w.config().lobbyData.gameModeName = "NLH";
-  w.loadWithTable();
-  ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.seatAtHoldemTable());
   Poker_TableState& t = *w.real;
-  ASSERT_TRUE(w.playUntil([&] { return t.footer.FoldButton.shown && t.footer.FoldButton.interactable && t.deskInView; }));
+  ASSERT_TRUE(w.playUntil([&] { return ownTurnShown(t); }));
   const SeatEmoji& bot = t.playerList[1].emoji;  // server seat 3, the first bot
   const auto nothingShown = [&] {
     for (const Poker_Users& u : t.playerList) {
