@@ -285,14 +285,14 @@ const CASES = {
       c.close();
     }
   }),
-  'the road stands still at its pause points until resumed': () => Promise.all(['lockIn', 'dealt', 'botTurn'].map((at) => (
+  'the road stands still at its pause points until resumed': () => Promise.all(['waiting', 'lockIn', 'dealt', 'botTurn'].map((at) => (
     withServer(['--set', `players=${at === 'botTurn' ? 4 : 3},holdTurns=true,pauseAt=${at}`, '--timer', 'lockIn=1500'], async (server) => {
       const c = client(server.port);
       try {
         await c.signUp();
         const last = { lockIn: 'LOCK_IN_PERIOD', dealt: 'SHOW_MY_CARDS', botTurn: 'AUTO_TURN' }[at];
-        const state = { lockIn: 'LOCK_IN_PERIOD', dealt: 'START_DEALING_CARD', botTurn: 'ROUND_STARTED' }[at];
-        await c.messages.waitFor((m) => m.en === last, { label: last });
+        const state = { waiting: 'WAITING_FOR_PLAYERS', lockIn: 'LOCK_IN_PERIOD', dealt: 'START_DEALING_CARD', botTurn: 'ROUND_STARTED' }[at];
+        if (last) await c.messages.waitFor((m) => m.en === last, { label: last });
         await server.waitLine((l) => l.event === 'table' && l.phase === 'paused' && l.at === at);
         // Long past the fast pace's steps nothing more comes, and a rejoin finds the table there.
         await new Promise((resolve) => setTimeout(resolve, 200));
@@ -308,11 +308,27 @@ const CASES = {
         assert.ok((await server.command({ cmd: 'resume' })).steps >= 1);
         await c.messages.waitFor((m) => m.en === 'SHOW_MY_PLAY_ACTION' || (m.en === 'USER_TURN_STARTED' && at !== 'botTurn'),
           { from: count, label: 'the road goes on' });
+        if (at === 'waiting') assert.ok(c.messages.items.slice(count).some((m) => m.en === 'JOIN_TABLE'), 'the late joiners came after');
         assert.ok((await server.command({ cmd: 'resume' })).error);
       } finally {
         c.close();
       }
     })))),
+  'a rejoin after the showdown says the winner was received': () => withServer(['--set', 'players=3,holdTurns=true,holdHands=true'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.data.seatIndex === 2, { label: 'the own turn' });
+      await new Promise((resolve) => c.socket.emit('FOLD', '{"data":{}}', resolve));
+      await c.messages.waitFor((m) => m.en === 'WINNER_DECLARE', { label: 'the winner', ms: 20000 });
+      const r = (await c.signUp()).data.REJOIN_TABLE_INFO;
+      assert.strictEqual(r.tableState, 'WINNER_DECLARED');
+      assert.strictEqual(r.iswinningreceived, true);
+      assert.strictEqual(r.playarDetail.find((p) => p.seatIndex === 2).userStatus, 'fold');
+    } finally {
+      c.close();
+    }
+  }),
   'the hostile table talk and the short rejoin are made from the running table': () => withServer(['--set', 'players=3,holdTurns=true'], async (server) => {
     const c = client(server.port);
     try {

@@ -64,6 +64,40 @@ class RejoinHeldStates : public ::testing::Test {
   std::unique_ptr<ServerScene> s;
 };
 
+TEST_F(RejoinHeldStates, WaitingForPlayersShowsTheWaitingTextThenTheJoinersCome) {
+  start("players=4,holdTurns=true,pauseAt=waiting");
+  ASSERT_TRUE(pausedAt("waiting"));
+  const json rejoin = dropAndRejoin();
+  EXPECT_EQ(rejoin["tableState"], "WAITING_FOR_PLAYERS");
+  EXPECT_EQ(w().gs().gameState, GameState::WAITING_FOR_PLAYERS);
+  EXPECT_EQ(t().startTimerText, "Waiting for other players to join...");
+  for (int p = 1; p < Poker_TableState::kSeats; ++p) EXPECT_TRUE(t().playerList[static_cast<std::size_t>(p)].defaultPicture) << p;
+  EXPECT_FALSE(t().countDownSpinning);
+  EXPECT_FALSE(t().preloaderShown);
+  // The late joiners take their seats and the hand is dealt.
+  s->command({{"cmd", "resume"}});
+  ASSERT_TRUE(w().playUntil([&] { return !t().playerList[0].card[1].face.empty(); }, std::chrono::seconds(30)));
+  EXPECT_FALSE(t().playerList[3].statusText == "watching");
+}
+
+TEST_F(RejoinHeldStates, TheRoundTimerRestoresOnlyItsCountdown) {
+  start("players=3,holdTurns=true,holdRound=true", {"--timer", "roundTimer=30000"});
+  ASSERT_TRUE(w().playUntil([&] { return w().gs().gameState == GameState::ROUND_TIMER_STARTED; }));
+  const json rejoin = dropAndRejoin();
+  EXPECT_EQ(rejoin["tableState"], "ROUND_TIMER_STARTED");
+  const int left = std::stoi(rejoin["gameStartTimer"].get<std::string>());
+  EXPECT_GT(left, 0);
+  EXPECT_TRUE(t().countDownSpinning);
+  EXPECT_LE(w().gs().RTS_waitTime, left);
+  EXPECT_GE(w().gs().RTS_waitTime, left - 2);
+  EXPECT_TRUE(t().sidePots.empty()) << "no hand restored";
+  EXPECT_FALSE(t().playerList[1].card[0].shown);
+  EXPECT_FALSE(t().footerTooltip);
+  EXPECT_FALSE(t().preloaderShown);
+  s->command({{"cmd", "start"}});
+  foldAndPlayOut();
+}
+
 TEST_F(RejoinHeldStates, TheLockInRestoresItsCountdownAndLocksTheExit) {
   // The paused table's clock stands still: the snapshot's lock-in has its whole 3 s left.
   start("players=3,holdTurns=true,pauseAt=lockIn", {"--timer", "lockIn=3000"});
@@ -182,6 +216,26 @@ TEST_F(RejoinHeldStates, AShowdownMissedWhileAwayDimsTheFoldedSeat) {
   ASSERT_TRUE(w().playUntil([&] { return t().playerList[0].card[0].face == cards.at(0).get<std::string>(); }));
   EXPECT_EQ(t().playerList[0].card[1].face, cards.at(1));
   EXPECT_FLOAT_EQ(t().playerList[0].alpha, 1.0f);
+}
+
+TEST_F(RejoinHeldStates, AShowdownAlreadyReceivedIsNotPlayedAgain) {
+  start("players=3,holdTurns=true,holdHands=true");
+  ASSERT_TRUE(w().playUntil([&] { return ownTurn(); }, std::chrono::seconds(30)));
+  t().footer.FoldFunction();
+  ASSERT_TRUE(s->waitForCount("winner", "", 1, std::chrono::seconds(30)));
+  ASSERT_TRUE(w().playUntil([&] { return t().isWinnerReceived; }));
+  // The showdown plays out and the table is reset before the drop.
+  ASSERT_TRUE(w().playUntil([&] { return !t().isWinnerReceived; }, std::chrono::seconds(30)));
+  const json rejoin = dropAndRejoin();
+  EXPECT_EQ(rejoin["tableState"], "WINNER_DECLARED");
+  const json snapshot = s->events("ack", "SIGNUP").back()["answer"]["data"]["REJOIN_TABLE_INFO"];
+  EXPECT_TRUE(snapshot["iswinningreceived"].get<bool>());
+  // The folded seats are not set from the snapshot again (the status stays the seat's own), so the
+  // tooltip shows; the next hand still comes.
+  EXPECT_NE(t().playerList[0].statusText, "FOLD");
+  EXPECT_TRUE(t().footerTooltip);
+  s->command({{"cmd", "next"}});
+  ASSERT_TRUE(w().playUntil([&] { return ownTurn(); }, std::chrono::seconds(30)));
 }
 
 }  // namespace

@@ -338,6 +338,8 @@ class Hand {
     };
     output.line({ event: 'winner', pots: winnerObject.map((w) => ({ amount: w.potAmount, seats: w.winner.map((x) => x.seatIndex), type: w.winner.map((x) => x.type) })),
       returned: returnAmount, balances: this.table.players.map((p) => ({ seatIndex: p.seatIndex, balance: p.balance })) });
+    // A rejoin says whether the client has had the winner ("iswinningreceived").
+    this.table.winnerDelivered = this.table.link.connected;
     this.table.send('WINNER_DECLARE', record);
     this.table.remember(this.historyEntry(winnerObject, hands));
     const entries = winnerObject.reduce((n, w) => n + w.winner.length, 0);

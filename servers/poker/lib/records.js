@@ -83,7 +83,7 @@ function rejoinTableInfo(table, { autoActionData = {}, now = table.now() } = {})
     sidePot: hand && collected > 0 ? hand.collectedPots.map((p) => p.amount) : [],
     currentRound: 1, userTurnTimer: 15, seatIndex: table.ownSeat, roundTableId: `round-${table.id}`, tableId: table.id,
     tableState: TABLE_STATES[table.phase] || 'WAITING_FOR_PLAYERS', limitType: table.limitType, mode: table.mode,
-    variant: table.variant, iswinningreceived: false, totalPlayers: table.seated().length, maxPlayers: 6,
+    variant: table.variant, iswinningreceived: table.phase === 'handOver' && Boolean(table.winnerDelivered), totalPlayers: table.seated().length, maxPlayers: 6,
     communityCurrentCards: board, boardCardIndex: board.map((c, k) => k),
     currentTurn: turnSeat,
     dealerPlayer: table.dealerSeat ?? -1, bigBlindPlayer: table.bigBlindSeat ?? -1, smallBlindPlayer: table.smallBlindSeat ?? -1,

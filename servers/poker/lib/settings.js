@@ -33,7 +33,7 @@ const DEFAULT_SETTINGS = {
   holdRound: false, // the round timer waits for the command "start"
   holdTurns: false, // the client's turns never time out
   holdHands: false, // after a hand the next one waits for the command "next"
-  pauseAt: '', // lockIn, dealt (the own cards sent) or botTurn (another seat's turn started), "NAME#n" the n-th time: the road stands still there until "resume"
+  pauseAt: '', // waiting (the sign-up answered), lockIn, dealt (the own cards sent) or botTurn (another seat's turn started), "NAME#n" the n-th time: the road stands still there until "resume"
   leaveAfterHands: 0, // after this many hands the client is sent away (its own LEAVE_TABLE); 0 never
   signupAck: 'normal', // the sign-up's acknowledgement: normal, empty "data", no "data", no JSON, or no table object
   quoteTexts: false, // every message text goes out wrapped in double quotes

@@ -90,7 +90,7 @@ class Table {
     return this.paused ? this.pausedAt : Date.now();
   }
 
-  // Reaching the `pauseAt` point ("lockIn", "dealt" or "botTurn", "NAME#n" for its n-th time; once
+  // Reaching the `pauseAt` point ("waiting", "lockIn", "dealt" or "botTurn", "NAME#n" for its n-th time; once
   // per table) stops the table's clock there: every step waiting keeps the time it had left, and
   // `resume` starts them again. Requests and table talk are still answered.
   reach(point) {
@@ -163,6 +163,7 @@ class Table {
       this.send('JOIN_TABLE', { totalPlayers: this.seated().length, playarDetail: records.playarDetail(player) });
     }));
     this.after(this.timers.joinGap * (late.length + 1), () => this.roundTimer());
+    this.reach('waiting');
   }
 
   roundTimer() {
@@ -320,6 +321,7 @@ class Table {
 
   nextHand() {
     if (this.phase !== 'handOver') return false;
+    this.winnerDelivered = false;
     this.dealer += 1;
     for (const p of this.seated()) {
       // A player without the big blind buys in again, so that the table keeps playing.
