@@ -45,7 +45,7 @@ struct PopupLook {
   std::string_view text = {};  // a text popup's words; a board's number of cards as "3"
 };
 constexpr PopupLook kLooks[] = {
-    {"gameStartTextImage", Kind::Title, {0, 300}, "Welcome to the Poker table!"},
+    {"gameStartTextImage", Kind::Title, {0, 215}, "Welcome to the Poker table!"},
     {"displayPopup1", Kind::Text, {0, 60}, "The game mode and its blinds"},
     {"displayPopup2", Kind::Text, {0, -60}, "Your chips: what you can bet"},
     {"profilePopup", Kind::Text, {-420, -20}, "The ring shows whose turn it is"},
@@ -112,7 +112,7 @@ Poker_TutorialView* Poker_TutorialView::build(core::Object* root, std::shared_pt
   TolviSDK::fill(&TolviSDK::picture(a, "Background", panel, "TableBG", {}, core::Color::white(), true)->object());
   view->table_ = TolviSDK::filler("DemoTable", panel);
   view->felt_ = TolviSDK::picture(a, "PokerTable", view->table_, "PokerTable", {views::kTableCentre, {1500, 720}});
-  view->modeText_ = TolviSDK::label(a, "modeText", view->table_, "", {{0, 150}, {600, 50}}, {.size = 34, .colour = kGold, .bold = true});
+  view->modeText_ = TolviSDK::label(a, "modeText", view->table_, "", {{0, 140}, {600, 50}}, {.size = 34, .colour = kGold, .bold = true});
   view->aifLogo_ = TolviSDK::label(a, "AIFLogoImage", view->table_, "ALL IN OR FOLD", {{-430, 150}, {400, 50}},
                                    {.size = 36, .colour = core::Color::rgb8(235, 80, 70), .bold = true});
   view->buildSeats();
@@ -186,8 +186,8 @@ void Poker_TutorialView::buildScreens(const FTUEManager& f) {
       core::Object* popup = nullptr;
       switch (look->kind) {
         case Kind::Title:
-          popup = &TolviSDK::picture(a, popupName, screen.root, "Popup", {look->at, {760, 120}})->object();
-          TolviSDK::label(a, "Text", popup, std::string(look->text), {{0, 0}, {720, 100}}, {.size = 44, .colour = kGold, .bold = true});
+          popup = &TolviSDK::picture(a, popupName, screen.root, "Popup", {look->at, {700, 90}})->object();
+          TolviSDK::label(a, "Text", popup, std::string(look->text), {{0, 0}, {660, 76}}, {.size = 40, .colour = kGold, .bold = true});
           break;
         case Kind::Text:
           popup = &TolviSDK::picture(a, popupName, screen.root, "Toast", {look->at, {560, 76}})->object();

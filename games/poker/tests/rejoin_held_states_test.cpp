@@ -157,6 +157,25 @@ TEST_F(RejoinHeldStates, TheDealRestoresTheCardsAndTheBlinds) {
   foldAndPlayOut();
 }
 
+TEST_F(RejoinHeldStates, ASnapshotUnderTheTableObjectsKeyRestoresAsWell) {
+  // The acknowledgement's "GAME_TABLE_INFO" with "isRejoin" true is a rejoin too.
+  start("players=3,holdTurns=true,pauseAt=dealt,rejoinAs=gameTableInfo");
+  ASSERT_TRUE(w().playUntil([&] { return t().motions.empty() && t().playerList[0].card[0].faceUp; }));
+  ASSERT_TRUE(pausedAt("dealt"));
+  const std::string face = t().playerList[0].card[0].face;
+  t().playerList[0].card[0].face.clear();
+  const json rejoin = dropAndRejoin();
+  const json answer = s->events("ack", "SIGNUP").back()["answer"]["data"];
+  ASSERT_TRUE(answer.contains("GAME_TABLE_INFO"));
+  EXPECT_TRUE(answer["GAME_TABLE_INFO"]["isRejoin"].get<bool>());
+  EXPECT_EQ(w().gs().gameState, GameState::START_DEALING_CARD);
+  EXPECT_TRUE(w().gs().isRejoin);
+  EXPECT_EQ(t().playerList[0].card[0].face, face) << "the own cards from the snapshot";
+  EXPECT_EQ(server(4).blindSprite, "BigBlind");
+  s->command({{"cmd", "resume"}});
+  foldAndPlayOut();
+}
+
 TEST_F(RejoinHeldStates, AnotherSeatsTurnRestoresTheAutomaticButtonsAndTheTickedChoice) {
   // Four players: seats 2 (dealer), 3, 4 (blinds), and 5 the first to act.
   start("players=4,holdTurns=true,pauseAt=botTurn");

@@ -186,7 +186,8 @@ class GameServer {
       const snapshot = this.rejoinSnapshot();
       output.line({ event: 'rejoin', via: 'signup', tableState: snapshot.tableState, currentTurn: snapshot.currentTurn,
         gameStartTimer: snapshot.gameStartTimer, currentTurnTimer: snapshot.currentTurnTimer });
-      request.answer({ success: true, SIGNUP: signUp, REJOIN_TABLE_INFO: snapshot });
+      const key = this.settings.rejoinAs === 'gameTableInfo' ? 'GAME_TABLE_INFO' : 'REJOIN_TABLE_INFO';
+      request.answer({ success: true, SIGNUP: signUp, [key]: snapshot });
       return;
     }
     request.answer({ success: true, SIGNUP: signUp, GAME_TABLE_INFO: records.gameTableInfo(table) });

@@ -35,6 +35,7 @@ const DEFAULT_SETTINGS = {
   holdHands: false, // after a hand the next one waits for the command "next"
   pauseAt: '', // waiting (the sign-up answered), lockIn, dealt (the own cards sent) or botTurn (another seat's turn started), "NAME#n" the n-th time: the road stands still there until "resume"
   leaveAfterHands: 0, // after this many hands the client is sent away (its own LEAVE_TABLE); 0 never
+  rejoinAs: 'rejoinTableInfo', // the sign-up acknowledgement's key of a rejoin snapshot: REJOIN_TABLE_INFO or GAME_TABLE_INFO (gameTableInfo)
   signupAck: 'normal', // the sign-up's acknowledgement: normal, empty "data", no "data", no JSON, or no table object
   quoteTexts: false, // every message text goes out wrapped in double quotes
   tableId: '', // the next table's id; empty makes one
@@ -53,6 +54,7 @@ const TABLES = {
     mode: ['signup', 'texas', 'omaha', 'omahaFive'],
     limitType: ['signup', 'noLimit', 'potLimit'],
     signupAck: ['normal', 'empty', 'nodata', 'text', 'notable'],
+    rejoinAs: ['rejoinTableInfo', 'gameTableInfo'],
   },
   demo: {
     usage: 'human pace, six seats with bots, the hand played out by the table',
