@@ -213,6 +213,37 @@ TEST_F(RejoinHeldStates, AnotherSeatsTurnRestoresTheAutomaticButtonsAndTheTicked
   EXPECT_EQ(t().autoTurn.autoTurnBtnAction, AutoTurnBtnAction::None) << "fired once, then cleared";
 }
 
+TEST_F(RejoinHeldStates, AllInsCollectedRestoreTheSidePots) {
+  // Stacks of 1000, 30 and 60: the own all-in is answered by both all-ins (seed 1), the collection
+  // makes a main pot of 90 and a side pot of 60, and the table stands still there.
+  start("players=3,holdTurns=true,pauseAt=collected,balances=1000/30/60,seed=1");
+  ASSERT_TRUE(w().playUntil([&] { return ownTurn() && t().motions.empty(); }, std::chrono::seconds(30)));
+  t().footer.ALLINFunction();
+  ASSERT_TRUE(pausedAt("collected"));
+  ASSERT_TRUE(w().playUntil([&] { return t().sidePots.size() == 2 && t().motions.empty(); }));
+  const std::string pot = t().totalChipsText;
+
+  const json rejoin = dropAndRejoin();
+  EXPECT_EQ(rejoin["tableState"], "ROUND_STARTED");
+  EXPECT_EQ(rejoin["currentTurn"], -1);
+  ASSERT_EQ(t().sidePots.size(), 2u);
+  EXPECT_EQ(t().sidePots[0].id, "1");
+  EXPECT_EQ(t().sidePots[0].text, "\u20B9 90");
+  EXPECT_EQ(t().sidePots[1].id, "2");
+  EXPECT_EQ(t().sidePots[1].text, "\u20B9 60");
+  EXPECT_EQ(t().totalChipsText, pot);
+  EXPECT_TRUE(t().playerList[0].card[1].faceUp);
+  EXPECT_TRUE(server(3).card[1].shown);
+  EXPECT_FALSE(server(3).card[1].faceUp);
+  EXPECT_FALSE(t().footer.FoldButton.shown) << "nobody's turn";
+  EXPECT_FALSE(t().preloaderShown);
+
+  // The board runs out to the showdown.
+  s->command({{"cmd", "resume"}});
+  ASSERT_TRUE(w().playUntil([&] { return t().CardsPlaced.size() == 5 && t().isWinnerReceived; }, std::chrono::seconds(30)));
+  EXPECT_EQ(s->events("winner").at(0)["pots"].size(), 2u);
+}
+
 TEST_F(RejoinHeldStates, AShowdownMissedWhileAwayDimsTheFoldedSeat) {
   // The own turn runs out while the client is away (a fold), the bots play the hand out and the
   // winner goes out undelivered; the next hand waits.

@@ -229,6 +229,7 @@ class Hand {
       playerList: bets.map((p) => ({ seatIndex: p.seatIndex, amount: p.bet })),
     });
     for (const p of this.inHand()) { p.bet = 0; p.acted = false; }
+    this.table.reach('collected');
     this.currentBet = 0;
     this.minRaise = this.table.bootValue;
     if (this.live().length <= 1) {

@@ -42,7 +42,7 @@ class Table {
         username: isOwner ? owner.userName : BOT_NAMES[bot % BOT_NAMES.length],
         profilePicture: isOwner ? owner.profilePicture : '',
         userStatus: 'playing',
-        balance: settings.balance,
+        balance: Number(String(settings.balances || '').split('/')[k]) || settings.balance,
         isBot: !isOwner,
         // The client and the first other player sit at once; the rest join later.
         seated: isOwner || k === 1,
@@ -90,7 +90,7 @@ class Table {
     return this.paused ? this.pausedAt : Date.now();
   }
 
-  // Reaching the `pauseAt` point ("waiting", "lockIn", "dealt" or "botTurn", "NAME#n" for its n-th time; once
+  // Reaching the `pauseAt` point ("waiting", "lockIn", "dealt", "botTurn" or "collected", "NAME#n" for its n-th time; once
   // per table) stops the table's clock there: every step waiting keeps the time it had left, and
   // `resume` starts them again. Requests and table talk are still answered.
   reach(point) {
