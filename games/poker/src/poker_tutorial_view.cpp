@@ -231,12 +231,13 @@ void Poker_TutorialView::onUpdate(const core::FrameTime&) { sync(); }
 void Poker_TutorialView::sync() {
   const FTUEManager* f = FTUEManager::instance();
   const bool on = f != nullptr && f->panelShown;
-  // Hidden, it still runs its updates: the component sits on the panel's own object.
-  if (!on) {
-    for (core::Object* child : panel_->children()) shown(child, false);
-    return;
+  // Hidden, it still runs its updates: the component sits on the panel's own object, so its
+  // children are shown and hidden (only when that changes).
+  if (on != shown_) {
+    for (core::Object* child : panel_->children()) shown(child, on);
+    shown_ = on;
   }
-  for (core::Object* child : panel_->children()) shown(child, true);
+  if (!on) return;
   if (!screensBuilt_) buildScreens(*f);
   if (modeText_->text() != f->modeText) modeText_->setText(f->modeText, true);
   shown(&aifLogo_->object(), f->aifLogoShown);

@@ -80,6 +80,7 @@ class Poker_TutorialView : public tolvi::core::Component {
   std::array<views::TutorialSeat, FTUEManager::kDemoSeats> seats_{};
   std::vector<views::TutorialScreen> screens_;
   bool screensBuilt_ = false;
+  bool shown_ = true;  // the panel's children as last set
   tolvi::ui::Text* modeText_ = nullptr;
   tolvi::ui::Text* aifLogo_ = nullptr;
   tolvi::ui::Image* player1Timer_ = nullptr;
