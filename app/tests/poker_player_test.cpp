@@ -123,5 +123,39 @@ TEST(PokerPlayer, ABackgroundTripAtTheOwnTurnEndsInARejoinAndPlayGoesOnToTheHost
   EXPECT_EQ(player.err().find(token), std::string::npos);
 }
 
+// The tutorial configuration (what `scripts/play pokertutorial` plays) starts with the tutorial:
+// its panel shows and nothing connects; its skip button starts the connection, one sign-up, and
+// the hand to the host quit. On the wall clock, as above (the signal monitor runs on real time).
+TEST(PokerPlayer, TheTutorialConfigurationStartsWithTheTutorial) {
+  testkit::NodeServer server("poker/server.js", {"--pace", "fast", "--set", "players=3,leaveAfterHands=1", "--timer",
+                                                 "turn=300"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  std::ofstream(folder.file("config.json")) << testing::sampleConfiguration("poker-tutorial.json", server.port()).dump();
+  testing::PlayerChild player(TOLVI_PLAYER,
+                              {"--headless", "--control", "-", "--data-file", folder.file("config.json"), "--content-dir",
+                               std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"), "--seconds",
+                               "120"},
+                              {"TOLVI_LOG_STDERR=error"});
+  ASSERT_TRUE(player.started());
+  // The driver taps a place even where nothing shows: the skip is tapped once it shows.
+  const std::string skip = "Poker/FTUEPanel/skipButton";
+  bool skipShown = false;
+  for (int round = 0; round < 3000 && !skipShown; ++round) {
+    const std::size_t at = player.out().size();
+    player.write("state " + skip + "\nfind Shown" + std::to_string(round) + "\n");
+    ASSERT_TRUE(player.readOutUntil("no object Shown" + std::to_string(round) + "\n")) << testing::runReport(player, server);
+    skipShown = player.out().find("\"activeInHierarchy\":true", at) != std::string::npos;
+  }
+  ASSERT_TRUE(skipShown) << testing::runReport(player, server);
+  EXPECT_EQ(server.countLines(R"("event":"connection")"), 0u) << "nothing connects during the tutorial";
+  player.write("tap " + skip + "\n");
+  ASSERT_TRUE(player.readOutUntil("\"resultCode\"")) << testing::runReport(player, server);
+  EXPECT_EQ(server.countLines(R"("event":"connection")"), 1u) << testing::runReport(player, server);
+  EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("phase":"closed","why":"the client was sent away")"), 1u);
+  EXPECT_EQ(player.wait(), 0);
+}
+
 }  // namespace
 }  // namespace tolvi::player

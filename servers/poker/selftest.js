@@ -285,6 +285,74 @@ const CASES = {
       c.close();
     }
   }),
+  'the road stands still at its pause points until resumed': () => Promise.all(['waiting', 'lockIn', 'dealt', 'botTurn'].map((at) => (
+    withServer(['--set', `players=${at === 'botTurn' ? 4 : 3},holdTurns=true,pauseAt=${at}`, '--timer', 'lockIn=1500'], async (server) => {
+      const c = client(server.port);
+      try {
+        await c.signUp();
+        const last = { lockIn: 'LOCK_IN_PERIOD', dealt: 'SHOW_MY_CARDS', botTurn: 'AUTO_TURN' }[at];
+        const state = { waiting: 'WAITING_FOR_PLAYERS', lockIn: 'LOCK_IN_PERIOD', dealt: 'START_DEALING_CARD', botTurn: 'ROUND_STARTED' }[at];
+        if (last) await c.messages.waitFor((m) => m.en === last, { label: last });
+        await server.waitLine((l) => l.event === 'table' && l.phase === 'paused' && l.at === at);
+        // Long past the fast pace's steps nothing more comes, and a rejoin finds the table there.
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        const count = c.messages.items.length;
+        const r = (await c.signUp()).data.REJOIN_TABLE_INFO;
+        assert.strictEqual(r.tableState, state);
+        if (at === 'botTurn') assert.ok(r.currentTurn >= 0 && r.currentTurn !== 2, 'a bot has the turn');
+        if (at === 'dealt') assert.strictEqual(r.playarDetail.find((p) => p.seatIndex === 2).currentCards.length, 4);
+        assert.strictEqual(r.isExitButtonDisable, at === 'lockIn');
+        // The table's clock stands still: the lock-in keeps its whole time.
+        if (at === 'lockIn') assert.strictEqual(r.gameStartTimer, '2');
+        assert.strictEqual(c.messages.items.length, count);
+        assert.ok((await server.command({ cmd: 'resume' })).steps >= 1);
+        await c.messages.waitFor((m) => m.en === 'SHOW_MY_PLAY_ACTION' || (m.en === 'USER_TURN_STARTED' && at !== 'botTurn'),
+          { from: count, label: 'the road goes on' });
+        if (at === 'waiting') assert.ok(c.messages.items.slice(count).some((m) => m.en === 'JOIN_TABLE'), 'the late joiners came after');
+        assert.ok((await server.command({ cmd: 'resume' })).error);
+      } finally {
+        c.close();
+      }
+    })))),
+  'a rejoin after the showdown says the winner was received': () => withServer(['--set', 'players=3,holdTurns=true,holdHands=true'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED' && m.data.data.seatIndex === 2, { label: 'the own turn' });
+      await new Promise((resolve) => c.socket.emit('FOLD', '{"data":{}}', resolve));
+      await c.messages.waitFor((m) => m.en === 'WINNER_DECLARE', { label: 'the winner', ms: 20000 });
+      const r = (await c.signUp()).data.REJOIN_TABLE_INFO;
+      assert.strictEqual(r.tableState, 'WINNER_DECLARED');
+      assert.strictEqual(r.iswinningreceived, true);
+      assert.strictEqual(r.playarDetail.find((p) => p.seatIndex === 2).userStatus, 'fold');
+    } finally {
+      c.close();
+    }
+  }),
+  'the hostile table talk and the short rejoin are made from the running table': () => withServer(['--set', 'players=3,holdTurns=true'], async (server) => {
+    const c = client(server.port);
+    try {
+      await c.signUp();
+      await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED', { label: 'a turn' });
+      const names = ['emoji past the panel', 'markup in a message', 'sticker past the list', 'rejoin shorter than its seats'];
+      const from = c.messages.items.length;
+      for (const name of names) assert.deepStrictEqual((await server.command({ cmd: 'hostile', name })).sent, [name]);
+      const talk = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.emojiNumber === 99, { from });
+      assert.notStrictEqual(talk.data.data.seatIndex, 2);
+      const markup = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.message.includes('<color'), { from });
+      assert.strictEqual(markup.data.data.emojiNumber, 2);
+      const sticker = await c.messages.waitFor((m) => m.en === 'SEND_MESSAGE_TABLE' && m.data.data.isSticker, { from });
+      assert.strictEqual(sticker.data.data.stickerNumber, 50);
+      assert.strictEqual(sticker.data.data.receiverSeatIndex, 2);
+      const rejoin = await c.messages.waitFor((m) => m.en === 'REJOIN', { from });
+      assert.strictEqual(rejoin.data.tableState, 'WINNER_DECLARED');
+      assert.strictEqual(rejoin.data.playarDetail.length, 2);
+      assert.ok(rejoin.data.playarDetail[1].seatIndex >= 2, 'a seat index past the list');
+      assert.strictEqual(rejoin.data.playarDetail[1].userStatus, 'fold');
+    } finally {
+      c.close();
+    }
+  }),
   'table talk goes to every seat and bots talk': () => withServer(['--set', 'players=3,botTalk=100', '--timer', 'turn=200'], async (server) => {
     const c = client(server.port);
     try {

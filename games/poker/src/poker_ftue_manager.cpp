@@ -67,12 +67,75 @@ bool FTUEManager::Grown(std::string_view popup) const {
   return std::find(grown.begin(), grown.end(), popup) != grown.end();
 }
 
+bool FTUEManager::Lifted(std::string_view element) const {
+  return std::find(lifted.begin(), lifted.end(), element) != lifted.end();
+}
+
+void FTUEManager::Lift(const std::string& element) {
+  if (!Lifted(element)) lifted.push_back(element);
+}
+
+void FTUEManager::Unlift(std::string_view element) {
+  lifted.erase(std::remove(lifted.begin(), lifted.end(), element), lifted.end());
+}
+
+std::string FTUEManager::ScreenName(int screen) const {
+  static const char* const kStandard[] = {"FirstPhase", "SecondPhase", "ThirdPhase", "FourthPhase",
+                                          "FifthPhase", "SixthPhase", "SeventhPhase"};
+  static const char* const kAllInOrFold[] = {"FirstPhase", "SecondPhase", "AIFThirdPhase", "AIFFourthPhase",
+                                             "SixthPhase", "SeventhPhase"};
+  if (screen < 0 || screen >= (aif ? 6 : 7)) return "";
+  return aif ? kAllInOrFold[screen] : kStandard[screen];
+}
+
+// Every screen change: the demo seats bare, the lifts gone but the first screen's two.
+void FTUEManager::ResetAll() {
+  demoSeats.fill({});
+  std::vector<std::string> kept;
+  for (const std::string& l : lifted) {
+    if (l == "modeTextCanvas" || l == "playerChipCanvas") kept.push_back(l);
+  }
+  lifted = std::move(kept);
+  player1TimerShown = false;
+}
+
+void FTUEManager::PopupStarts(const std::string& popup) {
+  const auto seatMark = [this](int seat, const char* mark) { Lift("seat" + std::to_string(seat) + "." + mark); };
+  if (popup == "displayPopup1") {
+    Lift("modeTextCanvas");
+  } else if (popup == "displayPopup2") {
+    Lift("playerChipCanvas");
+  } else if (popup == "dealerPopup") {
+    demoSeats[1].dealer = true;
+    seatMark(1, "dealer");
+  } else if (popup == "SBPopup" || popup == "BBPopup") {
+    const int seat = popup == "SBPopup" ? 2 : 3;
+    FTUEDemoSeat& s = demoSeats[static_cast<std::size_t>(seat)];
+    s.blind = s.bet = true;
+    seatMark(seat, "blind");
+    seatMark(seat, "bet");
+  } else if (popup == "holeCardPopup") {
+    demoSeats[0].cards = true;
+    Lift("myPlayercardParent");
+  } else if (popup == "lowerLine5thScreen") {
+    footerBGShown = true;
+  } else if (popup == "lowerLine6thScreen") {
+    footerButtonsShown = !aif;
+    aifButtonsShown = aif;
+  } else if (popup == "communityCards7thScreen") {
+    for (FTUEDemoSeat& s : demoSeats) s.cards = true;
+    cardsTinted = cardCount > 3;
+    Lift("myCardsHolder");
+  }
+}
+
 void FTUEManager::OnClickBackAndNext(int number) {
   if (!panelShown || !buttonsInteractable) return;
   buttonsInteractable = false;
   const int next = count + number;
   if (next < 0 || next >= screens()) return;  // the buttons stay locked as they were pressed
   count = next;
+  ResetAll();
   stopRoutine(move_);
   move_ = startRoutine(ForwardBackWard(number));
 }
@@ -90,6 +153,10 @@ core::Routine FTUEManager::ForwardBackWard(int number) {
   } else {
     ButtonShow(true, true, count > 0);
   }
+  if (count == 0) {
+    Lift("playerChipCanvas");
+    Lift("modeTextCanvas");
+  }
   if (count > 0) ScreenContent(count);
 }
 
@@ -100,6 +167,18 @@ void FTUEManager::ScreenContent(int screen) {
   isAnimationDisplay = !watched[s];
   watched[s] = true;
   if (screen == screens() - 1) skipShown = false;
+  const std::string name = ScreenName(screen);
+  if (name == "SecondPhase") {
+    player1TimerShown = true;
+    demoSeats[0].cards = true;
+    Unlift("playerChipCanvas");
+    Unlift("modeTextCanvas");
+  } else if (name == "FourthPhase") {
+    demoSeats[5].dealer = true;
+    demoSeats[4].bet = true;
+  } else if (name == "FifthPhase" || name == "SixthPhase") {
+    demoSeats[0].cards = true;
+  }
   startRoutine(Chain(screen));
 }
 
@@ -108,10 +187,13 @@ core::Routine FTUEManager::Chain(int screen) {
   // Its own copy: the end empties the screens while a chain may still run.
   const bool animate = isAnimationDisplay;
   const std::vector<std::string> chain = popups[static_cast<std::size_t>(screen)];
+  if (ScreenName(screen) == "AIFThirdPhase") co_await core::wait::seconds(0.2);
   for (const std::string& popup : chain) {
-    if (animate) {
-      footerObjectShown = false;
-      co_await core::wait::seconds(kPopupGrow);
+    PopupStarts(popup);
+    const bool long_ = popup == "winnerImage" || popup == "communityCards7thScreen";
+    if (animate || long_) {
+      if (animate) footerObjectShown = false;
+      co_await core::wait::seconds(long_ ? kLongGrow : kPopupGrow);
     }
     if (!Grown(popup)) grown.push_back(popup);
   }

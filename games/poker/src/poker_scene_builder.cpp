@@ -4,6 +4,7 @@
 #include "poker_network.h"
 #include "poker_scene_views.h"
 #include "poker_table_state.h"
+#include "poker_tutorial_view.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/core/object.h"
 #include "tolvi/ui/canvas.h"
@@ -38,6 +39,7 @@ void buildPokerScene(core::SceneContext& context) {
   auto art = std::make_shared<TolviSDK::SceneArt>(tolvi::bundle::sceneBundleFor(context.name), "Poker");
   core::Object* root = buildCanvas();
   Poker_TableView::build(root, *table, art);
+  Poker_TutorialView::build(root, art);
   auto* audio = core::Object::create("AudioManager")->addComponent<AudioManager>();
   audio->LoadClips(*art);
   table->onSound = [audio = core::Ref<AudioManager>(audio)](int index) {

@@ -37,6 +37,10 @@ namespace views {
 
 inline constexpr float kWidth = 1920, kHeight = 1080;
 inline constexpr float kBoardStep = 124;  // the board slots' spacing
+// The seats on the table, position 0 (the local player) at the bottom, then clockwise round the oval.
+inline constexpr std::array<tolvi::ui::Vec2, Poker_TableState::kSeats> kSeatPlace = {
+    {{0, -265}, {-700, -170}, {-700, 230}, {0, 385}, {700, 230}, {700, -170}}};
+inline constexpr tolvi::ui::Vec2 kTableCentre{0, 40};
 
 // True for the 52 card texts the server deals.
 bool isCardText(const std::string& text);
@@ -67,9 +71,10 @@ struct SeatView {
   tolvi::ui::Button* emojiButton = nullptr;
   tolvi::core::Object* bubble = nullptr;
   tolvi::ui::Text* bubbleText = nullptr;
-  tolvi::ui::Text* profileEmoji = nullptr;
+  tolvi::ui::Image* bubbleIcon = nullptr;
+  tolvi::ui::Text* profileEmoji = nullptr;  // the animator flag set
+  tolvi::ui::Image* profileEmojiImage = nullptr;
   tolvi::ui::Image* sticker = nullptr;
-  tolvi::ui::Text* stickerFrame = nullptr;
 };
 
 // One sprite of the movement pool: what it draws now (the table's motion it follows, 0 for none).
@@ -96,6 +101,22 @@ struct FooterView {
   std::array<tolvi::core::Object*, 4> ticks{};
   tolvi::ui::Text* autoCallText = nullptr;
   tolvi::tween::TweenHandle slide;
+};
+
+// The emoji panel: its opener at the own seat, the two tabs (messages and animated emojis;
+// stickers), the two lines an all-in-or-fold table hides, and the ground behind it that takes a
+// press outside.
+struct EmojiPanelView {
+  tolvi::ui::Button* open = nullptr;
+  tolvi::core::Object* behind = nullptr;
+  tolvi::core::Object* panel = nullptr;
+  tolvi::core::Object* messageTab = nullptr;  // "emojiAndMEssageContent"
+  tolvi::core::Object* stickerTab = nullptr;  // "stickerContent"
+  tolvi::core::Object *line1 = nullptr, *line2 = nullptr;
+  std::array<tolvi::ui::Button*, 2> tabButtons{};
+  std::array<tolvi::ui::Button*, EmojiController::kMessages> messages{};
+  std::array<tolvi::ui::Button*, EmojiController::kEmojis> emojis{};
+  std::array<tolvi::ui::Button*, EmojiController::kStickers> stickers{};
 };
 
 struct PanelView {
@@ -163,6 +184,7 @@ class Poker_TableView : public tolvi::core::Component {
   const std::array<views::SeatView, Poker_TableState::kSeats>& seats() const { return seats_; }
   const views::FooterView& footer() const { return footer_; }
   const views::FurnitureView& furniture() const { return furniture_; }
+  const views::EmojiPanelView& emojiPanel() const { return emojiPanel_; }
   const std::array<tolvi::ui::Image*, 5>& board() const { return board_; }
   tolvi::ui::Text* potText() const { return potText_; }
   const tolvi::ui::Image* pile() const { return pile_; }
@@ -187,7 +209,9 @@ class Poker_TableView : public tolvi::core::Component {
   void buildPanels(tolvi::core::Object* root);
   void buildMotions(tolvi::core::Object* table);
   void buildTalk(tolvi::core::Object* table);
+  void buildEmojiPanel(tolvi::core::Object* root);
   void syncTalk();
+  void syncEmojiPanel();
   void syncMotions();
   void syncSeat(int position);
   void syncBoard();
@@ -195,6 +219,8 @@ class Poker_TableView : public tolvi::core::Component {
   void syncFurniture();
   void syncPanel(views::PanelView& view, bool shown);
   void showCard(tolvi::ui::Image* image, const std::string& text, bool faceUp);
+  // The bundle's picture of that name, set only when it changes.
+  void setPicture(tolvi::ui::Image* image, const std::string& name);
 
   tolvi::core::Ref<Poker_TableState> table_;
   std::shared_ptr<TolviSDK::SceneArt> art_;
@@ -209,6 +235,7 @@ class Poker_TableView : public tolvi::core::Component {
   std::array<tolvi::ui::Text*, 6> sidePots_{};
   views::FooterView footer_;
   views::FurnitureView furniture_;
+  views::EmojiPanelView emojiPanel_;
   float countDownAngle_ = 0;
 };
 

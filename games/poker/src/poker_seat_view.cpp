@@ -11,10 +11,8 @@ using TolviSDK::Place;
 
 namespace {
 
-// Position 0 (the local player) at the bottom, then clockwise round the oval.
-constexpr std::array<ui::Vec2, Poker_TableState::kSeats> kSeatPlace = {
-    {{0, -265}, {-700, -170}, {-700, 230}, {0, 385}, {700, 230}, {700, -170}}};
-constexpr ui::Vec2 kTableCentre{0, 40};
+using views::kSeatPlace;
+using views::kTableCentre;
 
 const core::Color kDimmed = core::Color::rgb8(120, 120, 120);
 const core::Color kGold = core::Color::rgb8(242, 193, 78);

@@ -27,6 +27,7 @@ Poker_TableView* Poker_TableView::build(core::Object* root, Poker_TableState& ta
   view->buildFurniture(root);
   view->buildFooter(root);
   view->buildPanels(root);
+  view->buildEmojiPanel(root);
   // The main texts take their fonts from the shared resource bundle.
   std::vector<ui::Text*> texts = {view->potText_, view->furniture_.tableId, view->furniture_.popupTitle,
                                   view->furniture_.popupMessage, view->furniture_.preloaderText, view->footer_.amount};
@@ -52,6 +53,7 @@ void Poker_TableView::sync() {
   syncBoard();
   syncMotions();
   syncTalk();
+  syncEmojiPanel();
   syncFooter();
   syncFurniture();
 }

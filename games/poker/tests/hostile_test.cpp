@@ -118,5 +118,34 @@ TEST(PokerHostile, BadTableRecordsMidHand) {
   EXPECT_TRUE(w.log.clean(kAccessToken));
 }
 
+// A showdown snapshot from the server whose player list (the own entry and a folded player's) is
+// shorter than the seat indices it names: the folded seat is dimmed from its own entry, the seats
+// without an entry stay as they were, and the server's real snapshot after it restores the hand,
+// which plays on.
+TEST(PokerHostile, ARejoinShorterThanItsSeats) {
+  ServerScene s({"--set", "players=3,holdTurns=true"});
+  PokerWorld& w = s.world;
+  ASSERT_TRUE(s.seatAtHoldemTable());
+  Poker_TableState& t = *w.real;
+  const auto ownTurn = [&] { return ownTurnShown(t); };
+  ASSERT_TRUE(w.playUntil(ownTurn));
+  s.command({{"cmd", "hostile"}, {"name", "rejoin shorter than its seats"}});
+  ASSERT_TRUE(w.waitFor([&] { return w.gs().gameState == GameState::WINNER_DECLARED; }));
+  w.engine.stepFrame(0.01);
+  // Own seat 2 at position 0; seat 3 (no entry) at 1, seat 4 (the folded entry) at 2.
+  EXPECT_FLOAT_EQ(t.playerList[2].alpha, 0.5f);
+  EXPECT_EQ(t.playerList[2].statusText, "FOLD");
+  EXPECT_FLOAT_EQ(t.playerList[1].alpha, 1.0f);
+
+  s.command({{"cmd", "rejoin"}});
+  ASSERT_TRUE(w.playUntil([&] { return w.gs().gameState == GameState::ROUND_STARTED && ownTurn(); }));
+  t.footer.FoldFunction();
+  ASSERT_TRUE(s.waitForCount("action", "", 1));
+  EXPECT_FALSE(s.events("action").at(0).contains("refused"));
+  ASSERT_TRUE(w.playUntil([&] { return t.isWinnerReceived; }, std::chrono::seconds(30)));
+  EXPECT_TRUE(w.connection().socket->connected());
+  EXPECT_EQ(w.activity.ending(), tolvi::host::Ending::None);
+}
+
 }  // namespace
 }  // namespace Merge_Poker::testing

@@ -3,11 +3,8 @@
 // (TOLVI_UPDATE_SCREENSHOTS=1 writes it anew) and the pieces are checked where the layout puts them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "reference_capture.h"
 #include "scene_world.h"
-#include "tolvi/image/image.h"
-#include "tolvi/testkit/reference_picture.h"
 
 namespace Merge_Poker::testing {
 namespace {
@@ -65,13 +62,7 @@ TEST(PokerScreenshot, TheShowdownWhereTheLayoutPutsIt) {
   EXPECT_EQ(own.cards[0]->sprite()->name(), "AH");
   EXPECT_EQ(w.view->seats()[1].cards[1]->sprite()->name(), "9D");
 
-  const tolvi::image::Image shot = tolvi::testkit::halved(w.driver.capture());
-  ASSERT_EQ(shot.width, 960);
-  const std::string reference = std::string(TOLVI_SOURCE_DIR) + "/games/poker/tests/data/showdown.png";
-  const auto match = tolvi::testkit::compareWithReference(shot, reference);
-  if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
-  if (match.referenceWritten) GTEST_SKIP() << "reference written to " << reference;
-  EXPECT_TRUE(match.close()) << match.describe();
+  if (compareCapture(w.driver, "showdown.png")) GTEST_SKIP() << "reference written";
 }
 
 }  // namespace

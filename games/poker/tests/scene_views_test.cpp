@@ -286,8 +286,11 @@ TEST_F(SceneViewsTest, TableTalkShowsAtTheSeats) {
   const ui::Vec2 to = w.view->tablePlace(&a.avatar->object());
   const ui::Vec2 at = ui::rectOf(const_cast<tolvi::core::Object*>(&own.sticker->object()))->anchoredPosition();
   EXPECT_NEAR(at.x, seat.x - 145 + (to.x - seat.x + 145) * 0.5f, 30);
+  EXPECT_EQ(own.sticker->sprite()->name(), "Sticker2_0") << "in flight on its first picture";
   w.step(0.4);
-  EXPECT_EQ(own.stickerFrame->text(), "2.0");
+  EXPECT_EQ(own.sticker->sprite()->name(), "Sticker2_0");
+  w.step(w.gm().animationTime);
+  EXPECT_EQ(own.sticker->sprite()->name(), "Sticker2_1") << "the next frame";
 }
 
 TEST_F(SceneViewsTest, SoundsPlayOnTheirClipWhileMusicIsOn) {

@@ -16,6 +16,11 @@ namespace Merge_Poker::testing {
 
 using json = nlohmann::json;
 
+// The own turn shown: the action bar in view with its buttons live.
+inline bool ownTurnShown(const Poker_TableState& t) {
+  return t.footer.FoldButton.shown && t.footer.FoldButton.interactable && t.deskInView;
+}
+
 class ServerScene : public tolvi::testkit::ScriptedScene<PokerWorld> {
  public:
   explicit ServerScene(std::vector<std::string> args = {})
@@ -24,6 +29,12 @@ class ServerScene : public tolvi::testkit::ScriptedScene<PokerWorld> {
   // The sign-up answered and the table snapshot applied.
   bool seated() {
     return world.waitFor([&] { return !world.receiver().getGameTableInfo.tableId.empty(); });
+  }
+  // The real table on a no-limit Hold'em lobby, seated.
+  bool seatAtHoldemTable() {
+    world.config().lobbyData.gameModeName = "NLH";
+    world.loadWithTable();
+    return seated();
   }
 
  private:

@@ -198,5 +198,58 @@ TEST(TableTalkServer, TheOwnMessageComesBackToItsSeatAndTheBotsTalk) {
   EXPECT_FALSE(w.log.contains("EmojiController || no ")) << "the server's numbers are the panel's";
 }
 
+// The server's hostile talk, made from its running table (a bot's seat and user id): numbers past
+// the panel's content, a message number without its text, stickers between nobody, markup, an
+// empty seat. Each is logged and shows nothing, markup stays text, and the hand plays on.
+TEST(TableTalkServer, HostileTalkFromTheServerIsCheckedAndTheHandPlaysOn) {
+  ServerScene s({"--set", "players=3,holdTurns=true"});
+  PokerWorld& w = s.world;
+  ASSERT_TRUE(s.seatAtHoldemTable());
+  Poker_TableState& t = *w.real;
+  ASSERT_TRUE(w.playUntil([&] { return ownTurnShown(t); }));
+  const SeatEmoji& bot = t.playerList[1].emoji;  // server seat 3, the first bot
+  const auto nothingShown = [&] {
+    for (const Poker_Users& u : t.playerList) {
+      if (u.emoji.bubbleShown || u.emoji.profileEmojiShown || u.emoji.stickerActive) return false;
+    }
+    return true;
+  };
+  struct Case {
+    const char* name;
+    const char* logged;
+  };
+  const Case refused[] = {
+      {"emoji past the panel", "no animated emoji 99"},
+      {"negative emoji", "no animated emoji -1"},
+      {"message number without its text", "no animated emoji 4"},
+      {"sticker past the list", "no sticker 50"},
+      {"negative sticker", "no sticker -3"},
+      {"sticker between unknown players", "a sticker between seats no player holds"},
+      {"talk from an empty seat", "no seat shows server seat 9"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    s.command({{"cmd", "hostile"}, {"name", c.name}});
+    ASSERT_TRUE(w.waitFor([&] { return w.log.contains(c.logged); }));
+    w.engine.stepFrame(0.01);
+    EXPECT_TRUE(nothingShown());
+  }
+  s.command({{"cmd", "hostile"}, {"name", "markup in a message"}});
+  ASSERT_TRUE(w.waitFor([&] { return bot.bubbleShown; }));
+  EXPECT_EQ(bot.bubbleText, "<color=red><b>rich</b></color><size=300>big");
+  EXPECT_EQ(bot.bubbleIcon, 2);
+  s.command({{"cmd", "hostile"}, {"name", "message number past the list"}});
+  ASSERT_TRUE(w.waitFor([&] { return bot.bubbleText == "Far out"; }));
+  EXPECT_EQ(bot.bubbleIcon, -1) << "shown without an icon";
+
+  // The hand plays on: the own fold is accepted and the showdown comes.
+  t.footer.FoldFunction();
+  ASSERT_TRUE(s.waitForCount("action", "", 1));
+  EXPECT_FALSE(s.events("action").at(0).contains("refused"));
+  ASSERT_TRUE(w.playUntil([&] { return t.isWinnerReceived; }, std::chrono::seconds(30)));
+  EXPECT_TRUE(w.connection().socket->connected());
+  EXPECT_EQ(s.count("connection"), 1u);
+}
+
 }  // namespace
 }  // namespace Merge_Poker::testing

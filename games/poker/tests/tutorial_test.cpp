@@ -115,5 +115,75 @@ TEST_F(Tutorial, ABackgroundTripDuringItOpensTheConnectionThatItsEndKeeps) {
   EXPECT_EQ(s.count("signup"), 1u);
 }
 
+// The demo table, screen by screen: what each screen and popup shows and lifts, the reset at every
+// screen change, the first screen's lifts back on return, the showdown's tint and long grows.
+TEST_F(Tutorial, TheDemoTableIsShownAndLiftedScreenByScreen) {
+  const auto grow = [&](int popups) {
+    for (int p = 0; p < popups; ++p) w().advanceGame(FTUEManager::kPopupGrow);
+  };
+  w().advanceGame(0.5);
+  grow(3);
+  EXPECT_TRUE(f().Lifted("modeTextCanvas"));
+  EXPECT_TRUE(f().Lifted("playerChipCanvas"));
+
+  // The blinds' screen: the timer and the own cards at once, then each mark as its popup starts.
+  move(1);
+  EXPECT_TRUE(f().player1TimerShown);
+  EXPECT_TRUE(f().demoSeats[0].cards);
+  EXPECT_FALSE(f().Lifted("modeTextCanvas")) << "the second screen drops the first screen's lifts";
+  EXPECT_FALSE(f().demoSeats[1].dealer) << "its popup waits for the first one";
+  grow(1);
+  EXPECT_TRUE(f().demoSeats[1].dealer);
+  EXPECT_TRUE(f().Lifted("seat1.dealer"));
+  EXPECT_FALSE(f().demoSeats[2].blind);
+  grow(1);
+  EXPECT_TRUE(f().demoSeats[2].blind);
+  EXPECT_TRUE(f().demoSeats[2].bet);
+  EXPECT_TRUE(f().Lifted("seat2.blind"));
+  grow(2);
+  EXPECT_TRUE(f().Lifted("seat3.bet"));
+
+  // The hole cards' screen: the reset bares the seats and drops the marks' lifts.
+  move(1);
+  EXPECT_FALSE(f().demoSeats[1].dealer);
+  EXPECT_FALSE(f().demoSeats[3].bet);
+  EXPECT_FALSE(f().Lifted("seat2.blind"));
+  EXPECT_FALSE(f().player1TimerShown);
+  grow(1);
+  EXPECT_TRUE(f().demoSeats[0].cards);
+  EXPECT_TRUE(f().Lifted("myPlayercardParent"));
+  grow(5);
+  // The pot's screen: another dealer and bet place, the own cards' lift dropped.
+  move(1);
+  EXPECT_TRUE(f().demoSeats[5].dealer);
+  EXPECT_TRUE(f().demoSeats[4].bet);
+  EXPECT_FALSE(f().Lifted("myPlayercardParent"));
+  grow(5);
+  move(1);
+  EXPECT_FALSE(f().footerBGShown);
+  grow(2);
+  EXPECT_TRUE(f().footerBGShown) << "with the line, after the board";
+  grow(2);
+  move(1);
+  grow(3);
+  EXPECT_TRUE(f().footerButtonsShown);
+  EXPECT_FALSE(f().aifButtonsShown);
+
+  // The showdown: the winner picture and the board grow over 1.5 s each, then every seat's cards,
+  // the third on tinted (four hole cards).
+  move(1);
+  for (int k = 0; k < 4; ++k) w().advanceGame(0.3);
+  EXPECT_FALSE(f().Grown("winnerImage")) << "1.2 s of its 1.5 s";
+  EXPECT_FALSE(f().demoSeats[3].cards);
+  for (int k = 0; k < 2; ++k) w().advanceGame(0.3);
+  EXPECT_TRUE(f().Grown("winnerImage"));
+  EXPECT_TRUE(f().demoSeats[3].cards);
+  EXPECT_TRUE(f().cardsTinted);
+  EXPECT_TRUE(f().Lifted("myCardsHolder"));
+  EXPECT_FALSE(f().Grown("communityCards7thScreen"));
+  for (int k = 0; k < 6; ++k) w().advanceGame(0.3);
+  EXPECT_TRUE(f().Grown("showDownPopup"));
+}
+
 }  // namespace
 }  // namespace Merge_Poker::testing

@@ -39,6 +39,13 @@ const COMMANDS = {
   },
   // The held next hand starts now.
   next: (game) => needsTable(game) || (game.table.nextHand() ? {} : { error: 'no hand is over' }),
+  // The road held at `pauseAt` goes on.
+  resume(game) {
+    const problem = needsTable(game);
+    if (problem) return problem;
+    const steps = game.table.resume();
+    return steps < 0 ? { error: 'the table is not paused' } : { steps };
+  },
   start: (game) => needsTable(game) || (game.table.releaseStart() ? {} : { error: 'the round timer is not held' }),
   // Another seat leaves the table.
   leave(game, { seatIndex }) {

@@ -33,7 +33,7 @@ class GameServer {
     };
     this.link = new Link({ nameKey: 'en', eventOf: (m) => m.data.en, argumentOf, answerOf: (m) => JSON.stringify(m) });
     this.faults = new Faults();
-    this.hostile = hostileMessages({
+    this.fixedHostile = hostileMessages({
       event: 'USER_TURN_STARTED', nameKey: 'en', knownName: 'USER_TURN_STARTED',
       wrapInner: (inner) => {
         if (typeof inner !== 'string') return JSON.stringify({ data: inner });
@@ -63,6 +63,48 @@ class GameServer {
       AUTO_CHECKMARK: this.onAutoCheckMark,
       SEND_MESSAGE_TABLE: this.onMessage,
     };
+  }
+
+  // The shared bad messages, then the table talk and rejoin cases made from the running table
+  // (when sent), so that each names real seats and players and is wrong in one way only.
+  get hostile() {
+    return [...this.fixedHostile, ...this.tableHostile()];
+  }
+
+  tableHostile() {
+    const table = this.table;
+    if (!table || !table.live()) return [];
+    const bot = table.seated().find((p) => p.isBot);
+    const own = table.player(table.ownSeat);
+    if (!bot || !own) return [];
+    const on = (name, event, record) => ({ name, event, args: [this.link.framing.argumentOf(records.message(event, record))] });
+    const talk = (name, fields) => on(name, 'SEND_MESSAGE_TABLE', {
+      seatIndex: bot.seatIndex, emojiNumber: 0, message: '', isSticker: false, receiverSeatIndex: 0, stickerNumber: 0,
+      senderUserId: bot.userId, receiverUserID: '', ...fields,
+    });
+    const sticker = (name, fields) => talk(name, { isSticker: true, receiverSeatIndex: own.seatIndex, receiverUserID: own.userId, ...fields });
+    // A showdown snapshot whose player list (the client's entry and a folded player's) is shorter
+    // than the seat indices it names: the folded seat, the turn, the dealer and the blinds.
+    const snapshot = this.rejoinSnapshot();
+    const last = Math.max(...table.seated().filter((p) => p !== own).map((p) => p.seatIndex));
+    const entry = (seatIndex) => snapshot.playarDetail.find((p) => p.seatIndex === seatIndex);
+    const short = {
+      ...snapshot, tableState: 'WINNER_DECLARED', iswinningreceived: false, currentTurn: last,
+      dealerPlayer: last, smallBlindPlayer: last, bigBlindPlayer: last,
+      playarDetail: [entry(own.seatIndex), { ...entry(last), userStatus: 'fold', playingStatus: 'FOLD' }],
+    };
+    return [
+      talk('emoji past the panel', { emojiNumber: 99 }),
+      talk('negative emoji', { emojiNumber: -1 }),
+      talk('message number without its text', { emojiNumber: 4 }),
+      talk('message number past the list', { emojiNumber: 77, message: 'Far out' }),
+      talk('markup in a message', { emojiNumber: 2, message: '<color=red><b>rich</b></color><size=300>big' }),
+      talk('talk from an empty seat', { seatIndex: 9, emojiNumber: 1, message: 'Hello!' }),
+      sticker('sticker past the list', { stickerNumber: 50 }),
+      sticker('negative sticker', { stickerNumber: -3 }),
+      sticker('sticker between unknown players', { stickerNumber: 1, senderUserId: 'nobody', receiverUserID: 'nobody-else' }),
+      on('rejoin shorter than its seats', 'REJOIN', short),
+    ];
   }
 
   attach(io) {
@@ -142,8 +184,10 @@ class GameServer {
     // The user of a running table (back from a drop or the background) gets its rejoin snapshot.
     if (live) {
       const snapshot = this.rejoinSnapshot();
-      output.line({ event: 'rejoin', via: 'signup', tableState: snapshot.tableState, currentTurn: snapshot.currentTurn });
-      request.answer({ success: true, SIGNUP: signUp, REJOIN_TABLE_INFO: snapshot });
+      output.line({ event: 'rejoin', via: 'signup', tableState: snapshot.tableState, currentTurn: snapshot.currentTurn,
+        gameStartTimer: snapshot.gameStartTimer, currentTurnTimer: snapshot.currentTurnTimer });
+      const key = this.settings.rejoinAs === 'gameTableInfo' ? 'GAME_TABLE_INFO' : 'REJOIN_TABLE_INFO';
+      request.answer({ success: true, SIGNUP: signUp, [key]: snapshot });
       return;
     }
     request.answer({ success: true, SIGNUP: signUp, GAME_TABLE_INFO: records.gameTableInfo(table) });

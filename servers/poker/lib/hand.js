@@ -107,6 +107,7 @@ class Hand {
           raiseStartWith: mine.raiseStart, maxRaiseAmount: mine.maxRaise, seatIndex: own.seatIndex, userId: own.userId }] });
       }
       this.table.after(this.table.pace(this.timers.botThink), () => this.botMove(p));
+      this.table.reach('botTurn');
       return;
     }
     if (!this.table.settings.holdTurns) {
@@ -152,7 +153,7 @@ class Hand {
         return `a raise is ${o.raiseStart} to ${o.maxRaise}`;
       }
     }
-    if (this.turnTimer) clearTimeout(this.turnTimer);
+    this.table.cancel(this.turnTimer);
     this.turnTimer = null;
     this.act(p, name, Number(amount) || 0);
     return null;
@@ -207,7 +208,7 @@ class Hand {
     if (this.over || !p.cards) return;
     p.folded = true;
     if (this.turnSeat === p.seatIndex) {
-      if (this.turnTimer) clearTimeout(this.turnTimer);
+      this.table.cancel(this.turnTimer);
       this.turnSeat = null;
       this.table.after(this.timers.actionGap, () => this.afterAction(p.seatIndex));
     }
@@ -228,6 +229,7 @@ class Hand {
       playerList: bets.map((p) => ({ seatIndex: p.seatIndex, amount: p.bet })),
     });
     for (const p of this.inHand()) { p.bet = 0; p.acted = false; }
+    this.table.reach('collected');
     this.currentBet = 0;
     this.minRaise = this.table.bootValue;
     if (this.live().length <= 1) {
@@ -337,6 +339,8 @@ class Hand {
     };
     output.line({ event: 'winner', pots: winnerObject.map((w) => ({ amount: w.potAmount, seats: w.winner.map((x) => x.seatIndex), type: w.winner.map((x) => x.type) })),
       returned: returnAmount, balances: this.table.players.map((p) => ({ seatIndex: p.seatIndex, balance: p.balance })) });
+    // A rejoin says whether the client has had the winner ("iswinningreceived").
+    this.table.winnerDelivered = this.table.link.connected;
     this.table.send('WINNER_DECLARE', record);
     this.table.remember(this.historyEntry(winnerObject, hands));
     const entries = winnerObject.reduce((n, w) => n + w.winner.length, 0);

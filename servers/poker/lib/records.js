@@ -68,7 +68,7 @@ const TABLE_STATES = {
 // The running table as a rejoin snapshot for the client at `ownSeat`: the players with their
 // last actions (only the client's own cards), the board, the pots, the turn with the client's
 // legal actions, and the client's automatic-action marks.
-function rejoinTableInfo(table, { autoActionData = {}, now = Date.now() } = {}) {
+function rejoinTableInfo(table, { autoActionData = {}, now = table.now() } = {}) {
   const hand = table.hand && table.phase !== 'dealing' && table.phase !== 'lockIn' && table.phase !== 'roundTimer'
     ? table.hand : null;
   const own = table.player(table.ownSeat);
@@ -83,7 +83,7 @@ function rejoinTableInfo(table, { autoActionData = {}, now = Date.now() } = {}) 
     sidePot: hand && collected > 0 ? hand.collectedPots.map((p) => p.amount) : [],
     currentRound: 1, userTurnTimer: 15, seatIndex: table.ownSeat, roundTableId: `round-${table.id}`, tableId: table.id,
     tableState: TABLE_STATES[table.phase] || 'WAITING_FOR_PLAYERS', limitType: table.limitType, mode: table.mode,
-    variant: table.variant, iswinningreceived: false, totalPlayers: table.seated().length, maxPlayers: 6,
+    variant: table.variant, iswinningreceived: table.phase === 'handOver' && Boolean(table.winnerDelivered), totalPlayers: table.seated().length, maxPlayers: 6,
     communityCurrentCards: board, boardCardIndex: board.map((c, k) => k),
     currentTurn: turnSeat,
     dealerPlayer: table.dealerSeat ?? -1, bigBlindPlayer: table.bigBlindSeat ?? -1, smallBlindPlayer: table.smallBlindSeat ?? -1,

@@ -28,12 +28,15 @@ const DEFAULT_SETTINGS = {
   ownSeat: 2, // the client's server seat (0 to 5)
   bootValue: 10, // the big blind; the small blind is half of it
   balance: 1000, // every player's chips at a new table
+  balances: '', // "a/b/c": the chips of the client and then the others in seat order (the rest: balance)
   mode: 'signup', // texas, omaha, omahaFive, or the sign-up's "mode" ("signup")
   limitType: 'signup', // noLimit, potLimit, or the sign-up's
   holdRound: false, // the round timer waits for the command "start"
   holdTurns: false, // the client's turns never time out
   holdHands: false, // after a hand the next one waits for the command "next"
+  pauseAt: '', // waiting (the sign-up answered), lockIn, dealt, collected (COLLECT_POT sent) (the own cards sent) or botTurn (another seat's turn started), "NAME#n" the n-th time: the road stands still there until "resume"
   leaveAfterHands: 0, // after this many hands the client is sent away (its own LEAVE_TABLE); 0 never
+  rejoinAs: 'rejoinTableInfo', // the sign-up acknowledgement's key of a rejoin snapshot: REJOIN_TABLE_INFO or GAME_TABLE_INFO (gameTableInfo)
   signupAck: 'normal', // the sign-up's acknowledgement: normal, empty "data", no "data", no JSON, or no table object
   quoteTexts: false, // every message text goes out wrapped in double quotes
   tableId: '', // the next table's id; empty makes one
@@ -52,6 +55,7 @@ const TABLES = {
     mode: ['signup', 'texas', 'omaha', 'omahaFive'],
     limitType: ['signup', 'noLimit', 'potLimit'],
     signupAck: ['normal', 'empty', 'nodata', 'text', 'notable'],
+    rejoinAs: ['rejoinTableInfo', 'gameTableInfo'],
   },
   demo: {
     usage: 'human pace, six seats with bots, the hand played out by the table',

@@ -28,6 +28,8 @@ class Table {
     this.phase = 'waiting';
     this.closed = false;
     this.owner = owner;
+    this.paused = null; // the point the road stands still at (`pauseAt`), and the steps held there
+    this.heldSteps = [];
     const count = Math.min(6, Math.max(2, settings.players));
     this.players = [];
     let bot = 0;
@@ -40,7 +42,7 @@ class Table {
         username: isOwner ? owner.userName : BOT_NAMES[bot % BOT_NAMES.length],
         profilePicture: isOwner ? owner.profilePicture : '',
         userStatus: 'playing',
-        balance: settings.balance,
+        balance: Number(String(settings.balances || '').split('/')[k]) || settings.balance,
         isBot: !isOwner,
         // The client and the first other player sit at once; the rest join later.
         seated: isOwner || k === 1,
@@ -55,13 +57,71 @@ class Table {
     return !this.closed;
   }
 
+  // `step` after `ms`; the answer is the step's handle for `cancel`.
   after(ms, step) {
-    const timer = setTimeout(() => {
-      this.pending.delete(timer);
-      if (!this.closed) step();
+    const entry = { step, dueAt: Date.now() + ms, timer: null };
+    if (this.paused) {
+      entry.left = ms;
+      this.heldSteps.push(entry);
+      return entry;
+    }
+    this.schedule(entry, ms);
+    return entry;
+  }
+
+  schedule(entry, ms) {
+    entry.dueAt = Date.now() + ms;
+    entry.timer = setTimeout(() => {
+      this.pending.delete(entry);
+      if (!this.closed) entry.step();
     }, ms);
-    this.pending.add(timer);
-    return timer;
+    this.pending.add(entry);
+  }
+
+  cancel(entry) {
+    if (!entry) return;
+    clearTimeout(entry.timer);
+    this.pending.delete(entry);
+    this.heldSteps = this.heldSteps.filter((e) => e !== entry);
+  }
+
+  // The table's clock: it stands still while the table is paused.
+  now() {
+    return this.paused ? this.pausedAt : Date.now();
+  }
+
+  // Reaching the `pauseAt` point ("waiting", "lockIn", "dealt", "botTurn" or "collected", "NAME#n" for its n-th time; once
+  // per table) stops the table's clock there: every step waiting keeps the time it had left, and
+  // `resume` starts them again. Requests and table talk are still answered.
+  reach(point) {
+    const [name, nth] = String(this.settings.pauseAt || '').split('#');
+    if (!name || name !== point || this.pauseUsed) return;
+    this.reached = (this.reached || 0) + 1;
+    if (this.reached !== (Number(nth) || 1)) return;
+    this.pauseUsed = true;
+    const now = Date.now();
+    for (const entry of this.pending) {
+      clearTimeout(entry.timer);
+      entry.left = Math.max(0, entry.dueAt - now);
+      this.heldSteps.push(entry);
+    }
+    this.pending.clear();
+    this.paused = point;
+    this.pausedAt = now;
+    output.line({ event: 'table', tableId: this.id, phase: 'paused', at: point });
+  }
+
+  // The clock runs again: the held steps with the time they had left, the deadlines moved on by the pause.
+  resume() {
+    if (!this.paused) return -1;
+    const stood = Date.now() - this.pausedAt;
+    this.paused = null;
+    if (this.phaseEndsAt) this.phaseEndsAt += stood;
+    if (this.hand && this.hand.turnEndsAt) this.hand.turnEndsAt += stood;
+    const steps = this.heldSteps.splice(0);
+    output.line({ event: 'table', tableId: this.id, phase: 'resumed', steps: steps.length });
+    for (const entry of steps) this.schedule(entry, entry.left);
+    return steps.length;
   }
 
   // A bot's thinking time.
@@ -71,8 +131,9 @@ class Table {
 
   close(why) {
     this.closed = true;
-    for (const timer of this.pending) clearTimeout(timer);
+    for (const entry of this.pending) clearTimeout(entry.timer);
     this.pending.clear();
+    this.heldSteps = [];
     output.line({ event: 'table', tableId: this.id, phase: 'closed', why });
   }
 
@@ -102,6 +163,7 @@ class Table {
       this.send('JOIN_TABLE', { totalPlayers: this.seated().length, playarDetail: records.playarDetail(player) });
     }));
     this.after(this.timers.joinGap * (late.length + 1), () => this.roundTimer());
+    this.reach('waiting');
   }
 
   roundTimer() {
@@ -126,6 +188,7 @@ class Table {
     this.phase = 'lockIn';
     this.phaseEndsAt = Date.now() + this.timers.lockIn;
     this.send('LOCK_IN_PERIOD', { msg: 'The hand starts' });
+    this.reach('lockIn');
     this.after(this.timers.lockIn, () => this.activePlayers());
   }
 
@@ -191,6 +254,7 @@ class Table {
     const own = this.player(this.ownSeat);
     this.hand = new Hand(this);
     if (own && own.cards) this.send('SHOW_MY_CARDS', { cards: own.cards, dealer: this.dealerSeat });
+    this.reach('dealt');
     this.after(this.timers.dealGap, () => this.firstTurn());
   }
 
@@ -257,6 +321,7 @@ class Table {
 
   nextHand() {
     if (this.phase !== 'handOver') return false;
+    this.winnerDelivered = false;
     this.dealer += 1;
     for (const p of this.seated()) {
       // A player without the big blind buys in again, so that the table keeps playing.

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "avatar.h"
 #include "buttons.h"
 #include "cards.h"
+#include "emoji_faces.h"
 #include "icons.h"
 #include "panels.h"
 #include "sets.h"
@@ -101,6 +103,21 @@ ArtSet pokerSet(Fonts& fonts) {
   set.addSliced("PotHolder", [] { return pill(320, 90, palette::black.withAlpha(150), palette::gold); });
   set.addSliced("Slider", [] { return pill(60, 520, palette::night.withAlpha(240), palette::gold); });
   set.add("SliderKnob", [] { return glowDot(48, palette::gold); });
+  // Table talk: the eight animated emojis by their numbers 11 to 18 (in the order of the panel's
+  // animator flags: laugh, love, angry, cry, cool, wink, shock, clap), and six stickers of four
+  // frames each, "Sticker<n>_<frame>" (frame 0 is the sticker's button).
+  constexpr std::array<Face, 8> kEmojiFaces{Face::Laugh, Face::Love, Face::Angry, Face::Sad,
+                                            Face::Smile, Face::Smile, Face::Wow, Face::Laugh};
+  for (std::size_t e = 0; e < kEmojiFaces.size(); ++e) {
+    set.add("Emoji" + std::to_string(11 + e), [face = kEmojiFaces[e]] { return emojiFrame(face, 0, 1, 128); });
+  }
+  constexpr std::array<Face, 6> kStickerFaces{Face::Smile, Face::Laugh, Face::Wow, Face::Sad, Face::Angry, Face::Love};
+  for (std::size_t n = 0; n < kStickerFaces.size(); ++n) {
+    for (int f = 0; f < 4; ++f) {
+      set.add("Sticker" + std::to_string(n) + "_" + std::to_string(f),
+              [face = kStickerFaces[n], f] { return emojiFrame(face, f, 4, 160); });
+    }
+  }
   return set;
 }
 
