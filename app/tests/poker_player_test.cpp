@@ -138,7 +138,7 @@ TEST(PokerPlayer, TheTutorialConfigurationStartsWithTheTutorial) {
                                "120"},
                               {"TOLVI_LOG_STDERR=error"});
   ASSERT_TRUE(player.started());
-  // The driver taps a place even where nothing shows: the skip is tapped once it shows.
+  // A tap on an object not shown is refused: the skip is tapped once it shows.
   const std::string skip = "Poker/FTUEPanel/skipButton";
   bool skipShown = false;
   for (int round = 0; round < 3000 && !skipShown; ++round) {
