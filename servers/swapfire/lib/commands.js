@@ -47,6 +47,12 @@ const COMMANDS = {
     if (!game.table) return { error: 'no table' };
     return game.table.setBoard(rows) ? { board: game.table.board } : { error: 'board needs 7 rows of 7 values 1 to 42' };
   },
+  // The players' points from now on: {"client": n, "bot": n} (either may be left out).
+  points(game, changes) {
+    if (!game.table) return { error: 'no table' };
+    return game.table.setPoints(changes) ? { points: game.table.players.map((p) => p.points) }
+      : { error: 'points needs whole numbers 0 or more' };
+  },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
 };
 

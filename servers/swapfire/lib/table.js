@@ -4,8 +4,9 @@
 // every round, `rounds` rounds, then WINNER_DECLARE. A swap of two neighbouring cells is judged by
 // the match-three rules of lib/match.js: one removal and one refill per answer, 5 points a
 // cleared cell, an extra move for a spark made, the mover's colour charging its booster. The bot
-// plays the first valid swap from a random cell; the client's turn that runs out ends in
-// automatic moves of the same kind. Timers run on the game's Clock by kind; a
+// plays a valid swap from a random cell, and every `botInvalid`-th try a swap that lines up
+// nothing (refused, the move kept); the client's turn that runs out ends in automatic moves of the
+// valid kind. Timers run on the game's Clock by kind; a
 // kind may be held (its timers wait until released or fired).
 
 const output = require('../../common/output');
@@ -45,6 +46,7 @@ class Table {
     this.turnSeat = 0;
     this.turnTimer = null;
     this.turnStartedAt = 0;
+    this.botTries = 0;
     this.countdownTimer = null;
     this.timers = new Set();
   }
@@ -95,9 +97,11 @@ class Table {
     };
   }
 
+  // Whole seconds left of the running turn (either seat's), counted from its start: a snapshot
+  // always comes some time into the turn, so it never tells the whole time of a fresh turn.
   turnSecondsLeft() {
-    if (this.turnTimer === null) return this.settings.turnSeconds;
-    return Math.max(0, Math.ceil(this.clock.remaining(this.turnTimer) / 1000));
+    const elapsed = Math.max(1, this.clock.now() - this.turnStartedAt);
+    return Math.max(0, Math.floor((this.settings.turnSeconds * 1000 - elapsed) / 1000));
   }
 
   start() {
@@ -125,6 +129,7 @@ class Table {
     this.turnSeat = seat;
     const player = this.players[seat];
     player.remainingMove = this.settings.moves;
+    this.turnStartedAt = this.clock.now();
     this.log('turn', { seat, round: this.round });
     this.send('USER_TURN_STARTED', {
       currentTurnUserId: player.userId, currentTurnSI: seat, turnTimer: this.settings.turnSeconds, tableId: this.id,
@@ -147,8 +152,8 @@ class Table {
     return moves[Math.floor(this.rng() * moves.length)];
   }
 
-  moveAnswer(player, from, to, { auto } = {}) {
-    const judged = player.remainingMove > 0 && adjacent(from, to) ? match.judge(this.board, from, to, player.si + 1, this.rng) : null;
+  moveAnswer(player, from, to, { auto, refuse } = {}) {
+    const judged = !refuse && player.remainingMove > 0 && adjacent(from, to) ? match.judge(this.board, from, to, player.si + 1, this.rng) : null;
     const valid = judged !== null;
     const previous = player.points;
     let points = 0;
@@ -171,6 +176,20 @@ class Table {
     };
   }
 
+  // A neighbour swap that lines up nothing for `player`, or null when every swap lines up.
+  refusedMove(player) {
+    for (let r = 0; r < SIZE; r += 1) {
+      for (let c = 0; c < SIZE; c += 1) {
+        for (const [dr, dc] of NEIGHBOURS) {
+          const from = { row: r, column: c };
+          const to = { row: r + dr, column: c + dc };
+          if (inside(to) && match.judge(this.board, from, to, player.si + 1, () => 0.5) === null) return { from, to };
+        }
+      }
+    }
+    return null;
+  }
+
   // A move of the bot or an automatic one; a board without a valid swap ends the turn.
   playFor(player, auto) {
     const move = this.someMove(player);
@@ -184,7 +203,14 @@ class Table {
 
   botMove() {
     const bot = this.players[this.turnSeat];
-    this.playFor(bot, false);
+    this.botTries += 1;
+    const refused = this.settings.botInvalid > 0 && this.botTries % this.settings.botInvalid === 0 ? this.refusedMove(bot) : null;
+    if (refused !== null) {
+      this.log('refused bot move', { seat: bot.si });
+      this.send('MOVE', this.refused(bot, refused.from, refused.to));
+    } else {
+      this.playFor(bot, false);
+    }
     if (bot.remainingMove > 0) this.after('botMove', () => this.botMove());
     else this.endTurn();
   }
@@ -213,12 +239,9 @@ class Table {
     return answer;
   }
 
+  // A refused answer keeps the board and the mover's moves left.
   refused(player, from, to) {
-    const remaining = player.remainingMove;
-    player.remainingMove = 0;
-    const answer = this.moveAnswer(player, from, to);
-    player.remainingMove = remaining;
-    return answer;
+    return this.moveAnswer(player, from, to, { refuse: true });
   }
 
   // The board from now on (a test's own layout); false when it is not SIZE x SIZE of values.
@@ -260,6 +283,15 @@ class Table {
     this.state = 'declared';
     this.log('winner', { status: list.find((e) => e.userId === a.userId).status });
     this.send('WINNER_DECLARE', list);
+  }
+
+  // Points from now on (a test's standing before the winner): {client, bot}.
+  setPoints({ client, bot }) {
+    const ok = [client, bot].every((p) => p === undefined || (Number.isInteger(p) && p >= 0));
+    if (!ok) return false;
+    if (client !== undefined) this.client.points = client;
+    if (bot !== undefined) this.players[1 - this.client.si].points = bot;
+    return true;
   }
 
   summary() {
