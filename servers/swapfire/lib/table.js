@@ -22,6 +22,11 @@ function inside(cell) {
     cell.column >= 0 && cell.column < SIZE;
 }
 
+function isBoard(rows) {
+  return Array.isArray(rows) && rows.length === SIZE &&
+    rows.every((row) => Array.isArray(row) && row.length === SIZE && row.every((v) => Number.isInteger(v) && v >= 1 && v <= 42));
+}
+
 function adjacent(a, b) {
   return inside(a) && inside(b) && Math.abs(a.row - b.row) + Math.abs(a.column - b.column) === 1;
 }
@@ -176,6 +181,18 @@ class Table {
     };
   }
 
+  // The same turn goes on after an accepted move with moves left: USER_TURN_STARTED with the
+  // seconds left (never the whole time, so the client unlocks at once), no new round.
+  continueTurn(seat) {
+    if (this.state !== 'play' || this.turnSeat !== seat) return;
+    const player = this.players[seat];
+    this.log('turn continued', { seat, round: this.round });
+    this.send('USER_TURN_STARTED', {
+      currentTurnUserId: player.userId, currentTurnSI: seat, turnTimer: this.turnSecondsLeft(), tableId: this.id,
+      currentRound: this.round, remainingMove: player.remainingMove, isNewRound: false,
+    });
+  }
+
   // A neighbour swap that lines up nothing for `player`, or null when every swap lines up.
   refusedMove(player) {
     for (let r = 0; r < SIZE; r += 1) {
@@ -208,11 +225,18 @@ class Table {
     if (refused !== null) {
       this.log('refused bot move', { seat: bot.si });
       this.send('MOVE', this.refused(bot, refused.from, refused.to));
-    } else {
-      this.playFor(bot, false);
+      this.after('botMove', () => this.botMove());
+      return;
     }
-    if (bot.remainingMove > 0) this.after('botMove', () => this.botMove());
-    else this.endTurn();
+    this.playFor(bot, false);
+    if (bot.remainingMove === 0) {
+      this.endTurn();
+      return;
+    }
+    this.after('turnGap', () => {
+      this.continueTurn(bot.si);
+      this.after('botMove', () => this.botMove());
+    });
   }
 
   autoMoves() {
@@ -235,6 +259,8 @@ class Table {
       this.timers.delete(this.turnTimer);
       this.turnTimer = null;
       this.after('turnGap', () => this.nextTurn());
+    } else if (answer.isValidMove) {
+      this.after('turnGap', () => this.continueTurn(player.si));
     }
     return answer;
   }
@@ -246,8 +272,7 @@ class Table {
 
   // The board from now on (a test's own layout); false when it is not SIZE x SIZE of values.
   setBoard(rows) {
-    const ok = Array.isArray(rows) && rows.length === SIZE &&
-      rows.every((row) => Array.isArray(row) && row.length === SIZE && row.every((v) => Number.isInteger(v) && v >= 1 && v <= 42));
+    const ok = isBoard(rows);
     if (ok) this.board = rows.map((row) => row.slice());
     return ok;
   }
@@ -300,4 +325,4 @@ class Table {
   }
 }
 
-module.exports = { Table, SIZE };
+module.exports = { Table, SIZE, isBoard };

@@ -53,6 +53,11 @@ module.exports = {
             const own = answer.data.pieceValue.filter((v) => v === 2).length;
             check(answer.data.playBoosterDetails.currentPieceCount >= Math.min(10, own), 'the own colour 2 charges the booster');
             left = answer.data.remainingMove;
+            if (left === 0) break;
+            const from = c.messages.items.length;
+            const more = await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED', { from, label: 'the turn goes on' });
+            check(more.data.currentTurnSI === 1 && !more.data.isNewRound && more.data.turnTimer < 30 &&
+              more.data.remainingMove === left, `the same turn goes on with its time left: ${JSON.stringify(more.data)}`);
           }
         }
       }
@@ -71,6 +76,18 @@ module.exports = {
       const last = checkChain(info.boardArray, answers);
       const state = await server.command({ cmd: 'state' });
       check(same(state.state.board, last), 'the table ends on the last answer\'s board');
+    });
+  },
+
+  async aTestsBoardIsDealtToTheNextTable() {
+    await withCase([...FAST, '--set', 'opponent=false'], async (server, connect) => {
+      const rows = Array.from({ length: 7 }, (_, r) => Array.from({ length: 7 }, (__, c) => 3 + ((r * 2 + c) % 4)));
+      rows[6][6] = 41;
+      check(!(await server.command({ cmd: 'board', rows: rows.slice(1) })).ok, 'six rows are refused');
+      check((await server.command({ cmd: 'board', rows })).ok, 'the next board');
+      const c = connect();
+      await c.connected;
+      check(same((await c.signUp()).data.GAME_TABLE_INFO.boardArray, rows), 'dealt as given');
     });
   },
 
