@@ -321,7 +321,7 @@ class Table {
 
   summary() {
     return { id: this.id, state: this.state, round: this.round, turnSeat: this.turnSeat, board: this.board,
-      points: this.players.map((p) => p.points) };
+      points: this.players.map((p) => p.points), moves: this.players.map((p) => p.remainingMove) };
   }
 }
 
