@@ -44,10 +44,7 @@ MatchCount playToTheWinner(ServerMatch& m, int seat, int autoRound) {
     const bool mine = play && state["turnSeat"] == seat && state["moves"][seat].get<int>() > 0;
     if (!mine) {
       // The countdown or the bot's thinking comes before the next gap is due.
-      if (!m.fire("turnGap")) {
-        const std::size_t lines = m.server.node.lines().size();
-        m.world.waitStill([&] { return m.server.node.lines().size() > lines; });
-      }
+      if (!m.fire("turnGap")) m.world.waitStill([&] { return m.server.state() != state; });
       continue;
     }
     // The turn goes on after the last own answer.
