@@ -120,7 +120,7 @@ TEST(SwapfireConnection, ADropIsReopenedByTheWatchdogAndTheSnapshotRestoresTheTu
   s.world.run(3.1);
   ASSERT_TRUE(s.connected(2));
   ASSERT_TRUE(s.called("SetCanvasAtRejoin"));
-  EXPECT_TRUE(s.table.has("StartUserTurn(0,30,1,2,same)")) << "the running turn resumes with 2 moves";
+  EXPECT_TRUE(s.table.has("StartUserTurn(0,29,1,2,same)")) << "the running turn resumes with its time left and 2 moves";
   EXPECT_EQ(s.server.events("connection")[1]["auth"], json({{"token", kAccessToken}}));
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_swaps.h"
 #include "messages.h"
 #include "swapfire_board.h"
 #include "swapfire_world.h"
@@ -13,10 +14,6 @@ namespace {
 
 namespace core = tolvi::core;
 namespace ui = tolvi::ui;
-
-std::string cellPath(int r, int c) {
-  return "Swapfire/Game/AllBoxHolderBg/AllBoxHolder/ Box (" + std::to_string(r) + " , " + std::to_string(c) + ")";
-}
 
 class SwapfireDrag : public ::testing::Test {
  protected:

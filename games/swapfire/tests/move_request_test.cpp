@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_swaps.h"
 #include "messages.h"
 #include "scripted_server.h"
 #include "swapfire_board.h"
@@ -13,41 +14,6 @@ namespace Swapfire::testing {
 namespace {
 
 namespace ui = tolvi::ui;
-
-std::string cellPath(int r, int c) {
-  return "Swapfire/Game/AllBoxHolderBg/AllBoxHolder/ Box (" + std::to_string(r) + " , " + std::to_string(c) + ")";
-}
-
-// Whether a line of three of one colour (the units digit) stands anywhere on `b`.
-bool hasLine(const Board& b) {
-  const int n = static_cast<int>(b.size());
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      const int v = b[r][c] % 10;
-      if (c + 2 < n && b[r][c + 1] % 10 == v && b[r][c + 2] % 10 == v) return true;
-      if (r + 2 < n && b[r + 1][c] % 10 == v && b[r + 2][c] % 10 == v) return true;
-    }
-  }
-  return false;
-}
-
-// The first swap with the right or lower neighbour that lines up three: {row, column, right}.
-std::tuple<int, int, bool> lineSwap(Board b) {
-  const int n = static_cast<int>(b.size());
-  for (int r = 0; r < n; ++r) {
-    for (int c = 0; c < n; ++c) {
-      for (bool right : {true, false}) {
-        const int r2 = right ? r : r + 1, c2 = right ? c + 1 : c;
-        if (r2 >= n || c2 >= n) continue;
-        std::swap(b[r][c], b[r2][c2]);
-        const bool line = hasLine(b);
-        std::swap(b[r][c], b[r2][c2]);
-        if (line) return {r, c, right};
-      }
-    }
-  }
-  return {-1, -1, false};
-}
 
 TEST(SwapfireMoveRequest, TheOwnMoveLeavesHalfASecondAfterTheSwapAndTheBoardMatchesTheServers) {
   ScriptedServer server;
@@ -72,8 +38,11 @@ TEST(SwapfireMoveRequest, TheOwnMoveLeavesHalfASecondAfterTheSwapAndTheBoardMatc
   ASSERT_FALSE(board.IsLocked());
 
   const Board dealt = server.events("ack", "SIGNUP")[0]["answer"]["data"]["GAME_TABLE_INFO"]["boardArray"].get<Board>();
-  const auto [row, column, right] = lineSwap(dealt);
-  ASSERT_GE(row, 0) << "the dealt board has a move";
+  const auto swaps = swapsOf(dealt, true);
+  ASSERT_FALSE(swaps.empty()) << "the dealt board has a move";
+  // The first swap is with the right or the lower neighbour.
+  const int row = swaps[0].row, column = swaps[0].column;
+  const bool right = swaps[0].toColumn > column;
   const auto centre = world.driver.centreOf(cellPath(row, column));
   ASSERT_TRUE(centre.has_value());
   world.driver.frameDelta = 0;

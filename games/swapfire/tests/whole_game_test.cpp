@@ -34,7 +34,10 @@ TEST(SwapfireWholeGame, FromTheSignUpToTheHostQuit) {
   ASSERT_TRUE(world.waitFor([&] { return world.shown(path::kWinner); }, 1.0 / 60.0, std::chrono::seconds(30)));
   EXPECT_FALSE(world.shown(path::kSplash));
   EXPECT_EQ(Swapfire_SpalshScreen::inst()->mainCanvas->sortingOrder(), 0) << "the winner screen takes the front";
-  EXPECT_EQ(server.count("sent", "USER_TURN_STARTED"), 4u);
+  // Two rounds of two turns; a turn that goes on after a move starts again with less than its time.
+  std::size_t fresh = 0;
+  for (const auto& line : server.events("sent", "USER_TURN_STARTED")) fresh += line["message"]["data"]["turnTimer"] == 30;
+  EXPECT_EQ(fresh, 4u);
   const auto& w = *Swapfire_WinnerScreen::inst();
   EXPECT_EQ(w.selfPlayer->name, "Meera");
   EXPECT_EQ(w.opponentPlayer->name, "Rival");

@@ -5,6 +5,7 @@ const output = require('../../common/output');
 const { needsClient } = require('../../common/control');
 const { applyChanges } = require('../../common/settings');
 const { TABLES, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
+const { isBoard } = require('./table');
 
 const COMMANDS = {
   // Any message: {"message": {"en", "data"}} on the event `event` (default: its en), or a raw
@@ -42,10 +43,22 @@ const COMMANDS = {
     const problems = applyChanges(game.settings, DEFAULT_SETTINGS, changes, { choices: TABLES.choices });
     return problems.length ? { error: problems.join('; ') } : { settings: game.settings };
   },
-  // The table's board from now on: {"rows": 7 rows of 7 values 1 to 42}.
+  // The table's board from now on, or without a table the next table's dealt board:
+  // {"rows": 7 rows of 7 values 1 to 42}.
   board(game, { rows }) {
+    if (!isBoard(rows)) return { error: 'board needs 7 rows of 7 values 1 to 42' };
+    if (!game.table) {
+      game.nextBoard = rows.map((row) => row.slice());
+      return { next: game.nextBoard };
+    }
+    game.table.setBoard(rows);
+    return { board: game.table.board };
+  },
+  // The players' points from now on: {"client": n, "bot": n} (either may be left out).
+  points(game, changes) {
     if (!game.table) return { error: 'no table' };
-    return game.table.setBoard(rows) ? { board: game.table.board } : { error: 'board needs 7 rows of 7 values 1 to 42' };
+    return game.table.setPoints(changes) ? { points: game.table.players.map((p) => p.points) }
+      : { error: 'points needs whole numbers 0 or more' };
   },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
 };

@@ -31,6 +31,7 @@ class GameServer {
     this.tables = 0;
     this.rng = createRng(settings.seed);
     this.heldKinds = new Set();
+    this.nextBoard = null; // the next table's dealt board (a test's layout), once
   }
 
   attach(io) {
@@ -143,6 +144,8 @@ class GameServer {
       id, client: { userId, name: data.userName || '', pp: data.profilePic || '' }, clock: this.clock, lengths: this.lengths,
       settings: { ...this.settings }, rng: this.rng, send: (en, body) => this.send(en, body),
     });
+    if (this.nextBoard) this.table.setBoard(this.nextBoard);
+    this.nextBoard = null;
     for (const kind of this.heldKinds) this.clock.hold(kind);
     this.table.log('created', { seat: this.table.client.si });
     this.answer(ack, 'SIGNUP', { SIGNUP: user, GAME_TABLE_INFO: this.table.tableInfo(false) });

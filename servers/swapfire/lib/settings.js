@@ -27,6 +27,7 @@ const DEFAULT_SETTINGS = {
   heartbeatAnswer: 'ack', // how a HEART_BEAT is answered: ack, message or bare (the event without argument)
   enNumbers: false, // "en" written as the event's number
   ownFirst: true, // the client's entry first in WINNER_DECLARE
+  botInvalid: 3, // every n-th try of the bot is a swap that lines up nothing (0: never)
   seed: 1,
 };
 

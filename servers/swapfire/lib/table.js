@@ -4,8 +4,9 @@
 // every round, `rounds` rounds, then WINNER_DECLARE. A swap of two neighbouring cells is judged by
 // the match-three rules of lib/match.js: one removal and one refill per answer, 5 points a
 // cleared cell, an extra move for a spark made, the mover's colour charging its booster. The bot
-// plays the first valid swap from a random cell; the client's turn that runs out ends in
-// automatic moves of the same kind. Timers run on the game's Clock by kind; a
+// plays a valid swap from a random cell, and every `botInvalid`-th try a swap that lines up
+// nothing (refused, the move kept); the client's turn that runs out ends in automatic moves of the
+// valid kind. Timers run on the game's Clock by kind; a
 // kind may be held (its timers wait until released or fired).
 
 const output = require('../../common/output');
@@ -19,6 +20,11 @@ const NEIGHBOURS = [[0, 1], [1, 0], [0, -1], [-1, 0]];
 function inside(cell) {
   return cell && Number.isInteger(cell.row) && Number.isInteger(cell.column) && cell.row >= 0 && cell.row < SIZE &&
     cell.column >= 0 && cell.column < SIZE;
+}
+
+function isBoard(rows) {
+  return Array.isArray(rows) && rows.length === SIZE &&
+    rows.every((row) => Array.isArray(row) && row.length === SIZE && row.every((v) => Number.isInteger(v) && v >= 1 && v <= 42));
 }
 
 function adjacent(a, b) {
@@ -45,6 +51,7 @@ class Table {
     this.turnSeat = 0;
     this.turnTimer = null;
     this.turnStartedAt = 0;
+    this.botTries = 0;
     this.countdownTimer = null;
     this.timers = new Set();
   }
@@ -95,9 +102,11 @@ class Table {
     };
   }
 
+  // Whole seconds left of the running turn (either seat's), counted from its start: a snapshot
+  // always comes some time into the turn, so it never tells the whole time of a fresh turn.
   turnSecondsLeft() {
-    if (this.turnTimer === null) return this.settings.turnSeconds;
-    return Math.max(0, Math.ceil(this.clock.remaining(this.turnTimer) / 1000));
+    const elapsed = Math.max(1, this.clock.now() - this.turnStartedAt);
+    return Math.max(0, Math.floor((this.settings.turnSeconds * 1000 - elapsed) / 1000));
   }
 
   start() {
@@ -125,6 +134,7 @@ class Table {
     this.turnSeat = seat;
     const player = this.players[seat];
     player.remainingMove = this.settings.moves;
+    this.turnStartedAt = this.clock.now();
     this.log('turn', { seat, round: this.round });
     this.send('USER_TURN_STARTED', {
       currentTurnUserId: player.userId, currentTurnSI: seat, turnTimer: this.settings.turnSeconds, tableId: this.id,
@@ -147,8 +157,8 @@ class Table {
     return moves[Math.floor(this.rng() * moves.length)];
   }
 
-  moveAnswer(player, from, to, { auto } = {}) {
-    const judged = player.remainingMove > 0 && adjacent(from, to) ? match.judge(this.board, from, to, player.si + 1, this.rng) : null;
+  moveAnswer(player, from, to, { auto, refuse } = {}) {
+    const judged = !refuse && player.remainingMove > 0 && adjacent(from, to) ? match.judge(this.board, from, to, player.si + 1, this.rng) : null;
     const valid = judged !== null;
     const previous = player.points;
     let points = 0;
@@ -171,6 +181,32 @@ class Table {
     };
   }
 
+  // The same turn goes on after an accepted move with moves left: USER_TURN_STARTED with the
+  // seconds left (never the whole time, so the client unlocks at once), no new round.
+  continueTurn(seat) {
+    if (this.state !== 'play' || this.turnSeat !== seat) return;
+    const player = this.players[seat];
+    this.log('turn continued', { seat, round: this.round });
+    this.send('USER_TURN_STARTED', {
+      currentTurnUserId: player.userId, currentTurnSI: seat, turnTimer: this.turnSecondsLeft(), tableId: this.id,
+      currentRound: this.round, remainingMove: player.remainingMove, isNewRound: false,
+    });
+  }
+
+  // A neighbour swap that lines up nothing for `player`, or null when every swap lines up.
+  refusedMove(player) {
+    for (let r = 0; r < SIZE; r += 1) {
+      for (let c = 0; c < SIZE; c += 1) {
+        for (const [dr, dc] of NEIGHBOURS) {
+          const from = { row: r, column: c };
+          const to = { row: r + dr, column: c + dc };
+          if (inside(to) && match.judge(this.board, from, to, player.si + 1, () => 0.5) === null) return { from, to };
+        }
+      }
+    }
+    return null;
+  }
+
   // A move of the bot or an automatic one; a board without a valid swap ends the turn.
   playFor(player, auto) {
     const move = this.someMove(player);
@@ -184,9 +220,23 @@ class Table {
 
   botMove() {
     const bot = this.players[this.turnSeat];
+    this.botTries += 1;
+    const refused = this.settings.botInvalid > 0 && this.botTries % this.settings.botInvalid === 0 ? this.refusedMove(bot) : null;
+    if (refused !== null) {
+      this.log('refused bot move', { seat: bot.si });
+      this.send('MOVE', this.refused(bot, refused.from, refused.to));
+      this.after('botMove', () => this.botMove());
+      return;
+    }
     this.playFor(bot, false);
-    if (bot.remainingMove > 0) this.after('botMove', () => this.botMove());
-    else this.endTurn();
+    if (bot.remainingMove === 0) {
+      this.endTurn();
+      return;
+    }
+    this.after('turnGap', () => {
+      this.continueTurn(bot.si);
+      this.after('botMove', () => this.botMove());
+    });
   }
 
   autoMoves() {
@@ -209,22 +259,20 @@ class Table {
       this.timers.delete(this.turnTimer);
       this.turnTimer = null;
       this.after('turnGap', () => this.nextTurn());
+    } else if (answer.isValidMove) {
+      this.after('turnGap', () => this.continueTurn(player.si));
     }
     return answer;
   }
 
+  // A refused answer keeps the board and the mover's moves left.
   refused(player, from, to) {
-    const remaining = player.remainingMove;
-    player.remainingMove = 0;
-    const answer = this.moveAnswer(player, from, to);
-    player.remainingMove = remaining;
-    return answer;
+    return this.moveAnswer(player, from, to, { refuse: true });
   }
 
   // The board from now on (a test's own layout); false when it is not SIZE x SIZE of values.
   setBoard(rows) {
-    const ok = Array.isArray(rows) && rows.length === SIZE &&
-      rows.every((row) => Array.isArray(row) && row.length === SIZE && row.every((v) => Number.isInteger(v) && v >= 1 && v <= 42));
+    const ok = isBoard(rows);
     if (ok) this.board = rows.map((row) => row.slice());
     return ok;
   }
@@ -262,10 +310,19 @@ class Table {
     this.send('WINNER_DECLARE', list);
   }
 
+  // Points from now on (a test's standing before the winner): {client, bot}.
+  setPoints({ client, bot }) {
+    const ok = [client, bot].every((p) => p === undefined || (Number.isInteger(p) && p >= 0));
+    if (!ok) return false;
+    if (client !== undefined) this.client.points = client;
+    if (bot !== undefined) this.players[1 - this.client.si].points = bot;
+    return true;
+  }
+
   summary() {
     return { id: this.id, state: this.state, round: this.round, turnSeat: this.turnSeat, board: this.board,
-      points: this.players.map((p) => p.points) };
+      points: this.players.map((p) => p.points), moves: this.players.map((p) => p.remainingMove) };
   }
 }
 
-module.exports = { Table, SIZE };
+module.exports = { Table, SIZE, isBoard };
