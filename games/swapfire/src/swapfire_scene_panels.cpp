@@ -49,9 +49,10 @@ ui::Button* toolButton(SceneArt& art, const std::string& name, core::Object* par
 // the highlight behind it; its tools at the bottom of the screen. `side` is -1 left, 1 right.
 Swapfire_PlayerController* tablePanel(SceneArt& art, const std::string& name, core::Object* game, float side,
                                       Color colour, int boosterMarks) {
-  core::Object* o = node(name, game, {{270 * side, 695}, {500, 200}});
-  core::Object* glow = node("HighLight", o, {{0, 0}, {524, 224}}, false);
+  // The highlight is a rim behind the panel, so it is made first.
+  core::Object* glow = node(name + "HighLight", game, {{270 * side, 695}, {524, 224}}, false);
   picture(art, glow, "", kHighlight);
+  core::Object* o = node(name, game, {{270 * side, 695}, {500, 200}});
   picture(art, o, "PlayerFrame", Color::white());
   auto* p = o->addComponent<Swapfire_PlayerController>();
   p->playerHighLight = glow;
@@ -60,12 +61,12 @@ Swapfire_PlayerController* tablePanel(SceneArt& art, const std::string& name, co
   picture(art, spinner, "", Color::white());
   spinner->addComponent<Swapfire_ImagePreLoader>();
   p->preloader = spinner;
-  p->userNameText = plain(art, "Name", o, {{70, 55}, {300, 50}}, 34);
+  p->userNameText = plain(art, "Name", o, {{40, 55}, {240, 50}}, 34);
   p->scoreText = plain(art, "Score", o, {{70, 0}, {300, 60}}, 48, true);
   for (int i = 0; i < kMoveMarks; ++i) {
     p->totalMove.emplace_back(picture(art, "Move" + std::to_string(i), o, "", {{10.0f + 44.0f * i, -65}, {32, 32}}, colour));
   }
-  p->timerText = plain(art, "Timer", o, {{180, -65}, {120, 50}}, 40, true);
+  p->timerText = plain(art, "Timer", o, {{190, 55}, {90, 50}}, 40, true);
   core::Object* hammerMark = node("HammerMark", o, {{220 * -side, 80}, {70, 70}}, false);
   picture(art, hammerMark, "Hand", Color::white());
   p->hammerAnimationObject = hammerMark;
@@ -125,7 +126,7 @@ void buildTablePanels(SceneArt& art, core::Object* game, Swapfire_Board& board, 
 
   // The new round's move animations, one by each panel's move marks.
   for (const auto& p : {board.selfPlayer, board.opponentPlayer}) {
-    ui::Text* t = label(art, "MovesAnimation", &p->object(), "+2 MOVES", {{40, -100}, {240, 44}}, {.size = 30, .bold = true});
+    ui::Text* t = label(art, "MovesAnimation", &p->object(), "+2 MOVES", {{150, -65}, {150, 40}}, {.size = 24, .bold = true});
     t->object().setActive(false);
     board.movesAnimationList.emplace_back(&t->object());
   }
@@ -137,10 +138,10 @@ void buildTablePanels(SceneArt& art, core::Object* game, Swapfire_Board& board, 
     board.boosterList.push_back(solid(kHighlight, "ROCKET"));
   }
 
-  // Hints under the board.
-  board.hintButton = button(art, "HintButton", game, "GreenButton", {{0, -880}, {200, 80}}, "HINT", {.size = 30, .bold = true});
+  // Hints by the table id, over the board.
+  board.hintButton = button(art, "HintButton", game, "GreenButton", {{360, 508}, {150, 70}}, "HINT", {.size = 28, .bold = true});
   board.hintButton->setInteractable(false);
-  board.hintCount = plain(art, "HintCount", game, {{140, -880}, {80, 60}}, 40, true);
+  board.hintCount = plain(art, "HintCount", game, {{470, 508}, {60, 60}}, 40, true);
   board.hintCount->setText("5");
 
   // The reshuffle cover over the board.
