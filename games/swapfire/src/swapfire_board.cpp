@@ -7,6 +7,7 @@
 #include "swapfire_game_manager.h"
 #include "tolvi/core/log.h"
 #include "tolvi/tween/manager.h"
+#include "tolvi/ui/effects.h"
 #include "tolvi/ui/rect_transform.h"
 #include "tolvi/ui/tweens.h"
 
@@ -187,14 +188,36 @@ void Swapfire_Board::ResetGame() {
     core::logInfo("Swapfire_GameManager || resetGame || Start");
     ClearAllBox();
     HideHintLine();
+    for (auto* panel : {selfPlayer.get(), opponentPlayer.get()}) {
+      if (panel == nullptr) continue;
+      panel->SetPlayerDetails("", "");
+      panel->SetPlayerScore(0, 0);
+      panel->SetPlayerMoveCount(2);
+      panel->SetPlayBoosterDetails(0, 0);
+      panel->StartHammerAnimation(false);
+    }
+    SetCurrentRound(1);
+    if (hintCount) hintCount->setText("5");
+    StopAllUserTimer();
+    if (commanTurnSlider) commanTurnSlider->setValue(1);
     // The board's timed work: shakes and flights scheduled on it.
     stopAllRoutines();
     cancelAll();
     waiting_.clear();
     removing_ = false;
     removalWaits_ = false;
+    if (aniObj) core::destroy(aniObj.get());
+    aniObj = nullptr;
+    for (ui::ParticleSystem* system : ui::Registered<ui::ParticleSystem>::all()) {
+      if (&system->engine() != &engine()) continue;
+      core::logInfo("partical system name " + system->object().name());
+      system->stop();
+    }
+    StopMoveAnimation();
     MakeBoardClickeble(true);
     if (auto* manager = Swapfire_GameManager::Inst()) manager->isEventSend = true;
+    if (userTurnText) userTurnText->object().setActive(false);
+    HideReShuffleBG();
     core::logInfo("Swapfire_GameManager || resetGame || End");
   } catch (const std::exception& e) {
     core::logError(std::string("Game manager || reset game = > ") + e.what());

@@ -21,7 +21,12 @@
 // - A turn start gives the drag permission and locks; the own continued or rejoined turn unlocks
 //   at once, a fresh turn (its whole time) opens the toast and shakes the rows 0.2 s apart after
 //   1.5 s, unlocking at the end on the own turn.
-// - The reset clears every cell and piece, stops the board's timed work and unlocks.
+// - The reset clears every cell and piece, empties the panels (2 move marks, booster 0 of 0),
+//   shows round 1 and 5 hints, stops the timers and the bar (full), the board's timed work and
+//   every effect, hides the move animations, the turn text and the reshuffle cover, and unlocks.
+// - The turn start also starts the timer of the panel whose turn it is, highlights it, shows the
+//   turn text and fills the shared bar from time / total to 0 (pink left to right on the own turn,
+//   blue right to left on the opponent's). A seat the table has not is logged: nothing starts.
 // - A drag to a neighbour swaps the two pieces on screen at once (0.1 s, linear), locks the board
 //   and sends MOVE 500 ms later; a drag off the board does nothing and gives the permission back.
 //   The pending MOVE is cancelled by the reset and by every new connection, so it never reaches
@@ -39,16 +44,19 @@
 #include "swapfire_drag_direction.h"
 #include "swapfire_null_table.h"
 #include "swapfire_partical_controller.h"
+#include "swapfire_player_controller.h"
 #include "swapfire_cell_item.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
 #include "tolvi/core/single_component.h"
+#include "tolvi/tween/tween.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/layout.h"
 #include "tolvi/ui/sprite.h"
 #include "tolvi/ui/text.h"
+#include "tolvi/ui/widgets.h"
 
 namespace Swapfire {
 
@@ -124,10 +132,47 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
   void ReGenerateBoardAfterMove(const Board& boardArray);
   void CheckGameBoard(const Board& boardArray);
 
-  // Turns: the board's part of a turn start.
+  // Turns: whose turn, the panels' timers, the shared turn bar and the turn text.
+  tolvi::core::Ref<Swapfire_PlayerController> selfPlayer, opponentPlayer;
+  tolvi::core::Ref<tolvi::ui::Slider> commanTurnSlider;
+  tolvi::core::Ref<tolvi::ui::Image> sliderImage;
+  std::shared_ptr<tolvi::ui::Sprite> pink, blue;
+  tolvi::tween::Tween commanTimerTween;
+  tolvi::core::Ref<tolvi::ui::Text> userTurnText;
+  std::vector<tolvi::core::Ref<tolvi::core::Object>> movesAnimationList;
+
   void StartUserTurn(int seatIndex, double seconds, int round, int moves, bool isNewRound) override;
   tolvi::core::Routine ShakeAllPiece(bool isTurn);
+  void StartCommanTimer(double timer);
+  void StopAllUserTimer() override;
+  void StopUserTurn() override;
+  void MovesAnimationHandle();
+  void StopMoveAnimation();
   bool IsLocked() const;
+
+  // Rounds, moves, scores, seats and tools on the panels.
+  std::vector<tolvi::core::Ref<tolvi::ui::Image>> roundImageList;
+  std::vector<tolvi::core::Ref<tolvi::ui::Text>> roundTextList;
+  std::shared_ptr<tolvi::ui::Sprite> enableRoundSprite, disableRoundSprite;
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> boosterList;
+  tolvi::core::Ref<tolvi::ui::Text> hintCount;
+  tolvi::core::Ref<tolvi::ui::Button> hintButton;
+  tolvi::core::Ref<tolvi::core::Object> reShuffleBG;
+  // The hammer that struck last, while it still shows.
+  tolvi::core::Ref<tolvi::core::Object> aniObj;
+
+  void SetCurrentRound(int cutRound) override;
+  void SetRemainMoves(const std::vector<PlayerDetails>& playerData) override;
+  void SetPlayerMoves(int seatIndex, int remainingMoves, int totalPoints, int previousPoints) override;
+  void SetPlayerDeatails(const std::vector<PlayerDetails>& playerData) override;
+  void SetPlayerBoosterDeatails(const std::vector<PlayerDetails>& playerData) override;
+  void SetPlayBoosterDetails(bool own, int current, int total) override;
+  void SetBoosterButton(bool own, bool active) override;
+  void HideReShuffleBG() override;
+  void StopHammerAnimation();
+  // The panel of a seat (the own seat's or the opponent's), null for a seat the table has not.
+  Swapfire_PlayerController* PanelOfSeat(int seatIndex, const char* what) const;
+  Swapfire_PlayerController* PanelOfUser(std::string_view userId) const;
 
  protected:
   void onWake() override;

@@ -3,6 +3,9 @@
 // the local player, read by every request and handler. Reset with the table.
 
 #include <string>
+#include <string_view>
+
+#include "tolvi/core/log.h"
 
 namespace Swapfire {
 
@@ -23,6 +26,19 @@ struct Swapfire_GameConfig {
   static inline int totalColumnCount = 7;
   static inline int totalUserTurnTimer = 0;
   static inline GameState gameState = GameState::None;
+  // The table has two seats, 0 and 1.
+  static constexpr int kSeats = 2;
+
+  static bool IsSeat(int seatIndex) { return seatIndex >= 0 && seatIndex < kSeats; }
+  // The own seat from a seat list; one the table has not is logged (`who` says where) and not taken.
+  static void TakeSeat(int seatIndex, std::string_view who) {
+    if (!IsSeat(seatIndex)) {
+      tolvi::core::logError(std::string(who) + " || own seat " + std::to_string(seatIndex) +
+                            " is not one of the table's seats; the seat stays " + std::to_string(selfData.seatIndex));
+      return;
+    }
+    selfData.seatIndex = seatIndex;
+  }
 
   // Back to a fresh scene's values.
   static void Clear() {

@@ -41,7 +41,7 @@ void Swapfire_MatchMaking::SetPlayerDeatails(const std::vector<PlayerDetails>& p
   for (const PlayerDetails& p : playerData) {
     if (p.userId == Swapfire_GameConfig::selfData.userId) {
       if (selfPlayer) selfPlayer->SetPlayerDetails(p.name.str(), p.pp.str());
-      Swapfire_GameConfig::selfData.seatIndex = p.si;
+      Swapfire_GameConfig::TakeSeat(p.si, "Swapfire_MatchMaking || SetPlayerDeatails");
     } else if (opponentPlayer) {
       opponentPlayer->SetPlayerDetails(p.name.str(), p.pp.str());
     }

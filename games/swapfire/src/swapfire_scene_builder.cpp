@@ -14,6 +14,7 @@
 #include "swapfire_partical_controller.h"
 #include "swapfire_cell_item.h"
 #include "swapfire_player_controller.h"
+#include "swapfire_scene_panels.h"
 #include "swapfire_scene_settings.h"
 #include "swapfire_setting_panal_handler.h"
 #include "swapfire_sign_up.h"
@@ -27,6 +28,7 @@
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/effects.h"
 #include "tolvi/ui/rect_transform.h"
+#include "tolvi/ui/texture.h"
 
 namespace Swapfire {
 
@@ -77,9 +79,11 @@ Swapfire_PlayerController* panel(Scene& s, const std::string& name, core::Object
   core::Object* o = node(name, parent, {at, {420, 140}});
   picture(s.art, o, "PlayerFrame", Color::white());
   auto* p = o->addComponent<Swapfire_PlayerController>();
-  p->nameText = plainText(s, "Name", o, {{0, 30}, {400, 60}});
-  p->scoreText = plainText(s, "Score", o, {{-100, -35}, {180, 50}}, 34);
-  p->winningAmountText = plainText(s, "Winning", o, {{100, -35}, {180, 50}}, 34);
+  p->profileImage = picture(s.art, "Profile", o, "", {{-150, 0}, {110, 110}});
+  p->profileImage->setSprite(ui::Sprite::create(ui::Texture::solid(Color::rgb8(70, 62, 120)), "EmptyProfile"));
+  p->userNameText = plainText(s, "Name", o, {{50, 30}, {300, 60}});
+  p->scoreText = plainText(s, "Score", o, {{-20, -35}, {160, 50}}, 34);
+  p->winningAmount = plainText(s, "Winning", o, {{120, -35}, {160, 50}}, 34);
   return p;
 }
 
@@ -420,6 +424,7 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
                [settingsHandler] { settingsHandler->ClickOnSettingButton(); });
 
   Swapfire_Board* board = buildBoard(s, settings, art, game);
+  buildTablePanels(*art, &game->object(), *board, settings);
   manager->table = options.table != nullptr ? options.table : static_cast<SwapfireTable*>(board);
 
   buildScreens(s, settings, game, connection->gameRunOnSDK);

@@ -32,11 +32,14 @@ struct SwapfireSceneSettings {
   std::optional<float> boxSpacing;
   // The largest board the scene lays out.
   std::optional<int> maxBoardSize;
+  // The marks of a panel's booster charge.
+  std::optional<int> boosterMarkCount;
   std::optional<bool> isclickOnSettingButton;
   TOLVI_JSON_FIELDS(SwapfireSceneSettings, gameRunOnSDK, serverType, ALLServerURL, singUpRetryTime,
                     firstCheckConnectionDelay, checkInternetWithAPI, checkInternetWithHeartBeat, pingUrlForInternet,
                     firstRequestDelay, PING_INTERVAL, totalErrorCounter, totalbadDelayCounter, PongTimer, writeLogToFile,
-                    timerImage, roundNoList, starSpritesList, allPieceSpriteList, boxSpacing, maxBoardSize, isclickOnSettingButton)
+                    timerImage, roundNoList, starSpritesList, allPieceSpriteList, boxSpacing, maxBoardSize,
+                    boosterMarkCount, isclickOnSettingButton)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static SwapfireSceneSettings read(const std::optional<std::string>& document);

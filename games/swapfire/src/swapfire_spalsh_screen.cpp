@@ -43,7 +43,7 @@ void Swapfire_SpalshScreen::SetPlayerDeatails(const std::vector<PlayerDetails>& 
   for (const PlayerDetails& p : playerData) {
     if (p.userId == Swapfire_GameConfig::selfData.userId) {
       if (selfPlayer) selfPlayer->SetPlayerDetails(p.name.str(), p.pp.str());
-      Swapfire_GameConfig::selfData.seatIndex = p.si;
+      Swapfire_GameConfig::TakeSeat(p.si, "Swapfire_SpalshScreen || SetPlayerDeatails");
     } else if (opponentPlayer) {
       opponentPlayer->SetPlayerDetails(p.name.str(), p.pp.str());
     }
