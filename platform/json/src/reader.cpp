@@ -117,43 +117,15 @@ bool readInteger(std::int64_t& out, std::int64_t lo, std::int64_t hi, ReadContex
   return true;
 }
 
-// A literal without an exponent whose digits, read as one integer, and whose power of ten are
+// A number without an exponent whose digits, read as one integer, and whose power of ten are
 // both exact in F: then one division rounds it exactly as a full conversion would (most numbers
 // of a message: "2.5", "40", "0.25").
-template <class F>
-bool exactDecimal(std::string_view literal, F& out) {
-  constexpr std::uint64_t kExactUpTo = std::uint64_t{1} << std::numeric_limits<F>::digits;
-  constexpr F kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
-                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  // 10^k is exact while 5^k fits the significand: to 10^10 in a float, 10^22 in a double.
-  constexpr std::size_t kExactPowers = std::numeric_limits<F>::digits == 24 ? 11 : 23;
-  const bool negative = literal[0] == '-';
-  std::uint64_t digits = 0;
-  std::size_t count = 0;
-  std::size_t fraction = 0;
-  bool point = false;
-  for (std::size_t i = negative ? 1 : 0; i < literal.size(); ++i) {
-    const char c = literal[i];
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    if (c == 'e' || c == 'E' || ++count > 18) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (point) ++fraction;
-  }
-  if (digits > kExactUpTo || fraction >= kExactPowers) return false;
-  const F v = static_cast<F>(digits) / kPowers[fraction];
-  out = negative ? -v : v;
-  return true;
-}
-
-// The same rule as exactDecimal for a number read by readPlainDecimal.
 template <class F>
 bool exactFromDigits(std::uint64_t digits, std::size_t fraction, bool negative, F& out) {
   constexpr std::uint64_t kExactUpTo = std::uint64_t{1} << std::numeric_limits<F>::digits;
   constexpr F kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  // 10^k is exact while 5^k fits the significand: to 10^10 in a float, 10^22 in a double.
   constexpr std::size_t kExactPowers = std::numeric_limits<F>::digits == 24 ? 11 : 23;
   if (digits > kExactUpTo || fraction >= kExactPowers) return false;
   const F v = static_cast<F>(digits) / kPowers[fraction];
@@ -167,7 +139,9 @@ bool readFloating(F& out, ReadContext& cx) {
   std::uint64_t digits = 0;
   std::size_t fraction = 0;
   bool negative = false;
-  if (cx.scanner.readPlainDecimal(digits, fraction, negative)) {  // the common case
+  // The common case; exponents and longer literals (readPlainDecimal takes neither) and
+  // inexact ones go through the full conversion.
+  if (cx.scanner.readPlainDecimal(digits, fraction, negative)) {
     if (exactFromDigits(digits, fraction, negative, out)) return true;
     cx.scanner.rewind(start);
   }
@@ -176,7 +150,6 @@ bool readFloating(F& out, ReadContext& cx) {
   if (t != Token::Number) return cx.wrongType("a number", t);
   std::string_view literal;
   if (!cx.scanner.readNumber(literal)) return false;
-  if (exactDecimal(literal, out)) return true;
   F v = 0;
   const char* end = literal.data() + literal.size();
   auto [p, ec] = std::from_chars(literal.data(), end, v);
