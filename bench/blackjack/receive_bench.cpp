@@ -22,8 +22,17 @@ using namespace Blackjack::testing;
 void receive(benchmark::State& state, bool logFile) {
   BlackjackWorld w;
   sixSeatTable(w, logFile);
-  const std::string text = action("HIT_ACTION", 3, "HIT", {{"userId", "bot-3"}, {"tableId", kTableId}, {"OneCard", "C-11"},
-                                                         {"sumOfCard", 0}, {"opponentSum", 14}});
+  // In the scripted server's order of keys (the name first, the data's members as declared).
+  const std::string text = nlohmann::ordered_json{{"eventName", "HIT_ACTION"},
+                                                  {"data",
+                                                   {{"userId", "bot-3"},
+                                                    {"tableId", kTableId},
+                                                    {"seatIndex", 3},
+                                                    {"sumOfCard", 0},
+                                                    {"status", "HIT"},
+                                                    {"OneCard", "C-11"},
+                                                    {"opponentSum", 14}}}}
+                               .dump();
   const tolvi::socketio::Event event("HIT_ACTION", nlohmann::json::array({text}));
   SocketConnection& connection = w.connection();
   int hits = 0;

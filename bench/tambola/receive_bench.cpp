@@ -4,8 +4,9 @@
 // player (the log stream still redacts). Target for each: under 5 us.
 //   ReceiveJoinTable:  the waiting screen refreshed (nine labels, the fill and the count restarted).
 //   ReceiveRandomBall: a ball made at the centre, named, numbered, called out and scaled in;
-//                      between two balls (outside the timing) the scene runs the ball's 5 s, so
-//                      the strip holds four balls and the centre one, as mid-game.
+//                      between two balls (outside the timing) the scene runs the ball's 5 s at
+//                      90 frames a second, so the strip holds four balls and the centre one, as
+//                      mid-game, and the ball meets caches cooled by 450 frames.
 
 #include <benchmark/benchmark.h>
 
@@ -62,16 +63,18 @@ void ReceiveRandomBall(benchmark::State& state) {
       receiver.ReceiveEvent(event);
     }
     // The ball's 5 s on screen, as in a game: its ring empties, it goes into the strip, the
-    // call-out ends and the older balls' centre animations run out.
+    // call-out ends and the older balls' centre animations run out. Frame by frame at the
+    // game's 90 a second, so the next ball finds the caches as a game leaves them.
     state.PauseTiming();
-    scene.world.run(5.0, 0.25);
+    scene.world.run(5.0, 1.0 / 90.0);
     state.ResumeTiming();
   }
   if (GameManager::state() != GameState::RUN || receiver.randomBallResponse.data.ballNumber != 43) {
     state.SkipWithError("the message was not dispatched");
   }
 }
-BENCHMARK(ReceiveRandomBall);
+// A fixed count: each iteration runs 450 frames outside the timing.
+BENCHMARK(ReceiveRandomBall)->Iterations(200);
 
 }  // namespace
 

@@ -242,7 +242,7 @@ void GameMaster::HitDataSet(const PlayerActionData& data) {
   GameEvents::PlaySoundEvent(SoundEffects::Hit);
   PlayerDetail* seat = SeatView(data.seatIndex, "HitDataSet");
   if (seat == nullptr) return;
-  if (!seat->MarkerPosition(seat->cardCounter)) {
+  if (!seat->HasMarker(seat->cardCounter)) {
     core::logError(std::string(kPrefix) + "HitDataSet || seat " + std::to_string(data.seatIndex) + " has no slot for card " +
                    std::to_string(seat->cardCounter + 1) + ": skipped");
     return;

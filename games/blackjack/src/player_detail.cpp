@@ -38,8 +38,10 @@ ui::Text* PlayerDetail::ChipAmountText() const {
   return chipsIconForAnimation->child(0)->getComponentInChildren<ui::Text>(true);
 }
 
+bool PlayerDetail::HasMarker(int k) const { return k >= 0 && static_cast<std::size_t>(k) < cardsRef.size() && cardsRef[k]; }
+
 std::optional<core::Vec3> PlayerDetail::MarkerPosition(int k) const {
-  if (k < 0 || static_cast<std::size_t>(k) >= cardsRef.size() || !cardsRef[k]) return std::nullopt;
+  if (!HasMarker(k)) return std::nullopt;
   return cardsRef[k]->transform().position();
 }
 

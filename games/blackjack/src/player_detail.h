@@ -60,6 +60,8 @@ class PlayerDetail : public tolvi::core::Component {
   tolvi::ui::Text* ChipAmountText() const;
   // The world position of slot marker `k`, or none past the markers.
   std::optional<tolvi::core::Vec3> MarkerPosition(int k) const;
+  // Whether slot k has a marker (MarkerPosition has a value), without placing it.
+  bool HasMarker(int k) const;
   tolvi::core::Object* CardView(std::size_t i) const;
 
  protected:

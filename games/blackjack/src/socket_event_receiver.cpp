@@ -1,5 +1,6 @@
 #include "socket_event_receiver.h"
 
+#include <algorithm>
 #include <array>
 
 #include "connection_recipe.h"
@@ -94,12 +95,17 @@ void SocketEventReceiver::SocketResponseData(std::string_view text) {
     return;
   }
   if (*name != "HEART_BEAT") {
-    core::logInfo("SocketEventReceiver || EventName =====> <color=green>" + name->substr(0, 80) + "</color>");
-    if (*name == "SIGNUP") {
-      core::logInfo("<color=yellow>SocketEventReceiver || SocketResponseData SIGNUP</color>");
-    } else {
-      core::logInfo("<color=yellow>SocketEventReceiver || SocketResponseData " + std::string(text) + "</color>");
-    }
+    // Each line put together in one buffer: every message but the heartbeat logs two.
+    constexpr std::string_view kNameLine = "SocketEventReceiver || EventName =====> <color=green>";
+    constexpr std::string_view kTextLine = "<color=yellow>SocketEventReceiver || SocketResponseData ";
+    constexpr std::string_view kEnd = "</color>";
+    const std::string_view shownName = std::string_view(*name).substr(0, 80);
+    std::string line;
+    line.reserve(kTextLine.size() + std::max(text.size(), shownName.size() + kNameLine.size()) + kEnd.size());
+    line.append(kNameLine).append(shownName).append(kEnd);
+    core::logInfo(line);
+    line.assign(kTextLine).append(*name == "SIGNUP" ? std::string_view("SIGNUP") : text).append(kEnd);
+    core::logInfo(line);
   }
   router_.route(*name, text);
 }

@@ -228,8 +228,23 @@ DateTime localDateTime(std::chrono::system_clock::time_point when) {
   const auto since = when.time_since_epoch();
   const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
   const std::time_t t = static_cast<std::time_t>(seconds.count());
+  // A zone changes its offset only at the turn of a minute, so the fields of the minute are kept
+  // and its seconds added: `localtime_r` for every stamp was most of a received message's log line.
+  thread_local std::time_t minuteStart = std::numeric_limits<std::time_t>::min();
+  thread_local std::tm minuteParts{};
+  const std::time_t start = t - ((t % 60) + 60) % 60;
   std::tm parts{};
-  localtime_r(&t, &parts);
+  if (start != minuteStart) {
+    minuteStart = std::numeric_limits<std::time_t>::min();
+    // Kept only where the minute starts at a local second 0 (not so in zones of old local mean times).
+    if (localtime_r(&start, &minuteParts) != nullptr && minuteParts.tm_sec == 0) minuteStart = start;
+  }
+  if (start == minuteStart) {
+    parts = minuteParts;
+    parts.tm_sec = static_cast<int>(t - start);
+  } else {
+    localtime_r(&t, &parts);
+  }
   DateTime out;
   out.year = parts.tm_year + 1900;
   out.month = parts.tm_mon + 1;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <limits>
 
@@ -131,6 +134,36 @@ TEST(Format, DatesAndTimes) {
   const DateTime now = localNow();
   EXPECT_GE(now.year, 2024);
   EXPECT_LT(now.millisecond, 1000);
+}
+
+// The local time kept per minute matches the C library's for every second, across a change of
+// the zone's offset, in a zone half an hour off and one with a local mean time of seconds.
+TEST(Format, LocalTimeMatchesTheCLibrary) {
+  const char* before = std::getenv("TZ");
+  const std::string saved = before != nullptr ? before : "";
+  const std::time_t dstStart = 1774746000;  // 2026-03-29 01:00:00 UTC
+  for (const char* zone : {"CET-1CEST,M3.5.0,M10.5.0/3", "<+0530>-5:30", "<+001730>-0:17:30", "UTC0"}) {
+    SCOPED_TRACE(zone);
+    setenv("TZ", zone, 1);
+    tzset();
+    for (std::time_t t = dstStart - 3 * 3600; t < dstStart + 3 * 3600; t += 7) {
+      const auto when = std::chrono::system_clock::from_time_t(t) + std::chrono::milliseconds(t % 1000);
+      std::tm expected{};
+      localtime_r(&t, &expected);
+      const DateTime got = localDateTime(when);
+      ASSERT_EQ(got.hour, expected.tm_hour) << t;
+      ASSERT_EQ(got.minute, expected.tm_min) << t;
+      ASSERT_EQ(got.second, expected.tm_sec) << t;
+      ASSERT_EQ(got.day, expected.tm_mday) << t;
+      ASSERT_EQ(got.millisecond, static_cast<int>(t % 1000)) << t;
+    }
+  }
+  if (before != nullptr) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
 }
 
 TEST(TextFormat, Helpers) {

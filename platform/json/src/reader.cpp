@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "tolvi/core/text_format.h"
 
@@ -116,31 +117,16 @@ bool readInteger(std::int64_t& out, std::int64_t lo, std::int64_t hi, ReadContex
   return true;
 }
 
-// A literal without an exponent whose digits, read as one integer, and whose power of ten are
+// A number without an exponent whose digits, read as one integer, and whose power of ten are
 // both exact in F: then one division rounds it exactly as a full conversion would (most numbers
 // of a message: "2.5", "40", "0.25").
 template <class F>
-bool exactDecimal(std::string_view literal, F& out) {
+bool exactFromDigits(std::uint64_t digits, std::size_t fraction, bool negative, F& out) {
   constexpr std::uint64_t kExactUpTo = std::uint64_t{1} << std::numeric_limits<F>::digits;
   constexpr F kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   // 10^k is exact while 5^k fits the significand: to 10^10 in a float, 10^22 in a double.
   constexpr std::size_t kExactPowers = std::numeric_limits<F>::digits == 24 ? 11 : 23;
-  const bool negative = literal[0] == '-';
-  std::uint64_t digits = 0;
-  std::size_t count = 0;
-  std::size_t fraction = 0;
-  bool point = false;
-  for (std::size_t i = negative ? 1 : 0; i < literal.size(); ++i) {
-    const char c = literal[i];
-    if (c == '.') {
-      point = true;
-      continue;
-    }
-    if (c == 'e' || c == 'E' || ++count > 18) return false;
-    digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-    if (point) ++fraction;
-  }
   if (digits > kExactUpTo || fraction >= kExactPowers) return false;
   const F v = static_cast<F>(digits) / kPowers[fraction];
   out = negative ? -v : v;
@@ -149,12 +135,21 @@ bool exactDecimal(std::string_view literal, F& out) {
 
 template <class F>
 bool readFloating(F& out, ReadContext& cx) {
+  const std::size_t start = cx.scanner.offset();
+  std::uint64_t digits = 0;
+  std::size_t fraction = 0;
+  bool negative = false;
+  // The common case; exponents and longer literals (readPlainDecimal takes neither) and
+  // inexact ones go through the full conversion.
+  if (cx.scanner.readPlainDecimal(digits, fraction, negative)) {
+    if (exactFromDigits(digits, fraction, negative, out)) return true;
+    cx.scanner.rewind(start);
+  }
   Token t = cx.scanner.peek();
   if (t == Token::Null) return scalarNull(cx, "a number");
   if (t != Token::Number) return cx.wrongType("a number", t);
   std::string_view literal;
   if (!cx.scanner.readNumber(literal)) return false;
-  if (exactDecimal(literal, out)) return true;
   F v = 0;
   const char* end = literal.data() + literal.size();
   auto [p, ec] = std::from_chars(literal.data(), end, v);
@@ -190,6 +185,65 @@ bool readTextToken(std::string& out, bool& present, ReadContext& cx) {
     default:
       return cx.wrongType("a string", t);
   }
+}
+
+template <class M>
+M& memberAt(void* record, const FieldEntry& entry) {
+  return *std::launder(reinterpret_cast<M*>(static_cast<char*>(record) + entry.offset));
+}
+
+// A member of one of the common kinds, in place: the plain forms at once, anything else by the
+// same calls the field's own reader makes.
+bool readLeaf(void* record, const FieldEntry& entry, ReadContext& cx) {
+  std::string_view plain;
+  switch (entry.kind) {
+    case FieldKind::Bool: {
+      bool& b = memberAt<bool>(record, entry);
+      if (cx.scanner.takeBoolean(b)) return true;
+      return readBool(b, cx);
+    }
+    case FieldKind::Int32: {
+      std::int32_t& n = memberAt<std::int32_t>(record, entry);
+      if (std::int64_t v = 0; cx.scanner.readPlainInteger(v)) {
+        if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) {
+          return cx.fail("integer out of range");
+        }
+        n = static_cast<std::int32_t>(v);
+        return true;
+      }
+      return readInt32(n, cx);
+    }
+    case FieldKind::Int64: {
+      std::int64_t& n = memberAt<std::int64_t>(record, entry);
+      if (std::int64_t v = 0; cx.scanner.readPlainInteger(v)) {
+        n = v;
+        return true;
+      }
+      return readInt64(n, cx);
+    }
+    case FieldKind::Float: return readFloating(memberAt<float>(record, entry), cx);
+    case FieldKind::Double: return readFloating(memberAt<double>(record, entry), cx);
+    case FieldKind::String: {
+      std::string& s = memberAt<std::string>(record, entry);
+      if (cx.scanner.takePlainString(plain)) {
+        s.assign(plain.data(), plain.size());
+        return true;
+      }
+      if (cx.scanner.peek() == Token::String) return cx.scanner.readString(s);
+      return readString(s, cx);
+    }
+    case FieldKind::Text: {
+      Text& text = memberAt<Text>(record, entry);
+      if (cx.scanner.takePlainString(plain)) {
+        text.set().assign(plain.data(), plain.size());
+        return true;
+      }
+      if (cx.scanner.peek() == Token::String) return cx.scanner.readString(text.set());
+      return readText(text, cx);
+    }
+    case FieldKind::Other: break;
+  }
+  return entry.read(record, cx);
 }
 
 }  // namespace
@@ -343,8 +397,9 @@ bool readRecord(void* record, const RecordTable& table, ReadContext& cx) {
   if (table.options) cx.options = table.options;
   const RecordOptions& options = *cx.options;
   ++cx.depth;
+  const bool trackSeen = options.missingFails;
   std::vector<bool> seen;
-  if (options.missingFails) seen.assign(table.count, false);
+  if (trackSeen) seen.assign(table.count, false);
 
   bool ok = cx.scanner.enterObject();
   bool first = true;
@@ -366,9 +421,14 @@ bool readRecord(void* record, const RecordTable& table, ReadContext& cx) {
     }
     const FieldEntry& entry = table.fields[i];
     const std::size_t at = cx.scanner.offset();
-    const std::size_t warningsBefore = cx.warnings.size();
-    bool fieldOk = entry.read(record, cx);
-    if (cx.warnings.size() != warningsBefore) cx.prefixWarnings(warningsBefore, entry.name);
+    bool fieldOk = false;
+    if (entry.kind != FieldKind::Other) {
+      fieldOk = readLeaf(record, entry, cx);  // a leaf gives no warnings of its own
+    } else {
+      const std::size_t warningsBefore = cx.warnings.size();
+      fieldOk = entry.read(record, cx);
+      if (cx.warnings.size() != warningsBefore) cx.prefixWarnings(warningsBefore, entry.name);
+    }
     if (!fieldOk) {
       cx.pathParts.emplace_back(entry.name);
       if (cx.scanner.failed() || options.wrongType == WrongType::FailRecord) {
@@ -381,13 +441,13 @@ bool readRecord(void* record, const RecordTable& table, ReadContext& cx) {
       entry.reset(record);
       cx.scanner.rewind(at);
       ok = cx.scanner.skipValue();
-    } else if (!seen.empty()) {
+    } else if (trackSeen) {
       seen[i] = true;
     }
     hint = i + 1;
   }
   if (ok && cx.scanner.failed()) ok = false;
-  if (ok && !seen.empty()) {
+  if (ok && trackSeen) {
     for (std::size_t i = 0; i < table.count; ++i) {
       if (!seen[i] && table.fields[i].sameName == i) {
         ok = cx.fail("missing member \"" + std::string(table.fields[i].name) + "\"");

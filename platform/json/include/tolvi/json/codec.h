@@ -24,6 +24,10 @@ namespace tolvi::json {
 class ReadContext;
 class WriteContext;
 
+// The member types the record loop reads in place, by the member's offset, without the call
+// through `FieldEntry::read`: most members of a message are of these.
+enum class FieldKind : std::uint8_t { Other, Bool, Int32, Int64, Float, Double, String, Text };
+
 struct FieldEntry {
   std::string_view name;
   bool (*read)(void* record, ReadContext& cx);
@@ -32,6 +36,8 @@ struct FieldEntry {
   std::size_t sameName = 0;      // the first field with this exact name
   std::size_t sameFolded = 0;    // the first field with this name regardless of case
   bool plainName = false;        // no quote, backslash or control character: its key is matched as written
+  FieldKind kind = FieldKind::Other;
+  std::size_t offset = 0;        // of the member within the record (kinds other than Other)
 };
 
 struct RecordTable {
@@ -154,6 +160,13 @@ bool readValue(M& m, ReadContext& cx) {
     if (m.capacity() == 0) m.reserve(sizeof(typename M::value_type) <= 32 ? 16 : 4);
     bool first = true;
     while (cx.scanner.nextElement(first)) {
+      if constexpr (std::is_same_v<typename M::value_type, std::string>) {
+        // Most lists of texts are short plain strings (card keys): made in place.
+        if (std::string_view plain; cx.scanner.takePlainString(plain)) {
+          m.emplace_back(plain);
+          continue;
+        }
+      }
       const std::size_t warningsBefore = cx.warnings.size();
       const bool ok = readValue(m.emplace_back(), cx);
       if (cx.warnings.size() != warningsBefore) cx.prefixWarnings(warningsBefore, m.size() - 1);
@@ -264,10 +277,34 @@ constexpr std::size_t fieldCount() {
   }
 }
 
+template <class M>
+constexpr FieldKind kindOf() {
+  if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+  else if constexpr (std::is_same_v<M, std::int32_t>) return FieldKind::Int32;
+  else if constexpr (std::is_same_v<M, std::int64_t>) return FieldKind::Int64;
+  else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+  else if constexpr (std::is_same_v<M, double>) return FieldKind::Double;
+  else if constexpr (std::is_same_v<M, std::string>) return FieldKind::String;
+  else if constexpr (std::is_same_v<M, Text>) return FieldKind::Text;
+  else return FieldKind::Other;
+}
+
+// `probe` is a record made once for the table, to find where the member lies.
+template <class T, std::size_t I>
+FieldEntry makeEntry(const T& probe) {
+  constexpr auto f = std::get<I>(T::jsonFields());
+  using M = std::remove_cvref_t<decltype(probe.*(f.member))>;
+  FieldEntry entry{f.name, &readField<T, I>, &resetField<T, I>, &writeField<T, I>};
+  entry.kind = kindOf<M>();
+  entry.offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*(f.member))) -
+                                          reinterpret_cast<const char*>(&probe));
+  return entry;
+}
+
 template <class T, std::size_t... I>
 std::array<FieldEntry, sizeof...(I)> makeEntries(std::index_sequence<I...>) {
-  std::array<FieldEntry, sizeof...(I)> entries{FieldEntry{
-      std::get<I>(T::jsonFields()).name, &readField<T, I>, &resetField<T, I>, &writeField<T, I>}...};
+  [[maybe_unused]] const T probe{};
+  std::array<FieldEntry, sizeof...(I)> entries{makeEntry<T, I>(probe)...};
   linkNames(entries.data(), entries.size());
   return entries;
 }

@@ -134,7 +134,17 @@ class Scanner {
   // A number written as a plain integer of at most eighteen digits (no fraction, no exponent),
   // read in the same pass; false, with nothing taken, for anything else (readNumber then).
   bool readPlainInteger(std::int64_t& value);
+  // A number written without an exponent in at most eighteen digits ("2.5", "-40", "0.25"), read
+  // in the same pass as its digits taken as one integer and the count of those after the point;
+  // false, with nothing taken, for anything else.
+  bool readPlainDecimal(std::uint64_t& digits, std::size_t& fractionDigits, bool& negative);
   bool readLiteral(Token token);  // True, False or Null
+  // The next value when it is a string without escapes or multi-byte sequences: taken, `view`
+  // pointing into the text, and true. Anything else (another kind of value, a string that needs
+  // decoding, a broken text) is left where it is, with no error: false.
+  bool takePlainString(std::string_view& view);
+  // The next value when it is `true` or `false`: taken, and true; anything else is left: false.
+  bool takeBoolean(bool& value);
   // Passes over one value of any kind, checking it as the other calls would; on an error the
   // offset and text are the ones the checked walk gives.
   bool skipValue();
@@ -199,6 +209,10 @@ inline Token Scanner::peek() {
 }
 
 inline bool Scanner::expect(char c, std::string_view what) {
+  if (pos_ < text_.size() && text_[pos_] == c) {  // mostly no space before it
+    ++pos_;
+    return true;
+  }
   skipSpace();
   if (pos_ < text_.size() && text_[pos_] == c) {
     ++pos_;
@@ -279,6 +293,48 @@ inline bool Scanner::readPlainInteger(std::int64_t& value) {
   return true;
 }
 
+inline bool Scanner::readPlainDecimal(std::uint64_t& digits, std::size_t& fractionDigits, bool& negative) {
+  if (failed_) return false;
+  skipSpace();
+  const char* const d = text_.data();
+  const std::size_t size = text_.size();
+  std::size_t p = pos_;
+  const auto digit = [&](std::size_t at) { return at < size && d[at] >= '0' && d[at] <= '9'; };
+  const bool minus = p < size && d[p] == '-';
+  if (minus) ++p;
+  if (!digit(p)) return false;
+  std::uint64_t v = 0;
+  std::size_t count = 0;
+  if (d[p] == '0') {
+    ++p;
+    ++count;
+  } else {
+    while (digit(p) && count < 18) {
+      v = v * 10 + static_cast<std::uint64_t>(d[p] - '0');
+      ++p;
+      ++count;
+    }
+  }
+  std::size_t fraction = 0;
+  if (p < size && d[p] == '.') {
+    ++p;
+    if (!digit(p)) return false;
+    while (digit(p) && count < 18) {
+      v = v * 10 + static_cast<std::uint64_t>(d[p] - '0');
+      ++p;
+      ++count;
+      ++fraction;
+    }
+  }
+  // A nineteenth digit, a digit after a leading zero or an exponent: not ours.
+  if (digit(p) || (p < size && (d[p] == '.' || d[p] == 'e' || d[p] == 'E'))) return false;
+  digits = v;
+  fractionDigits = fraction;
+  negative = minus;
+  pos_ = p;
+  return true;
+}
+
 // A string without escapes or multi-byte sequences is taken here; any other goes to scanString.
 inline bool Scanner::readString(std::string& out) {
   if (failed_) return false;
@@ -294,6 +350,37 @@ inline bool Scanner::readString(std::string& out) {
     return true;
   }
   return scanString(&out, nullptr, nullptr);
+}
+
+inline bool Scanner::takePlainString(std::string_view& view) {
+  if (failed_) return false;
+  skipSpace();
+  const char* const data = text_.data();
+  const std::size_t size = text_.size();
+  if (pos_ >= size || data[pos_] != '"') return false;
+  const std::size_t end = detail::plainRunEnd(data, pos_ + 1, size);
+  if (end >= size || data[end] != '"') return false;
+  view = std::string_view(data + pos_ + 1, end - pos_ - 1);
+  pos_ = end + 1;
+  return true;
+}
+
+inline bool Scanner::takeBoolean(bool& value) {
+  if (failed_) return false;
+  skipSpace();
+  const char* const at = text_.data() + pos_;
+  const std::size_t left = text_.size() - pos_;
+  if (left >= 4 && std::memcmp(at, "true", 4) == 0) {
+    value = true;
+    pos_ += 4;
+    return true;
+  }
+  if (left >= 5 && std::memcmp(at, "false", 5) == 0) {
+    value = false;
+    pos_ += 5;
+    return true;
+  }
+  return false;
 }
 
 inline bool Scanner::readString(std::string_view& view, std::string& scratch) {
