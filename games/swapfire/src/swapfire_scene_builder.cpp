@@ -420,6 +420,8 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
   core::Object* settingPanel = node("SettingPanel", &game->object(), {{300, 600}, {420, 400}});
   picture(*art, settingPanel, "Popup", Color::white());
   settingsHandler->settingPanal = settingPanel;
+  // The flag says the next click opens the panel, so the panel starts closed when it is set.
+  if (settingsHandler->isclickOnSettingButton) settingPanel->transform().setLocalScale({0, 0, 1});
   actionButton(s, "SettingButton", header, "GreenButton", {{420, 0}, {200, 90}}, "SET",
                [settingsHandler] { settingsHandler->ClickOnSettingButton(); });
 

@@ -213,10 +213,12 @@ TEST_F(ScreensTest, HomeEndsInTheHostQuit) {
 TEST_F(ScreensTest, TheSettingsControlFlipsThePanel) {
   auto* handler = world.manager().object().getComponent<Swapfire_SettingPanalHandler>();
   ASSERT_NE(handler, nullptr);
+  const float closed = handler->isclickOnSettingButton ? 0.0f : 1.0f;
+  EXPECT_EQ(handler->settingPanal->transform().localScale().x, closed) << "the panel starts as the flag says";
   handler->ClickOnSettingButton();
-  EXPECT_EQ(handler->settingPanal->transform().localScale().x, 0.0f);
+  EXPECT_EQ(handler->settingPanal->transform().localScale().x, 1.0f - closed);
   handler->ClickOnSettingButton();
-  EXPECT_EQ(handler->settingPanal->transform().localScale().x, 1.0f);
+  EXPECT_EQ(handler->settingPanal->transform().localScale().x, closed);
 }
 
 TEST_F(ScreensTest, TheLineLogStartsAfreshAtEverySceneStart) {
