@@ -200,12 +200,6 @@ class BuyInServer {
 
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 TEST(TrivellaBuyIn, DeveloperModeOpensThePanelAndItsConfirmBuysTheChosenAmount) {

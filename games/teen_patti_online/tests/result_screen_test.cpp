@@ -180,12 +180,6 @@ class ResultServer {
 
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 TEST(TrivellaResultScreen, TheCountdownsEndRestartsTheBattleAndStopsTheExitTimer) {

@@ -44,12 +44,6 @@ class ServerScene {
 
   tolvi::testkit::ScriptedGameServer server;
   TrivellaWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 }  // namespace TeenPatti::testing

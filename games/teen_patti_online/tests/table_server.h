@@ -38,12 +38,6 @@ class TableServerScene {
 
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
-
- private:
-  static std::vector<std::string> withPace(std::vector<std::string> args) {
-    args.insert(args.end(), {"--pace", "fast"});
-    return args;
-  }
 };
 
 }  // namespace TeenPatti::testing

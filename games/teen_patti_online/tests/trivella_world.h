@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,12 @@ namespace TeenPatti::testing {
 inline constexpr const char* kAccessToken = "teen-patti-token-5b7e19c3a2";
 inline constexpr const char* kUserId = "user-asha";
 inline constexpr const char* kPingUrl = "http://probe.test/ping";
+
+// The scripted server's arguments at the fast pace the tests step through.
+inline std::vector<std::string> withPace(std::vector<std::string> args) {
+  args.insert(args.end(), {"--pace", "fast"});
+  return args;
+}
 
 // The scene's settings document of the build, with `edit` applied.
 inline std::string sceneSettings(const std::function<void(nlohmann::json&)>& edit = {}) {
