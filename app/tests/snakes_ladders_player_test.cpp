@@ -68,20 +68,11 @@ TEST(SnakesLaddersPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
   EXPECT_EQ(text.str().find(kToken), std::string::npos);
 }
 
-// Sends one driver command and returns its answer line.
-std::string command(testing::PlayerChild& player, const std::string& line) {
-  const std::size_t from = player.out().size();
-  player.write(line + "\n");
-  player.readOutLineAfter(from);
-  const std::size_t end = player.out().find('\n', from);
-  return end == std::string::npos ? std::string() : player.out().substr(from, end - from);
-}
-
 // Asks until `check` holds of the answer, or gives up after `tries`.
 bool until(testing::PlayerChild& player, const std::string& line, const std::function<bool(const std::string&)>& check,
            int tries = 3000) {
   for (int i = 0; i < tries; ++i) {
-    if (check(command(player, line))) return true;
+    if (check(player.ask(line))) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return false;
@@ -98,11 +89,11 @@ TEST(SnakesLaddersPlayer, TheTutorialSkippedThroughTheDriverThenTheGameToItsResu
   ASSERT_TRUE(until(player, "find " + skip, [](const std::string& a) { return a.rfind("ok", 0) == 0; })) << player.err();
   ASSERT_TRUE(server.waitForLine(R"("event":"connection")")) << "the connection opens during the tutorial";
   EXPECT_EQ(server.countLines(R"("name":"SIGNUP")"), 0u);
-  EXPECT_EQ(command(player, "tap " + skip).rfind("ok", 0), 0u);
+  EXPECT_EQ(player.ask("tap " + skip).rfind("ok", 0), 0u);
   ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"SIGNUP")"));
   ASSERT_TRUE(until(player, "state DUZ/WinnerScreen", [](const std::string& a) { return a.find(R"("activeSelf":true)") != std::string::npos; }))
       << player.err();
-  EXPECT_EQ(command(player, "tap DUZ/WinnerScreen/ExitButton").rfind("ok", 0), 0u);
+  EXPECT_EQ(player.ask("tap DUZ/WinnerScreen/ExitButton").rfind("ok", 0), 0u);
   ASSERT_TRUE(player.readOutUntil("resultCode")) << player.err();
   EXPECT_NE(player.out().find(std::string(kResult) + "\n"), std::string::npos);
   EXPECT_EQ(player.wait(), 0);

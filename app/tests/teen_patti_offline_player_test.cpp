@@ -22,17 +22,9 @@ namespace {
 
 constexpr const char* kToken = "sample-offline-teen-patti-token-for-the-local-demo";
 
-// One control command and its answer line.
-std::string command(testing::PlayerChild& player, const std::string& line) {
-  const std::size_t at = player.out().size();
-  player.write(line + "\n");
-  if (!player.readOutLineAfter(at)) return "<no answer>";
-  return player.out().substr(at, player.out().find('\n', at) - at);
-}
-
 // The run's game time in seconds ("time" answers "ok frame=N game=S real=S timeScale=X").
 double gameTime(testing::PlayerChild& player) {
-  const std::string answer = command(player, "time");
+  const std::string answer = player.ask("time");
   const std::size_t at = answer.find("game=");
   return at == std::string::npos ? -1 : std::atof(answer.c_str() + at + 5);
 }
@@ -40,7 +32,7 @@ double gameTime(testing::PlayerChild& player) {
 // Frames until `seconds` more of game time have passed.
 void runFor(testing::PlayerChild& player, double seconds) {
   const double until = gameTime(player) + seconds;
-  for (int i = 0; i < 100000 && gameTime(player) < until; ++i) command(player, "step 6");
+  for (int i = 0; i < 100000 && gameTime(player) < until; ++i) player.ask("step 6");
 }
 
 // Frames until the answer to `line` holds every one of `marks`, for at most `seconds` of game
@@ -50,11 +42,11 @@ bool runUntil(testing::PlayerChild& player, const std::string& line, const std::
               double seconds) {
   const double until = gameTime(player) + seconds;
   for (int i = 0; i < 100000 && gameTime(player) < until; ++i) {
-    const std::string answer = command(player, line);
+    const std::string answer = player.ask(line);
     bool all = true;
     for (const std::string& mark : marks) all = all && answer.find(mark) != std::string::npos;
     if (all) return true;
-    command(player, "step 6");
+    player.ask("step 6");
   }
   return false;
 }
@@ -77,20 +69,20 @@ TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
   // before the Deal is tapped.
   bool found = false;
   for (int attempt = 0; attempt < 200 && !found; ++attempt) {
-    found = command(player, "find OfflineTeenPatti/Home/Deal").rfind("ok ", 0) == 0;
-    if (!found) command(player, "step 12");
+    found = player.ask("find OfflineTeenPatti/Home/Deal").rfind("ok ", 0) == 0;
+    if (!found) player.ask("step 12");
   }
   ASSERT_TRUE(found) << player.out();
-  command(player, "step 1");
-  ASSERT_EQ(command(player, "tap OfflineTeenPatti/Home/Deal").rfind("ok ", 0), 0u) << player.out();
+  player.ask("step 1");
+  ASSERT_EQ(player.ask("tap OfflineTeenPatti/Home/Deal").rfind("ok ", 0), 0u) << player.out();
   // The deal, one chaal of the local seat as soon as it is offered, then every other seat's time
   // runs out and the local seat wins.
   ASSERT_TRUE(runUntil(player, "state OfflineTeenPatti/Panel/Chaal", {R"("activeInHierarchy":true)", R"("interactable":true)"}, 20))
-      << command(player, "state OfflineTeenPatti/Panel/Chaal") << "\n" << player.err().substr(0, 4000);
-  EXPECT_EQ(command(player, "tap OfflineTeenPatti/Panel/Chaal").rfind("ok ", 0), 0u);
+      << player.ask("state OfflineTeenPatti/Panel/Chaal") << "\n" << player.err().substr(0, 4000);
+  EXPECT_EQ(player.ask("tap OfflineTeenPatti/Panel/Chaal").rfind("ok ", 0), 0u);
   ASSERT_TRUE(runUntil(player, "state OfflineTeenPatti/Table/Winner", {R"("activeInHierarchy":true)"}, 60))
-      << command(player, "state OfflineTeenPatti/Table/Winner");
-  EXPECT_NE(command(player, "state OfflineTeenPatti/Seats/Player/Seat/Crown").find(R"("activeInHierarchy":true)"), std::string::npos);
+      << player.ask("state OfflineTeenPatti/Table/Winner");
+  EXPECT_NE(player.ask("state OfflineTeenPatti/Seats/Player/Seat/Crown").find(R"("activeInHierarchy":true)"), std::string::npos);
   // 5 s later the table starts over, with the balances of the preference store, and signs up again.
   runFor(player, 5.5);
   std::size_t signUps = 0;
@@ -99,9 +91,9 @@ TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
     return signUps == 2;
   })) << player.err().substr(0, 4000);
   runFor(player, 0.5);
-  const std::string coin = command(player, "state OfflineTeenPatti/Seats/Player/Seat/Coin");
+  const std::string coin = player.ask("state OfflineTeenPatti/Seats/Player/Seat/Coin");
   EXPECT_NE(coin.find(R"("shownText":"10.40K")"), std::string::npos) << coin;
-  EXPECT_NE(command(player, "state OfflineTeenPatti/Seats/Rahul/Seat/Coin").find(R"("shownText":"9.90K")"), std::string::npos);
+  EXPECT_NE(player.ask("state OfflineTeenPatti/Seats/Rahul/Seat/Coin").find(R"("shownText":"9.90K")"), std::string::npos);
   EXPECT_EQ(server.countLines(R"("event":"connection")"), 2u);
 
   player.write("quit\n");

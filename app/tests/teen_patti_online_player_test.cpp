@@ -30,23 +30,15 @@ std::string configuration(const testkit::TempFolder& folder, int port) {
   return file;
 }
 
-// One control command and its answer line.
-std::string command(testing::PlayerChild& player, const std::string& line) {
-  const std::size_t at = player.out().size();
-  player.write(line + "\n");
-  if (!player.readOutLineAfter(at)) return "<no answer>";
-  return player.out().substr(at, player.out().find('\n', at) - at);
-}
-
 // Frames until the answer to `line` holds every one of `marks` (at most `rounds` rounds of six
 // frames): a loaded machine's frames come late, so a state is waited for, never a span.
 bool stepUntil(testing::PlayerChild& player, const std::string& line, const std::vector<std::string>& marks, int rounds) {
   for (int round = 0; round < rounds; ++round) {
-    const std::string answer = command(player, line);
+    const std::string answer = player.ask(line);
     bool all = true;
     for (const std::string& mark : marks) all = all && answer.find(mark) != std::string::npos;
     if (all) return true;
-    command(player, "step 6");
+    player.ask("step 6");
   }
   return false;
 }
@@ -91,14 +83,14 @@ TEST(TeenPattiOnlinePlayer, TheExitButtonAndItsYesLeaveTheTableAndQuit) {
   ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"SELECT_AVAILABLE_CHIP")")) << player.err().substr(0, 4000);
   const std::string exit = "Trivella/Header/ExitButton";
   ASSERT_TRUE(stepUntil(player, "state " + exit, {R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
-      << command(player, "state " + exit) << "\n" << player.err().substr(0, 4000);
-  EXPECT_EQ(command(player, "tap " + exit).rfind("ok ", 0), 0u);
+      << player.ask("state " + exit) << "\n" << player.err().substr(0, 4000);
+  EXPECT_EQ(player.ask("tap " + exit).rfind("ok ", 0), 0u);
   // The popup is shown by its scale and fades in.
   const std::string yes = "Trivella/Popups/ExitPopup/YesButton";
   ASSERT_TRUE(stepUntil(player, "state " + yes, {R"("scale":[1.0,1.0,1.0])", R"("effectiveAlpha":1.0)", R"("interactable":true)"}, 2000))
-      << command(player, "state " + yes);
-  EXPECT_NE(command(player, "state Trivella/Popups/ExitPopup/Message").find("Do you really want to leave the table?"), std::string::npos);
-  EXPECT_EQ(command(player, "tap " + yes).rfind("ok ", 0), 0u);
+      << player.ask("state " + yes);
+  EXPECT_NE(player.ask("state Trivella/Popups/ExitPopup/Message").find("Do you really want to leave the table?"), std::string::npos);
+  EXPECT_EQ(player.ask("tap " + yes).rfind("ok ", 0), 0u);
   ASSERT_TRUE(player.readOutUntil(R"({"quit":true})")) << player.err().substr(0, 4000);
   EXPECT_EQ(player.wait(), 3);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"LEAVE_LOBBY")"), 1u);
