@@ -81,6 +81,11 @@ function(tolvi_tests name)
   if(TOLVI_TEST_PCH)
     tolvi_test_pch(${name})
   endif()
+  # Most of a test file's compile time is the same templates instantiated again (GoogleTest, the
+  # JSON library, the game's records and views): compiled together, a batch pays for them once.
+  if(TOLVI_UNITY_TESTS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TOLVI_UNITY_BATCH})
+  endif()
   set(props TIMEOUT 120)
   # A game's tests and the player's each run beside a scripted Node server (the player's tests a
   # player process too): counted as two or three processors, ctest -j N keeps N processes busy

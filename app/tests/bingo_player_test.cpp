@@ -57,7 +57,7 @@ TEST(BingoPlayer, AWholeMatchEndsOnTheWinnerScreensExitInTheHostQuit) {
 
 // Steps a few frames a round (tapping `button` when given) until the server has printed a line
 // with `fragment`; false when the rounds run out.
-bool stepUntil(testing::PlayerChild& player, const testkit::NodeServer& server, std::string_view fragment, const std::string& button,
+bool stepUntilSeen(testing::PlayerChild& player, const testkit::NodeServer& server, std::string_view fragment, const std::string& button,
                int rounds) {
   static int marker = 0;
   for (int round = 0; round < rounds; ++round) {
@@ -84,18 +84,18 @@ TEST(BingoPlayer, AMatchWithTwoPowersUsedAndARejoinEndsOnTheWinnerScreensExit) {
   testkit::TempFolder folder;
   testing::PlayerChild player = testing::controlledPlayer("bingo.json", server, folder);
   ASSERT_TRUE(player.started());
-  ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"SEND_BALL")", {}, 4000)) << player.out().substr(0, 2000);
+  ASSERT_TRUE(stepUntilSeen(player, server, R"("event":"sent","name":"SEND_BALL")", {}, 4000)) << player.out().substr(0, 2000);
 
   // The extra time, then the free daub on the first cell.
   grant(server, "ExtraTime");
-  ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"EXTRA_TIME")", "Bingo/Footer/Powers/ExtraTime", 400));
+  ASSERT_TRUE(stepUntilSeen(player, server, R"("event":"sent","name":"EXTRA_TIME")", "Bingo/Footer/Powers/ExtraTime", 400));
   grant(server, "FreeDaub");
-  ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"FREE_DAUB")", "Bingo/Footer/Powers/FreeDaub", 400));
-  ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"SELECT_FREE_DAUB")", "Bingo/GamePlay/Board/Cell0", 400));
+  ASSERT_TRUE(stepUntilSeen(player, server, R"("event":"sent","name":"FREE_DAUB")", "Bingo/Footer/Powers/FreeDaub", 400));
+  ASSERT_TRUE(stepUntilSeen(player, server, R"("event":"sent","name":"SELECT_FREE_DAUB")", "Bingo/GamePlay/Board/Cell0", 400));
 
   // The link dropped: the player comes back to the open match through the snapshot.
   server.send(R"({"cmd":"drop"})");
-  ASSERT_TRUE(stepUntil(player, server, R"("event":"sent","name":"REJOIN")", {}, 2000));
+  ASSERT_TRUE(stepUntilSeen(player, server, R"("event":"sent","name":"REJOIN")", {}, 2000));
   server.send(R"({"cmd":"release","timer":"ball"})");
   ASSERT_TRUE(testing::tapUntilTheResult(player, "Bingo/Winner/Exit", 6000, 3)) << player.out().substr(0, 2000);
   EXPECT_NE(player.out().find(R"({"resultCode":-1,)"), std::string::npos);

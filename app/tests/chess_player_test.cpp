@@ -18,10 +18,8 @@
 namespace tolvi::player {
 namespace {
 
-const std::string kResult = std::string(testing::kGameEndResult) + "\n";
-
 // The sample configuration pointed at the server, in `folder`; `edit` changes it further.
-std::string configuration(const testkit::TempFolder& folder, int port,
+std::string chessConfiguration(const testkit::TempFolder& folder, int port,
                           const std::function<void(nlohmann::json&)>& edit = {}) {
   nlohmann::json config = testing::sampleConfiguration("chess.json", port);
   if (edit) edit(config);
@@ -29,7 +27,7 @@ std::string configuration(const testkit::TempFolder& folder, int port,
   return folder.file("config.json");
 }
 
-std::vector<std::string> playerArgs(const testkit::TempFolder& folder, const std::string& config) {
+std::vector<std::string> chessPlayerArgs(const testkit::TempFolder& folder, const std::string& config) {
   return {"--headless", "--virtual-clock", "--data-file", config, "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content",
           "--data-dir", folder.file("data"), "--seconds", "900"};
 }
@@ -38,10 +36,10 @@ TEST(ChessPlayer, TheServersLeaveForTheOwnIdEndsInTheHostQuit) {
   testkit::NodeServer server("chess/server.js", {"--pace", "fast", "--set", "holdOpponent=true", "--timer", "leaveAfterSignUp=200"});
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  testing::PlayerChild player(TOLVI_PLAYER, playerArgs(folder, configuration(folder, server.port())), {"TOLVI_LOG_STDERR=error"});
+  testing::PlayerChild player(TOLVI_PLAYER, chessPlayerArgs(folder, chessConfiguration(folder, server.port())), {"TOLVI_LOG_STDERR=error"});
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
-  EXPECT_EQ(player.out(), kResult);
+  EXPECT_EQ(player.out(), testing::kGameEndLine);
   EXPECT_EQ(player.wait(), 0);
   // On the virtual clock the sign-up's guard may run out before the answer is read: every new
   // connection signs up again, until one answer has come.
@@ -59,7 +57,7 @@ std::vector<std::string> wholeGameServer() {
 }
 
 std::vector<std::string> realClockArgs(const testkit::TempFolder& folder, const std::string& config) {
-  std::vector<std::string> args = playerArgs(folder, config);
+  std::vector<std::string> args = chessPlayerArgs(folder, config);
   args.erase(args.begin() + 1);  // --virtual-clock
   args.back() = "100";  // ends before the test's own limit, so a stuck run reports its errors
   return args;
@@ -77,10 +75,10 @@ TEST(ChessPlayer, AWholeGameEndsInTheHostQuitAndItsResult) {
   testkit::NodeServer server("chess/server.js", wholeGameServer());
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  testing::PlayerChild player(TOLVI_PLAYER, realClockArgs(folder, configuration(folder, server.port())), {"TOLVI_LOG_STDERR=error"});
+  testing::PlayerChild player(TOLVI_PLAYER, realClockArgs(folder, chessConfiguration(folder, server.port())), {"TOLVI_LOG_STDERR=error"});
   ASSERT_TRUE(player.started());
   ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
-  EXPECT_EQ(player.out(), kResult);
+  EXPECT_EQ(player.out(), testing::kGameEndLine);
   EXPECT_EQ(player.wait(), 0);
   expectWholeGame(server, player);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"CHECK_MOVE")"), 0u) << "the server played the own turns";
@@ -92,7 +90,7 @@ TEST(ChessPlayer, TheTutorialsSkipStartsTheGameThatEndsInTheHostQuit) {
   testkit::NodeServer server("chess/server.js", wholeGameServer());
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
-  const std::string config = configuration(folder, server.port(), [](nlohmann::json& c) { c["data"]["lobbyData"]["IsFTUE"] = true; });
+  const std::string config = chessConfiguration(folder, server.port(), [](nlohmann::json& c) { c["data"]["lobbyData"]["IsFTUE"] = true; });
   std::vector<std::string> args = realClockArgs(folder, config);
   args.insert(args.begin(), {"--control", "-"});
   testing::PlayerChild player(TOLVI_PLAYER, args, {"TOLVI_LOG_STDERR=error"});
@@ -125,7 +123,7 @@ TEST(ChessPlayer, TheTutorialsSkipStartsTheGameThatEndsInTheHostQuit) {
     }
   }
   ASSERT_TRUE(player.readOutLineAfter(player.out().find("{\"resultCode\"", at)));
-  EXPECT_NE(player.out().find(kResult, at), std::string::npos) << player.out();
+  EXPECT_NE(player.out().find(testing::kGameEndLine, at), std::string::npos) << player.out();
   EXPECT_EQ(player.wait(), 0);
   expectWholeGame(server, player);
 }

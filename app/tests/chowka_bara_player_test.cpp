@@ -112,7 +112,7 @@ class ChowkaPlayer {
 // The player's clock runs ahead of the wall clock: the server pings often, so the client's ping
 // timeout (counted on its own clock) never runs out. Nobody throws for the own seat, so its turns
 // run out fast.
-std::vector<std::string> serverArgs(std::vector<std::string> extra) {
+std::vector<std::string> chowkaServerArgs(std::vector<std::string> extra) {
   std::vector<std::string> args{"--pace", "fast", "--set", std::string("token=") + kSampleToken, "--timer",
                                 "pingInterval=300,turn=200,extraTime=200"};
   args.insert(args.end(), extra.begin(), extra.end());
@@ -120,7 +120,7 @@ std::vector<std::string> serverArgs(std::vector<std::string> extra) {
 }
 
 TEST(ChowkaBaraPlayer, TheTurnSkipLimitAlertsAndItsOkEndsTheGame) {
-  testkit::NodeServer server("chowka_bara/server.js", serverArgs({"--players", "4"}));
+  testkit::NodeServer server("chowka_bara/server.js", chowkaServerArgs({"--players", "4"}));
   ASSERT_TRUE(server.started());
   ChowkaPlayer run(server.port());
   ASSERT_TRUE(run.player->started());
@@ -134,7 +134,7 @@ TEST(ChowkaBaraPlayer, TheTurnSkipLimitAlertsAndItsOkEndsTheGame) {
 
 // The bot's throws take its four tokens home in three turns, while the own seat misses two.
 TEST(ChowkaBaraPlayer, AWholeGameEndsAtTheResultsExitInTheHostQuit) {
-  testkit::NodeServer server("chowka_bara/server.js", serverArgs({"--players", "2", "--scenario", "race", "--set", "firstSeat=2", "--throws", "4,3,2,1"}));
+  testkit::NodeServer server("chowka_bara/server.js", chowkaServerArgs({"--players", "2", "--scenario", "race", "--set", "firstSeat=2", "--throws", "4,3,2,1"}));
   ASSERT_TRUE(server.started());
   ChowkaPlayer run(server.port(), [](nlohmann::json& data) { data["lobbyData"]["noOfPlayer"] = 2; });
   ASSERT_TRUE(run.player->started());
@@ -149,7 +149,7 @@ TEST(ChowkaBaraPlayer, AWholeGameEndsAtTheResultsExitInTheHostQuit) {
 // The tutorial finished through the control channel, then the demo table to its result and the
 // exit; nothing reaches the server before the tutorial's last button.
 TEST(ChowkaBaraPlayer, TheTutorialThenAWholeGameToTheExit) {
-  testkit::NodeServer server("chowka_bara/server.js", serverArgs({"--players", "2", "--scenario", "race", "--set", "firstSeat=2", "--throws", "4,3,2,1"}));
+  testkit::NodeServer server("chowka_bara/server.js", chowkaServerArgs({"--players", "2", "--scenario", "race", "--set", "firstSeat=2", "--throws", "4,3,2,1"}));
   ASSERT_TRUE(server.started());
   ChowkaPlayer run(server.port(), [](nlohmann::json& data) {
     data["lobbyData"]["noOfPlayer"] = 2;

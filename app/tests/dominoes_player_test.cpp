@@ -21,10 +21,9 @@
 namespace tolvi::player {
 namespace {
 
-const std::string kResult = std::string(testing::kGameEndResult) + "\n";
-constexpr const char* kToken = "sample-access-token-for-the-dominoes-demo";
+constexpr const char* kDominoesToken = "sample-access-token-for-the-dominoes-demo";
 
-std::string configuration(const testkit::TempFolder& folder, int port) {
+std::string dominoesConfiguration(const testkit::TempFolder& folder, int port) {
   nlohmann::json config = testing::sampleConfiguration("dominoes.json", port);
   std::ofstream(folder.file("config.json")) << config.dump();
   return folder.file("config.json");
@@ -35,7 +34,7 @@ TEST(DominoesPlayer, TheServersQuitPopupsOkEndsInTheHostQuit) {
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   // The real clock: the sign-up's answer time counts real time against the server's.
-  const std::vector<std::string> args = {"--control", "-", "--headless", "--data-file", configuration(folder, server.port()),
+  const std::vector<std::string> args = {"--control", "-", "--headless", "--data-file", dominoesConfiguration(folder, server.port()),
                                          "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
                                          folder.file("data"), "--seconds", "60"};
   testing::PlayerChild player(TOLVI_PLAYER, args, {"TOLVI_LOG_STDERR=error"});
@@ -60,13 +59,12 @@ TEST(DominoesPlayer, TheServersQuitPopupsOkEndsInTheHostQuit) {
   while (player.out().find("{\"resultCode\"") == std::string::npos) {
     ASSERT_TRUE(player.readOutLineAfter(player.out().size())) << player.err();
   }
-  EXPECT_NE(player.out().find(kResult), std::string::npos) << player.out();
+  EXPECT_NE(player.out().find(testing::kGameEndLine), std::string::npos) << player.out();
   player.closeInput();
   EXPECT_EQ(player.wait(), 0);
   EXPECT_GE(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
-  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+  EXPECT_EQ(player.err().find(kDominoesToken), std::string::npos);
 }
-
 
 // The messages the server sent, in order, as {name, data}.
 std::vector<nlohmann::json> sent(const testkit::NodeServer& server) {
@@ -174,7 +172,7 @@ TEST(DominoesPlayer, AWholeGameToTheWinnerThenPlayAgainThenBackToTheLobby) {
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   // The real clock, as the sign-up's answer time counts real time against the server's.
-  const std::vector<std::string> args = {"--control", "-", "--headless", "--data-file", configuration(folder, server.port()),
+  const std::vector<std::string> args = {"--control", "-", "--headless", "--data-file", dominoesConfiguration(folder, server.port()),
                                          "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir",
                                          folder.file("data"), "--seconds", "300"};
   testing::PlayerChild player(TOLVI_PLAYER, args, {"TOLVI_LOG_STDERR=error"});
@@ -212,10 +210,10 @@ TEST(DominoesPlayer, AWholeGameToTheWinnerThenPlayAgainThenBackToTheLobby) {
   }, std::chrono::seconds(20)));
   ASSERT_TRUE(testing::tapUntilTheResult(player, "Dominoes/Popups/WinLossPanel/BackToLobby", 600))
       << testing::runReport(player, server);
-  EXPECT_NE(player.out().find(kResult), std::string::npos);
+  EXPECT_NE(player.out().find(testing::kGameEndLine), std::string::npos);
   player.closeInput();
   EXPECT_EQ(player.wait(), 0);
-  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+  EXPECT_EQ(player.err().find(kDominoesToken), std::string::npos);
 }
 
 }  // namespace

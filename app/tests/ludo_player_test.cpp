@@ -18,9 +18,7 @@
 namespace tolvi::player {
 namespace {
 
-const std::string kResult = std::string(testing::kGameEndResult) + "\n";
-
-std::string configuration(const testkit::TempFolder& folder, int port, const std::string& mode) {
+std::string ludoConfiguration(const testkit::TempFolder& folder, int port, const std::string& mode) {
   nlohmann::json config = testing::sampleConfiguration("ludo.json", port);
   config["data"]["lobbyData"]["gameModeName"] = mode;
   std::ofstream(folder.file("config.json")) << config.dump();
@@ -29,7 +27,7 @@ std::string configuration(const testkit::TempFolder& folder, int port, const std
 
 // The real clock, so that the sign-up delay and the heartbeat count real time against the
 // server's.
-std::vector<std::string> playerArgs(const testkit::TempFolder& folder, const std::string& config) {
+std::vector<std::string> ludoPlayerArgs(const testkit::TempFolder& folder, const std::string& config) {
   return {"--headless", "--data-file", config, "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content",
           "--data-dir", folder.file("data"), "--seconds", "120"};
 }
@@ -41,11 +39,11 @@ TEST(LudoPlayer, AWholeMatchEndsInTheHostQuitAndItsResult) {
                                                    "turn=400,mainTimer=60000,pingInterval=300"});
     ASSERT_TRUE(server.started());
     testkit::TempFolder folder;
-    testing::PlayerChild player(TOLVI_PLAYER, playerArgs(folder, configuration(folder, server.port(), mode)),
+    testing::PlayerChild player(TOLVI_PLAYER, ludoPlayerArgs(folder, ludoConfiguration(folder, server.port(), mode)),
                                 {"TOLVI_LOG_STDERR=error"});
     ASSERT_TRUE(player.started());
     ASSERT_TRUE(player.readOutUntil("\n")) << player.err();
-    EXPECT_EQ(player.out(), kResult);
+    EXPECT_EQ(player.out(), testing::kGameEndLine);
     EXPECT_EQ(player.wait(), 0);
     EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
     EXPECT_EQ(server.countLines(R"("event":"sent","name":"BATTLE_FINISH")"), 1u);

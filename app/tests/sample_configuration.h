@@ -13,6 +13,8 @@ namespace tolvi::player::testing {
 // The shell's result line for a game's end that hands control back to the host.
 inline constexpr const char* kGameEndResult =
     R"({"resultCode":-1,"extras":{"callBackFromUnityToRN":"{'data':'game End.', 'score':'0','isLowInternet':False}"}})";
+// The same, as the line the player prints.
+inline const std::string kGameEndLine = std::string(kGameEndResult) + "\n";
 
 // config/<sample> with the socket's port set to the scripted server's.
 inline nlohmann::json sampleConfiguration(std::string_view sample, int port) {

@@ -21,7 +21,6 @@
 namespace tolvi::player {
 namespace {
 
-const std::string kResult = std::string(testing::kGameEndResult) + "\n";
 const std::string kStock = "Solitaire/MainGamePanel/Board/StockButton";
 const std::string kExit = "Solitaire/Panels/ScoreBoardPanel/Content/ExitButton";
 
@@ -107,7 +106,7 @@ TEST(SolitairePlayer, AMatchToTheResultScreensExitEndsInTheHostQuit) {
   player.write("tap " + kExit + "\n");
   ASSERT_TRUE(player.readOutUntil("}}\n")) << tail(player.out()) << "\n--- stderr:\n" << tail(player.err());
   const std::string out = player.out();
-  EXPECT_EQ(out.substr(out.find("{\"resultCode\"")), kResult);
+  EXPECT_EQ(out.substr(out.find("{\"resultCode\"")), testing::kGameEndLine);
   EXPECT_EQ(player.wait(), 0);
 
   // What the server saw: one sign-up, the deal, the stock's turn, the clock's end, the score board.

@@ -20,7 +20,7 @@
 namespace tolvi::player {
 namespace {
 
-constexpr const char* kToken = "sample-offline-teen-patti-token-for-the-local-demo";
+constexpr const char* kOfflineToken = "sample-offline-teen-patti-token-for-the-local-demo";
 
 // The run's game time in seconds ("time" answers "ok frame=N game=S real=S timeScale=X").
 double gameTime(testing::PlayerChild& player) {
@@ -99,7 +99,7 @@ TEST(TeenPattiOfflinePlayer, AHandItsRestartAndTheQuit) {
   player.write("quit\n");
   ASSERT_TRUE(player.readOutUntil(R"({"quit":true})")) << player.err().substr(0, 4000);
   EXPECT_EQ(player.wait(), 3);
-  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+  EXPECT_EQ(player.err().find(kOfflineToken), std::string::npos);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@
 namespace tolvi::player {
 namespace {
 
-constexpr const char* kToken = "sample-access-token-for-the-teen-patti-demo";
+constexpr const char* kOnlineToken = "sample-access-token-for-the-teen-patti-demo";
 
-std::string configuration(const testkit::TempFolder& folder, int port) {
+std::string onlineConfiguration(const testkit::TempFolder& folder, int port) {
   const std::string file = folder.file("config.json");
   std::ofstream(file) << testing::sampleConfiguration("teenpattionline.json", port).dump();
   return file;
@@ -50,7 +50,7 @@ TEST(TeenPattiOnlinePlayer, TwoHandsThenTheServersLeaveQuitsTheApplication) {
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   testing::PlayerChild player(TOLVI_PLAYER,
-                              {"--headless", "--data-file", configuration(folder, server.port()),
+                              {"--headless", "--data-file", onlineConfiguration(folder, server.port()),
                                "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"),
                                "--seconds", "300"},
                               {"TOLVI_LOG_STDERR=error"});
@@ -60,12 +60,12 @@ TEST(TeenPattiOnlinePlayer, TwoHandsThenTheServersLeaveQuitsTheApplication) {
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGN_UP")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"winner")"), 2u);
   EXPECT_EQ(server.countLines(R"("problems")"), 0u);
-  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+  EXPECT_EQ(player.err().find(kOnlineToken), std::string::npos);
   std::ifstream file(folder.file("data") + "/TrivellaLog.text");
   std::stringstream text;
   text << file.rdbuf();
   EXPECT_FALSE(text.str().empty());
-  EXPECT_EQ(text.str().find(kToken), std::string::npos);
+  EXPECT_EQ(text.str().find(kOnlineToken), std::string::npos);
 }
 
 // Seated with the first hand held back (the exit is open until the first boot), the exit button's
@@ -75,7 +75,7 @@ TEST(TeenPattiOnlinePlayer, TheExitButtonAndItsYesLeaveTheTableAndQuit) {
   ASSERT_TRUE(server.started());
   testkit::TempFolder folder;
   testing::PlayerChild player(TOLVI_PLAYER,
-                              {"--headless", "--control", "-", "--data-file", configuration(folder, server.port()),
+                              {"--headless", "--control", "-", "--data-file", onlineConfiguration(folder, server.port()),
                                "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", folder.file("data"),
                                "--seconds", "300"},
                               {"TOLVI_LOG_STDERR=error"});
@@ -96,7 +96,7 @@ TEST(TeenPattiOnlinePlayer, TheExitButtonAndItsYesLeaveTheTableAndQuit) {
   EXPECT_EQ(server.countLines(R"("event":"request","name":"LEAVE_LOBBY")"), 1u);
   EXPECT_EQ(server.countLines(R"("event":"request","name":"SIGN_UP")"), 1u);
   EXPECT_EQ(server.countLines(R"("problems")"), 0u);
-  EXPECT_EQ(player.err().find(kToken), std::string::npos);
+  EXPECT_EQ(player.err().find(kOnlineToken), std::string::npos);
 }
 
 }  // namespace

@@ -19,9 +19,9 @@ using json = nlohmann::json;
 
 constexpr const char* kPowers = "Bingo/Footer/Powers";
 
-class PowerScene : public TableScene {
+class PoweredTable : public TableScene {
  public:
-  PowerScene() {
+  PoweredTable() {
     seatAndStart();
     ball(boardNumber(0), 6, 6);
   }
@@ -44,7 +44,7 @@ class PowerScene : public TableScene {
 };
 
 TEST(BingoPowers, AFullBarGrantsAnIconThatFliesOntoTheStackAndTheBarKeepsItsAmount) {
-  PowerScene s;
+  PoweredTable s;
   s.receive("SELECT_BALL", {{"seatIndex", 0}, {"selectedBall", 99}, {"addScore", -1}, {"isSuperPower", true}, {"isFillBarFull", true},
                             {"typeOfSuperPower", "ExtraTime"}, {"superPowerFillBar", 40}});
   EXPECT_TRUE(s.world.shown("Bingo/Footer/LeftSide/Full"));
@@ -103,7 +103,7 @@ TEST(BingoPowers, AFullBarGrantsAnIconThatFliesOntoTheStackAndTheBarKeepsItsAmou
 }
 
 TEST(BingoPowers, UsingAPowerRemovesTheNewestIconOfItsNameSoTheOthersKeepTheirRequests) {
-  PowerScene s;
+  PoweredTable s;
   s.grant("FreeDaub");
   s.grant("ExtraTime");
   s.grant("FreeDaub");
@@ -125,7 +125,7 @@ TEST(BingoPowers, UsingAPowerRemovesTheNewestIconOfItsNameSoTheOthersKeepTheirRe
 TEST(BingoPowers, AFreeDaubPausesTheBallAndTheClockAndItsCellShowsTheStar) {
   for (float remaining : {3.0f, 0.02f}) {
     SCOPED_TRACE(remaining);
-    PowerScene s;
+    PoweredTable s;
     s.grant("FreeDaub");
     s.world.manager().MainTimer(90);
     s.world.run(0.5);
@@ -170,7 +170,7 @@ TEST(BingoPowers, AFreeDaubPausesTheBallAndTheClockAndItsCellShowsTheStar) {
 }
 
 TEST(BingoPowers, AGoldenBallIsChosenFromTheOfferThenPlacedOnTheBoard) {
-  PowerScene s;
+  PoweredTable s;
   s.grant("GoldenBall");
   s.world.manager().MainTimer(50);
   s.world.run(1.2);
@@ -225,7 +225,7 @@ TEST(BingoPowers, AGoldenBallIsChosenFromTheOfferThenPlacedOnTheBoard) {
 }
 
 TEST(BingoPowers, AGoldenBallWithoutThePowerFillsTheHiddenPanelAndItsTimerDoesNotCount) {
-  PowerScene s;
+  PoweredTable s;
   s.world.manager().MainTimer(50);
   s.world.run(0.2);
   s.receive("GOLDEN_BALL", {{"seatIndex", 0}, {"goldenBall", false}, {"remainingTime", 8},
@@ -249,7 +249,7 @@ TEST(BingoPowers, ADoubleScoreWithOrWithoutTimeKeepsTheClockRunningUntilItsCellI
   };
   for (const Case c : {Case{true, true}, Case{false, false}}) {
     SCOPED_TRACE(c.timed);
-    PowerScene s;
+    PoweredTable s;
     s.grant("DoubleScore");
     s.world.manager().MainTimer(60);
     s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_DOUBLE_SCORE;
@@ -274,7 +274,7 @@ TEST(BingoPowers, ADoubleScoreWithOrWithoutTimeKeepsTheClockRunningUntilItsCellI
     EXPECT_EQ(s.world.text(path::kAddScore), "+60");
   }
   // The power timer's end: the board back to plain daubs, the icon kept.
-  PowerScene s;
+  PoweredTable s;
   s.grant("DoubleScore");
   s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_DOUBLE_SCORE;
   s.receive("DOUBLE_SCORE", {{"seatIndex", 0}, {"doubleScore", true}, {"remainingTime", 2}});
@@ -290,7 +290,7 @@ TEST(BingoPowers, ADoubleScoreWithOrWithoutTimeKeepsTheClockRunningUntilItsCellI
 }
 
 TEST(BingoPowers, ExtraTimeFliesItsSecondsToTheClockWhichRestartsFromTheAnswersTotal) {
-  PowerScene s;
+  PoweredTable s;
   s.grant("ExtraTime");
   s.world.manager().MainTimer(40);
   s.world.run(2.15);

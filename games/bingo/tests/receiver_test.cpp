@@ -8,9 +8,9 @@
 namespace Bingo::testing {
 namespace {
 
-class OfflineScene {
+class ReceiverScene {
  public:
-  OfflineScene() {
+  ReceiverScene() {
     world.loadOffline(&table);
     table.clear();
   }
@@ -19,7 +19,7 @@ class OfflineScene {
   RecordingTable table;
 };
 
-std::string message(const std::string& en, const std::string& data) { return R"({"en":")" + en + R"(","data":)" + data + "}"; }
+std::string rawMessage(const std::string& en, const std::string& data) { return R"({"en":")" + en + R"(","data":)" + data + "}"; }
 
 TEST(BingoReceiver, EachMessageReachesItsHandlerWithItsStepsInOrder) {
   struct Case {
@@ -56,12 +56,12 @@ TEST(BingoReceiver, EachMessageReachesItsHandlerWithItsStepsInOrder) {
       {"NOT_A_MESSAGE", R"({})", {}},
   };
   for (const Case& c : cases) {
-    OfflineScene s;
+    ReceiverScene s;
     s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_BALL;
     if (c.en == "SELECT_FREE_DAUB") s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_FREE_DAUB;
     if (c.en == "SELECT_GOLDEN_BALL") s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_GOLDEN_BALL;
     if (c.en == "SELECT_DOUBLE_SCORE") s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_DOUBLE_SCORE;
-    const std::string text = message(c.en, c.data);
+    const std::string text = rawMessage(c.en, c.data);
     s.world.receive(text);
     EXPECT_EQ(s.table.calls, c.calls) << c.en;
     EXPECT_EQ(s.world.log.count(c.en + "  </b></color><color=blue><b> || RECVIE EVENT NAME"), 1u) << c.en;
@@ -77,22 +77,22 @@ TEST(BingoReceiver, PowerAnswersLeaveTheClickModeTheirRowNames) {
       {"SEND_BALL", BoardNumberEnum::SELECT_FREE_DAUB},  // untouched
   };
   for (const auto& [en, mode] : after) {
-    OfflineScene s;
+    ReceiverScene s;
     s.world.manager().boardNumberEnum = BoardNumberEnum::SELECT_FREE_DAUB;
-    s.world.receive(message(en, "{}"));
+    s.world.receive(rawMessage(en, "{}"));
     EXPECT_EQ(s.world.manager().boardNumberEnum, mode) << en;
   }
 }
 
 TEST(BingoReceiver, TheSignUpAnswerClearsTheGuardAndResetsTheTable) {
-  OfflineScene s;
+  ReceiverScene s;
   SocketConnection& c = s.world.connection();
   c.isSignRequested = true;
   c.signUpRetryCounter = 4;
   c.callLater("CheakSignUp", 4);
   s.world.manager().ShowLoader(true);
   s.world.manager().SetBingoButtonInteractable(true);
-  s.world.receive(message("SIGNUP", R"({"userId":"srv-id-9","userProfile":"http://127.0.0.1/p.png","token":"x"})"));
+  s.world.receive(rawMessage("SIGNUP", R"({"userId":"srv-id-9","userProfile":"http://127.0.0.1/p.png","token":"x"})"));
   EXPECT_FALSE(c.isSignRequested);
   EXPECT_EQ(c.signUpRetryCounter, 0);
   EXPECT_FALSE(c.isPending("CheakSignUp"));
@@ -104,30 +104,30 @@ TEST(BingoReceiver, TheSignUpAnswerClearsTheGuardAndResetsTheTable) {
 }
 
 TEST(BingoReceiver, ABallHidesTheStartPanelAndEnablesBingoBeforeItIsShown) {
-  OfflineScene s;
+  ReceiverScene s;
   s.world.manager().ShowGameStartPanel(true);
-  s.world.receive(message("SEND_BALL", R"({"ballNumber":70,"ballType":"O"})"));
+  s.world.receive(rawMessage("SEND_BALL", R"({"ballNumber":70,"ballType":"O"})"));
   EXPECT_FALSE(s.world.shown(path::kGameStart));
   EXPECT_TRUE(s.world.manager().bingoButton->interactable());
-  s.world.receive(message("JOIN_TABLE", R"({"tableId":"t"})"));
+  s.world.receive(rawMessage("JOIN_TABLE", R"({"tableId":"t"})"));
   EXPECT_FALSE(s.world.manager().bingoButton->interactable());
 }
 
 TEST(BingoReceiver, EveryWinnerDeclareIsConfirmedExactlyOnce) {
-  OfflineScene s;
+  ReceiverScene s;
   for (int i = 1; i <= 3; ++i) {
-    s.world.receive(message("WINNER_DECLARE", R"({"WinningArray":[{"userId":"user-15","isWinner":true}]})"));
+    s.world.receive(rawMessage("WINNER_DECLARE", R"({"WinningArray":[{"userId":"user-15","isWinner":true}]})"));
     EXPECT_EQ(s.sends("WIN_CONFIRMATION"), static_cast<std::size_t>(i));
   }
-  s.world.receive(message("WIN_CONFIRMATION", "{}"));
+  s.world.receive(rawMessage("WIN_CONFIRMATION", "{}"));
   EXPECT_EQ(s.sends("WIN_CONFIRMATION"), 3u);
 }
 
 TEST(BingoReceiver, AServerPopupEndsTheGuardAndHidesTheLoader) {
-  OfflineScene s;
+  ReceiverScene s;
   s.world.connection().isSignRequested = true;
   s.world.manager().ShowLoader(true);
-  s.world.receive(message("SHOW_POPUP", R"({"title":"Hold on","message":"Maintenance","buttonCounts":1,"button_text":["OK"],"button_methods":["HideServer_CommonPopup"]})"));
+  s.world.receive(rawMessage("SHOW_POPUP", R"({"title":"Hold on","message":"Maintenance","buttonCounts":1,"button_text":["OK"],"button_methods":["HideServer_CommonPopup"]})"));
   EXPECT_FALSE(s.world.connection().isSignRequested);
   EXPECT_FALSE(s.world.loader().shown());
   s.world.frame();
@@ -137,7 +137,7 @@ TEST(BingoReceiver, AServerPopupEndsTheGuardAndHidesTheLoader) {
 
 TEST(BingoReceiver, TextsWithoutANameOrNoJsonAreDropped) {
   for (const char* text : {"", "{not json", "[1,2]", R"({"data":{}})", R"({"en":null,"data":{}})", "\"SIGNUP\"", R"({"EN":"SIGNUP"})"}) {
-    OfflineScene s;
+    ReceiverScene s;
     s.world.receive(text);
     EXPECT_TRUE(s.table.calls.empty()) << text;
     EXPECT_TRUE(s.world.log.contains("a message without \"en\"")) << text;

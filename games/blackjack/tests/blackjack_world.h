@@ -22,6 +22,7 @@
 #include "socket_connection.h"
 #include "socket_event_receiver.h"
 #include "tolvi/audio/audio_system.h"
+#include "tolvi/core/format.h"
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/shell/tolvi_game_manager.h"
 #include "tolvi/testkit/frames.h"
@@ -36,6 +37,8 @@ namespace Blackjack::testing {
 
 inline constexpr const char* kAccessToken = "bj-handshake-token-9c4e1a77";
 inline constexpr const char* kUserId = "user-7";
+inline const std::string kRupee(tolvi::core::kRupeeSign);
+inline const std::string kActions = "Blackjack/Hud/Actions";
 
 inline std::string contentBundlePath() { return std::string(TOLVI_BINARY_DIR) + "/content/blackjack.bundle"; }
 

@@ -12,8 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kRupee(tolvi::core::kRupeeSign);
-
 int slotOf(int seat, int own) { return (seat - own + 6) % 6; }
 
 TEST(BlackjackGame, FromTheSignUpThroughAGameToTheHostQuit) {

@@ -14,8 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::string kActions = "Blackjack/Hud/Actions";
-
 bool interactable(BlackjackWorld& w, const std::string& path) {
   auto state = w.driver.state(path);
   return state && state->interactable && *state->interactable;

@@ -11,8 +11,6 @@
 namespace Blackjack::testing {
 namespace {
 
-const std::string kRupee(tolvi::core::kRupeeSign);
-
 std::string seatText(BlackjackWorld& w, int slot, const std::string& part) {
   return w.text(BlackjackWorld::slotPath(slot) + "/Detail/" + part);
 }

@@ -13,9 +13,6 @@
 namespace Blackjack::testing {
 namespace {
 
-const std::string kRupee(tolvi::core::kRupeeSign);
-const std::string kActions = "Blackjack/Hud/Actions";
-
 // A table of three (own seat 0) with its cards dealt and revealed.
 void dealtTable(BlackjackWorld& w) {
   w.load(false);

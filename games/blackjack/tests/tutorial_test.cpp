@@ -13,8 +13,6 @@
 namespace Blackjack::testing {
 namespace {
 
-const std::string kActions = "Blackjack/Hud/Actions";
-
 std::string pathOf(const tolvi::core::Object* object) {
   std::string path = object->name();
   for (const tolvi::core::Object* p = object->parent(); p != nullptr; p = p->parent()) path = p->name() + "/" + path;

@@ -11,6 +11,7 @@
 #include "callbreak_ftue_manager.h"
 #include "callbreak_game_config.h"
 #include "scripted_table.h"
+#include "tutorial_scene.h"
 #include "tolvi/core/log.h"
 
 namespace MarloGamesCallBreak::testing {
@@ -18,8 +19,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kHolder = "CallBreak/FTUEPanel";
-constexpr const char* kStepPrefix = "CallBreak_FTUEManager || ";
 // Long frames while the tutorial runs on its own: it needs no server, only game time.
 constexpr double kTutorialFrame = 0.05;
 

@@ -9,14 +9,6 @@
 namespace MarloGamesCallBreak::testing {
 namespace {
 
-// The own hand rebuilt from a snapshot during another seat's turn, on a table seen from seat 0.
-void holdHand(TableWorld& w, const std::vector<std::string>& hand) {
-  w.store.setString("UID", kUserId);
-  w.receive(signUp(0));
-  w.receive(rejoin(hand));
-  w.frame();
-}
-
 std::size_t sentThrows(TableWorld& w) { return w.log.count("event Name: USER_THROW_CARD"); }
 
 struct RuleCase {

@@ -29,25 +29,20 @@ struct Hostile {
   std::string logged;
 };
 
-const std::vector<std::string> kHand = {"H-4", "H-12", "S-2", "C-5"};
-const std::vector<std::string> kDealt = {"S-1", "S-9", "S-4", "H-13", "H-12", "H-2", "C-11",
+const std::vector<std::string> kHostileHand = {"H-4", "H-12", "S-2", "C-5"};
+const std::vector<std::string> kHostileDealt = {"S-1", "S-9", "S-4", "H-13", "H-12", "H-2", "C-11",
                                          "C-7", "C-3", "D-10", "D-8", "D-5", "D-3"};
 
 // Signed up at seat 0 of four, the hand rebuilt from a snapshot during seat 1's turn.
-void holdHand(TableWorld& w, const std::vector<std::string>& hand = kHand) {
-  w.store.setString("UID", kUserId);
-  w.receive(signUp(0));
-  w.receive(rejoin(hand));
-  w.frame();
-}
+void holdHostileHand(TableWorld& w) { holdHand(w, kHostileHand); }
 
-std::string deal(json cards, json dealer = 3) {
+std::string hostileDeal(json cards, json dealer = 3) {
   return message("SHOW_MY_CARDS", {{"cards", std::move(cards)}, {"dealer", std::move(dealer)}, {"currentRound", 1}});
 }
 
 // The table still plays: a hearts turn of the own seat over the ten of hearts leaves the hearts
 // above it playable, and seat 1's throw lands in the trick on the second panel.
-void expectPlaying(TableWorld& w, const std::vector<std::string>& hand = kHand,
+void expectPlaying(TableWorld& w, const std::vector<std::string>& hand = kHostileHand,
                    const std::vector<std::string>& playable = {"H-12"}) {
   w.receive(turnStarted(0, "H", {"H-10"}));
   EXPECT_TRUE(w.gs().isMyTurn);
@@ -81,7 +76,7 @@ void feed(TableWorld& w, const Hostile& c) {
 void playThrough(const std::vector<Hostile>& cases, const std::function<void(TableWorld&)>& restore = {}) {
   TableWorld w;
   w.load(false);
-  holdHand(w);
+  holdHostileHand(w);
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.what);
     feed(w, c);
@@ -100,7 +95,7 @@ void feedWrongType(TableWorld& w, const std::string& text, bool silent) {
   }
 }
 
-std::string board(const std::string& en, json history, json winner = json::array(), json amounts = json::array()) {
+std::string hostileBoard(const std::string& en, json history, json winner = json::array(), json amounts = json::array()) {
   return message(en, {{"timer", 0},
                       {"winner", std::move(winner)},
                       {"roundScoreHistory", std::move(history)},
@@ -138,13 +133,13 @@ TEST(CallBreakHostile, SeatsOffTheTableAreLoggedAndChangeNothing) {
     cases.push_back({"seat " + s + " is back", message("BACK_IN_GAME_PLAYING", {{"seatIndex", seat}}), named});
     for (const char* en : {"WINNER_DECLARE", "SHOW_SCORE_BOARD"}) {
       const std::string name = std::string(en) + " ";
-      cases.push_back({name + "user at seat " + s, board(en, history(seat, 0, 0)), "a player of seat " + s + " has no column"});
-      cases.push_back({name + "round point of seat " + s, board(en, history(0, seat, 0)),
+      cases.push_back({name + "user at seat " + s, hostileBoard(en, history(seat, 0, 0)), "a player of seat " + s + " has no column"});
+      cases.push_back({name + "round point of seat " + s, hostileBoard(en, history(0, seat, 0)),
                        "a round point of seat " + s + " has no column"});
-      cases.push_back({name + "total of seat " + s, board(en, history(0, 0, seat)), "a total of seat " + s + " has no column"});
-      cases.push_back({name + "winner seat " + s, board(en, history(0, 0, 0), {seat}), ""});
+      cases.push_back({name + "total of seat " + s, hostileBoard(en, history(0, 0, seat)), "a total of seat " + s + " has no column"});
+      cases.push_back({name + "winner seat " + s, hostileBoard(en, history(0, 0, 0), {seat}), ""});
       cases.push_back({name + "winning amount of seat " + s,
-                       board(en, history(0, 0, 0), {0}, {{{"seatIndex", seat}, {"userId", kUserId}, {"winningAmount", "36"}}}),
+                       hostileBoard(en, history(0, 0, 0), {0}, {{{"seatIndex", seat}, {"userId", kUserId}, {"winningAmount", "36"}}}),
                        "a winning amount of seat " + s + " has no column"});
     }
     cases.push_back({"away popup with seat " + s, message("TIME_OUT_LEAVE_TABLE_POPUP", {{"seatIndex", seat}}), ""});
@@ -176,13 +171,13 @@ TEST(CallBreakHostile, CodesThatAreNoCardAreLoggedAndLeaveTheHandWhole) {
 TEST(CallBreakHostile, AThrowOfACardTheOwnHandDoesNotHoldMovesNothing) {
   TableWorld w;
   w.load(false);
-  holdHand(w);
+  holdHostileHand(w);
   for (const std::string card : {"D-9", "Z-99", "", "H-15"}) {
     SCOPED_TRACE(card);
     w.receive(turnStarted(0, "N", {}));
     const std::size_t before = w.driver.state(kTrick)->children.size();
     feed(w, {card, thrown(0, card), " Player 1 Card Thrwod Before Animation "});
-    EXPECT_EQ(sorted(w.hand()), sorted(kHand));
+    EXPECT_EQ(sorted(w.hand()), sorted(kHostileHand));
     EXPECT_EQ(w.driver.state(kTrick)->children.size(), before);
     expectPlaying(w);
   }
@@ -193,21 +188,21 @@ TEST(CallBreakHostile, DealsOfTheWrongSizeOrShapeAreLoggedAndTheNextDealPlays) {
   for (const char* suit : {"S", "H", "C", "D"}) {
     for (int rank = 1; rank <= 10; ++rank) forty.push_back(std::string(suit) + "-" + std::to_string(rank));
   }
-  std::vector<std::string> fourteen = kDealt;
+  std::vector<std::string> fourteen = kHostileDealt;
   fourteen.push_back("C-2");
   const std::vector<Hostile> cases = {
-      {"no cards", deal(json::array()), "the deal holds no card"},
-      {"three cards", deal({"S-1", "H-12", "D-3"}), "is outside the dealt hand of 3 cards"},
-      {"fourteen cards", deal(fourteen), "holds 14 cards"},
-      {"forty cards", deal(forty), "holds 40 cards"},
-      {"cards that are a text", deal("S-1"), "field kept its default"},
-      {"cards that are an object", deal({{"S", 1}}), "field kept its default"},
-      {"cards that are null", deal(nullptr), "the deal holds no card"},
-      {"codes that are no card", deal({"Z-99", "", "S-0", "H-15", "X"}), "not a card code: Z-99"},
-      {"codes that are numbers", deal({1, 2, 3}), "not a card code: 1"},
-      {"dealer at seat 7", deal(kDealt, 7), "dealer 7 is no seat of the table"},
-      {"dealer at seat -1", deal(kDealt, -1), "dealer -1 is no seat of the table"},
-      {"dealer that is a text", deal(kDealt, "3"), "field kept its default"},
+      {"no cards", hostileDeal(json::array()), "the deal holds no card"},
+      {"three cards", hostileDeal({"S-1", "H-12", "D-3"}), "is outside the dealt hand of 3 cards"},
+      {"fourteen cards", hostileDeal(fourteen), "holds 14 cards"},
+      {"forty cards", hostileDeal(forty), "holds 40 cards"},
+      {"cards that are a text", hostileDeal("S-1"), "field kept its default"},
+      {"cards that are an object", hostileDeal({{"S", 1}}), "field kept its default"},
+      {"cards that are null", hostileDeal(nullptr), "the deal holds no card"},
+      {"codes that are no card", hostileDeal({"Z-99", "", "S-0", "H-15", "X"}), "not a card code: Z-99"},
+      {"codes that are numbers", hostileDeal({1, 2, 3}), "not a card code: 1"},
+      {"dealer at seat 7", hostileDeal(kHostileDealt, 7), "dealer 7 is no seat of the table"},
+      {"dealer at seat -1", hostileDeal(kHostileDealt, -1), "dealer -1 is no seat of the table"},
+      {"dealer that is a text", hostileDeal(kHostileDealt, "3"), "field kept its default"},
   };
   TableWorld w;
   w.load(false);
@@ -217,16 +212,16 @@ TEST(CallBreakHostile, DealsOfTheWrongSizeOrShapeAreLoggedAndTheNextDealPlays) {
     SCOPED_TRACE(c.what);
     feed(w, c);
     w.run(4.0, kStep);
-    w.receive(deal(kDealt));
+    w.receive(hostileDeal(kHostileDealt));
     w.run(6.0, kStep);
-    EXPECT_EQ(sorted(w.hand()), sorted(kDealt));
-    expectPlaying(w, kDealt, {"H-13", "H-12"});
+    EXPECT_EQ(sorted(w.hand()), sorted(kHostileDealt));
+    expectPlaying(w, kHostileDealt, {"H-13", "H-12"});
   }
 }
 
 // A snapshot of the own seat 0 holding the hand, changed by `edit`.
 std::string snapshot(const std::function<void(json&)>& edit) {
-  json s = json::parse(rejoin(kHand));
+  json s = json::parse(rejoin(kHostileHand));
   edit(s);
   return s.dump();
 }
@@ -292,7 +287,7 @@ TEST(CallBreakHostile, SnapshotsThatDoNotFitTheTableAreLoggedAndTheNextOneRestor
        }), "no panel shows seat 8"},
   };
   playThrough(cases, [](TableWorld& w) {
-    w.receive(rejoin(kHand));
+    w.receive(rejoin(kHostileHand));
     w.run(1.0, kStep);
   });
 }
@@ -329,14 +324,14 @@ TEST(CallBreakHostile, FieldsOfTheWrongJsonTypeKeepTheirDefaults) {
       {"LOCK_IN_PERIOD", {{"msg", "No leaving now"}}},
       {"ROUND_TIMER_STARTED", {{"timer", 5}}},
       {"COLLECT_BOOT_VALUE", {{"bootValue", "10"}, {"userIds", {kUserId}}, {"balance", {{{"userId", kUserId}, {"balance", 490}}}}}},
-      {"SHOW_SCORE_BOARD", json::parse(board("SHOW_SCORE_BOARD", history(1, 1, 1)))["data"]},
-      {"WINNER_DECLARE", json::parse(board("WINNER_DECLARE", history(1, 1, 1)))["data"]},
+      {"SHOW_SCORE_BOARD", json::parse(hostileBoard("SHOW_SCORE_BOARD", history(1, 1, 1)))["data"]},
+      {"WINNER_DECLARE", json::parse(hostileBoard("WINNER_DECLARE", history(1, 1, 1)))["data"]},
       {"SHOW_POPUP", {{"isPopup", true}, {"popupType", "toastPopup"}, {"title", ""}, {"message", "m"}, {"buttonCounts", 0}}},
       {"GTI_INFO", {{"success", true}, {"data", {{"entryFee", "10"}, {"nmberOfRounds", 5}, {"numberOfPlayer", "4"}}}}},
   };
   TableWorld w;
   w.load(false);
-  holdHand(w);
+  holdHostileHand(w);
   for (const Fields& m : messages) {
     SCOPED_TRACE(m.en);
     for (const auto& [key, valid] : m.data.items()) {
@@ -353,11 +348,11 @@ TEST(CallBreakHostile, FieldsOfTheWrongJsonTypeKeepTheirDefaults) {
 }
 
 TEST(CallBreakHostile, SnapshotFieldsOfTheWrongJsonTypeKeepTheirDefaults) {
-  json valid = json::parse(rejoin(kHand));
+  json valid = json::parse(rejoin(kHostileHand));
   valid["potValue"] = 40.5;  // a decimal field: no number is of the wrong type
   TableWorld w;
   w.load(false);
-  holdHand(w);
+  holdHostileHand(w);
   for (const auto& [key, value] : valid.items()) {
     if (key == "en") continue;
     SCOPED_TRACE(key);
@@ -368,7 +363,7 @@ TEST(CallBreakHostile, SnapshotFieldsOfTheWrongJsonTypeKeepTheirDefaults) {
       feedWrongType(w, s.dump(), wrong.is_null());
     }
     w.run(2.0, kStep);
-    w.receive(rejoin(kHand));
+    w.receive(rejoin(kHostileHand));
     w.run(1.0, kStep);
     expectPlaying(w);
   }

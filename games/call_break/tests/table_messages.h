@@ -81,4 +81,12 @@ inline std::string rejoin(const std::vector<std::string>& hand, int turn = 1, in
   return snapshot.dump();
 }
 
+// The own hand rebuilt from a snapshot during another seat's turn, on a table seen from seat 0.
+inline void holdHand(TableWorld& w, const std::vector<std::string>& hand) {
+  w.store.setString("UID", kUserId);
+  w.receive(signUp(0));
+  w.receive(rejoin(hand));
+  w.frame();
+}
+
 }  // namespace MarloGamesCallBreak::testing

@@ -17,7 +17,7 @@ namespace MarloGamesCallBreak::testing {
 namespace {
 
 using namespace CallBreak_Socketmanager;
-namespace json = tolvi::json;
+namespace tjson = tolvi::json;
 
 TEST(CallBreakRequests, EveryBuilderWritesItsFieldsInOrderWithTheirJsonTypes) {
   CallBreakWorld world;
@@ -55,7 +55,7 @@ TEST(CallBreakRequests, EveryBuilderWritesItsFieldsInOrderWithTheirJsonTypes) {
   world.config().lobbyData.entryFee = 0.25;
   world.gs().fromBack = true;
   world.gs().isAlredyPlaying = true;
-  auto sent = json::Value::parse(M::SignUp_New());
+  auto sent = tjson::Value::parse(M::SignUp_New());
   ASSERT_TRUE(sent);
   EXPECT_EQ((*sent)["data"]["entryFee"].dump(), R"("0.25")");
   EXPECT_TRUE((*sent)["data"]["fromBack"].toBool());
@@ -100,7 +100,7 @@ TEST(CallBreakMessages, TheArgumentCarriesTheMessageAsTextOrAsTheObject) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.argument);
-    auto read = json::read<CallBreakResponseData>(c.argument, kMessageReadOptions);
+    auto read = tjson::read<CallBreakResponseData>(c.argument, kMessageReadOptions);
     ASSERT_TRUE(read);
     if (c.message) {
       EXPECT_EQ(read->data.text, *c.message);
@@ -124,7 +124,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
        R"("noOfPlayer":"4","seats":[{"_id":"s","userId":"user-7","username":"Asha","profilePicture":"p","seatIndex":2}],"SeatIndex":2}},)"
        R"("userId":"user-7","tableId":"t1"})",
        [](const char* m) {
-         auto r = json::read<SignUpResponseHandler>(m, kMessageReadOptions);
+         auto r = tjson::read<SignUpResponseHandler>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_DOUBLE_EQ(r->data.SIGNUP.balance, 500.25);
          const auto& info = r->data.GAME_TABLE_INFO;
@@ -143,7 +143,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
        R"("userBalance":"480.5","turnCurrentCards":["U-0","H-3"],"playarDetail":[{"userId":"b","seatIndex":1,)"
        R"("currentCards":["S-1"],"bid":3,"bidTurn":true,"hands":1,"point":2.1,"isAuto":true,"isLeft":false}],"noOfPlayer":4})",
        [](const char* m) {
-         auto r = json::read<REJOIN>(m, kMessageReadOptions);
+         auto r = tjson::read<REJOIN>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_EQ(r->massage, "Locked");
          EXPECT_EQ(r->remaningRoundTimer, 4);
@@ -158,7 +158,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
        R"({"en":"GTI_INFO","data":{"success":true,"error":null,"data":{"entryFee":"10","rake":"10%","nmberOfRounds":5,)"
        R"("numberOfPlayer":"4","numberOfCard":52}},"userId":"user-7","tableId":"t1"})",
        [](const char* m) {
-         auto r = json::read<TABLE_INFO>(m, kMessageReadOptions);
+         auto r = tjson::read<TABLE_INFO>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_TRUE(r->data.success);
          EXPECT_EQ(r->data.data.nmberOfRounds, 5);
@@ -168,7 +168,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
       {"join with the seat's detail",
        R"({"en":"JOIN_TABLE","data":{"totalPlayers":3,"playarDetail":{"seatIndex":1,"userId":"bot-1","username":"Bot"}}})",
        [](const char* m) {
-         auto r = json::read<JOIN_TABLE>(m, kMessageReadOptions);
+         auto r = tjson::read<JOIN_TABLE>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_EQ(r->data.totalPlayers, 3);
          EXPECT_EQ(r->data.playarDetail.userId, "bot-1");
@@ -176,7 +176,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
       {"a wrong type keeps its default and the rest is read",
        R"({"en":"SHOW_MY_CARDS","data":{"cards":["S-1","H-13"],"dealer":"three","currentRound":2}})",
        [](const char* m) {
-         auto r = json::read<SHOW_MY_CARDS>(m, kMessageReadOptions);
+         auto r = tjson::read<SHOW_MY_CARDS>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_EQ(r->data.dealer, 0);
          EXPECT_EQ(r->data.currentRound, 2);
@@ -187,7 +187,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
        R"({"en":"SHOW_POPUP","data":{"popupType":"commonPopup","buttonCounts":2,"button_text":["Exit","Reconnect"],)"
        R"("button_methods":["ExitBtnClick","Reconnect"]},"reason":"r"})",
        [](const char* m) {
-         auto r = json::read<CallBreak_Server_Popup>(m, kMessageReadOptions);
+         auto r = tjson::read<CallBreak_Server_Popup>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_FALSE(r->data.button_color.has_value());
          EXPECT_EQ(r->data.button_methods.size(), 2u);
@@ -196,7 +196,7 @@ TEST(CallBreakMessages, RecordsReadTheServersKeysAsTheyStand) {
       {"rejoin popup",
        R"({"en":"REJOIN_POPUP","data":{"title":"Old game","rejoinUserData":{"acessToken":"t","totalRound":3,"isFTUE":true}}})",
        [](const char* m) {
-         auto r = json::read<RejoinResponseHandler>(m, kMessageReadOptions);
+         auto r = tjson::read<RejoinResponseHandler>(m, kMessageReadOptions);
          ASSERT_TRUE(r);
          EXPECT_EQ(r->data.rejoinUserData.acessToken, "t");
          EXPECT_EQ(r->data.rejoinUserData.totalRound, 3);

@@ -15,7 +15,7 @@
 namespace Quick_Classic::testing {
 namespace {
 
-void toOwnTurn(TableWorld& w, OwnSide& own) {
+void toOwnTurnAfterRejoin(TableWorld& w, OwnSide& own) {
   ASSERT_TRUE(w.waitFor([&] { return own.ownTurn() && !w.gm().gameStartPanel->shown(); }, std::chrono::seconds(20), 1.0 / 60.0));
   w.run(0.7);
 }
@@ -48,7 +48,7 @@ TEST(ChessRejoin, ADroppedConnectionRejoinsTheRunningGame) {
   TableWorld w(server.port());
   w.load();
   OwnSide own(w, server);
-  toOwnTurn(w, own);
+  toOwnTurnAfterRejoin(w, own);
   own.move(4, 1, 4, 3);
   ASSERT_TRUE(own.ownTurnNumber(3));
   server.command({{"cmd", "set"}, {"holdBot", true}}, w);
@@ -80,7 +80,7 @@ TEST(ChessRejoin, AsBlackTheBoardTurnsOnceHoweverManySnapshotsCome) {
   TableWorld w(server.port());
   w.load();
   OwnSide own(w, server);
-  toOwnTurn(w, own);
+  toOwnTurnAfterRejoin(w, own);
   for (int i = 0; i < 3; ++i) {
     server.command({{"cmd", "rejoin"}}, w);
     ASSERT_TRUE(w.waitFor([&] { return own.received("RE_JOIN") == static_cast<std::size_t>(i + 1); }));
@@ -131,7 +131,7 @@ TEST(ChessRejoin, AfterAPromotionEveryPieceIsFound) {
   TableWorld w(server.port());
   w.load();
   OwnSide own(w, server);
-  toOwnTurn(w, own);
+  toOwnTurnAfterRejoin(w, own);
   own.move(1, 6, 2, 7);  // b7 takes c8 and promotes
   ASSERT_TRUE(w.waitFor([&] { return w.gm().promotionPanel->shown(); }));
   ASSERT_TRUE(w.driver.tap(w.gm().promotionPanel->promotionPopUp->path() + "/Choice0"));

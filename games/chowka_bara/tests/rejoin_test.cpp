@@ -10,7 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-bool resultShown(SceneWorld& w) { return shownOnScreen(w.gm().winPanel); }
+bool winPanelShown(SceneWorld& w) { return shownOnScreen(w.gm().winPanel); }
 
 TEST(ChowkaRejoin, AGatheringTableRefillsItsSlots) {
   ScriptedServer s({"--pace", "fast", "--scenario", "rejoin-gathering", "--fill", "1"});
@@ -91,7 +91,7 @@ void expectRebuiltAfter(SceneWorld& w, ScriptedServer& s, const std::function<vo
   }
   ASSERT_TRUE(s.command({{"cmd", "timers"}, {"botThink", 10}}).value("ok", false));
   s.command({{"cmd", "fire"}, {"kind", "botThink"}});
-  ASSERT_TRUE(me.playUntil([&] { return resultShown(w); })) << s.state().dump();
+  ASSERT_TRUE(me.playUntil([&] { return winPanelShown(w); })) << s.state().dump();
   EXPECT_TRUE(w.log.clean(kAccessToken));
 }
 

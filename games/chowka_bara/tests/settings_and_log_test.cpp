@@ -25,14 +25,14 @@ std::string fileText(const std::string& path) {
   return text.str();
 }
 
-void quietScene(SceneWorld& w) {
+void loadWithoutConnection(SceneWorld& w) {
   w.config().lobbyData.IsFTUE = true;  // no connection
   w.load();
 }
 
 TEST(ChowkaSettings, AFirstRunStoresTrueThreeTimesAndAppliesEachOn) {
   SceneWorld w;
-  quietScene(w);
+  loadWithoutConnection(w);
   for (std::string_view key : {SettingPanelController::kSound, SettingPanelController::kVibrate, SettingPanelController::kEmoji}) {
     EXPECT_EQ(w.store.getString(key), "True") << key;
   }
@@ -45,7 +45,7 @@ TEST(ChowkaSettings, AStoredOnIsNotTrueSoTheSoundIsOff) {
   SceneWorld w;
   w.store.setString("Sound", "ON");
   w.store.setString("Vibrate", "False");
-  quietScene(w);
+  loadWithoutConnection(w);
   EXPECT_TRUE(SoundSettings::instance()->backgroundAudioSource->mute());
   EXPECT_EQ(settings().soundData.onOffButton->getComponent<tolvi::ui::Image>()->sprite(), settings().offSprite);
   EXPECT_EQ(settings().soundData.iconImage->sprite(), settings().soundData.offSprite);
@@ -55,7 +55,7 @@ TEST(ChowkaSettings, AStoredOnIsNotTrueSoTheSoundIsOff) {
 
 TEST(ChowkaSettings, EnablingTwiceWiresTheClickOnce) {
   SceneWorld w;
-  quietScene(w);
+  loadWithoutConnection(w);
   for (int i = 0; i < 2; ++i) {
     settings().setEnabled(false);
     settings().setEnabled(true);
@@ -72,7 +72,7 @@ TEST(ChowkaSettings, EnablingTwiceWiresTheClickOnce) {
 
 TEST(ChowkaLogFile, ASecondStartLeavesOnlyItsOwnLines) {
   SceneWorld w;
-  quietScene(w);
+  loadWithoutConnection(w);
   const std::string path = Tolvi_CustomLogSaver::current()->filename;
   ASSERT_FALSE(path.empty());
   EXPECT_EQ(path, w.scope.device.persistentDataPath().string() + "/ChowkaBaraLog.text");

@@ -10,7 +10,7 @@
 namespace Quelvar::Chowka_Bara::testing {
 namespace {
 
-std::vector<int> ownTiles(SceneWorld& w) {
+std::vector<int> ownTilePositions(SceneWorld& w) {
   std::vector<int> tiles;
   for (int n = 1; n <= 4; ++n) tiles.push_back(w.token(0, n) != nullptr ? w.token(0, n)->currentPos : -1);
   return tiles;
@@ -24,7 +24,7 @@ TEST(ChowkaSilentHeartbeat, ThreeMissesResetTheTableAndTheReconnectRebuildsIt) {
   w.load();
   ASSERT_TRUE(w.waitFor([&] { return w.receiver().rejoinResponse.Data.isGameStart; }));
   w.run(1);
-  const std::vector<int> board = ownTiles(w);
+  const std::vector<int> board = ownTilePositions(w);
   ASSERT_EQ(board, (std::vector<int>{0, 8, 19, 24}));
   SocketHandler& link = w.handler();
   auto stepGame = [&](double seconds) {
@@ -47,7 +47,7 @@ TEST(ChowkaSilentHeartbeat, ThreeMissesResetTheTableAndTheReconnectRebuildsIt) {
     stepGame(1);
     EXPECT_EQ(link.missCount, miss);
     EXPECT_EQ(link.socketState(), SocketState::Open) << "misses below three only grade the link";
-    EXPECT_EQ(ownTiles(w), board);
+    EXPECT_EQ(ownTilePositions(w), board);
   }
   stepGame(2);
   ASSERT_TRUE(heartbeatsSeen(++sent));
@@ -65,7 +65,7 @@ TEST(ChowkaSilentHeartbeat, ThreeMissesResetTheTableAndTheReconnectRebuildsIt) {
   EXPECT_EQ(link.socketState(), SocketState::Open);
   EXPECT_EQ(link.missCount, 0);
   EXPECT_FALSE(w.active(w.shell().noInternetPanel));
-  EXPECT_EQ(ownTiles(w), board);
+  EXPECT_EQ(ownTilePositions(w), board);
   EXPECT_TRUE(w.active(w.view(0).entryArrow));
   EXPECT_EQ(s.lines("connection").size(), 2u);
   // And the turn plays on.

@@ -15,8 +15,6 @@ using nlohmann::json;
 using tolvi::host::Ending;
 
 // Waits without moving the clock.
-bool settle(LudoWorld& w, const std::function<bool()>& done) { return w.waitFor(done, 0); }
-
 TEST(LudoConnection, UrlRuleAndAStartThatFails) {
   struct Case {
     const char* port;

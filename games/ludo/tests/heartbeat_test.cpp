@@ -12,8 +12,6 @@ namespace {
 
 using nlohmann::json;
 
-bool settle(LudoWorld& w, const std::function<bool()>& done) { return w.waitFor(done, 0); }
-
 tolvi::json::Value reply(const json& nid) {
   return *tolvi::json::Value::parse(json{{"en", "HEART_BEAT"}, {"data", {{"Nid", nid}}}}.dump());
 }

@@ -17,6 +17,7 @@
 #include "ftue_manager.h"
 #include "game_manager.h"
 #include "heart_beat_manager.h"
+#include "ludo_number_gs_new.h"
 #include "ludo_number_ui_manager.h"
 #include "ludo_numbers_acknowledgement_handler.h"
 #include "ludo_scene_builder.h"
@@ -140,5 +141,18 @@ class LudoWorld {
  private:
   int port_;
 };
+
+// Steps the world without advancing its game time until `done`.
+inline bool settle(LudoWorld& w, const std::function<bool()>& done) { return w.waitFor(done, 0); }
+
+// The loaded scene's table and a seat's view of it, and the own token a roll offers.
+inline LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
+inline LudoNumberPlayerControl& view(int v) { return *table().ludoNumberPlayerControl[static_cast<std::size_t>(v)]; }
+inline CoockieMovement* offeredToken(bool classic = false) {
+  for (CoockieMovement* token : view(0).tokens(classic)) {
+    if (token != nullptr && token->clickable() && token->object().activeInHierarchy()) return token;
+  }
+  return nullptr;
+}
 
 }  // namespace LudoClassic::testing

@@ -11,9 +11,9 @@
 namespace LudoClassic::testing {
 namespace {
 
-using json = nlohmann::ordered_json;
+using ojson = nlohmann::ordered_json;
 
-std::vector<std::string> keys(const json& object) {
+std::vector<std::string> keys(const ojson& object) {
   std::vector<std::string> out;
   for (auto it = object.begin(); it != object.end(); ++it) out.push_back(it.key());
   return out;
@@ -24,8 +24,8 @@ const std::vector<std::string> kMetricsOrder = {"uuid", "ctst", "srct", "srpt", 
 TEST(LudoProtocol, HostSignUpCarriesTheConfigurationInItsTypes) {
   LudoWorld w;
   w.load();
-  const json signUp = json::parse(LudoNumberEventManager::instance()->SignUpRequstData());
-  const json& d = signUp["data"];
+  const ojson signUp = ojson::parse(LudoNumberEventManager::instance()->SignUpRequstData());
+  const ojson& d = signUp["data"];
   EXPECT_EQ(keys(d), (std::vector<std::string>{"acessToken", "minPlayer", "maxPlayer", "lobbyId", "gameId", "userId", "username",
                                                 "userProfile", "entryFee", "winningAmount", "isUseBot", "isFTUE", "deviceId",
                                                 "gameType", "projectType", "gameModeId", "gameModeName", "tokenColor"}));
@@ -49,7 +49,7 @@ TEST(LudoProtocol, DeveloperSignUpIsAlwaysClassicWithoutMoney) {
     s["lableText"] = "4";
   });
   w.config().lobbyData.gameModeName = "DICE";
-  const json d = json::parse(LudoNumberEventManager::instance()->SignUpRequstData())["data"];
+  const ojson d = ojson::parse(LudoNumberEventManager::instance()->SignUpRequstData())["data"];
   EXPECT_EQ(keys(d), (std::vector<std::string>{"lobbyId", "winning_amount", "username", "userId", "maxPlayer", "userProfile",
                                                 "entryFee", "gameType"}));
   EXPECT_EQ(d["gameType"], "CLASSIC");
@@ -73,37 +73,37 @@ TEST(LudoProtocol, RequestsAndTheirMetrics) {
 
   // The room: the answer's table id unless it may reconnect.
   stored.data.isAbleToReconnect = false;
-  json rejoin = json::parse(builder.Reconnect());
-  EXPECT_EQ(rejoin["data"], (json{{"roomName", "table-9"}, {"userId", "u-7"}}));
+  ojson rejoin = ojson::parse(builder.Reconnect());
+  EXPECT_EQ(rejoin["data"], (ojson{{"roomName", "table-9"}, {"userId", "u-7"}}));
   stored.data.isAbleToReconnect = true;
-  rejoin = json::parse(builder.Reconnect());
+  rejoin = ojson::parse(builder.Reconnect());
   EXPECT_EQ(rejoin["data"]["roomName"], "room-3");
   EXPECT_EQ(keys(rejoin["metrics"]), kMetricsOrder);
   EXPECT_EQ(rejoin["metrics"]["ctst"], "1678694306412");
   EXPECT_EQ(rejoin["metrics"]["crst"], "1.2");
   EXPECT_EQ(rejoin["metrics"]["apkVersion"], 101);
 
-  const json leave = json::parse(builder.SendLeaveTable());
-  EXPECT_EQ(leave["data"], (json{{"userSelfLeave", true}}));
+  const ojson leave = ojson::parse(builder.SendLeaveTable());
+  EXPECT_EQ(leave["data"], (ojson{{"userSelfLeave", true}}));
   EXPECT_EQ(leave["metrics"]["ctst"], "1677497513839");
   EXPECT_NE(leave["metrics"]["uuid"], rejoin["metrics"]["uuid"]);
 
-  const json empty = {{"uuid", ""}, {"ctst", ""}, {"srct", ""}, {"srpt", ""}, {"crst", ""}, {"userId", ""}, {"apkVersion", 0}, {"tableId", ""}};
-  EXPECT_EQ(json::parse(builder.SendDiceAnimation()), (json{{"metrics", empty}}));
-  const json score = json::parse(builder.Score(3));
+  const ojson empty = {{"uuid", ""}, {"ctst", ""}, {"srct", ""}, {"srpt", ""}, {"crst", ""}, {"userId", ""}, {"apkVersion", 0}, {"tableId", ""}};
+  EXPECT_EQ(ojson::parse(builder.SendDiceAnimation()), (ojson{{"metrics", empty}}));
+  const ojson score = ojson::parse(builder.Score(3));
   EXPECT_EQ(score["metrics"], empty);
-  EXPECT_EQ(score["data"], (json{{"userID", "u-7"}, {"seatIndex", 2}, {"tokenIndex", 3}}));
+  EXPECT_EQ(score["data"], (ojson{{"userID", "u-7"}, {"seatIndex", 2}, {"tokenIndex", 3}}));
   EXPECT_EQ(builder.MoveTokenCoockie(5), R"({"data":{"tokenMove":5,"flashMove":false}})");
   EXPECT_EQ(builder.EmojiSendReq("u-7", 4, "t-1"), R"({"en":"EMOJI","data":{"userId":"u-7","tableId":"t-1","emoji":4,"message":""}})");
 
-  const json ping = json::parse(builder.HeartBeat(7, 1700000000123));
+  const ojson ping = ojson::parse(builder.HeartBeat(7, 1700000000123));
   EXPECT_EQ(keys(ping), (std::vector<std::string>{"metrics", "data"}));
-  EXPECT_EQ(ping["data"], (json{{"Nid", 7}}));
+  EXPECT_EQ(ping["data"], (ojson{{"Nid", 7}}));
   EXPECT_EQ(ping["metrics"]["ctst"], "1700000000123");
   const std::string uuid = ping["metrics"]["uuid"];
   EXPECT_EQ(uuid.size(), 36u);
   EXPECT_EQ(uuid[14], '4');
-  EXPECT_NE(json::parse(builder.HeartBeat(8, 0))["metrics"]["uuid"], uuid) << "a fresh UUID per ping";
+  EXPECT_NE(ojson::parse(builder.HeartBeat(8, 0))["metrics"]["uuid"], uuid) << "a fresh UUID per ping";
 }
 
 TEST(LudoProtocol, TheRecipe) {

@@ -14,8 +14,6 @@
 namespace LudoClassic::testing {
 namespace {
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
-
 TEST(LudoScreens, TheStartCountdownAndItsBanner) {
   LudoWorld w;
   w.load();

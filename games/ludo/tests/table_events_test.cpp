@@ -16,9 +16,6 @@ namespace {
 using nlohmann::json;
 using tolvi::host::Ending;
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
-LudoNumberPlayerControl& view(int v) { return *table().ludoNumberPlayerControl[static_cast<std::size_t>(v)]; }
-
 json fourSeats() {
   json players = json::array();
   const char* names[4] = {"Asha", "Kabir", "Meera", "Rohan"};

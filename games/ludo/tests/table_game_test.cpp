@@ -14,7 +14,6 @@ namespace {
 using nlohmann::json;
 using tolvi::host::Ending;
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
 LudoNumberPlayerControl& ownView() { return *table().ludoNumberPlayerControl[0]; }
 
 bool finished() { return !table().resultShown.empty(); }
@@ -27,13 +26,6 @@ tolvi::ui::Image* ownDice() {
 bool diceOffered() {
   tolvi::ui::Image* dice = ownDice();
   return dice != nullptr && dice->touchTarget() && dice->object().activeInHierarchy();
-}
-
-CoockieMovement* offeredToken(bool classic) {
-  for (CoockieMovement* token : ownView().tokens(classic)) {
-    if (token != nullptr && token->clickable() && token->object().activeInHierarchy()) return token;
-  }
-  return nullptr;
 }
 
 struct Played {

@@ -14,8 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
-
 void push(ScriptedServer& server, const std::string& en, const json& data) {
   const json answer = server.command({{"cmd", "push"}, {"message", {{"en", en}, {"data", data}}}});
   EXPECT_TRUE(answer.value("ok", false)) << en << " " << answer.dump();

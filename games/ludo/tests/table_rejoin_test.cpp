@@ -14,15 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
-
-CoockieMovement* offeredToken(bool classic = false) {
-  for (CoockieMovement* token : table().ludoNumberPlayerControl[0]->tokens(classic)) {
-    if (token->clickable() && token->object().activeInHierarchy()) return token;
-  }
-  return nullptr;
-}
-
 bool ownDiceOffered() {
   DiceAnimation* dice = table().ludoNumberPlayerControl[0]->ludoNumbersUserData.diceAnimation;
   return dice != nullptr && dice->dice->touchTarget() && dice->dice->object().activeInHierarchy();

@@ -15,8 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
-
 CoockieMovement* token(int view, int k) {
   return table().ludoNumberPlayerControl[static_cast<std::size_t>(view)]->ludoNumbersUserData.playerCoockie[static_cast<std::size_t>(k)];
 }

@@ -14,8 +14,6 @@ namespace {
 using nlohmann::json;
 using tolvi::core::Color;
 
-LudoNumberGsNew& table() { return *LudoNumberGsNew::instance(); }
-LudoNumberPlayerControl& view(int v) { return *table().ludoNumberPlayerControl[static_cast<std::size_t>(v)]; }
 const Color kRed(1, 0, 0, 1);
 
 void dropAndRejoin(ScriptedServer& server, LudoWorld& w) {
@@ -64,7 +62,7 @@ TEST(LudoServerEvents, ARejoinDuringTheStartCountdown) {
   EXPECT_FALSE(w.shown(table().tostMessage->WaitingForPlayerMessage));
 }
 
-CoockieMovement* offeredToken() {
+CoockieMovement* offeredCoockie() {
   for (CoockieMovement* token : view(0).ludoNumbersUserData.playerCoockie) {
     if (token->clickable() && token->object().activeInHierarchy()) return token;
   }
@@ -79,13 +77,13 @@ TEST(LudoServerEvents, ARejoinInANumberMatch) {
   w.load();
   // Three own numbers played, then the fourth own turn.
   for (int own = 0; own < 3; ++own) {
-    ASSERT_TRUE(w.waitFor([&] { return offeredToken() != nullptr; }, 1.0 / 60, std::chrono::seconds(30)));
+    ASSERT_TRUE(w.waitFor([&] { return offeredCoockie() != nullptr; }, 1.0 / 60, std::chrono::seconds(30)));
     const std::size_t moves = server.requestCount("MOVE_TOKEN");
-    CoockieMovement* token = offeredToken();
+    CoockieMovement* token = offeredCoockie();
     ASSERT_TRUE(w.driver.tap(token->object().path()));
     ASSERT_TRUE(w.waitFor([&] { return server.requestCount("MOVE_TOKEN") > moves && !token->clickable(); }));
   }
-  ASSERT_TRUE(w.waitFor([&] { return offeredToken() != nullptr; }, 1.0 / 60, std::chrono::seconds(30)));
+  ASSERT_TRUE(w.waitFor([&] { return offeredCoockie() != nullptr; }, 1.0 / 60, std::chrono::seconds(30)));
   w.run(1.5);
   dropAndRejoin(server, w);
   w.run(1);
@@ -101,9 +99,9 @@ TEST(LudoServerEvents, ARejoinInANumberMatch) {
     EXPECT_EQ(view(0).ludoNumbersUserData.playerCoockie[static_cast<std::size_t>(k)]->myLastBoxIndex, own["tokens"][k].get<int>());
   }
   // And the match goes on from the snapshot.
-  ASSERT_TRUE(w.waitFor([&] { return offeredToken() != nullptr; }));
+  ASSERT_TRUE(w.waitFor([&] { return offeredCoockie() != nullptr; }));
   const std::size_t moves = server.requestCount("MOVE_TOKEN");
-  ASSERT_TRUE(w.driver.tap(offeredToken()->object().path()));
+  ASSERT_TRUE(w.driver.tap(offeredCoockie()->object().path()));
   ASSERT_TRUE(w.waitFor([&] { return server.requestCount("MOVE_TOKEN") == moves + 1; }));
   EXPECT_EQ(server.count("refused"), 0u);
 }

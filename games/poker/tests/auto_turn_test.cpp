@@ -14,11 +14,6 @@ namespace {
 using json = nlohmann::json;
 using A = AutoTurnBtnAction;
 
-json player(int seat, const std::string& id, double balance = 1000) {
-  return {{"seatIndex", seat}, {"userId", id}, {"username", "P" + std::to_string(seat)}, {"profilePicture", ""},
-          {"userStatus", "playing"}, {"balance", balance}};
-}
-
 // The body in its field order.
 std::string marks(bool checkFold, bool check, bool call, bool callAny) {
   const auto b = [](bool on) { return on ? "true" : "false"; };

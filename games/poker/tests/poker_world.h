@@ -142,4 +142,10 @@ class PokerWorld {
   TolviSDK::TolviGameManager* bridge = nullptr;
 };
 
+// A seat of a table record.
+inline nlohmann::json player(int seat, const std::string& id, const std::string& status = "playing", double balance = 1000) {
+  return {{"seatIndex", seat}, {"userId", id}, {"username", "P" + std::to_string(seat)}, {"profilePicture", ""},
+          {"userStatus", status}, {"balance", balance}};
+}
+
 }  // namespace Merge_Poker::testing

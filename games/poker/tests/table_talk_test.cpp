@@ -15,11 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json player(int seat, const std::string& id, const std::string& status = "playing") {
-  return {{"seatIndex", seat}, {"userId", id}, {"username", "P" + std::to_string(seat)}, {"profilePicture", ""},
-          {"userStatus", status}, {"balance", 1000}};
-}
-
 class TableTalkTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -15,11 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json player(int seat, const std::string& id, const std::string& status = "playing", double balance = 1000) {
-  return {{"seatIndex", seat}, {"userId", id}, {"username", "P" + std::to_string(seat)}, {"profilePicture", ""},
-          {"userStatus", status}, {"balance", balance}};
-}
-
 class TableTest : public ::testing::Test {
  protected:
   void SetUp() override {

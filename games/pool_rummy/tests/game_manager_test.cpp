@@ -9,8 +9,8 @@ namespace {
 
 using json = nlohmann::json;
 
-struct Scene {
-  Scene() {
+struct ManagerScene {
+  ManagerScene() {
     w.load([](json& settings) { settings["gameRunOnSDK"] = false; });
     w.gm().playerUniqueId = kUserId;
     w.gm().playerCount = 4;
@@ -19,7 +19,7 @@ struct Scene {
   RummyWorld w;
 };
 
-std::vector<PlayerDetails> seats(std::initializer_list<std::pair<const char*, int>> list) {
+std::vector<PlayerDetails> playerDetails(std::initializer_list<std::pair<const char*, int>> list) {
   std::vector<PlayerDetails> out;
   for (const auto& [id, seat] : list) {
     PlayerDetails p;
@@ -50,8 +50,8 @@ TEST(PoolRummyGameManager, TheTableIdShowsItsLastEightCharactersAtMost) {
 
 TEST(PoolRummyGameManager, SeatsAreFilledFromTheOwnEntryAndBadListsAreSkipped) {
   {
-    Scene s;
-    s.w.gm().SetUserDetails(40, seats({{"a", 0}, {"b", 1}, {kUserId, 2}, {"d", 3}}), "t", 10, 30, 15);
+    ManagerScene s;
+    s.w.gm().SetUserDetails(40, playerDetails({{"a", 0}, {"b", 1}, {kUserId, 2}, {"d", 3}}), "t", 10, 30, 15);
     EXPECT_EQ(s.w.gm().playerUniqueNo, 2);
     EXPECT_EQ(s.w.gm().userSeatIndex, 2);
     EXPECT_TRUE(s.w.table.has("SetUserInformation(0, , user-asha, 2, 0, PLAYING)"));
@@ -61,36 +61,36 @@ TEST(PoolRummyGameManager, SeatsAreFilledFromTheOwnEntryAndBadListsAreSkipped) {
   }
   {
     // More entries than the table's views: the extra ones are skipped, with a line.
-    Scene s;
-    s.w.gm().SetUserDetails(0, seats({{kUserId, 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}, {"f", 5}, {"g", 6}}), "t", 1, 30, 15);
+    ManagerScene s;
+    s.w.gm().SetUserDetails(0, playerDetails({{kUserId, 0}, {"b", 1}, {"c", 2}, {"d", 3}, {"e", 4}, {"f", 5}, {"g", 6}}), "t", 1, 30, 15);
     EXPECT_EQ(s.w.table.named("SetUserInformation").size(), 4u);
     EXPECT_TRUE(s.w.log.contains("the entries past the views are skipped"));
   }
   {
     // One entry keeps the waiting panel; no own entry keeps the own values.
-    Scene s;
+    ManagerScene s;
     s.w.gm().playerUniqueNo = 3;
-    s.w.gm().SetUserDetails(0, seats({{"x", 7}}), "t", 1, 30, 15);
+    s.w.gm().SetUserDetails(0, playerDetails({{"x", 7}}), "t", 1, 30, 15);
     EXPECT_FALSE(s.w.table.has("SetWaitingAnotherPlayerPanel(false)"));
     EXPECT_EQ(s.w.gm().playerUniqueNo, 3);
   }
   {
     // No valid seat count: nothing is indexed.
-    Scene s;
+    ManagerScene s;
     s.w.gm().playerCount = 0;
-    s.w.gm().SetPlayerIndex(0, seats({{kUserId, 0}, {"b", 1}}));
+    s.w.gm().SetPlayerIndex(0, playerDetails({{kUserId, 0}, {"b", 1}}));
     EXPECT_TRUE(s.w.table.named("SetUserInformation").empty());
   }
   {
     // Huge and negative seat indices are passed on as indices, never used to index here.
-    Scene s;
-    s.w.gm().SetPlayerIndex(0, seats({{kUserId, 2147483647}, {"b", -5}}));
+    ManagerScene s;
+    s.w.gm().SetPlayerIndex(0, playerDetails({{kUserId, 2147483647}, {"b", -5}}));
     EXPECT_TRUE(s.w.table.has("SetUserInformation(1, , b, -5, 0, PLAYING)"));
   }
 }
 
 TEST(PoolRummyGameManager, TheOwnTurnAndAnotherTurn) {
-  Scene s;
+  ManagerScene s;
   s.w.store.setString("Vaibrate", "ON");
   s.w.gm().playerUniqueNo = 1;
   s.w.gm().userState = "PLAYING";
@@ -118,7 +118,7 @@ TEST(PoolRummyGameManager, TheOwnTurnAndAnotherTurn) {
 }
 
 TEST(PoolRummyGameManager, DropsAndTheLeavesOfOthers) {
-  Scene s;
+  ManagerScene s;
   s.w.gm().rummyType = "POINT_RUMMY";
   DropEventRecievedData refused;
   refused.isDrop = false;
@@ -149,7 +149,7 @@ TEST(PoolRummyGameManager, DropsAndTheLeavesOfOthers) {
 }
 
 TEST(PoolRummyGameManager, TheResetHubRunsItsMembersInJoinOrderAndReconnectsOnlyOutsideTheScoreBoard) {
-  Scene s;
+  ManagerScene s;
   std::vector<std::string> order;
   PoolRummy_GameManager::ResetAllGameAction.join([&] { order.push_back("table member"); });
   s.w.gm().isFromScoreBord = true;
@@ -164,7 +164,7 @@ TEST(PoolRummyGameManager, TheResetHubRunsItsMembersInJoinOrderAndReconnectsOnly
 }
 
 TEST(PoolRummyGameManager, TheWatchdogTicksFourTimesBeforeItFires) {
-  Scene s;
+  ManagerScene s;
   s.w.gm().IsNotGetResponse();
   s.w.engine.stepFrame(0);  // armed on the next timer phase
   s.w.engine.stepFrame(0);  // the first tick at once

@@ -6,7 +6,7 @@
 namespace PoolRummy {
 namespace {
 
-Card group(std::vector<std::string> ids, std::string type, int points = 0) { return Card{std::move(ids), std::move(type), points}; }
+Card cardGroup(std::vector<std::string> ids, std::string type, int points = 0) { return Card{std::move(ids), std::move(type), points}; }
 
 std::vector<std::string> ids(int n, const char* suit) {
   std::vector<std::string> out;
@@ -15,8 +15,8 @@ std::vector<std::string> ids(int n, const char* suit) {
 }
 
 TEST(PoolRummyHandLayout, ThirteenCardsInFourGroupsOnAWideHand) {
-  const std::vector<Card> hand = {group(ids(3, "S"), "Pure Sequence"), group(ids(4, "H"), "Impure Sequence"),
-                                  group(ids(3, "D"), "Set", 25), group(ids(3, "C"), "Invalid", 30)};
+  const std::vector<Card> hand = {cardGroup(ids(3, "S"), "Pure Sequence"), cardGroup(ids(4, "H"), "Impure Sequence"),
+                                  cardGroup(ids(3, "D"), "Set", 25), cardGroup(ids(3, "C"), "Invalid", 30)};
   const HandPlan plan = planHand(hand, 13, 1600, 1.2f, 8);
   EXPECT_NEAR(plan.step, (1600.0f - 480) / 13, 1e-3);
   ASSERT_EQ(plan.cards.size(), 13u);
@@ -36,8 +36,8 @@ TEST(PoolRummyHandLayout, ThirteenCardsInFourGroupsOnAWideHand) {
 }
 
 TEST(PoolRummyHandLayout, WithoutAPureSequenceEveryLabelIsInvalidAndAWildGroupHasNone) {
-  const std::vector<Card> hand = {group(ids(3, "H"), "Impure Sequence"), group({"J_J_J_1"}, "Wild Card"),
-                                  group(ids(9, "D"), "Set")};
+  const std::vector<Card> hand = {cardGroup(ids(3, "H"), "Impure Sequence"), cardGroup({"J_J_J_1"}, "Wild Card"),
+                                  cardGroup(ids(9, "D"), "Set")};
   const HandPlan plan = planHand(hand, 13, 1600, 1.65f, 8);
   ASSERT_EQ(plan.labels.size(), 2u);
   EXPECT_FALSE(plan.labels[0].valid);
@@ -50,7 +50,7 @@ TEST(PoolRummyHandLayout, WithoutAPureSequenceEveryLabelIsInvalidAndAWildGroupHa
 
 TEST(PoolRummyHandLayout, AnswersThatDoNotFitTheHandAreCutAndCounted) {
   // More ids than hand cards, and more groups than the view has lists.
-  const std::vector<Card> hand = {group(ids(10, "S"), "Invalid"), group(ids(6, "H"), "Invalid"), group(ids(1, "C"), "Invalid")};
+  const std::vector<Card> hand = {cardGroup(ids(10, "S"), "Invalid"), cardGroup(ids(6, "H"), "Invalid"), cardGroup(ids(1, "C"), "Invalid")};
   const HandPlan plan = planHand(hand, 13, 1600, 1.2f, 2);
   EXPECT_EQ(plan.cards.size(), 13u);
   EXPECT_EQ(plan.skippedIds, 3);

@@ -12,10 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json group(std::vector<std::string> ids, const std::string& type) {
-  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", 0}};
-}
-
 // A four-seat snapshot of the own seat 0 (Asha) in `state`, 13 cards in four groups.
 json snapshot(const std::string& state, const std::string& ownStatus = "PLAYING") {
   json seats = json::array();
@@ -47,10 +43,10 @@ json snapshot(const std::string& state, const std::string& ownStatus = "PLAYING"
             group({"H_14_0_1", "D_2_0_2", "S_7_0_1"}, "Invalid")}}};
 }
 
-std::string rejoin(const json& data) { return json{{"en", "REJOIN_TABLE"}, {"data", data}}.dump(); }
+std::string rejoinMessage(const json& data) { return json{{"en", "REJOIN_TABLE"}, {"data", data}}.dump(); }
 
-struct Scene {
-  Scene() {
+struct RestoreScene {
+  RestoreScene() {
     w.load([](json& settings) { settings["gameRunOnSDK"] = false; });
     w.gm().playerUniqueId = kUserId;
     w.gm().rummyType = "POOL_RUMMY";
@@ -138,10 +134,10 @@ TEST(PoolRummyRejoin, EachTableStateRestoresItsPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state + " " + c.ownStatus);
-    Scene s;
+    RestoreScene s;
     json d = snapshot(c.state, c.ownStatus);
     if (c.edit) c.edit(d);
-    s.w.receive(rejoin(d));
+    s.w.receive(rejoinMessage(d));
     EXPECT_EQ(s.only(watched), c.calls);
     EXPECT_TRUE(s.w.table.has("SetWalletText(₹480)"));
     EXPECT_TRUE(s.w.table.has("SetTableIdText(#89abcdef)"));
@@ -153,8 +149,8 @@ TEST(PoolRummyRejoin, EachTableStateRestoresItsPart) {
 }
 
 TEST(PoolRummyRejoin, APlayRestoreSetsTheTableStateAndTheCentre) {
-  Scene s;
-  s.w.receive(rejoin(snapshot("TURN_STARTED")));
+  RestoreScene s;
+  s.w.receive(rejoinMessage(snapshot("TURN_STARTED")));
   PoolRummy_GameManager& gm = s.w.gm();
   EXPECT_EQ(gm.currentgameStatus, PoolRummy_GameManager::GameStaus::gamePlayStart);
   EXPECT_EQ(gm.poolTableState, PoolRummyCustom_TableState::TURN_STARTED);
@@ -173,13 +169,13 @@ TEST(PoolRummyRejoin, APlayRestoreSetsTheTableStateAndTheCentre) {
 TEST(PoolRummyRejoin, TheLoaderClosesAfterTheRestoreEvenWhenAStepFails) {
   for (const bool failing : {false, true}) {
     SCOPED_TRACE(failing);
-    Scene s;
+    RestoreScene s;
     if (failing) {
       s.w.table.onCall = [](const std::string& call) {
         if (call.rfind("SetRejoinHand(", 0) == 0) throw std::runtime_error("the hand view is gone");
       };
     }
-    s.w.receive(rejoin(snapshot("TURN_STARTED")));
+    s.w.receive(rejoinMessage(snapshot("TURN_STARTED")));
     s.w.table.onCall = nullptr;
     EXPECT_EQ(s.w.log.contains("the restore stopped: the hand view is gone"), failing);
     // The steps after the failing one are skipped.
@@ -193,10 +189,10 @@ TEST(PoolRummyRejoin, TheLoaderClosesAfterTheRestoreEvenWhenAStepFails) {
 }
 
 TEST(PoolRummyRejoin, TheLockInToastClosesThreeSecondsAfterTheRestore) {
-  Scene s;
+  RestoreScene s;
   json d = snapshot("LOCK_IN_PERIOD");
   d["timer"] = 3;
-  s.w.receive(rejoin(d));
+  s.w.receive(rejoinMessage(d));
   EXPECT_TRUE(s.w.table.has("OpenBigTopMsgToast(Seats are locked)"));
   s.w.advanceGame(2.9);
   EXPECT_FALSE(s.w.table.has("CloseBigTopMsgToast()"));
@@ -205,13 +201,13 @@ TEST(PoolRummyRejoin, TheLockInToastClosesThreeSecondsAfterTheRestore) {
 }
 
 TEST(PoolRummyRejoin, BadSnapshotsAreLoggedAndRestoreWhatTheyCan) {
-  Scene s;
+  RestoreScene s;
   json d = snapshot("TURN_STARTED");
   d["playersDetails"][1]["seatIndex"] = "one";
   d["cards"][2]["group"] = 7;
   d["scoreBord"] = "none";
   d["timer"] = {{"left", 3}};
-  s.w.receive(rejoin(d));
+  s.w.receive(rejoinMessage(d));
   EXPECT_TRUE(s.w.log.contains("field kept its default"));
   EXPECT_TRUE(s.w.table.has("SetWalletText(₹480)"));
   EXPECT_EQ(s.w.gm().poolTableState, PoolRummyCustom_TableState::TURN_STARTED);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -112,5 +113,10 @@ class RummyWorld {
   PoolRummyNetwork network;
   TolviSDK::TolviGameManager* bridge = nullptr;
 };
+
+// A group of the own hand as the server sends it.
+inline nlohmann::json group(std::vector<std::string> ids, const std::string& type, int points = 0) {
+  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", points}};
+}
 
 }  // namespace PoolRummy::testing

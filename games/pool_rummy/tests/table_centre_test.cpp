@@ -16,10 +16,6 @@ using json = nlohmann::json;
 const std::vector<std::string> kDealt = {"S_3_0_1", "S_4_0_1", "S_5_0_2", "H_5_J_2", "D_9_0_1", "D_10_0_1", "C_11_0_2",
                                          "C_12_0_1", "C_13_0_1", "J_J_J_1", "H_14_0_1", "D_2_0_2", "S_7_0_1"};
 
-json group(std::vector<std::string> ids, const std::string& type, int points) {
-  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", points}};
-}
-
 std::string message(const std::string& en, json data) { return json{{"en", en}, {"data", std::move(data)}}.dump(); }
 
 PoolRummy_TableSetting& seats() { return *PoolRummy_TableSetting::Inst(); }

@@ -12,7 +12,7 @@ namespace {
 
 using json = nlohmann::json;
 
-const std::vector<std::string> kDealt = {"S_3_0_1", "S_4_0_1", "S_5_0_2", "H_5_J_2", "D_9_0_1", "D_10_0_1", "C_11_0_2",
+const std::vector<std::string> kHandDealt = {"S_3_0_1", "S_4_0_1", "S_5_0_2", "H_5_J_2", "D_9_0_1", "D_10_0_1", "C_11_0_2",
                                          "C_12_0_1", "C_13_0_1", "J_J_J_1", "H_14_0_1", "D_2_0_2", "S_7_0_1"};
 
 std::string provided() {
@@ -21,12 +21,8 @@ std::string provided() {
                {{"trumpCard", {"H_5_0_1"}},
                 {"openDeckCard", {"S_2_0_1", "C_9_0_2", "D_4_0_1"}},
                 {"totalPoint", 80},
-                {"cards", {{{"group", kDealt}, {"groupType", "Invalid"}, {"cardPoints", 80}}}}}}}
+                {"cards", {{{"group", kHandDealt}, {"groupType", "Invalid"}, {"cardPoints", 80}}}}}}}
       .dump();
-}
-
-json group(std::vector<std::string> ids, const std::string& type, int points) {
-  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", points}};
 }
 
 std::string handAnswer(const std::string& name, json groups, int totalPoints = 25) {
@@ -66,7 +62,7 @@ TEST(PoolRummyHand, TheDealFliesThirteenCardsInAndTurnsThemFromTheRight) {
   const float step = (1600.0f - 120) / 13;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(cards[i]->object().name(), kDealt[i]);
+    EXPECT_EQ(cards[i]->object().name(), kHandDealt[i]);
     EXPECT_EQ(cards[i]->groupNo, 0);
     EXPECT_EQ(cards[i]->cardIndexNo, static_cast<int>(i));
     EXPECT_NEAR(cards[i]->cardRectTransfrom->anchoredPosition().x, -685 + step * static_cast<float>(i), 0.51f);
@@ -172,7 +168,7 @@ TEST(PoolRummyHand, TapsSelectAndPutBackAndTheButtonsFollowTheSelection) {
   EXPECT_EQ(w.gm().selectCardCount, 2);
   EXPECT_TRUE(w.shown(w.centre().groupButton.get()));
   ASSERT_EQ(w.gm().clickCardList.size(), 2u);
-  EXPECT_EQ(w.gm().clickCardList[0]->name(), kDealt[2]);
+  EXPECT_EQ(w.gm().clickCardList[0]->name(), kHandDealt[2]);
   // A card still on its way up takes no tap.
   ASSERT_TRUE(w.tap(cards[7]->object()));
   w.run(0.05);
@@ -191,7 +187,7 @@ TEST(PoolRummyHand, TapsSelectAndPutBackAndTheButtonsFollowTheSelection) {
 TEST(PoolRummyHand, APickedCardJoinsTheHandAndADiscardLeavesItForTheOpenDeck) {
   DealtTable t;
   TableWorld& w = t.w;
-  std::vector<std::string> fourteen = kDealt;
+  std::vector<std::string> fourteen = kHandDealt;
   fourteen.push_back("S_8_0_2");
   w.receive(json{{"en", "PICK_CARD_FROM_CLOSE_DECK"},
                  {"data", {{"userId", kUserId}, {"tableId", "t"}, {"seatIndex", 0}, {"totalPoints", 88}, {"cards", {group(fourteen, "Invalid", 88)}}, {"pickUpCard", "S_8_0_2"}}}}
@@ -212,14 +208,14 @@ TEST(PoolRummyHand, APickedCardJoinsTheHandAndADiscardLeavesItForTheOpenDeck) {
   std::vector<std::string> thirteen = fourteen;
   thirteen.erase(thirteen.begin() + 4);
   w.receive(json{{"en", "DISCARD_CARD"},
-                 {"data", {{"userId", kUserId}, {"tableId", "t"}, {"seatIndex", 0}, {"totalPoints", 70}, {"cards", {group(thirteen, "Invalid", 70)}}, {"discardCard", {kDealt[4]}}, {"opendDeck", {kDealt[4]}}}}}
+                 {"data", {{"userId", kUserId}, {"tableId", "t"}, {"seatIndex", 0}, {"totalPoints", 70}, {"cards", {group(thirteen, "Invalid", 70)}}, {"discardCard", {kHandDealt[4]}}, {"opendDeck", {kHandDealt[4]}}}}}
                 .dump());
   w.run(0.7);
   cards = w.handCards();
   ASSERT_EQ(cards.size(), 13u);
   for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(cards[i]->object().name(), thirteen[i]);
   ASSERT_EQ(w.centre().openCardDeskList.size(), 2u);
-  EXPECT_EQ(w.centre().openCardDeskList.back()->object().name(), kDealt[4]);
+  EXPECT_EQ(w.centre().openCardDeskList.back()->object().name(), kHandDealt[4]);
   EXPECT_EQ(w.centre().openCardDeskList.back()->object().parent()->name(), "OpenCardBg");
   EXPECT_EQ(w.gm().selectCardCount, 0);
   EXPECT_FALSE(w.gm().discardButtonClick);
@@ -228,10 +224,10 @@ TEST(PoolRummyHand, APickedCardJoinsTheHandAndADiscardLeavesItForTheOpenDeck) {
 TEST(PoolRummyHand, HostileHandAnswersAreLoggedAndSkipped) {
   DealtTable t;
   TableWorld& w = t.w;
-  std::vector<std::string> many = kDealt;
+  std::vector<std::string> many = kHandDealt;
   for (int i = 0; i < 5; ++i) many.push_back("S_9_0_2");
   json groups = json::array();
-  for (int g = 0; g < 12; ++g) groups.push_back(group({kDealt[static_cast<std::size_t>(g)]}, "Invalid", 1));
+  for (int g = 0; g < 12; ++g) groups.push_back(group({kHandDealt[static_cast<std::size_t>(g)]}, "Invalid", 1));
   for (const std::string& answer : {handAnswer("CARDS_IN_SORTS", json::array({group(many, "Invalid", 1)})),
                                     handAnswer("CARDS_IN_SORTS", groups)}) {
     w.receive(answer);
@@ -242,7 +238,7 @@ TEST(PoolRummyHand, HostileHandAnswersAreLoggedAndSkipped) {
   EXPECT_LE(w.hand().groupTypeList.size(), w.hand().GroupLists.size());
   // A discard naming no hand card moves nothing.
   w.receive(json{{"en", "DISCARD_CARD"},
-                 {"data", {{"userId", kUserId}, {"tableId", "t"}, {"cards", {group(kDealt, "Invalid", 80)}}, {"discardCard", {"H_2_0_2"}}}}}
+                 {"data", {{"userId", kUserId}, {"tableId", "t"}, {"cards", {group(kHandDealt, "Invalid", 80)}}, {"discardCard", {"H_2_0_2"}}}}}
                 .dump());
   w.run(0.7);
   EXPECT_EQ(w.handCards().size(), 13u);
@@ -293,7 +289,7 @@ TEST(PoolRummyHand, ADragReordersAsItPassesAndGoesOutWithItsNewGroupAndPlace) {
 TEST(PoolRummyHand, DroppedOnTheOpenDeckACardIsDiscardedAndOnTheFinishSlotItAsksFirst) {
   DealtTable t;
   TableWorld& w = t.w;
-  std::vector<std::string> fourteen = kDealt;
+  std::vector<std::string> fourteen = kHandDealt;
   fourteen.push_back("S_8_0_2");
   w.receive(json{{"en", "PICK_CARD_FROM_CLOSE_DECK"},
                  {"data", {{"userId", kUserId}, {"tableId", "t"}, {"seatIndex", 0}, {"totalPoints", 88}, {"cards", {group(fourteen, "Invalid", 88)}}, {"pickUpCard", "S_8_0_2"}}}}

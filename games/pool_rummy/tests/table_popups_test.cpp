@@ -21,7 +21,7 @@ std::string popup(const std::string& type, int buttons, json texts, json methods
   return json{{"en", "SHOW_POP"}, {"data", data}}.dump();
 }
 
-PoolRummy_AllPopUpManager& popups() { return *PoolRummy_AllPopUpManager::instance(); }
+PoolRummy_AllPopUpManager& popupManager() { return *PoolRummy_AllPopUpManager::instance(); }
 
 TEST(PoolRummyPopups, ATypeIsAMemberNameOrItsDigits) {
   struct Case {
@@ -44,7 +44,7 @@ TEST(PoolRummyPopups, ATypeIsAMemberNameOrItsDigits) {
 TEST(PoolRummyPopups, TheDialogWiresOneOrTwoButtonsToAllowedMethodsOnly) {
   TableWorld w;
   w.load(false);
-  PoolRummy_AllPopUpManager& p = popups();
+  PoolRummy_AllPopUpManager& p = popupManager();
   // Two buttons: the second names a method outside the list.
   w.receive(popup("commonPopup", 2, {"Stay", "Wipe"}, {"HideServer_TopToast", "DeleteEverything"}, {"green", "blue"}));
   w.run(0.6);
@@ -86,7 +86,7 @@ TEST(PoolRummyPopups, TheDialogWiresOneOrTwoButtonsToAllowedMethodsOnly) {
 TEST(PoolRummyPopups, ToastsHideOnTheirTimesAndUnknownTypesShowNothing) {
   TableWorld w;
   w.load(false);
-  PoolRummy_AllPopUpManager& p = popups();
+  PoolRummy_AllPopUpManager& p = popupManager();
   w.receive(popup("middleToastPopup", 0, json::array(), json::array()));
   w.receive(popup("topToastPopup", 0, json::array(), json::array()));
   w.run(0.5);
@@ -104,7 +104,7 @@ TEST(PoolRummyPopups, ToastsHideOnTheirTimesAndUnknownTypesShowNothing) {
 TEST(PoolRummyPopups, TheRoundTimerCountsDownInTheMessageOrInItsOwnWords) {
   TableWorld w;
   w.load(false);
-  PoolRummy_AllPopUpManager& p = popups();
+  PoolRummy_AllPopUpManager& p = popupManager();
   p.StartRTSTimer(5, "Round starts in 0 sec");
   w.frame();
   EXPECT_EQ(p.serverCenterToast.text->text(), "Round starts in 5 sec");
@@ -123,7 +123,7 @@ TEST(PoolRummyPopups, TheRoundTimerCountsDownInTheMessageOrInItsOwnWords) {
 TEST(PoolRummyPopups, TheRejoinAgainPopupCountsDownToZeroAndStays) {
   TableWorld w;
   w.load(false);
-  PoolRummy_AllPopUpManager& p = popups();
+  PoolRummy_AllPopUpManager& p = popupManager();
   w.receive(json{{"en", "REJOIN_GAME_AGAIN"},
                  {"data", {{"title", "Rejoin"}, {"message", "Your game goes on"}, {"middleMessage", "Seat kept"},
                            {"lastMessage", "Join again?"}, {"timer", 2}}}}

@@ -16,10 +16,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json group(std::vector<std::string> ids, const std::string& type) {
-  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", 0}};
-}
-
 const std::vector<std::vector<std::string>> kGroups = {
     {"S_3_0_1", "S_4_0_1", "S_5_0_2"}, {"H_5_J_2", "D_9_0_1", "D_10_0_1"},
     {"C_11_0_2", "C_12_0_1", "C_13_0_1", "J_J_J_1"}, {"H_14_0_1", "D_2_0_2", "S_7_0_1"}};

@@ -12,10 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json group(std::vector<std::string> ids, const std::string& type, int points) {
-  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", points}};
-}
-
 json row(const std::string& name, int seat, const std::string& status, json cards, bool declared = true) {
   return {{"userName", name}, {"userId", "u" + std::to_string(seat)}, {"seatIndex", seat}, {"profilePicture", ""},
           {"DealScore", 12},  {"gameScore", "₹40"}, {"Status", status}, {"poolType", 0}, {"cards", std::move(cards)},

@@ -14,10 +14,6 @@ namespace {
 
 using json = nlohmann::json;
 
-json group(std::vector<std::string> ids, const std::string& type, int points) {
-  return {{"group", std::move(ids)}, {"groupType", type}, {"cardPoints", points}};
-}
-
 TEST(PoolRummyScreenshot, TheHandInFourLabelledGroups) {
   TableWorld w;
   w.load(false);

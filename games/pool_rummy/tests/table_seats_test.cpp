@@ -8,11 +8,11 @@
 namespace PoolRummy::testing {
 namespace {
 
-PoolRummy_TableSetting& seats() { return *PoolRummy_TableSetting::Inst(); }
+PoolRummy_TableSetting& tableSetting() { return *PoolRummy_TableSetting::Inst(); }
 
 std::vector<std::string> anchorsOfViews() {
   std::vector<std::string> out;
-  for (const auto& view : seats().playerList) out.push_back(view ? view->object().parent()->name() : "-");
+  for (const auto& view : tableSetting().playerList) out.push_back(view ? view->object().parent()->name() : "-");
   return out;
 }
 
@@ -31,7 +31,7 @@ TEST(PoolRummySeats, EachCountSitsOnItsAnchors) {
                                          {7, {}},
                                          {1, {}}}) {
     SCOPED_TRACE(c.count);
-    seats().TableSetting(6, c.count);
+    tableSetting().TableSetting(6, c.count);
     w.frame();
     EXPECT_EQ(anchorsOfViews(), c.anchors);
   }
@@ -41,14 +41,14 @@ TEST(PoolRummySeats, NamesPointsRingAndLabels) {
   TableWorld w;
   w.load(false);
   w.gm().rummyType = "POOL_RUMMY";
-  seats().TableSetting(4, 4);
+  tableSetting().TableSetting(4, 4);
   w.gm().playerCount = 4;
-  PoolRummy_UserData& view = *seats().playerList[1];
+  PoolRummy_UserData& view = *tableSetting().playerList[1];
   view.SetUserInformation("", "Bhagyalaksh12", 3, 42, "PLAYING");
   EXPECT_EQ(view.playerUserName->text(), "Bhagyalaks...");
   EXPECT_EQ(view.userScore->text(), "42 Pts");
-  EXPECT_EQ(seats().ViewsOfSeat(3).size(), 1u);
-  EXPECT_TRUE(seats().ViewsOfSeat(9).empty());
+  EXPECT_EQ(tableSetting().ViewsOfSeat(3).size(), 1u);
+  EXPECT_TRUE(tableSetting().ViewsOfSeat(9).empty());
 
   // A turn joined with 20 s left of 30: a third filled, counting from 20.
   view.SetPlayerTurn(30, 20, false, true);
@@ -78,38 +78,38 @@ TEST(PoolRummySeats, NamesPointsRingAndLabels) {
 TEST(PoolRummySeats, ANewSeatingMovesTheViewsAndOddTablesAreLaidOutAgain) {
   TableWorld w;
   w.load(false);
-  seats().TableSetting(6, 6);
-  seats().uniqueNoForResetTableProfile = 0;
-  seats().ResetTableProfile(4);
+  tableSetting().TableSetting(6, 6);
+  tableSetting().uniqueNoForResetTableProfile = 0;
+  tableSetting().ResetTableProfile(4);
   w.run(0.6);
   EXPECT_EQ(anchorsOfViews(), (std::vector<std::string>{"User0", "User1", "User3", "User5"}));
   // Six again, and a table laid out for three: laid out again for the count, inside the list.
-  seats().ResetTableProfile(6);
+  tableSetting().ResetTableProfile(6);
   w.run(0.6);
-  EXPECT_EQ(seats().playerList.size(), 4u);
-  seats().TableSetting(3, 3);
-  seats().uniqueNoForResetTableProfile = 5;
-  seats().ResetTableProfile(2);
+  EXPECT_EQ(tableSetting().playerList.size(), 4u);
+  tableSetting().TableSetting(3, 3);
+  tableSetting().uniqueNoForResetTableProfile = 5;
+  tableSetting().ResetTableProfile(2);
   w.run(0.6);
   EXPECT_EQ(anchorsOfViews(), (std::vector<std::string>{"User0", "User3"}));
-  seats().ResetTableProfile(9);
+  tableSetting().ResetTableProfile(9);
   EXPECT_TRUE(w.log.contains("ResetTableProfile || 9 seats: nothing moves"));
 }
 
 TEST(PoolRummySeats, ALeaveBeforeLockInReordersInsideTheList) {
   TableWorld w;
   w.load(false);
-  seats().TableSetting(4, 4);
+  tableSetting().TableSetting(4, 4);
   w.gm().playerCount = 4;
   w.gm().playerUniqueNo = 0;
-  for (int k = 0; k < 4; ++k) seats().playerList[static_cast<std::size_t>(k)]->playerSeatIndex = k;
-  seats().ResetTableBeforeLockIn(1);  // 5 - 1 = 4 swaps toward the end, stopped at the last
+  for (int k = 0; k < 4; ++k) tableSetting().playerList[static_cast<std::size_t>(k)]->playerSeatIndex = k;
+  tableSetting().ResetTableBeforeLockIn(1);  // 5 - 1 = 4 swaps toward the end, stopped at the last
   std::vector<int> order;
-  for (const auto& view : seats().playerList) order.push_back(view->playerSeatIndex);
+  for (const auto& view : tableSetting().playerList) order.push_back(view->playerSeatIndex);
   EXPECT_EQ(order, (std::vector<int>{0, 2, 3, 1}));
-  seats().ResetTableBeforeLockIn(2147483647);
-  seats().ResetTableBeforeLockIn(-5);
-  EXPECT_EQ(seats().playerList.size(), 4u);
+  tableSetting().ResetTableBeforeLockIn(2147483647);
+  tableSetting().ResetTableBeforeLockIn(-5);
+  EXPECT_EQ(tableSetting().playerList.size(), 4u);
 }
 
 std::string toss() {
@@ -128,10 +128,10 @@ struct TossTable {
   TossTable() {
     w.load(false);
     w.gm().playerUniqueId = kUserId;
-    seats().TableSetting(2, 2);
+    tableSetting().TableSetting(2, 2);
     w.gm().playerCount = 2;
-    seats().playerList[0]->playerSeatIndex = 0;
-    seats().playerList[1]->playerSeatIndex = 1;
+    tableSetting().playerList[0]->playerSeatIndex = 0;
+    tableSetting().playerList[1]->playerSeatIndex = 1;
   }
   TableWorld w;
 };
@@ -164,7 +164,7 @@ TEST(PoolRummySeats, AResetStopsTheTossAndNoTossCardLandsOnTheFreshTable) {
   PoolRummy_GameManager::ResetAllGameAction();
   w.run(2.0);
   EXPECT_TRUE(w.hand().tossCardList.empty());
-  EXPECT_EQ(seats().object().getComponentsInChildren<PoolRummy_CardDetailHolder>().size(), 0u);
+  EXPECT_EQ(tableSetting().object().getComponentsInChildren<PoolRummy_CardDetailHolder>().size(), 0u);
 }
 
 }  // namespace

@@ -18,10 +18,6 @@ using json = nlohmann::json;
 using tolvi::core::Vec2;
 using tolvi::core::Vec3;
 
-constexpr double kStep = 0.02;
-
-BladeSpawn& blades() { return *BladeSpawn::instance(); }
-
 // The table in play: the game panel shown, the blades live and drawn, the requests recorded.
 class Table {
  public:

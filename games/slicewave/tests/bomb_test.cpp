@@ -17,10 +17,8 @@ namespace {
 using json = nlohmann::json;
 using tolvi::core::Vec3;
 
-constexpr double kStep = 0.02;
-
-struct Table {
-  Table() {
+struct BombTable {
+  BombTable() {
     world.loadTable();
     // No server here: the reachability poll's reconnect would reset the screens every second.
     world.connection().StopPoll();
@@ -69,7 +67,7 @@ struct Table {
 };
 
 TEST(SlicewaveBombStrike, ALiveBladeOnABombEndsThePlayersMatchInItsSteps) {
-  Table t;
+  BombTable t;
   Bomb* bomb = t.holdBomb({0, 0, 0});
   const tolvi::core::Ref<tolvi::core::Object> root(&bomb->object());
   const int pulses = t.world.scope.device.vibrations().pulses;
@@ -113,7 +111,7 @@ TEST(SlicewaveBombStrike, ALiveBladeOnABombEndsThePlayersMatchInItsSteps) {
 
 // Play again before the flash has faded (whose end gives the blades back): the reset hub does.
 TEST(SlicewaveBombStrike, PlayAgainDuringTheStrikeGivesTheBladeInputBack) {
-  Table t;
+  BombTable t;
   t.holdBomb({0, 0, 0});
   t.slash({0, 0, 0});
   ASSERT_FALSE(BladeSpawn::instance()->enabled());
@@ -127,7 +125,7 @@ TEST(SlicewaveBombStrike, PlayAgainDuringTheStrikeGivesTheBladeInputBack) {
 TEST(SlicewaveBombStrike, ABladeOnABombDoesNothingOnceTheMatchIsOverOrWhileBladesAreNotLive) {
   for (const bool over : {true, false}) {
     SCOPED_TRACE(over ? "the player's match over" : "blades not live");
-    Table t;
+    BombTable t;
     Bomb* bomb = t.holdBomb({0, 0, 0});
     if (over) {
       // The blade moved onto the bomb just before the match ended; the contact comes after.

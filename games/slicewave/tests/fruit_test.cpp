@@ -18,8 +18,6 @@ using json = nlohmann::json;
 using tolvi::core::Vec3;
 using tolvi::physics::RigidBody;
 
-Spawner& spawner() { return *Spawner::instance(); }
-
 RigidBody* half(FruitController& fruit, int i) { return fruit.slicedFruit->child(i)->getComponent<RigidBody>(); }
 
 FruitController* launchOne(SlicewaveWorld& world, int fruit, int point) {

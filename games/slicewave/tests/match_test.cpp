@@ -17,10 +17,6 @@ namespace {
 using json = nlohmann::json;
 using tolvi::core::Vec3;
 using tolvi::physics::Freeze;
-constexpr double kStep = 0.02;
-
-BladeSpawn& blades() { return *BladeSpawn::instance(); }
-Spawner& spawner() { return *Spawner::instance(); }
 
 class Match : public ::testing::Test {
  protected:

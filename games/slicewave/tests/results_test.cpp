@@ -21,7 +21,6 @@ using tolvi::physics::Freeze;
 using tolvi::physics::RigidBody;
 
 // Each wait ends in the first frame past its mark: checks stand a few steps clear of the marks.
-constexpr double kStep = 0.02;
 constexpr const char* kBot = "bot-1";
 
 json entry(const std::string& id, const std::string& name, int score, bool winner, double amount) {

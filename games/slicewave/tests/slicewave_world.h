@@ -16,6 +16,7 @@
 
 #include "recording_play.h"
 #include "slicewave_all_action.h"
+#include "slicewave_blade_spawn.h"
 #include "slicewave_game_master.h"
 #include "slicewave_matchmaking_handler.h"
 #include "slicewave_scene_builder.h"
@@ -23,6 +24,7 @@
 #include "slicewave_socket_event_sender.h"
 #include "slicewave_socket_master.h"
 #include "slicewave_sound_master.h"
+#include "slicewave_spawner.h"
 #include "slicewave_ui_manager.h"
 #include "tolvi/audio/audio_system.h"
 #include "tolvi/bundle/bundles.h"
@@ -180,5 +182,11 @@ class SlicewaveWorld {
   TolviSDK::TolviGameManager* bridge = nullptr;
   RecordingPlay play;
 };
+
+// One frame of game time in the tests that step a match by hand.
+inline constexpr double kStep = 0.02;
+
+inline BladeSpawn& blades() { return *BladeSpawn::instance(); }
+inline Spawner& spawner() { return *Spawner::instance(); }
 
 }  // namespace Slicewave::testing

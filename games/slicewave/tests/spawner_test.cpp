@@ -19,8 +19,6 @@ using json = nlohmann::json;
 using tolvi::physics::Freeze;
 using tolvi::physics::RigidBody;
 
-Spawner& spawner() { return *Spawner::instance(); }
-
 RigidBody* bodyOf(const tolvi::core::Ref<tolvi::core::Object>& o) { return o ? o->getComponent<RigidBody>() : nullptr; }
 
 class SpawnerTest : public ::testing::Test {

@@ -10,15 +10,15 @@
 namespace DUZ_MARLO_TOLVI::testing {
 namespace {
 
-using json = nlohmann::ordered_json;
+using ojson = nlohmann::ordered_json;
 
-json data(const std::string& envelope) {
-  json j = json::parse(envelope);
+ojson data(const std::string& envelope) {
+  ojson j = ojson::parse(envelope);
   EXPECT_EQ(j.begin().key(), "en") << "\"en\" comes first";
   return j["data"];
 }
 
-std::vector<std::string> keys(const json& object) {
+std::vector<std::string> keys(const ojson& object) {
   std::vector<std::string> out;
   for (auto it = object.begin(); it != object.end(); ++it) out.push_back(it.key());
   return out;
@@ -29,7 +29,7 @@ TEST(SnakesRequests, HostSignUpCarriesTheConfigurationInOrder) {
   w.config().lobbyData.entryFee = 12.5;
   w.config().lobbyData.winningAmount = 40.25;
   w.load();
-  const json sent = data(w.gm().eventManager->SignUp(4));
+  const ojson sent = data(w.gm().eventManager->SignUp(4));
   EXPECT_EQ(keys(sent), (std::vector<std::string>{"acessToken", "userId", "userName", "profilePic", "entryFee", "minPlayer",
                                                     "noOfPlayer", "winningAmount", "gameId", "lobbyId", "isFTUE", "gameModeId",
                                                     "isBot", "mode", "latitude", "longitude", "token"}));
@@ -59,7 +59,7 @@ TEST(SnakesRequests, HostSignUpCarriesTheConfigurationInOrder) {
 TEST(SnakesRequests, DeveloperSignUpIsFreshOnlyTheFirstTime) {
   SnakesWorld w;
   w.load([](nlohmann::json& s) { s["gameRunOnSDK"] = false; });
-  const json first = data(w.gm().eventManager->SignUp(2));
+  const ojson first = data(w.gm().eventManager->SignUp(2));
   EXPECT_EQ(keys(first), (std::vector<std::string>{"userId", "acessToken", "userName", "userProfile", "mobileNumber", "chips",
                                                      "token", "bootValue", "playerCount", "isGameStartFresh"}));
   EXPECT_EQ(first["userId"], tolvi::testkit::kTestDeviceId);
@@ -82,7 +82,7 @@ TEST(SnakesRequests, MoveAndHeartBeat) {
   gm.thisPlayerSeatIndex = 3;
   gm.diceValue = 5;
   EXPECT_EQ(data(gm.eventManager->MoveToken(2)),
-            (json{{"userId", kUserId}, {"tableId", "table-1"}, {"seatIndex", 3}, {"pawn", 2}, {"moveNumber", 5}}));
+            (ojson{{"userId", kUserId}, {"tableId", "table-1"}, {"seatIndex", 3}, {"pawn", 2}, {"moveNumber", 5}}));
   EXPECT_EQ(DUZ_MARLO_TOLVI_EventManager::HeartBeat(), R"({"en":"HEART_BEAT","data":{"tableId":"cfdsff"}})");
 }
 

@@ -8,18 +8,18 @@
 namespace Solitaire::testing {
 namespace {
 
-namespace json = tolvi::json;
+namespace tjson = tolvi::json;
 
 TEST(SolitaireProtocol, TheHostSignUpCarriesTheConfigurationInItsOrder) {
   SolitaireWorld w;
-  const std::string text = json::write(SignUpRequest{SolitaireSocketEventManager::SignUpData(w.config(), true)});
+  const std::string text = tjson::write(SignUpRequest{SolitaireSocketEventManager::SignUpData(w.config(), true)});
   EXPECT_EQ(text,
             R"({"data":{"acessToken":"solitaire-handshake-token-5e91c0a7","gameId":"game-solitaire",)"
             R"("lobbyId":"lobby-solitaire","userId":"user-asha","username":"Asha","entryFee":10,)"
             R"("profilePic":"http://127.0.0.1:1/asha.png","minPlayer":2,"noOfPlayer":2,"isFTUE":false,)"
             R"("winningAmount":"18.5","projectType":"TOLVI1","gameModeId":"mode-timed","gameModeName":"",)"
             R"("latitude":"12.9716","longitude":"77.5946"}})");
-  const std::string developer = json::write(SignUpRequest{SolitaireSocketEventManager::SignUpData(w.config(), false)});
+  const std::string developer = tjson::write(SignUpRequest{SolitaireSocketEventManager::SignUpData(w.config(), false)});
   EXPECT_EQ(developer,
             R"({"data":{"acessToken":"","gameId":"","lobbyId":"","userId":"","username":"","entryFee":0,)"
             R"("profilePic":"","minPlayer":0,"noOfPlayer":0,"isFTUE":false,"winningAmount":"","projectType":"",)"
@@ -62,15 +62,15 @@ TEST(SolitaireProtocol, EveryRequestIsWrittenInItsMemberOrder) {
   SavedUserResponse save{"", {true, "u-1", "t-1"}};
   const std::pair<std::string, std::string> cases[] = {
       {SolitaireSocketEventManager::HeartBeatRequest(), R"({"data":{"PlayerAlive":true}})"},
-      {json::write(move), R"({"data":{"tableId":"t-1","userId":"u-1","multipleCardOpen":true,"isMultiple":true,)"
+      {tjson::write(move), R"({"data":{"tableId":"t-1","userId":"u-1","multipleCardOpen":true,"isMultiple":true,)"
                           R"("from":"Column_3","to":"Heart","selectedCard":"Heart-4","previousCard":true}})"},
-      {json::write(tap), R"({"data":{"userId":"u-1","tableId":"t-1","selectedCard":"Spade-9","cardPosition":"3_Spade-9",)"
+      {tjson::write(tap), R"({"data":{"userId":"u-1","tableId":"t-1","selectedCard":"Spade-9","cardPosition":"3_Spade-9",)"
                          R"("multipleCardOpen":false,"previousCard":true,"isMultiple":false}})"},
-      {json::write(undo), R"({"data":{"undoClick":true,"tableId":"t-1","userId":"u-1"}})"},
-      {json::write(autoPlay), R"({"data":{"userId":"u-1","tableId":"t-1","autoPlayButton":true}})"},
-      {json::write(leave), R"({"EVENT":"LEAVE_TABLE","data":{"userId":"u-1","tableId":"t-1","seatIndex":1}})"},
-      {json::write(submit), R"({"EVENT":"SUBMIT_SCORE_POPUP","data":{"clickSubmitScore":true,"userId":"u-1","tableId":"t-1"}})"},
-      {json::write(save), R"({"EVENT":"","data":{"saveUser":true,"userId":"u-1","tableId":"t-1"}})"},
+      {tjson::write(undo), R"({"data":{"undoClick":true,"tableId":"t-1","userId":"u-1"}})"},
+      {tjson::write(autoPlay), R"({"data":{"userId":"u-1","tableId":"t-1","autoPlayButton":true}})"},
+      {tjson::write(leave), R"({"EVENT":"LEAVE_TABLE","data":{"userId":"u-1","tableId":"t-1","seatIndex":1}})"},
+      {tjson::write(submit), R"({"EVENT":"SUBMIT_SCORE_POPUP","data":{"clickSubmitScore":true,"userId":"u-1","tableId":"t-1"}})"},
+      {tjson::write(save), R"({"EVENT":"","data":{"saveUser":true,"userId":"u-1","tableId":"t-1"}})"},
   };
   for (const auto& [written, expected] : cases) EXPECT_EQ(written, expected);
 
@@ -83,18 +83,18 @@ TEST(SolitaireProtocol, EveryRequestIsWrittenInItsMemberOrder) {
 
 TEST(SolitaireProtocol, AnswersAreReadByMemberNameWithTheirOwnShapes) {
   // AUTO_PLAY's "data" is a list, and an empty one is a message like any other.
-  auto autoPlay = json::read<AllCardAutoPlayResponse>(R"({"EVENT":"AUTO_PLAY","data":[]})", kMessageReadOptions);
+  auto autoPlay = tjson::read<AllCardAutoPlayResponse>(R"({"EVENT":"AUTO_PLAY","data":[]})", kMessageReadOptions);
   ASSERT_TRUE(autoPlay) << autoPlay.error();
   EXPECT_TRUE(autoPlay->data.empty());
   // The time-bonus popup's button text is one object, the other popups' a list.
-  auto bonus = json::read<TimeBonusPopupResponse>(
+  auto bonus = tjson::read<TimeBonusPopupResponse>(
       R"({"EVENT":"TIME_BONUS_POPUP_SOCKET_EVENT","data":{"baseScore":120,"timeBonusScore":30,"finalScore":150,)"
       R"("button_text":{"SubmitScore":"Submit"},"button_methods":"SubmitScore","later":{"a":1}}})",
       kMessageReadOptions);
   ASSERT_TRUE(bonus) << bonus.error();
   EXPECT_EQ(bonus->data.button_text.SubmitScore, "Submit");
   EXPECT_EQ(bonus->data.finalScore, 150);
-  auto popup = json::read<WaitForAnotherPlayerPopupResponse>(
+  auto popup = tjson::read<WaitForAnotherPlayerPopupResponse>(
       R"({"EVENT":"SHOW_POPUP_SOCKET_EVENT","data":{"title":"Wait","message":"m","button_text":[{"exit":"Save"}],)"
       R"("button_methods":["Save_User"]}})",
       kMessageReadOptions);
@@ -102,7 +102,7 @@ TEST(SolitaireProtocol, AnswersAreReadByMemberNameWithTheirOwnShapes) {
   EXPECT_EQ(popup->data.firstButtonText(), "Save");
   EXPECT_EQ(popup->data.firstButtonMethod(), "Save_User");
   // Cards, columns and members no record names.
-  auto cards = json::read<GameSetUpResponse>(
+  auto cards = tjson::read<GameSetUpResponse>(
       R"({"EVENT":"PROVIDED_CARDS","extra":true,"data":{"stock":[{"cardName":"Club-13","isFaceup":false}],)"
       R"("tab":[[{"cardName":"Spade-1","isFaceup":true}],[]],"foundationCards":{"Heart":[{"cardName":"Heart-1","isFaceup":true}]},)"
       R"("seatIndex":"zero","unknown":[1,2]}})",
@@ -113,7 +113,7 @@ TEST(SolitaireProtocol, AnswersAreReadByMemberNameWithTheirOwnShapes) {
   EXPECT_EQ(cards->data.tab[0], (CardList{{"Spade-1", true}}));
   EXPECT_EQ(cards->data.foundationCards.Heart.size(), 1u);
   // A member the client reads of the wrong type fails the read and names its path.
-  auto wrong = json::read<GameTimerResponse>(R"({"EVENT":"GAME_PLAYING_START_TIMER","data":{"timer":"sixty"}})",
+  auto wrong = tjson::read<GameTimerResponse>(R"({"EVENT":"GAME_PLAYING_START_TIMER","data":{"timer":"sixty"}})",
                                              kMessageReadOptions);
   ASSERT_FALSE(wrong);
   EXPECT_NE(wrong.error().find("data.timer"), std::string::npos);

@@ -8,7 +8,7 @@
 namespace Solitaire::testing {
 namespace {
 
-void turnStock(TableScene& s) {
+void turnStockOnce(TableScene& s) {
   const std::size_t before = s.sentCount("PLAYING_CARD_VALIDATION");
   ASSERT_TRUE(s.tapStock());
   ASSERT_TRUE(s.answered("PLAYING_CARD_VALIDATION", before));
@@ -27,7 +27,7 @@ TEST(SolitaireHostile, BadBoardMessagesLeaveTheBoardAsTheServerHasItAndPlayable)
   TableScene s({"--set", "holdClock=true"});
   s.world.load();
   ASSERT_TRUE(s.dealt());
-  turnStock(s);
+  turnStockOnce(s);
 
   struct Case {
     const char* name;
@@ -48,7 +48,7 @@ TEST(SolitaireHostile, BadBoardMessagesLeaveTheBoardAsTheServerHasItAndPlayable)
     EXPECT_TRUE(s.world.idle());
     EXPECT_EQ(s.world.board().cardObjectList.size(), 52u);
     s.expectBoardsAgree();
-    turnStock(s);
+    turnStockOnce(s);
     s.expectBoardsAgree();
   }
 
@@ -62,7 +62,7 @@ TEST(SolitaireHostile, BadBoardMessagesLeaveTheBoardAsTheServerHasItAndPlayable)
   EXPECT_FALSE(s.world.shown("Solitaire/Panels/ReconnectionDelay"));
   EXPECT_EQ(s.world.board().cardObjectList.size(), 52u);
   s.expectBoardsAgree();
-  turnStock(s);
+  turnStockOnce(s);
 
   // Counts beyond the screens: the countdown shows its last picture, the result its two slots.
   const std::size_t countdown = s.world.log.count("beyond its");

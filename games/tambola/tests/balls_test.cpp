@@ -12,14 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-std::vector<std::string> effects(PlayScene& s) {
-  std::vector<std::string> clips;
-  for (const auto& call : s.world.audio.recorder().callsOf("TambolaSound/Effects")) {
-    if (call.kind == tolvi::audio::SoundCallKind::PlayOneShot) clips.push_back(call.clip);
-  }
-  return clips;
-}
-
 std::vector<float> stripX(PlayScene& s, const BallPrefab* except = nullptr) {
   std::vector<float> xs;
   for (BallPrefab* ball : s.balls().stripBalls()) {

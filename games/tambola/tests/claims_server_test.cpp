@@ -11,11 +11,6 @@ namespace {
 
 using json = nlohmann::json;
 
-constexpr const char* kPanel = "Tambola/GamePlay/Center/ClaimPanel";
-constexpr const char* kArrow = "Tambola/GamePlay/Center/ClaimArrowArea/ArrowHolder/ArrowButton";
-
-std::string button(const std::string& type) { return std::string(kPanel) + "/" + type; }
-
 std::vector<std::string> effects(TablePlayer& p) {
   std::vector<std::string> clips;
   for (const auto& call : p.world.audio.recorder().callsOf("TambolaSound/Effects")) {
@@ -43,7 +38,7 @@ void toPlay(TablePlayer& p) {
 
 void openPanel(TablePlayer& p) {
   if (p.world.manager().isPatternPanelOn) return;
-  p.tap(kArrow);
+  p.tap(kClaimArrow);
   p.world.run(0.6, 0.05);
 }
 
@@ -53,7 +48,7 @@ void claim(TablePlayer& p, const std::string& type, const std::string& answer) {
   const std::size_t before = p.server.count("sent", answer);
   const std::string received = "SocketResponseData || " + answer;
   const std::size_t receivedBefore = p.world.log.count(received);
-  p.tap(button(type));
+  p.tap(claimButton(type));
   ASSERT_TRUE(p.server.waitForCount(p.world, "sent", answer, before + 1, 0.05));
   // The client's own line of this answer, not of an earlier one.
   ASSERT_TRUE(p.waitFor([&] { return p.world.log.count(received) > receivedBefore; }));
@@ -71,9 +66,9 @@ TEST(TambolaClaimsAgainstTheServer, OwnOthersRefusedAndFalseClaims) {
   ASSERT_TRUE(p.server.waitForCount(p.world, "sent", "PATTERN", patterns + 1, 0.05));
   ASSERT_TRUE(p.waitFor([&] { return slot("Corners").isClaimed; }));
   p.world.run(1.0, 0.05);
-  EXPECT_TRUE(p.world.shown(button("Corners") + "/Claimed"));
+  EXPECT_TRUE(p.world.shown(claimButton("Corners") + "/Claimed"));
   EXPECT_TRUE(effects(p).empty());
-  EXPECT_FALSE(p.world.driver.find(button("Corners") + "/ClaimCopy"));
+  EXPECT_FALSE(p.world.driver.find(claimButton("Corners") + "/ClaimCopy"));
 
   // A refused claim, then another player closes that pattern: still no celebration.
   p.server.command({{"cmd", "set"}, {"claims", "refuse"}});
@@ -85,7 +80,7 @@ TEST(TambolaClaimsAgainstTheServer, OwnOthersRefusedAndFalseClaims) {
   ASSERT_TRUE(p.waitFor([&] { return slot("Top Line").isClaimed; }));
   p.world.run(1.0, 0.05);
   EXPECT_TRUE(effects(p).empty());
-  EXPECT_FALSE(p.world.driver.find(button("Top Line") + "/ClaimCopy"));
+  EXPECT_FALSE(p.world.driver.find(claimButton("Top Line") + "/ClaimCopy"));
 
   // A claim the ticket does not hold: the server makes it invalid, the panel closes, the arrow
   // stays hidden on that ticket.
@@ -97,12 +92,12 @@ TEST(TambolaClaimsAgainstTheServer, OwnOthersRefusedAndFalseClaims) {
   EXPECT_EQ(p.world.text("Tambola/GamePlay/Center/Tickets/Content/Ticket[0]/Invalid/Message"), "This ticket has no Full House.");
   p.world.run(0.5, 0.05);
   EXPECT_FALSE(p.world.manager().isPatternPanelOn);
-  EXPECT_FALSE(p.world.shown(kArrow));
+  EXPECT_FALSE(p.world.shown(kClaimArrow));
   EXPECT_FALSE(slot("Full House").isClaimed);
 
   // The own claim on the second ticket, once its marks hold Early Five: it celebrates.
   p.showTicket(2);
-  EXPECT_TRUE(p.world.shown(kArrow));
+  EXPECT_TRUE(p.world.shown(kClaimArrow));
   while (p.marked[1].size() < 5) {
     const int number = p.nextBall();
     ASSERT_NE(number, 0);
@@ -113,7 +108,7 @@ TEST(TambolaClaimsAgainstTheServer, OwnOthersRefusedAndFalseClaims) {
   claim(p, "Early Five", "PATTERN");
   EXPECT_TRUE(slot("Early Five").isClaimed);
   EXPECT_EQ(effects(p), std::vector<std::string>{"Early Five"});
-  EXPECT_TRUE(p.world.driver.find(button("Early Five") + "/ClaimCopy"));
+  EXPECT_TRUE(p.world.driver.find(claimButton("Early Five") + "/ClaimCopy"));
   EXPECT_EQ(p.server.events("refused", "PATTERN").size(), 1u);
   EXPECT_EQ(p.server.events("invalid").size(), 1u);
   EXPECT_TRUE(p.world.log.clean(kAccessToken));

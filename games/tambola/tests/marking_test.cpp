@@ -12,14 +12,6 @@ using json = nlohmann::json;
 
 float alphaOf(PlayScene& s, const std::string& cell) { return s.world.driver.state(cell)->color->a; }
 
-std::vector<std::string> effects(PlayScene& s) {
-  std::vector<std::string> clips;
-  for (const auto& call : s.world.audio.recorder().callsOf("TambolaSound/Effects")) {
-    if (call.kind == tolvi::audio::SoundCallKind::PlayOneShot) clips.push_back(call.clip);
-  }
-  return clips;
-}
-
 TEST(TambolaMarking, ATapActsWhenTheTouchGoesDownAndAnEmptyCellDoesNothing) {
   PlayScene s;
   s.selectTable();

@@ -87,4 +87,13 @@ class PlayScene {
   TambolaWorld world;
 };
 
+// The one-shot effect clips played since the recorder was last cleared.
+inline std::vector<std::string> effects(PlayScene& s) {
+  std::vector<std::string> clips;
+  for (const auto& call : s.world.audio.recorder().callsOf("TambolaSound/Effects")) {
+    if (call.kind == tolvi::audio::SoundCallKind::PlayOneShot) clips.push_back(call.clip);
+  }
+  return clips;
+}
+
 }  // namespace Tambola::testing

@@ -146,4 +146,9 @@ inline constexpr const char* kInterim = "Tambola/Screens/GameFake";
 inline constexpr const char* kWinning = "Tambola/Screens/Winning";
 }  // namespace path
 
+// The claim panel, one of its claim buttons, and the arrow that opens it.
+inline constexpr const char* kClaimPanel = "Tambola/GamePlay/Center/ClaimPanel";
+inline constexpr const char* kClaimArrow = "Tambola/GamePlay/Center/ClaimArrowArea/ArrowHolder/ArrowButton";
+inline std::string claimButton(const std::string& type) { return std::string(kClaimPanel) + "/" + type; }
+
 }  // namespace Tambola::testing

@@ -10,8 +10,6 @@
 namespace OfflineTeenPatti::testing {
 namespace {
 
-bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketState::Running && w.receiver().signUpAnswers > 0; }
-
 TEST(OfflineConnection, TheSignUpCarriesTheConfigurationAndItsAnswerIsStored) {
   ScriptedServer server;
   ASSERT_TRUE(server.started());

@@ -8,8 +8,6 @@
 namespace OfflineTeenPatti::testing {
 namespace {
 
-bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketState::Running && w.receiver().signUpAnswers > 0; }
-
 TEST(OfflineHeartbeat, PingsAreAnsweredAndASilentServerIsLeftAfterSevenMisses) {
   ScriptedServer server;
   ASSERT_TRUE(server.started());

@@ -168,4 +168,7 @@ class OfflineWorld {
 
 inline CardDetail card(int id, CardType suit) { return CardDetail(id, suit, "C-2"); }
 
+// Connected and the sign-up answered.
+inline bool signedUp(OfflineWorld& w) { return w.connection().socketState == SocketState::Running && w.receiver().signUpAnswers > 0; }
+
 }  // namespace OfflineTeenPatti::testing

@@ -26,9 +26,7 @@ void slide(ui::Slider& slider, float value) {
 // A popup on its way in (its fade needs frames that move time).
 bool opening(const tolvi::core::Ref<TCP_PopUpAnim>& p) { return p && p->scale() > 0; }
 
-std::string text(const tolvi::core::Ref<ui::Text>& t) { return t ? t->text() : "<none>"; }
-
-json rows(std::initializer_list<double> amounts) {
+json buyInRows(std::initializer_list<double> amounts) {
   json out = json::array();
   std::size_t i = 0;
   for (double a : amounts) {
@@ -50,16 +48,16 @@ class BuyInPanels : public ::testing::Test {
 };
 
 TEST_F(BuyInPanels, TheRowsFillBothPanelsAndTheBubbleTurnsRedOverTheWallet) {
-  w.receive("SIGN_UP", signUp(rows({100, 500, 1000}), 400, 0));
-  EXPECT_EQ(text(b().min_L_Amt), "\u20B9100.00");
-  EXPECT_EQ(text(b().mid_L_Amt), "\u20B9500.00");
-  EXPECT_EQ(text(b().max_L_Amt), "\u20B91,000.00");
-  EXPECT_EQ(text(b().max_S_Amt), "\u20B9 1,000.00");
-  EXPECT_EQ(text(b().max_L_Msg), "Max");
-  EXPECT_EQ(text(b().TOLVI_Deposite_Amt_L), "\u20B9400.00");
-  EXPECT_EQ(text(b().TOLVI_Deposite_Amt_S), "\u20B9 400.00");
-  EXPECT_EQ(text(b().text_TableStack_Amount), "\u20B9 0.00");
-  EXPECT_EQ(text(b().slider_L_PopUp_Amount), "\u20B9100.00");
+  w.receive("SIGN_UP", signUp(buyInRows({100, 500, 1000}), 400, 0));
+  EXPECT_EQ(shownText(b().min_L_Amt), "\u20B9100.00");
+  EXPECT_EQ(shownText(b().mid_L_Amt), "\u20B9500.00");
+  EXPECT_EQ(shownText(b().max_L_Amt), "\u20B91,000.00");
+  EXPECT_EQ(shownText(b().max_S_Amt), "\u20B9 1,000.00");
+  EXPECT_EQ(shownText(b().max_L_Msg), "Max");
+  EXPECT_EQ(shownText(b().TOLVI_Deposite_Amt_L), "\u20B9400.00");
+  EXPECT_EQ(shownText(b().TOLVI_Deposite_Amt_S), "\u20B9 400.00");
+  EXPECT_EQ(shownText(b().text_TableStack_Amount), "\u20B9 0.00");
+  EXPECT_EQ(shownText(b().slider_L_PopUp_Amount), "\u20B9100.00");
   EXPECT_TRUE(b().slider_L->interactable());
   struct Case {
     float value;
@@ -70,24 +68,24 @@ TEST_F(BuyInPanels, TheRowsFillBothPanelsAndTheBubbleTurnsRedOverTheWallet) {
                         Case{1.0f, "\u20B91,000.00", true}, Case{0.0f, "\u20B9100.00", false}}) {
     SCOPED_TRACE(c.value);
     slide(*b().slider_L, c.value);
-    EXPECT_EQ(text(b().slider_L_PopUp_Amount), c.bubble);
+    EXPECT_EQ(shownText(b().slider_L_PopUp_Amount), c.bubble);
     const auto red = b().redColor, green = b().greenColor, white = tolvi::core::Color::white();
     EXPECT_EQ(b().slider_L_PopUp_Image->color(), c.overWallet ? red : white);
     EXPECT_EQ(b().slider_L_PopUp_Amount->color(), c.overWallet ? white : green);
     EXPECT_EQ(b().slider_L_PopUp_AmountTxt->color(), c.overWallet ? white : green);
   }
   // Two rows have no middle: half way is half the range.
-  w.receive("SIGN_UP", signUp(rows({100, 1000}), 400, 0));
-  EXPECT_EQ(text(b().mid_L_Amt), "");
+  w.receive("SIGN_UP", signUp(buyInRows({100, 1000}), 400, 0));
+  EXPECT_EQ(shownText(b().mid_L_Amt), "");
   slide(*b().slider_L, 0.5f);
-  EXPECT_EQ(text(b().slider_L_PopUp_Amount), "\u20B9550.00");
+  EXPECT_EQ(shownText(b().slider_L_PopUp_Amount), "\u20B9550.00");
 }
 
 TEST_F(BuyInPanels, ASingleRowIsAFixedAmountAndNoRowsOfferNothing) {
-  w.receive("SIGN_UP", signUp(rows({250}), 1000, 0));
+  w.receive("SIGN_UP", signUp(buyInRows({250}), 1000, 0));
   EXPECT_FALSE(b().slider_L->interactable());
   EXPECT_FALSE(b().slider_S->interactable());
-  EXPECT_EQ(text(b().slider_L_PopUp_Amount), "\u20B9250.00");
+  EXPECT_EQ(shownText(b().slider_L_PopUp_Amount), "\u20B9250.00");
   EXPECT_DOUBLE_EQ(b().currentSliderAmount, 250);
   EXPECT_FALSE(b().button_Increase->interactable());
   EXPECT_FALSE(b().button_Decrease->interactable());
@@ -95,21 +93,21 @@ TEST_F(BuyInPanels, ASingleRowIsAFixedAmountAndNoRowsOfferNothing) {
   EXPECT_DOUBLE_EQ(b().getSliderValue, 250);
   w.receive("SIGN_UP", signUp(json::array(), 1000, 0));
   EXPECT_TRUE(w.log.contains("TCP_BuyIn || SetBuyInPanelData || no buy-in rows"));
-  EXPECT_EQ(text(b().min_L_Amt), "");
+  EXPECT_EQ(shownText(b().min_L_Amt), "");
   EXPECT_FALSE(b().button_SmallBuyIn->interactable());
 }
 
 TEST_F(BuyInPanels, TheRebuyAddsAboveTheTableChipsAndStepsByTheRowAboveTheEnd) {
   // Table chips 300 over rows 300 to 1000 (step 100: the first row above 1000 is 5000's).
-  w.receive("SIGN_UP", signUp(rows({300, 1000}), 500, 300));
-  EXPECT_EQ(text(b().text_IncreaseSnapBtnAmount), "\u20B9 100");
-  EXPECT_EQ(text(b().text_DecreaseSnapBtnAmount), "\u20B9 100");
-  EXPECT_EQ(text(b().text_AddMoney_Amount), "\u20B9 0.00");
+  w.receive("SIGN_UP", signUp(buyInRows({300, 1000}), 500, 300));
+  EXPECT_EQ(shownText(b().text_IncreaseSnapBtnAmount), "\u20B9 100");
+  EXPECT_EQ(shownText(b().text_DecreaseSnapBtnAmount), "\u20B9 100");
+  EXPECT_EQ(shownText(b().text_AddMoney_Amount), "\u20B9 0.00");
   EXPECT_FALSE(b().button_SmallBuyIn->interactable()) << "nothing to add";
   slide(*b().slider_S, 0.5f);
-  EXPECT_EQ(text(b().text_AddMoney_Amount), "\u20B9 350.00");
-  EXPECT_EQ(text(b().text_RebuyAmount), "\u20B9 350.00");
-  EXPECT_EQ(text(b().text_TotalAmount_Amount), "\u20B9 650.00");
+  EXPECT_EQ(shownText(b().text_AddMoney_Amount), "\u20B9 350.00");
+  EXPECT_EQ(shownText(b().text_RebuyAmount), "\u20B9 350.00");
+  EXPECT_EQ(shownText(b().text_TotalAmount_Amount), "\u20B9 650.00");
   EXPECT_TRUE(b().button_SmallBuyIn->interactable());
   EXPECT_EQ(b().text_AddMoney_Amount->color(), b().color_RebuyAmountDefault);
   slide(*b().slider_S, 0.9f);  // adds 630, more than the wallet's 500
@@ -118,41 +116,41 @@ TEST_F(BuyInPanels, TheRebuyAddsAboveTheTableChipsAndStepsByTheRowAboveTheEnd) {
 
   // Rows 100 to 1000 with a step of 100: plus from 850 lands at 950, within a step of the end,
   // so the slider goes to the end; minus then takes a step off.
-  w.receive("SIGN_UP", signUp(rows({100, 1000}), 5000, 100));
+  w.receive("SIGN_UP", signUp(buyInRows({100, 1000}), 5000, 100));
   slide(*b().slider_S, 0.75f / 0.9f);
-  EXPECT_EQ(text(b().text_TotalAmount_Amount), "\u20B9 850.00");
+  EXPECT_EQ(shownText(b().text_TotalAmount_Amount), "\u20B9 850.00");
   b().OnClick_IncreaseAmountByButtonValue(false);
   EXPECT_FLOAT_EQ(b().slider_S->value(), 1.0f);
-  EXPECT_EQ(text(b().text_TotalAmount_Amount), "\u20B9 1,000.00");
+  EXPECT_EQ(shownText(b().text_TotalAmount_Amount), "\u20B9 1,000.00");
   b().OnClick_IncreaseAmountByButtonValue(true);
-  EXPECT_EQ(text(b().text_TotalAmount_Amount), "\u20B9 900.00");
-  EXPECT_EQ(text(b().text_AddMoney_Amount), "\u20B9 800.00");
+  EXPECT_EQ(shownText(b().text_TotalAmount_Amount), "\u20B9 900.00");
+  EXPECT_EQ(shownText(b().text_AddMoney_Amount), "\u20B9 800.00");
 }
 
 TEST(TrivellaBuyInSteps, WithoutAStepRowThePlusAndMinusAreOff) {
   TableWorld none;
   none.load([](json& s) { s["buyIn"]["increaseOrDecreaseSnapSliderAmount"] = json::array(); });
   TCP_BuyIn& buyIn = *none.scene.network.buyIn;
-  none.receive("SIGN_UP", signUp(rows({100, 1000}), 5000, 100));
+  none.receive("SIGN_UP", signUp(buyInRows({100, 1000}), 5000, 100));
   EXPECT_FALSE(buyIn.button_Increase->interactable());
   slide(*buyIn.slider_S, 0.5f);
   buyIn.OnClick_IncreaseAmountByButtonValue(false);
   EXPECT_FLOAT_EQ(buyIn.slider_S->value(), 0.5f);
-  EXPECT_EQ(text(buyIn.text_TotalAmount_Amount), "\u20B9 550.00");
+  EXPECT_EQ(shownText(buyIn.text_TotalAmount_Amount), "\u20B9 550.00");
 }
 
 TEST_F(BuyInPanels, ARejoinThatAsksForABuyInShowsOnlyThePanelUntilTheNextSnapshot) {
   json answer = snapshot("p-own", json::array({player("p-own", 1), player("p-b", 2)}));
   answer["data"]["playerGamePlay"]["buyInAllowed"] = true;
   answer["data"]["playerGamePlay"]["availableChips"] = 20.0;
-  answer["data"]["buyInInfo"] = rows({100, 500, 1000});
+  answer["data"]["buyInInfo"] = buyInRows({100, 500, 1000});
   answer["data"]["tolviWallet"] = 900.0;
   answer["data"]["reconnection"] = true;
   w.receive("SIGN_UP", answer);
   w.run(0.5, 0.05);
   EXPECT_TRUE(b().popup_BuyInPanel->IsPopUpOpen());
   EXPECT_TRUE(b().button_BuyIn->interactable());
-  EXPECT_EQ(text(b().text_TableStack_Amount), "\u20B9 20.00");
+  EXPECT_EQ(shownText(b().text_TableStack_Amount), "\u20B9 20.00");
   EXPECT_EQ(w.seats().own()->playerId, "") << "the table is not filled yet";
   // The next snapshot (no rejoin now) fills the table.
   w.receive("SELECT_AVAILABLE_CHIP", snapshot("p-own", json::array({player("p-own", 1), player("p-b", 2)})));
@@ -205,7 +203,7 @@ class BuyInServer {
 TEST(TrivellaBuyIn, DeveloperModeOpensThePanelAndItsConfirmBuysTheChosenAmount) {
   BuyInServer s({"--set", "chipFails=true"}, true);
   ASSERT_TRUE(s.after([&] { return s.world.log.contains("Function => 1"); }));
-  ASSERT_TRUE(s.after([&] { return !text(s.b().min_L_Amt).empty(); }));
+  ASSERT_TRUE(s.after([&] { return !shownText(s.b().min_L_Amt).empty(); }));
   EXPECT_TRUE(s.b().popup_BuyInPanel->IsPopUpOpen());
   slide(*s.b().slider_L, 0.3f);
   // A failed answer gives the confirm back and keeps the panel.
@@ -240,8 +238,8 @@ TEST(TrivellaBuyIn, TheRebuyInTheHandGoesThroughTheAlertThenAddsTheAmountAndSits
   ASSERT_TRUE(s.after([&] { return opening(s.b().popup_SmallBuyInPanel); }));
   EXPECT_TRUE(s.b().popup_SmallBuyInPanel->IsPopUpOpen());
   EXPECT_FALSE(s.b().popup_rebuyAlertPanel->IsPopUpOpen());
-  EXPECT_EQ(text(s.b().text_TableStack_Amount), "\u20B9 100.00");
-  EXPECT_EQ(text(s.b().TOLVI_Deposite_Amt_S), "\u20B9 1,400.00");
+  EXPECT_EQ(shownText(s.b().text_TableStack_Amount), "\u20B9 100.00");
+  EXPECT_EQ(shownText(s.b().TOLVI_Deposite_Amt_S), "\u20B9 1,400.00");
   slide(*s.b().slider_S, 0.5f);  // 500 in all: 400 added
   s.b().button_SmallBuyIn->click();
   ASSERT_TRUE(s.requested("REBUY"));
@@ -307,7 +305,7 @@ TEST(TrivellaBuyIn, TheServersRebuyMessagesAndTheLowBalanceExit) {
   ASSERT_TRUE(s.after([&] { return opening(s.b().popup_SmallBuyInPanel); }));
   EXPECT_FALSE(s.sit().sitOutInteractable);
   EXPECT_FALSE(s.b().popup_LowBalanceAlertExitPopup->IsPopUpOpen());
-  EXPECT_EQ(text(s.b().text_TableStack_Amount), "\u20B9 100.00");
+  EXPECT_EQ(shownText(s.b().text_TableStack_Amount), "\u20B9 100.00");
   // Time to leave: the exit popup as well; its no closes it, its yes leaves and quits.
   s.command({{"cmd", "lowBalance"}, {"exitTime", true}});
   ASSERT_TRUE(s.after([&] { return opening(s.b().popup_LowBalanceAlertExitPopup); }));

@@ -14,8 +14,6 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string text(const tolvi::core::Ref<tolvi::ui::Text>& t) { return t ? t->text() : "<none>"; }
-
 json row(const std::string& id, double bet, double win, const json& extra = json::object()) {
   json r = {{"entityId", id}, {"userName", "Name " + id}, {"seatIndex", 1}, {"lastCallAmount", bet}, {"winningAmount", win},
             {"availableChips", 500.0}, {"card", {"S-1", "H-2", "D-3"}}, {"highLightPlayerCard", {"H-2"}}, {"priority", 2}};
@@ -53,24 +51,24 @@ TEST_F(LastHand, TheOwnRowComesFirstAndEveryAmountIsWritten) {
   EXPECT_EQ(item(0).object().name(), "ProfileItem1");
   EXPECT_EQ(item(1).object().name(), "ProfileItem2");
   EXPECT_EQ(item(2).object().name(), "ProfileItem3");
-  EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "h-9");
-  EXPECT_EQ(text(view().m_Text_Timer), "at h-9");
-  EXPECT_EQ(text(item(0).m_ProfileName), "Name p0");
-  EXPECT_EQ(text(item(0).m_BetAmountValue), "\u20B9 40.00");
-  EXPECT_EQ(text(item(0).m_WinAmountValue), "\u20B9 100.00");
-  EXPECT_EQ(text(item(0).m_EndingStack), "\u20B9 500.00");
-  EXPECT_EQ(text(item(0).m_CardHandRank), "Pair") << "priority 2 names the second rule";
+  EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "h-9");
+  EXPECT_EQ(shownText(view().m_Text_Timer), "at h-9");
+  EXPECT_EQ(shownText(item(0).m_ProfileName), "Name p0");
+  EXPECT_EQ(shownText(item(0).m_BetAmountValue), "\u20B9 40.00");
+  EXPECT_EQ(shownText(item(0).m_WinAmountValue), "\u20B9 100.00");
+  EXPECT_EQ(shownText(item(0).m_EndingStack), "\u20B9 500.00");
+  EXPECT_EQ(shownText(item(0).m_CardHandRank), "Pair") << "priority 2 names the second rule";
   EXPECT_TRUE(item(0).winnerShown);
   EXPECT_FALSE(item(0).dealerShown);
   EXPECT_TRUE(item(1).dealerShown);
   // Profit, loss and even.
-  EXPECT_EQ(text(item(0).m_ProfitOrLossValue), "+\u20B9 60.00");
+  EXPECT_EQ(shownText(item(0).m_ProfitOrLossValue), "+\u20B9 60.00");
   EXPECT_EQ(item(0).m_ProfitOrLossValue->color(), item(0).color_Profit);
-  EXPECT_EQ(text(item(1).m_ProfitOrLossValue), "-\u20B9 40.00");
+  EXPECT_EQ(shownText(item(1).m_ProfitOrLossValue), "-\u20B9 40.00");
   EXPECT_EQ(item(1).m_ProfitOrLossValue->color(), item(1).color_Loss);
-  EXPECT_EQ(text(item(2).m_ProfitOrLoss), "-");
-  EXPECT_EQ(text(item(2).m_ProfitOrLossValue), "") << "even leaves the first text as it was";
-  EXPECT_EQ(text(item(0).m_ProfitOrLoss), "");
+  EXPECT_EQ(shownText(item(2).m_ProfitOrLoss), "-");
+  EXPECT_EQ(shownText(item(2).m_ProfitOrLossValue), "") << "even leaves the first text as it was";
+  EXPECT_EQ(shownText(item(0).m_ProfitOrLoss), "");
   // The own cards: faces by name, the best card highlighted, the others dimmed.
   Card& second = *item(0).playerSelfCards[1];
   EXPECT_EQ(second.cardName, "H-2");
@@ -88,17 +86,17 @@ TEST_F(LastHand, TheOwnRowComesFirstAndEveryAmountIsWritten) {
 TEST_F(LastHand, WithoutTheOwnEntryTheFirstRowStaysFresh) {
   w.receive("LAST_HAND", json{{"data", {hand("h-1", json::array({row("p1", 10, 0), row("p2", 10, 20)}))}}});
   EXPECT_EQ(rowIds(), (std::vector<std::string>{"", "p1", "p2"}));
-  EXPECT_EQ(text(item(0).m_ProfileName), "");
-  EXPECT_EQ(text(item(0).m_CardHandRank), "-");
-  EXPECT_EQ(text(item(0).m_WinAmountValue), "-");
-  EXPECT_EQ(text(item(0).m_BetAmountValue), "-");
-  EXPECT_EQ(text(item(0).m_EndingStack), "");
+  EXPECT_EQ(shownText(item(0).m_ProfileName), "");
+  EXPECT_EQ(shownText(item(0).m_CardHandRank), "-");
+  EXPECT_EQ(shownText(item(0).m_WinAmountValue), "-");
+  EXPECT_EQ(shownText(item(0).m_BetAmountValue), "-");
+  EXPECT_EQ(shownText(item(0).m_EndingStack), "");
   EXPECT_FALSE(item(0).winnerShown);
   EXPECT_EQ(item(1).object().name(), "ProfileItem2");
   // An empty list changes nothing.
   w.receive("LAST_HAND", R"({"data":[]})");
   EXPECT_EQ(rowIds(), (std::vector<std::string>{"", "p1", "p2"}));
-  EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "h-1");
+  EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "h-1");
 }
 
 TEST_F(LastHand, PreviousAndNextWalkFiveHands) {
@@ -108,31 +106,31 @@ TEST_F(LastHand, PreviousAndNextWalkFiveHands) {
   auto& previous = *view().button_Previous;
   auto& next = *view().button_Next;
   EXPECT_EQ(view().multipleLastHandCounter, 4);
-  EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "h-5");
+  EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "h-5");
   EXPECT_TRUE(previous.interactable());
   EXPECT_FALSE(next.interactable());
   for (int i = 4; i >= 1; --i) {
     previous.click();
-    EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "h-" + std::to_string(i));
+    EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "h-" + std::to_string(i));
     EXPECT_EQ(view().m_ProfileItemList.size(), 2u) << "the hand before's rows are gone";
     EXPECT_EQ(view().m_VerticalLayoutScript->m_verticalLayoutGroup->childCount(), 2);
   }
   EXPECT_FALSE(previous.interactable());
   EXPECT_TRUE(next.interactable());
-  EXPECT_EQ(text(item(0).m_BetAmountValue), "\u20B9 1.00");
+  EXPECT_EQ(shownText(item(0).m_BetAmountValue), "\u20B9 1.00");
   previous.click();
   EXPECT_EQ(view().multipleLastHandCounter, 0) << "a press past the start does nothing";
   next.click();
-  EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "h-2");
+  EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "h-2");
   EXPECT_TRUE(previous.interactable());
   for (int i = 0; i < 3; ++i) next.click();
-  EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "h-5");
+  EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "h-5");
   EXPECT_FALSE(next.interactable());
   // The close (also the reset): no rows, no texts, both steps off, the button usable.
   view().OnClick_LastHandCloseBtn();
   EXPECT_TRUE(view().m_ProfileItemList.empty());
   EXPECT_EQ(view().m_VerticalLayoutScript->m_verticalLayoutGroup->childCount(), 0);
-  EXPECT_EQ(text(view().m_Text_HandIdAndUserId), "");
+  EXPECT_EQ(shownText(view().m_Text_HandIdAndUserId), "");
   EXPECT_FALSE(previous.interactable());
   EXPECT_FALSE(next.interactable());
   EXPECT_TRUE(view().lastHandInteractable);

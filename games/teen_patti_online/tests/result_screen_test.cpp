@@ -15,8 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 
-std::string text(const tolvi::core::Ref<tolvi::ui::Text>& t) { return t ? t->text() : "<none>"; }
-
 json result(const std::string& winner, const std::string& loser, const json& extra = json::object()) {
   json r = {{"winner", {{"name", "Name " + winner}, {"availableChips", 680.0}, {"entityId", winner}, {"avtarUrl", ""}}},
             {"losser", {{"name", "Name " + loser}, {"availableChips", 320.5}, {"entityId", loser}, {"avtarUrl", ""}}},
@@ -43,16 +41,16 @@ TEST_F(ResultTable, TheScreenShowsBothSidesTheTotalsAndTheOwnBadge) {
   w.receive("RESULT_SCREEN", result("p0", "p1"));
   EXPECT_TRUE(screen().isResultScreenOpened);
   EXPECT_TRUE(w.table().isResultScreenOpened());
-  EXPECT_EQ(text(screen().text_playerName[0]), "Name p0");
-  EXPECT_EQ(text(screen().text_playerName[1]), "Name p1");
-  EXPECT_EQ(text(screen().text_playerAmount[0]), "\u20B9 680.00");
-  EXPECT_EQ(text(screen().text_playerAmount[1]), "\u20B9 320.50");
-  EXPECT_EQ(text(screen().text_PlayerTotalWinning), "1,180.00");
-  EXPECT_EQ(text(screen().text_TolviWallet), "\u20B9 2,500.00");
-  EXPECT_EQ(text(screen().text_playerDisconnectReason), "The opponent left");
-  EXPECT_EQ(text(screen().text_StartNewBattleBtn), "100.00");
-  EXPECT_EQ(text(rematch().text_RematchAmmount), "100.00");
-  EXPECT_EQ(text(rematch().text_RematchBtn), "REMATCH");
+  EXPECT_EQ(shownText(screen().text_playerName[0]), "Name p0");
+  EXPECT_EQ(shownText(screen().text_playerName[1]), "Name p1");
+  EXPECT_EQ(shownText(screen().text_playerAmount[0]), "\u20B9 680.00");
+  EXPECT_EQ(shownText(screen().text_playerAmount[1]), "\u20B9 320.50");
+  EXPECT_EQ(shownText(screen().text_PlayerTotalWinning), "1,180.00");
+  EXPECT_EQ(shownText(screen().text_TolviWallet), "\u20B9 2,500.00");
+  EXPECT_EQ(shownText(screen().text_playerDisconnectReason), "The opponent left");
+  EXPECT_EQ(shownText(screen().text_StartNewBattleBtn), "100.00");
+  EXPECT_EQ(shownText(rematch().text_RematchAmmount), "100.00");
+  EXPECT_EQ(shownText(rematch().text_RematchBtn), "REMATCH");
   EXPECT_DOUBLE_EQ(w.slot(0).playerChips, 680);
   EXPECT_DOUBLE_EQ(w.slot(1).playerChips, 320.5);
   EXPECT_EQ(screen().badgeShown, (std::array<bool, 2>{true, false}));
@@ -63,8 +61,8 @@ TEST_F(ResultTable, TheScreenShowsBothSidesTheTotalsAndTheOwnBadge) {
   // The own loss: badge 1, the winner still in slot 0; an id without a seat is logged.
   w.receive("RESULT_SCREEN", result("p1", "ghost"));
   EXPECT_EQ(screen().badgeShown, (std::array<bool, 2>{false, true}));
-  EXPECT_EQ(text(screen().text_playerName[0]), "Name p1");
-  EXPECT_EQ(text(screen().text_playerName[1]), "Name ghost");
+  EXPECT_EQ(shownText(screen().text_playerName[0]), "Name p1");
+  EXPECT_EQ(shownText(screen().text_playerName[1]), "Name ghost");
   EXPECT_TRUE(w.log.contains("ResultScreenViewer || no seat for ghost"));
 }
 

@@ -20,6 +20,7 @@
 #include "tolvi/testkit/log_capture.h"
 #include "tolvi/testkit/world_scope.h"
 #include "tolvi/tween/manager.h"
+#include "tolvi/ui/text.h"
 #include "trivella_network.h"
 
 namespace TeenPatti::testing {
@@ -115,5 +116,8 @@ class TrivellaWorld {
   TrivellaNetwork network;
   TolviSDK::TolviGameManager* bridge = nullptr;
 };
+
+// A view's text, or "<none>" where the view has none.
+inline std::string shownText(const tolvi::core::Ref<tolvi::ui::Text>& t) { return t ? t->text() : "<none>"; }
 
 }  // namespace TeenPatti::testing

@@ -25,7 +25,7 @@ namespace Yahtzee::testing {
 namespace {
 
 using json = nlohmann::json;
-constexpr const char* kArea = "Yahtzee/GameBoard/PlayArea/";
+constexpr const char* kPlayArea = "Yahtzee/GameBoard/PlayArea/";
 
 json seatOf(const std::string& id, const std::string& name, int seat) {
   return {{"seatIndex", seat}, {"userId", id}, {"username", name}, {"profilePic", ""}, {"score", 0}};
@@ -60,7 +60,7 @@ class PlayTest : public ::testing::Test {
   Yahtzee_Score_Sheet& sheet() { return *Yahtzee_Score_Sheet::instance(); }
   Yahtzee_Bonus_Board& bonus() { return *Yahtzee_Bonus_Board::instance(); }
   Yahtzee_Dice_Manager& die(int i) { return *board().Dice[static_cast<std::size_t>(i)]; }
-  bool tap(const std::string& what) { return world.tap(std::string(kArea) + what); }
+  bool tap(const std::string& what) { return world.tap(std::string(kPlayArea) + what); }
   void roll(const std::vector<int>& values, int left) {
     world.receive("ROLL_DIE", {{"DICES", values}, {"user_selected", json::array()}, {"remainingTurn", left}});
   }
@@ -332,7 +332,7 @@ TEST_F(PlayTest, TheYahtzeeAlertShowsOnceAMatchWhenAnotherRowIsChosen) {
   EXPECT_TRUE(sheet().yatzhyAlert_Panel->activeSelf());
   EXPECT_FALSE(world.log.contains("CHECK_SCORE"));
   EXPECT_TRUE(board().play_button->interactable());
-  ASSERT_TRUE(world.tap(std::string(kArea) + "YahtzeeAlert/Ok"));
+  ASSERT_TRUE(world.tap(std::string(kPlayArea) + "YahtzeeAlert/Ok"));
   ASSERT_TRUE(tap("Play"));
   world.frame();
   EXPECT_TRUE(world.log.contains(R"("selectedCategoryofuser":{"chance":20})"));
@@ -561,7 +561,7 @@ TEST_F(PlayTest, AMidRoundCaptureShowsDiceButtonsAndSheetsWhereTheLayoutPutsThem
   ASSERT_TRUE(tap("DiceHolder1/Dice1"));
   ASSERT_TRUE(tap("sixes"));
   world.run(0.4);
-  auto rect = [&](const std::string& what) { return *world.driver.state(std::string(kArea) + what)->screenRect; };
+  auto rect = [&](const std::string& what) { return *world.driver.state(std::string(kPlayArea) + what)->screenRect; };
   const auto screen = *world.driver.state("Yahtzee")->screenRect;
   // Five dice in a row, left to right in table order, on the screen.
   float last = screen.x - 1;

@@ -8,12 +8,12 @@
 namespace tolvi::gamenet {
 namespace {
 
-using json = nlohmann::json;
+using njson = nlohmann::json;
 using S = EnvelopeSettings;
 using Status = Envelope::Unwrapped::Status;
 
-socketio::Event eventWith(json argument, std::string name = "EV") {
-  return socketio::Event(std::move(name), argument.is_discarded() ? json::array() : json::array({std::move(argument)}));
+socketio::Event eventWith(njson argument, std::string name = "EV") {
+  return socketio::Event(std::move(name), argument.is_discarded() ? njson::array() : njson::array({std::move(argument)}));
 }
 
 const S kMessage{};
@@ -24,32 +24,32 @@ TEST(GamenetEnvelope, TheMessageComesOutOfItsArgument) {
   struct Case {
     const char* what;
     S settings;
-    json argument;  // discarded: no argument at all
+    njson argument;  // discarded: no argument at all
     Status status;
     std::string text;
   };
   const std::string inner = R"({"en":"JOIN_TABLE","data":{"seatIndex":2}})";
   const Case cases[] = {
       {"a text as it stands", kMessage, inner, Status::Message, inner},
-      {"an object as its JSON text", kMessage, json::parse(inner), Status::Message, json::parse(inner).dump()},
+      {"an object as its JSON text", kMessage, njson::parse(inner), Status::Message, njson::parse(inner).dump()},
       {"quotes trimmed", S{.trimQuotes = true}, "\"" + inner + "\"", Status::Message, inner},
       {"quotes kept without the rule", kMessage, "\"x\"", Status::Message, "\"x\""},
-      {"data as text", kData, json{{"data", inner}}, Status::Message, inner},
-      {"data as an object", kData, json{{"data", json::parse(inner)}}, Status::Message, json::parse(inner).dump()},
+      {"data as text", kData, njson{{"data", inner}}, Status::Message, inner},
+      {"data as an object", kData, njson{{"data", njson::parse(inner)}}, Status::Message, njson::parse(inner).dump()},
       {"data inside a text argument", kData, R"({"data":{"en":"X"},"more":1})", Status::Message, R"({"en":"X"})"},
       {"data inside a quoted text argument", S{.argument = S::Argument::DataMember, .trimQuotes = true},
        R"("{"data":{"en":"X"}}")", Status::Message, R"({"en":"X"})"},
       {"data key in another case", S{.argument = S::Argument::DataMember, .keyCase = S::KeyCase::AnyCase},
-       json{{"DATA", "m"}}, Status::Message, "m"},
-      {"data key in another case, exact rule", kData, json{{"DATA", "m"}}, Status::Empty, ""},
-      {"data text required and given", kDataText, json{{"data", inner}}, Status::Message, inner},
-      {"data text required, an object given", kDataText, json{{"data", json::parse(inner)}}, Status::Malformed, ""},
-      {"no argument", kData, json(json::value_t::discarded), Status::Empty, ""},
+       njson{{"DATA", "m"}}, Status::Message, "m"},
+      {"data key in another case, exact rule", kData, njson{{"DATA", "m"}}, Status::Empty, ""},
+      {"data text required and given", kDataText, njson{{"data", inner}}, Status::Message, inner},
+      {"data text required, an object given", kDataText, njson{{"data", njson::parse(inner)}}, Status::Malformed, ""},
+      {"no argument", kData, njson(njson::value_t::discarded), Status::Empty, ""},
       {"a null argument", kMessage, nullptr, Status::Empty, ""},
-      {"no data", kData, json{{"en", "X"}}, Status::Empty, ""},
-      {"a null data", kData, json{{"data", nullptr}}, Status::Empty, ""},
-      {"a number for data", kData, json{{"data", 5}}, Status::Message, "5"},
-      {"an argument that is a list", kData, json::array({"data"}), Status::Malformed, ""},
+      {"no data", kData, njson{{"en", "X"}}, Status::Empty, ""},
+      {"a null data", kData, njson{{"data", nullptr}}, Status::Empty, ""},
+      {"a number for data", kData, njson{{"data", 5}}, Status::Message, "5"},
+      {"an argument that is a list", kData, njson::array({"data"}), Status::Malformed, ""},
       {"an argument that is a number", kData, 42, Status::Malformed, ""},
       {"a text argument that is no JSON", kData, "data", Status::Malformed, ""},
       {"a text argument cut short", kData, R"({"data":"x")", Status::Malformed, ""},
@@ -110,12 +110,12 @@ TEST(GamenetEnvelope, TheNameComesFromTheGamesKey) {
 
 TEST(GamenetEnvelope, AHugeMessageIsRefusedAndAHugeNameIsOnlyAName) {
   const Envelope envelope(S{.argument = S::Argument::DataMember, .maxBytes = 1000});
-  const auto big = envelope.unwrap(eventWith(json{{"data", std::string(1001, 'x')}}));
+  const auto big = envelope.unwrap(eventWith(njson{{"data", std::string(1001, 'x')}}));
   EXPECT_EQ(big.status, Status::Malformed);
   EXPECT_NE(big.problem.find("1001 bytes"), std::string::npos);
   EXPECT_EQ(big.problem.find("xxx"), std::string::npos) << "the problem never quotes the input";
   const std::string longName(100000, 'N');
-  EXPECT_EQ(Envelope().name(json{{"en", longName}}.dump()), longName);
+  EXPECT_EQ(Envelope().name(njson{{"en", longName}}.dump()), longName);
 }
 
 }  // namespace

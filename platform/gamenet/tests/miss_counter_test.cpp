@@ -11,8 +11,8 @@
 namespace tolvi::gamenet::testing {
 namespace {
 
-struct Rig {
-  explicit Rig(MissCounterSettings settings) : counter(world.engine, std::move(settings)) {
+struct CounterRig {
+  explicit CounterRig(MissCounterSettings settings) : counter(world.engine, std::move(settings)) {
     counter.sendPing = [this] { pings.push_back(world.now()); };
     counter.onChecked = [this](int n) { checked.push_back(n); };
     counter.onLost = [this](int) { lost.push_back(world.now()); };
@@ -33,7 +33,7 @@ TEST(MissCounter, ThreeMissedChecksInARowEndTheConnection) {
   const Case cases[] = {{"chowka bara", chowkaBaraMisses(), 7}, {"slicewave", slicewaveMisses(), 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
-    Rig rig(c.settings);
+    CounterRig rig(c.settings);
     rig.counter.start();
     EXPECT_TRUE(rig.pings.empty());  // at once means the next timer phase
     rig.world.run(c.lostAt + 5);
@@ -46,7 +46,7 @@ TEST(MissCounter, ThreeMissedChecksInARowEndTheConnection) {
 }
 
 TEST(MissCounter, OnlyAReplyBeforeItsCheckClearsTheCount) {
-  Rig rig(slicewaveMisses());
+  CounterRig rig(slicewaveMisses());
   rig.counter.start();
   rig.world.run(3.1);  // pings at 0 and 2, checks at 1 and 3: two misses
   EXPECT_EQ(rig.counter.misses, 2);
@@ -56,7 +56,7 @@ TEST(MissCounter, OnlyAReplyBeforeItsCheckClearsTheCount) {
   rig.world.run(1.0);  // its check at 5: the third miss
   ASSERT_EQ(rig.lost.size(), 1u);
 
-  Rig answered(slicewaveMisses());
+  CounterRig answered(slicewaveMisses());
   answered.counter.start();
   answered.world.run(3.1);
   answered.world.run(1.2);  // the ping at 4 is out
@@ -70,7 +70,7 @@ TEST(MissCounter, TheCountSurvivesAReconnectOnlyWhereTheGameSaysSo) {
     SCOPED_TRACE(keeps ? "kept" : "reset");
     MissCounterSettings settings = chowkaBaraMisses();
     settings.keepMissesOnRestart = keeps;
-    Rig rig(settings);
+    CounterRig rig(settings);
     rig.counter.start();
     rig.world.run(8);
     ASSERT_EQ(rig.lost.size(), 1u);
@@ -83,7 +83,7 @@ TEST(MissCounter, TheCountSurvivesAReconnectOnlyWhereTheGameSaysSo) {
 }
 
 TEST(MissCounter, GameTimeStandsWhileOnlyRealTimeMoves) {
-  Rig rig(chowkaBaraMisses());
+  CounterRig rig(chowkaBaraMisses());
   rig.world.engine.setTimeScale(0);
   rig.counter.start();
   rig.world.run(10);

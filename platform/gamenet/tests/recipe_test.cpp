@@ -16,7 +16,7 @@
 namespace tolvi::gamenet::testing {
 namespace {
 
-using json = nlohmann::json;
+using njson = nlohmann::json;
 using Transport = socketio::Transport;
 using Arg = EnvelopeSettings::Argument;
 using Key = EnvelopeSettings::Key;
@@ -42,7 +42,7 @@ struct Request {
 // game drops it).
 struct Inbound {
   std::string event;
-  json args;
+  njson args;
   std::string handler;
   std::string fragment;  // of the message text the handler receives
 };
@@ -55,7 +55,7 @@ struct Recipe {
   Framing framing;
   EnvelopeSettings envelope;
   RequestRules rules;
-  std::optional<json> auth;  // the auth object the game builds at each handshake; none: no object
+  std::optional<njson> auth;  // the auth object the game builds at each handshake; none: no object
   std::string url;           // after the port "P" of the peer
   int timeoutMs;
   std::string connectPacket;  // as the server receives it
@@ -81,7 +81,7 @@ class RecipeRun {
   RecipeRun(const Recipe& recipe, RecipePeer& peer)
       : recipe(recipe), peer(peer), link(withKeptSends(recipe.settings), recipe.framing, recipe.rules),
         envelope(recipe.envelope), router(recipe.game) {
-    link.auth = [this]() -> std::optional<json> {
+    link.auth = [this]() -> std::optional<njson> {
       ++authCalls;
       return this->recipe.auth;
     };
@@ -108,15 +108,15 @@ class RecipeRun {
   }
 
   // The server's lines of this run's connections.
-  std::vector<json> connections() const {
+  std::vector<njson> connections() const {
     auto all = peer.lines("CONNECTION");
     return {all.begin() + static_cast<long>(connectionsBefore), all.end()};
   }
-  std::vector<json> events() const {
-    std::vector<json> out;
+  std::vector<njson> events() const {
+    std::vector<njson> out;
     const auto mine = connections();
-    for (const json& e : peer.lines("EVENT")) {
-      for (const json& c : mine) {
+    for (const njson& e : peer.lines("EVENT")) {
+      for (const njson& c : mine) {
         if (e["id"] == c["id"]) out.push_back(e);
       }
     }
@@ -147,18 +147,18 @@ class RecipeRun {
   }
 };
 
-std::string en(const std::string& key, const std::string& name, const std::string& dataKey = "data", json data = json::object()) {
-  return json{{key, name}, {dataKey, std::move(data)}}.dump();
+std::string en(const std::string& key, const std::string& name, const std::string& dataKey = "data", njson data = njson::object()) {
+  return njson{{key, name}, {dataKey, std::move(data)}}.dump();
 }
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 // The argument list of one event with the one argument.
-json one(json argument) { return json::array({std::move(argument)}); }
+njson one(njson argument) { return njson::array({std::move(argument)}); }
 
 void PrintTo(const Recipe& recipe, std::ostream* os) { *os << recipe.game; }
 
 std::vector<Recipe> recipes() {
-  const json token = {{"token", kToken}};
-  const json tokenAndLobby = {{"token", kToken}, {"userId", kLobby}};
+  const njson token = {{"token", kToken}};
+  const njson tokenAndLobby = {{"token", kToken}, {"userId", kLobby}};
   const std::string tokenPacket = "0" + token.dump();
   const std::string lobbyPacket = "0" + tokenAndLobby.dump();
   const std::string a = "http://127.0.0.1:P/socket.io/";  // "/socket.io/" appended
@@ -182,7 +182,7 @@ std::vector<Recipe> recipes() {
                .framing = Framing::perName({"SIGN_UP", "JOIN_LOBBY"}),
                .envelope = {.key = Key::EventName},
                .rules = {.others = kVolatileAck},
-               .auth = json::object(), .url = a, .timeoutMs = 20000, .connectPacket = "0{}", .transport = "websocket",
+               .auth = njson::object(), .url = a, .timeoutMs = 20000, .connectPacket = "0{}", .transport = "websocket",
                .requests = {{"SIGN_UP", R"({"userName":"u"})", "SIGN_UP", true, false}, {"SEE_CARD", R"({"accepted":true})", "SEE_CARD", true, false}},
                .inbound = {{"JOIN_LOBBY", one(R"({"playerList":[]})"), "JOIN_LOBBY", "playerList"}},
                .before = [](RecipeRun& run) {
@@ -191,7 +191,7 @@ std::vector<Recipe> recipes() {
                .after = [](RecipeRun& run) {
                  run.peer.command(R"(emitack res ["hello"])");
                  ASSERT_TRUE(run.until([&] { return run.peer.count("ANSWER") >= 1; }));
-                 EXPECT_EQ(run.peer.lines("ANSWER").back()["reply"], json::array({"CHECK FOR EMITACK IS WORKING OR NOT"}));
+                 EXPECT_EQ(run.peer.lines("ANSWER").back()["reply"], njson::array({"CHECK FOR EMITACK IS WORKING OR NOT"}));
                }});
   r.push_back({.game = "TeenPattiOffline",
                .settings = {.path = PathRule::None},
@@ -220,7 +220,7 @@ std::vector<Recipe> recipes() {
                .auth = token, .url = a, .timeoutMs = 20000, .connectPacket = tokenPacket, .transport = "websocket",
                .requests = {{"SIGNUP", signUp, "SIGNUP", true, false}, {"CHECK", R"({"data":{}})", "CHECK", true, false}},
                .inbound = {{"USER_TURN_STARTED",
-                            {quoted(json{{"data", {{"en", "USER_TURN_STARTED"}, {"data", {{"seatIndex", 1}}}}}}.dump())},
+                            {quoted(njson{{"data", {{"en", "USER_TURN_STARTED"}, {"data", {{"seatIndex", 1}}}}}}.dump())},
                             "USER_TURN_STARTED", "seatIndex"}}});
   r.push_back({.game = "Blackjack",
                .settings = {.connectTimeoutMs = 10000, .path = PathRule::UnlessPresent},
@@ -246,7 +246,7 @@ std::vector<Recipe> recipes() {
                .rules = {.others = kVolatileAck},
                .auth = token, .url = a, .timeoutMs = 10000, .connectPacket = tokenPacket, .transport = "websocket",
                .requests = {{"SIGNUP", signUp, "SIGNUP", true, false}, {"DICE_ANIMATION_STARTED", R"({"data":{}})", "DICE_ANIMATION_STARTED", true, false}},
-               .inbound = {{"USER_TURN_START", {json{{"data", {{"en", "USER_TURN_START"}, {"data", {{"turn", 2}}}}}}.dump()}, "USER_TURN_START", "\"turn\":2"},
+               .inbound = {{"USER_TURN_START", {njson{{"data", {{"en", "USER_TURN_START"}, {"data", {{"turn", 2}}}}}}.dump()}, "USER_TURN_START", "\"turn\":2"},
                            {"CONNECTION_SUCCESS", one({{"data", {{"en", "CONNECTION_SUCCESS"}}}}), "CONNECTION_SUCCESS", ""}}});
   r.push_back({.game = "SnakesAndLadders",
                .settings = {.connectTimeoutMs = 10000, .path = PathRule::UnlessPresent},
@@ -272,7 +272,7 @@ std::vector<Recipe> recipes() {
                .rules = {.others = kVolatileAck},
                .auth = token, .url = a, .timeoutMs = 20000, .connectPacket = tokenPacket, .transport = "websocket",
                .requests = {{"SIGN_UP", en("en", "SIGN_UP"), "SIGN_UP", true, false}, {"HB", en("en", "HB"), "HB", true, false}},
-               .inbound = {{"TURN_INFO", {json{{"en", "TURN_INFO"}, {"data", json::object()}, {"message", ""}}.dump()}, "TURN_INFO", "message"}},
+               .inbound = {{"TURN_INFO", {njson{{"en", "TURN_INFO"}, {"data", njson::object()}, {"message", ""}}.dump()}, "TURN_INFO", "message"}},
                .before = [](RecipeRun& run) {
                  run.link.listen("HEART_BEAT", [&run](const socketio::Event&) { run.routed.emplace_back("server HEART_BEAT", ""); });
                },
@@ -296,7 +296,7 @@ std::vector<Recipe> recipes() {
                .rules = {.others = kPlain},
                .auth = token, .url = a, .timeoutMs = 10000, .connectPacket = tokenPacket, .transport = "websocket",
                .requests = {{"SIGN_UP", signUp, "SIGN_UP", false, true}, {"HB", R"({"data":{}})", "HB", false, true}},
-               .inbound = {{"RANDOM_BALL", {json{{"en", "RANDOM_BALL"}, {"data", {{"ballNumber", 90}}}, {"message", ""}}.dump()}, "RANDOM_BALL", "90"}}});
+               .inbound = {{"RANDOM_BALL", {njson{{"en", "RANDOM_BALL"}, {"data", {{"ballNumber", 90}}}, {"message", ""}}.dump()}, "RANDOM_BALL", "90"}}});
   r.push_back({.game = "Bingo",
                .settings = {.connectTimeoutMs = 10000, .path = PathRule::UnlessPresent},
                .framing = Framing::perName({"SIGNUP", "SEND_BALL"}),
@@ -327,7 +327,7 @@ std::vector<Recipe> recipes() {
                .requests = {{"SIGNUP", signUp, "SIGNUP", true, false},
                             {"HEART_BEAT", R"({"data":{"brelin":"Tovik"}})", "HEART_BEAT", true, false},
                             {"LEAVE_TABLE", R"({"data":{}})", "LEAVE_TABLE", false, false}},
-               .inbound = {{"MOVE", {json{{"en", "3"}, {"data", {{"cell", 12}}}}.dump()}, "MOVE", "cell"},
+               .inbound = {{"MOVE", {njson{{"en", "3"}, {"data", {{"cell", 12}}}}.dump()}, "MOVE", "cell"},
                            {"JOIN_TABLE", one(en("en", "JOIN_TABLE")), "JOIN_TABLE", "JOIN_TABLE"}},
                .before = [](RecipeRun& run) {
                  run.router.resolve_name = [](std::string_view name) {
@@ -385,9 +385,9 @@ TEST_P(GameRecipe, WorksAgainstTheRealServer) {
 
   // The handshake.
   ASSERT_TRUE(run.until([&] { return run.connections().size() == 1; }));
-  const json connection = run.connections()[0];
+  const njson connection = run.connections()[0];
   EXPECT_EQ(connection["packet"], recipe.connectPacket);
-  EXPECT_EQ(connection["auth"], recipe.auth.value_or(json::object()));
+  EXPECT_EQ(connection["auth"], recipe.auth.value_or(njson::object()));
   EXPECT_EQ(connection["transport"], recipe.transport);
   EXPECT_EQ(connection["path"], "/socket.io/");
   EXPECT_EQ(run.authCalls, 1);
@@ -399,7 +399,7 @@ TEST_P(GameRecipe, WorksAgainstTheRealServer) {
   ASSERT_TRUE(run.until([&] { return run.events().size() >= kept.size(); }));
   testkit::runFor(run.engine, 0.2, 0.05);
   std::vector<std::string> arrived;
-  for (const json& e : run.events()) arrived.push_back(e["name"]);
+  for (const njson& e : run.events()) arrived.push_back(e["name"]);
   EXPECT_EQ(arrived, kept) << "requests made before the connect";
 
   // The requests while connected: the framing's event, one text argument, the acknowledgement.
@@ -411,10 +411,10 @@ TEST_P(GameRecipe, WorksAgainstTheRealServer) {
   std::vector<std::string> expectedAnswers;
   for (std::size_t i = 0; i < recipe.requests.size(); ++i) {
     const Request& r = recipe.requests[i];
-    const json e = run.events()[before + i];
+    const njson e = run.events()[before + i];
     SCOPED_TRACE(r.name);
     EXPECT_EQ(e["name"], r.wireEvent);
-    EXPECT_EQ(e["args"], json::array({r.text}));
+    EXPECT_EQ(e["args"], njson::array({r.text}));
     EXPECT_EQ(e["ack"], r.ack);
     if (r.ack) expectedAnswers.push_back(r.name + " ack:" + r.wireEvent);
   }

@@ -12,8 +12,8 @@
 namespace tolvi::gamenet::testing {
 namespace {
 
-struct Rig {
-  explicit Rig(ReconnectWatchdogSettings settings) : watchdog(world.engine, std::move(settings)) {
+struct WatchdogRig {
+  explicit WatchdogRig(ReconnectWatchdogSettings settings) : watchdog(world.engine, std::move(settings)) {
     watchdog.needsReconnect = [this] { return down; };
     watchdog.networkAvailable = [this] { return online; };
     watchdog.onNoNetwork = [this] { noNetwork.push_back(world.now()); };
@@ -49,7 +49,7 @@ TEST(ReconnectWatchdog, ADownConnectionIsReopenedOnEachGamesRhythm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
-    Rig rig(c.settings);
+    WatchdogRig rig(c.settings);
     rig.attemptRestarts = c.attemptRestarts;
     rig.watchdog.start();
     rig.world.run(10.01);
@@ -59,7 +59,7 @@ TEST(ReconnectWatchdog, ADownConnectionIsReopenedOnEachGamesRhythm) {
 }
 
 TEST(ReconnectWatchdog, AConnectionUpIsLeftAloneAndGameTimeDrivesIt) {
-  Rig rig(callBreakWatchdog());
+  WatchdogRig rig(callBreakWatchdog());
   rig.down = false;
   rig.watchdog.start();
   rig.world.run(5);
@@ -79,7 +79,7 @@ TEST(ReconnectWatchdog, WithoutNetworkItSaysSoInsteadOfReconnecting) {
     SCOPED_TRACE(everyTick ? "every tick" : "when a reconnect is due");
     ReconnectWatchdogSettings settings = blackjackWatchdog();
     settings.network = rule;
-    Rig rig(settings);
+    WatchdogRig rig(settings);
     rig.online = false;
     rig.down = false;
     rig.watchdog.start();
@@ -97,7 +97,7 @@ TEST(ReconnectWatchdog, WithoutNetworkItSaysSoInsteadOfReconnecting) {
 
 TEST(ReconnectWatchdog, EachTickWithANetworkIsToldBeforeTheReconnect) {
   // Tambola takes its no-internet popup down on every tick that finds a network.
-  Rig rig(tambolaWatchdog());
+  WatchdogRig rig(tambolaWatchdog());
   std::vector<std::string> order;
   rig.watchdog.onNetwork = [&] { order.push_back("network"); };
   rig.watchdog.reconnect = [&] { order.push_back("reconnect"); };
@@ -133,7 +133,7 @@ TEST(ReconnectWatchdog, TheErrorLimitGivesUpAsTheGameSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
-    Rig rig(c.settings);
+    WatchdogRig rig(c.settings);
     rig.watchdog.start();
     for (int i = 1; i <= 8; ++i) {
       rig.watchdog.countError();
@@ -150,7 +150,7 @@ TEST(ReconnectWatchdog, TheErrorLimitGivesUpAsTheGameSays) {
 }
 
 TEST(ReconnectWatchdog, TheBackgroundClosesAndTheReturnRestartsWhereTheGameAsks) {
-  Rig rig(blackjackWatchdog());
+  WatchdogRig rig(blackjackWatchdog());
   int closed = 0, returned = 0;
   bool keepOpen = false;
   rig.watchdog.closeForBackground = [&] { ++closed; };

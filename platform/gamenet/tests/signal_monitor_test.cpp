@@ -13,8 +13,8 @@
 namespace tolvi::gamenet::testing {
 namespace {
 
-struct Rig {
-  explicit Rig(SignalMonitorSettings settings) : monitor(world.engine, std::move(settings)) {
+struct MonitorRig {
+  explicit MonitorRig(SignalMonitorSettings settings) : monitor(world.engine, std::move(settings)) {
     monitor.sendPing = [this](int number) {
       pings.push_back(world.now());
       numbers.push_back(number);
@@ -52,7 +52,7 @@ TEST(SignalMonitor, ASilentLinkIsLostAtEachGamesCount) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);
-    Rig rig(c.settings);
+    MonitorRig rig(c.settings);
     rig.monitor.start();
     rig.world.run(c.lostAt + 4);
     ASSERT_EQ(rig.lost.size(), 1u);
@@ -66,7 +66,7 @@ TEST(SignalMonitor, ASilentLinkIsLostAtEachGamesCount) {
 TEST(SignalMonitor, AReplyStartsTheCountAgain) {
   {
     SCOPED_TRACE("poker: four misses, a reply, four misses, then the fifth in a row");
-    Rig rig(pokerSignal());
+    MonitorRig rig(pokerSignal());
     rig.answer = [](int number) { return number == 5; };
     rig.monitor.start();
     rig.world.run(14.9);
@@ -78,7 +78,7 @@ TEST(SignalMonitor, AReplyStartsTheCountAgain) {
   }
   {
     SCOPED_TRACE("teen patti: a reply after two unanswered heartbeats");
-    Rig rig(teenPattiSignal());
+    MonitorRig rig(teenPattiSignal());
     rig.monitor.start();
     rig.world.run(2.0);
     EXPECT_EQ(rig.monitor.unanswered, 2);
@@ -90,7 +90,7 @@ TEST(SignalMonitor, AReplyStartsTheCountAgain) {
 }
 
 TEST(SignalMonitor, ARefusedPingIsNeitherSentNorCounted) {
-  Rig rig(pokerSignal());
+  MonitorRig rig(pokerSignal());
   bool connected = false;  // Poker pings only while Open or Running
   rig.monitor.mayPing = [&] { return connected; };
   rig.monitor.start();
@@ -105,7 +105,7 @@ TEST(SignalMonitor, ARefusedPingIsNeitherSentNorCounted) {
 TEST(SignalMonitor, AMissWithoutNetworkLosesTheLinkAtOnceWhereTheGameSaysSo) {
   for (bool atOnce : {true, false}) {
     SCOPED_TRACE(atOnce ? "poker" : "ludo");
-    Rig rig(atOnce ? pokerSignal() : ludoSignal());
+    MonitorRig rig(atOnce ? pokerSignal() : ludoSignal());
     int noNetworkLooks = 0;
     rig.monitor.networkAvailable = [] { return false; };
     rig.monitor.onCheckWithoutNetwork = [&] { ++noNetworkLooks; };
@@ -119,7 +119,7 @@ TEST(SignalMonitor, AMissWithoutNetworkLosesTheLinkAtOnceWhereTheGameSaysSo) {
 TEST(SignalMonitor, TheCountSurvivesARestartOnlyWhereTheGameSaysSo) {
   for (bool keeps : {true, false}) {
     SCOPED_TRACE(keeps ? "poker" : "ludo");
-    Rig rig(keeps ? pokerSignal() : ludoSignal());
+    MonitorRig rig(keeps ? pokerSignal() : ludoSignal());
     rig.monitor.start();
     rig.world.run(keeps ? 8.0 : 5.0);  // three misses, two misses
     const int before = rig.monitor.misses;
@@ -130,7 +130,7 @@ TEST(SignalMonitor, TheCountSurvivesARestartOnlyWhereTheGameSaysSo) {
 }
 
 TEST(SignalMonitor, ReplyNumbersGoOnAcrossRunsAndAnOlderReplyGradesAsStale) {
-  Rig rig(ludoSignal());
+  MonitorRig rig(ludoSignal());
   rig.monitor.start();
   rig.world.run(3.0);  // pings 1 and 2
   EXPECT_EQ(rig.numbers, (std::vector<int>{1, 2}));
@@ -145,7 +145,7 @@ TEST(SignalMonitor, ReplyNumbersGoOnAcrossRunsAndAnOlderReplyGradesAsStale) {
 }
 
 TEST(SignalMonitor, ASkippedPingLeavesThePendingCheckPending) {
-  Rig rig(ludoSignal());
+  MonitorRig rig(ludoSignal());
   bool up = true;  // Ludo skips pings in None, Error and Disconnect
   rig.monitor.mayPing = [&] { return up; };
   rig.monitor.start();
@@ -161,7 +161,7 @@ TEST(SignalMonitor, TheProbeCanBeThePing) {
     SCOPED_TRACE(reachable ? "reachable" : "refused");
     SignalMonitorSettings settings = pokerSignal();
     settings.probe = ProbeTarget{kPingUrl, 0.5};
-    Rig rig(settings);
+    MonitorRig rig(settings);
     rig.world.stub->route(kPingUrl, reachable ? http::Route::text(200, "pong", 0.15) : http::Route::failing("refused"));
     rig.monitor.start();
     rig.world.run(9.5);

@@ -110,16 +110,16 @@ TEST(Writer, MinusZeroReadsBackAsMinusZero) {
   EXPECT_EQ(ObjectWriter().add("d", -0.0).add("f", -0.0f).finish(), R"({"d":-0.0,"f":-0.0})");
 }
 
-struct Twice {
+struct WrittenTwice {
   Text en, variant, variantAgain;
   static constexpr auto jsonFields() {
-    return fields(field("en", &Twice::en), field("variant", &Twice::variant),
-                  field("variant", &Twice::variantAgain));
+    return fields(field("en", &WrittenTwice::en), field("variant", &WrittenTwice::variant),
+                  field("variant", &WrittenTwice::variantAgain));
   }
 };
 
 TEST(Writer, TheSameKeyTwice) {
-  EXPECT_EQ(write(Twice{"SIGNUP", "a", "b"}), R"({"en":"SIGNUP","variant":"a","variant":"b"})");
+  EXPECT_EQ(write(WrittenTwice{"SIGNUP", "a", "b"}), R"({"en":"SIGNUP","variant":"a","variant":"b"})");
   ObjectWriter w;
   w.add("en", "SIGNUP").add("variant", "a").add("variant", std::string("b")).add("n", 3).add("x", 1.5f);
   w.addNull("z").addRaw("data", R"({"k":[1]})").add("inner", Inner{1, "s"}).add("ok", true);

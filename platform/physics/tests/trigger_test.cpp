@@ -18,12 +18,12 @@ using core::Vec3;
 using testing::Ear;
 using testing::Journal;
 
-struct Space {
+struct TriggerSpace {
   core::Engine engine;
   PhysicsWorld world{engine};
   Journal journal;
 
-  Space() { world.setGravity({0, 0, 0}); }
+  TriggerSpace() { world.setGravity({0, 0, 0}); }
   core::Object* object(const std::string& name, Vec3 at = {}, core::Object* parent = nullptr, bool ear = true) {
     core::Object* o = core::Object::create(name, parent);
     o->transform().setPosition(at);
@@ -84,12 +84,12 @@ TEST(TriggerTest, ASpherePassingABoxEntersAndExitsOnce) {
        {"Box+Ball@12", "Ball+Box@12", "Box-Ball@19", "Ball-Box@19"}},
   };
   for (const Case& c : cases) {
-    Space s;
+    TriggerSpace s;
     core::Object* boxObject = s.object("Box");
     boxObject->transform().setLocalEulerAngles({0, 0, c.turn});
-    Space::box(boxObject, c.boxSize);
+    TriggerSpace::box(boxObject, c.boxSize);
     core::Object* ball = s.object("Ball", {-3.05f, c.pathY, 0});
-    Space::sphere(ball, 0.5f);
+    TriggerSpace::sphere(ball, 0.5f);
     ball->addComponent<RigidBody>()->setVelocity({10, 0, 0});
     s.steps(30);
     EXPECT_EQ(s.journal, c.expected) << c.name;
@@ -99,7 +99,7 @@ TEST(TriggerTest, ASpherePassingABoxEntersAndExitsOnce) {
 TEST(TriggerTest, ABladeMovedByItsTransformCutsARestingFruitOnce) {
   for (bool cut : {true, false}) {
     SCOPED_TRACE(cut ? "the fruit hides its model at the first contact" : "the fruit stays whole");
-    Space s;
+    TriggerSpace s;
     core::Object* fruit = s.fruit("Fruit", {0, 0, 0});
     core::Object* blade = s.blade({5, 0, 0});
     fruit->getComponent<Ear>()->onTrigger = [&](Collider& other, bool enter) {
@@ -128,39 +128,39 @@ TEST(TriggerTest, ABladeMovedByItsTransformCutsARestingFruitOnce) {
 TEST(TriggerTest, ADisabledColliderReportsNothing) {
   struct Case {
     const char* name;
-    std::function<void(Space&, core::Object* a, core::Object* b, core::Object* blade)> play;
+    std::function<void(TriggerSpace&, core::Object* a, core::Object* b, core::Object* blade)> play;
     Journal expected;
   };
   const Case cases[] = {
       {"off before it moves in",
-       [](Space& s, core::Object*, core::Object*, core::Object* blade) {
-         Space::setColliders(blade, false);
+       [](TriggerSpace& s, core::Object*, core::Object*, core::Object* blade) {
+         TriggerSpace::setColliders(blade, false);
          blade->transform().setPosition({0, 0, 0});
          s.steps(3);
        },
        {}},
       {"off while it rests on a fruit: no exit; on again: a new enter",
-       [](Space& s, core::Object*, core::Object*, core::Object* blade) {
-         Space::box(blade, {1, 1, 1})->setEnabled(false);  // a third collider, off from the start
+       [](TriggerSpace& s, core::Object*, core::Object*, core::Object* blade) {
+         TriggerSpace::box(blade, {1, 1, 1})->setEnabled(false);  // a third collider, off from the start
          for (BoxCollider* box : blade->getComponents<BoxCollider>()) box->setEnabled(false);
          blade->transform().setPosition({0, 0, 0});
          s.steps();
-         Space::setColliders(blade, false);
+         TriggerSpace::setColliders(blade, false);
          s.steps(2);
          blade->getComponent<SphereCollider>()->setEnabled(true);
          s.steps();
        },
        {"A+Blade@1", "Blade+Whole@1", "A+Blade@4", "Blade+Whole@4"}},
       {"switched off by a listener of an earlier contact in the same step",
-       [](Space& s, core::Object* a, core::Object*, core::Object* blade) {
+       [](TriggerSpace& s, core::Object* a, core::Object*, core::Object* blade) {
          blade->getComponent<BoxCollider>()->setEnabled(false);
-         a->getComponent<Ear>()->onTrigger = [blade](Collider&, bool) { Space::setColliders(blade, false); };
+         a->getComponent<Ear>()->onTrigger = [blade](Collider&, bool) { TriggerSpace::setColliders(blade, false); };
          blade->transform().setPosition({0.6f, 0, 0});  // between the two fruits
          s.steps(2);
        },
        {"A+Blade@1"}},
       {"a disabled listener hears nothing, the other side does",
-       [](Space& s, core::Object* a, core::Object*, core::Object* blade) {
+       [](TriggerSpace& s, core::Object* a, core::Object*, core::Object* blade) {
          blade->getComponent<BoxCollider>()->setEnabled(false);
          a->getComponent<Ear>()->setEnabled(false);
          blade->transform().setPosition({0, 0, 0});
@@ -169,7 +169,7 @@ TEST(TriggerTest, ADisabledColliderReportsNothing) {
        {"Blade+Whole@1"}},
   };
   for (const Case& c : cases) {
-    Space s;
+    TriggerSpace s;
     core::Object* a = s.fruit("A", {0, 0, 0});
     core::Object* b = s.fruit("B", {1.2f, 0, 0});
     core::Object* blade = s.blade({5, 0, 0});
@@ -181,53 +181,53 @@ TEST(TriggerTest, ADisabledColliderReportsNothing) {
 TEST(TriggerTest, OnlyCollidersOfDifferentOwnersWithABodyBetweenThemTouch) {
   struct Case {
     const char* name;
-    std::function<void(Space&)> build;
+    std::function<void(TriggerSpace&)> build;
     Journal expected;
   };
   const Case cases[] = {
       {"two colliders without a body",
-       [](Space& s) {
-         Space::sphere(s.object("P"), 1);
-         Space::box(s.object("Q", {0.5f, 0, 0}), {1, 1, 1});
+       [](TriggerSpace& s) {
+         TriggerSpace::sphere(s.object("P"), 1);
+         TriggerSpace::box(s.object("Q", {0.5f, 0, 0}), {1, 1, 1});
        },
        {}},
       {"two colliders of one body",
-       [](Space& s) {
+       [](TriggerSpace& s) {
          core::Object* p = s.object("P");
          p->addComponent<RigidBody>();
-         Space::sphere(p, 1);
-         Space::box(s.object("Q", {0.5f, 0, 0}, p), {1, 1, 1});
+         TriggerSpace::sphere(p, 1);
+         TriggerSpace::box(s.object("Q", {0.5f, 0, 0}, p), {1, 1, 1});
        },
        {}},
       {"a kinematic body's collider and a collider without a body",
-       [](Space& s) {
+       [](TriggerSpace& s) {
          core::Object* p = s.object("P");
          p->addComponent<RigidBody>()->setKinematic(true);
-         Space::sphere(p, 1);
-         Space::box(s.object("Q", {0.5f, 0, 0}), {1, 1, 1});
+         TriggerSpace::sphere(p, 1);
+         TriggerSpace::box(s.object("Q", {0.5f, 0, 0}), {1, 1, 1});
        },
        {"P+Q@1", "Q+P@1"}},
       {"a collider two levels below its body tells both objects",
-       [](Space& s) {
+       [](TriggerSpace& s) {
          core::Object* body = s.object("Body");
          body->addComponent<RigidBody>();
          core::Object* model = s.object("Model", {}, body, false);
-         Space::sphere(s.object("Part", {}, model), 0.5f);
-         Space::box(s.object("Wall", {0.5f, 0, 0}), {1, 1, 1});
+         TriggerSpace::sphere(s.object("Part", {}, model), 0.5f);
+         TriggerSpace::box(s.object("Wall", {0.5f, 0, 0}), {1, 1, 1});
        },
        {"Part+Wall@1", "Body+Wall@1", "Wall+Part@1"}},
       {"a body added later makes a collider its own",
-       [](Space& s) {
+       [](TriggerSpace& s) {
          core::Object* p = s.object("P");
-         Space::sphere(p, 1);
-         Space::box(s.object("Q", {0.5f, 0, 0}), {1, 1, 1});
+         TriggerSpace::sphere(p, 1);
+         TriggerSpace::box(s.object("Q", {0.5f, 0, 0}), {1, 1, 1});
          s.steps();
          p->addComponent<RigidBody>();
        },
        {"P+Q@2", "Q+P@2"}},
   };
   for (const Case& c : cases) {
-    Space s;
+    TriggerSpace s;
     c.build(s);
     s.steps(2);
     EXPECT_EQ(s.journal, c.expected) << c.name;
@@ -251,16 +251,16 @@ TEST(TriggerTest, ADestroyedObjectIsNeverNamedAgain) {
        {"DownCol+Half@1", "Half+DownCol@1", "Blade+Half@1", "Half+Blade@1"}},
   };
   for (const Case& c : cases) {
-    Space s;
+    TriggerSpace s;
     core::Object* boundary = s.object("DownCol", {0, -1, 0});
-    Space::box(boundary, {10, 1, 1});
+    TriggerSpace::box(boundary, {10, 1, 1});
     core::Object* blade = s.object("Blade", {0, 0, 0});
-    Space::sphere(blade, 0.3f);
+    TriggerSpace::sphere(blade, 0.3f);
     core::Object* fruit = s.object("Fruit", {0, 0, 0}, nullptr, false);
     core::Object* sliced = s.object("Sliced", {}, fruit, false);
     core::Object* half = s.object("Half", {0, -0.3f, 0}, sliced);
     half->addComponent<RigidBody>();
-    Space::sphere(half, 0.4f);
+    TriggerSpace::sphere(half, 0.4f);
     core::Ref<core::Object> watch(fruit);
     boundary->getComponent<Ear>()->onTrigger = [&](Collider& other, bool enter) {
       EXPECT_EQ(&other.root(), fruit);
@@ -274,7 +274,7 @@ TEST(TriggerTest, ADestroyedObjectIsNeverNamedAgain) {
 }
 
 TEST(TriggerTest, TimeScaleZeroStopsTriggers) {
-  Space s;
+  TriggerSpace s;
   core::Object* fruit = s.fruit("Fruit", {0, 0, 0});
   fruit->getComponent<RigidBody>()->setVelocity({0, 3, 0});
   core::Object* blade = s.blade({5, 0, 0});
@@ -290,7 +290,7 @@ TEST(TriggerTest, TimeScaleZeroStopsTriggers) {
 
 TEST(TriggerTest, ValuesThatAreNotNumbersStayOutOfTheWorld) {
   testkit::LogCapture log;
-  Space s;
+  TriggerSpace s;
   core::Object* fruit = s.fruit("Fruit", {0, 0, 0});
   auto* body = fruit->getComponent<RigidBody>();
   body->setVelocity({1, 0, 0});

@@ -75,7 +75,7 @@ TEST(SocketIoBackoff, DelaysGrowRandomiseAndCap) {
       {2, 0.8, 2400},   // 8 even: 4000 - 1600
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "n=" << c.n << " u=" << c.u);
+    SCOPED_TRACE(::testing::Message() << "n=" << c.n << " u=" << c.u);
     EXPECT_EQ(Backoff::delay(1000, 5000, 0.5, c.n, c.u), c.delay);
   }
   EXPECT_EQ(Backoff::delay(1000, 5000, 0.0, 1, 0.9), 2000);
