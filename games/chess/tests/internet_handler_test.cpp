@@ -111,7 +111,8 @@ TEST(ChessHeartbeat, AReplyInTimeClearsFewMissesAndLowersMany) {
   ServerScene s;
   s.world.load();
   ASSERT_TRUE(s.signedUp());
-  for (const auto& [before, after] : {std::pair{3, 0}, std::pair{5, 4}}) {
+  for (const auto& [missed, left] : {std::pair{3, 0}, std::pair{5, 4}}) {
+    const int before = missed, after = left;  // a lambda below captures them: plain variables, not bindings
     SCOPED_TRACE(before);
     ASSERT_TRUE(nextPing(s.world));
     s.world.monitor().errorCounter = before;

@@ -67,7 +67,7 @@ SocketMaster::SocketMaster()
     }
     OnResponse(message.text);
   };
-  heartbeat.sendPing = [this] {
+  heartbeat.sendPing = [] {
     if (auto* sender = SocketEventSender::Inst()) AllAction::DataSendToServer()(sender->SendHeartBeatEvent());
   };
   heartbeat.onChecked = [](int misses) {

@@ -93,7 +93,7 @@ ArtSet bingoSet(Fonts& fonts) {
   set.add("greenBall", [=] { return tambolaBall(150, palette::green); });
   set.add("blueBall", [=] { return tambolaBall(150, palette::blue); });
   set.add("purpleBall", [=] { return tambolaBall(150, palette::purple); });
-  set.add("BallRing", [=] { return disc(170, palette::goldLight.withAlpha(0.8f)); });
+  set.add("BallRing", [=] { return disc(170, palette::goldLight.withAlpha(204)); });
   set.add("Cell", [=] { return ticketCell(170); });
   set.add("selectImage", [=] { return cellMark(170, palette::orange); });
   set.add("FreeDaubImge", [=] { return star(140, palette::gold); });
@@ -122,7 +122,7 @@ ArtSet bingoSet(Fonts& fonts) {
   set.add("doubleScore", [=, &fonts] { return badge(fonts, "x2", 120, palette::purple, 56); });
   set.add("extraTimer", [=, &fonts] { return badge(fonts, "+10", 120, palette::blue, 46); });
   set.add("goldenBall", [=, &fonts] { return badge(fonts, "GOLD", 120, palette::gold, 32); });
-  set.add("superPowerGlow", [=] { return disc(160, palette::goldLight.withAlpha(0.45f)); });
+  set.add("superPowerGlow", [=] { return disc(160, palette::goldLight.withAlpha(115)); });
   set.add("freeDaubBanner", [=, &fonts] { return ribbon(fonts, "FREE DAUB", 600, 160, palette::green); });
   set.add("goldenBallTop", [=, &fonts] { return ribbon(fonts, "GOLDEN BALL", 640, 140, palette::gold); });
   set.add("doubleScoreTop", [=, &fonts] { return ribbon(fonts, "DOUBLE SCORE", 640, 140, palette::purple); });
