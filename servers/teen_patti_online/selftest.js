@@ -301,6 +301,12 @@ const CASES = {
     assert.strictEqual(result.winner.entityId, 'bot-1');
     assert.strictEqual(result.losser.entityId, 'p-u-1');
     assert.deepStrictEqual(result.timerInfo, { time: 0, totalTime: 20 });
+    await server.command({ cmd: 'result', seatless: true });
+    const screens = () => messages.filter((m) => m.name === 'RESULT_SCREEN');
+    for (let i = 0; i < 250 && screens().length < 2; i += 1) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.strictEqual(screens().length, 2);
+    const ghosts = screens()[1].body;
+    assert.deepStrictEqual([ghosts.winner.entityId, ghosts.losser.entityId], ['nobody-p-u-1', 'nobody-bot-1']);
     assert.deepStrictEqual(await ask('CANCEL_BATTLE', {}), {});
     const restart = await ask('RESTART_GAME', {});
     assert.strictEqual(restart.data.playerGamePlay.entityId, 'p-u-1');

@@ -249,5 +249,32 @@ TEST(TrivellaResultScreen, TheRematchIsRequestedThenAcceptedAndItsDataStartsTheN
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
 }
 
+// A second screen, from a hostile table whose ids name nobody seated: the names and amounts are
+// written, no seat's chips or the screen's pictures change, the own player is not the winner, and
+// the screen goes on with the later countdown.
+TEST(TrivellaResultScreen, ASecondScreenOfSeatlessIdsLeavesTheSeatsAsTheyWere) {
+  ResultServer s;
+  ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}}));
+  EXPECT_EQ(s.screen().badgeShown, (std::array<bool, 2>{true, false}));
+  const double ownChips = s.world.slot(0).playerChips;
+  const double botChips = s.world.slot(1).playerChips;
+  std::array<const void*, 2> pictures{};
+  for (int i = 0; i < 2; ++i) pictures[i] = s.screen().player_ProfileImage[i]->sprite().get();
+  s.command({{"cmd", "set"}, {"wallet", 777}});
+  ASSERT_TRUE(s.resultShown({{"time", 5}, {"totalTime", 5}, {"seatless", true}}));
+  EXPECT_TRUE(s.world.log.contains("ResultScreenViewer || no seat for nobody-"));
+  EXPECT_EQ(s.world.log.count("ResultScreenViewer || no seat for nobody-"), 2u);
+  EXPECT_EQ(s.screen().badgeShown, (std::array<bool, 2>{false, true}));
+  EXPECT_EQ(text(s.screen().text_TolviWallet), "\u20B9 777.00");
+  EXPECT_FALSE(text(s.screen().text_playerName[0]).empty());
+  EXPECT_DOUBLE_EQ(s.world.slot(0).playerChips, ownChips);
+  EXPECT_DOUBLE_EQ(s.world.slot(1).playerChips, botChips);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(s.screen().player_ProfileImage[i]->sprite().get(), pictures[i]) << i;
+  EXPECT_TRUE(s.screen().countdownRunning());
+  EXPECT_TRUE(s.screen().exitTimerRunning());
+  EXPECT_TRUE(s.screen().isResultScreenOpened);
+}
+
 }  // namespace
 }  // namespace TeenPatti::testing
