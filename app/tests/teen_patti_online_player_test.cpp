@@ -1,8 +1,8 @@
 // tolvi-player at the online Teen Patti table against the scripted server: the sign-up, the buy-in,
 // two hands with three bots (the server plays CHAAL for the own seat when its turn runs out), then
 // the server's LEAVED for the own seat and the application quit with its line and exit code; and
-// the player's own way out, the exit button and its yes; and a head-to-head result screen whose
-// cancel leaves the exit timer to leave and quit. The player runs on the real clock: the link
+// the player's own way out, the exit button and its yes; and a head-to-head battle whose result
+// screen's cancel leaves the exit timer to leave and quit. The player runs on the real clock: the link
 // monitor counts heartbeats in game time, and a free-running virtual clock sends them faster than a
 // real server answers, so the link would be taken for lost before the hands end. The reachability
 // probe is pointed at the scripted server's /ping for the run: the scene's own ping URL is outside,
@@ -86,9 +86,14 @@ TEST(TeenPattiOnlinePlayer, TwoHandsThenTheServersLeaveQuitsTheApplication) {
   EXPECT_EQ(log.find("INTERNET OFF"), std::string::npos);
 }
 
-// The server with the first hand held back and the player under the test's control, seated.
+// The server (the first hand held back, or with `settings`) and the player under the test's
+// control.
 class ControlledTable {
  public:
+  explicit ControlledTable(const std::string& settings = "")
+      : server("teen_patti_online/server.js", serverArguments(settings)),
+        player(TOLVI_PLAYER, playerArguments(folder, server, true), {"TOLVI_LOG_STDERR=error"}) {}
+
   bool seated() {
     return server.started() && player.started() &&
            server.waitForLine(R"("event":"request","name":"SELECT_AVAILABLE_CHIP")").has_value();
@@ -103,9 +108,16 @@ class ControlledTable {
     EXPECT_EQ(player.err().find(kToken), std::string::npos);
   }
 
-  testkit::NodeServer server{"teen_patti_online/server.js", {"--pace", "fast", "--timer", "pingInterval=300,pingTimeout=120000"}};
+  testkit::NodeServer server;
   testkit::TempFolder folder;
-  testing::PlayerChild player{TOLVI_PLAYER, playerArguments(folder, server, true), {"TOLVI_LOG_STDERR=error"}};
+  testing::PlayerChild player;
+
+ private:
+  static std::vector<std::string> serverArguments(const std::string& settings) {
+    std::vector<std::string> args = {"--pace", "fast", "--timer", "ownTurn=300,pingInterval=300,pingTimeout=120000"};
+    if (!settings.empty()) args.insert(args.end(), {"--set", settings});
+    return args;
+  }
 };
 
 // Seated with the first hand held back (the exit is open until the first boot), the exit button's
@@ -127,17 +139,18 @@ TEST(TeenPattiOnlinePlayer, TheExitButtonAndItsYesLeaveTheTableAndQuit) {
   table.expectLeftAndQuit();
 }
 
-// A head-to-head battle's result screen with an 8-s countdown: the cancel sends CANCEL_BATTLE and
-// no restart; the exit timer (the countdown's full length and ten seconds of real time from the
-// arrival) sends LEAVE_LOBBY over the link the probe kept up, and its answer quits.
-TEST(TeenPattiOnlinePlayer, TheResultScreensCancelLeavesTheExitTimerToLeaveAndQuit) {
-  ControlledTable table;
+// A head-to-head battle (one bot, one hand the server plays out) ends in its result screen with an
+// 8-s countdown: the cancel sends CANCEL_BATTLE and no restart; the exit timer (the countdown's
+// full length and ten seconds of real time from the arrival) sends LEAVE_LOBBY over the link the
+// probe kept up, and its answer quits.
+TEST(TeenPattiOnlinePlayer, AHeadToHeadBattlesResultScreenCancelledLeavesByTheExitTimerAndQuits) {
+  ControlledTable table("autoStart=true,autoPlay=true,bots=1,botFolds=0,hands=1,resultAfterGame=true,battleTime=8");
   testing::PlayerChild& player = table.player;
   testkit::NodeServer& server = table.server;
   ASSERT_TRUE(table.seated()) << player.err().substr(0, 4000);
-  ASSERT_TRUE(stepUntil(player, "state Trivella/Header/ExitButton", {R"("interactable":true)"}, 2000));
+  ASSERT_TRUE(server.waitForLine(R"("event":"sent","name":"RESULT_SCREEN")", std::chrono::seconds(60))) << player.err().substr(0, 4000);
   const auto sent = std::chrono::steady_clock::now();
-  server.send(R"({"cmd":"result","time":8,"totalTime":8,"rematchTime":8,"rematchTotal":8})");
+  EXPECT_EQ(server.countLines(R"("event":"winner")"), 1u);
   const std::string cancel = "Trivella/Popups/ResultScreenPopup/CancelButton";
   ASSERT_TRUE(stepUntil(player, "state " + cancel, {R"("scale":[1.0,1.0,1.0])", R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
       << player.ask("state " + cancel) << "\n" << player.err().substr(0, 4000);
@@ -145,8 +158,9 @@ TEST(TeenPattiOnlinePlayer, TheResultScreensCancelLeavesTheExitTimerToLeaveAndQu
   ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"CANCEL_BATTLE")")) << player.err().substr(0, 4000);
   ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"LEAVE_LOBBY")", std::chrono::seconds(90)))
       << player.err().substr(0, 4000) << "\n" << logFile(table.folder).substr(0, 8000);
-  // Not before the timer: 18 s of real time from the arrival, which came after the send.
-  EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::seconds(18));
+  // Not before the timer: 18 s of real time from the arrival. The test saw the server's line at
+  // about the arrival; two seconds allow for the test waking late, well short of the 8-s countdown.
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::seconds(16));
   table.expectLeftAndQuit();
   EXPECT_EQ(server.countLines(R"("event":"request","name":"RESTART_GAME")"), 0u);
   EXPECT_GT(server.countLines(R"("event":"probe")"), 0u);

@@ -318,6 +318,18 @@ const CASES = {
     assert.strictEqual(server.jsonLines((l) => l.event === 'cancel').length, 1);
   }),
 
+  'a head-to-head battle ends in its result screen, the hand\'s winner first': () =>
+    withServer(['--set', 'autoStart=true,bots=1,botFolds=0,hands=1,resultAfterGame=true,battleTime=8'], async (server) => {
+      const got = await hand(server.port, { until: 'RESULT_SCREEN' });
+      const winner = got.messages.find((m) => m.name === 'WINNER').body.winners[0].playerGamePlayId;
+      const result = got.messages.find((m) => m.name === 'RESULT_SCREEN').body;
+      const ids = [result.winner.entityId, result.losser.entityId];
+      assert.strictEqual(ids[0], winner);
+      assert.deepStrictEqual([...ids].sort(), ['bot-1', 'p-u-1']);
+      assert.deepStrictEqual(result.timerInfo, { time: 8, totalTime: 8 });
+      assert.deepStrictEqual(result.reMatchTimer, { time: 8, totalTime: 8 });
+      assert.strictEqual(got.messages.filter((m) => m.name === 'WINNER').length, 1);
+    }),
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);
     for (const status of [298, 299, 500]) {
