@@ -6,8 +6,10 @@
 
 #include "table_world.h"
 #include "tolvi/testkit/scripted_game_server.h"
+#include "tolvi/ui/driver.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
+#include "tolvi/ui/ui_system.h"
 #include "tolvi/ui/widgets.h"
 
 namespace TeenPatti::testing {
@@ -177,9 +179,13 @@ class ResultServer {
   }
   ResultScreenViewer& screen() { return *world.table().resultScreen; }
   TCP_ResultsScreenRematch& rematch() { return *world.table().rematch; }
+  // A tap through the screen's input on one of the result screen's buttons.
+  bool tap(const std::string& button) { return driver.tap("Trivella/Popups/ResultScreenPopup/" + button); }
 
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
+  tolvi::ui::UiSystem ui{world.engine, tolvi::ui::Orientation::Portrait};
+  tolvi::ui::Driver driver{ui};
 };
 
 TEST(TrivellaResultScreen, TheCountdownsEndRestartsTheBattleAndStopsTheExitTimer) {
@@ -206,7 +212,7 @@ TEST(TrivellaResultScreen, TheCancelKeepsTheExitTimerAndAFailedRestartGivesTheBu
   ResultServer s({"--set", "restartFails=true"});
   ASSERT_TRUE(s.seated());
   ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}}));
-  s.screen().cancelBtnObj->getComponent<tolvi::ui::Button>()->click();
+  ASSERT_TRUE(s.tap("CancelButton"));
   EXPECT_FALSE(s.screen().cancelShown);
   EXPECT_FALSE(s.screen().countdownRunning());
   EXPECT_FLOAT_EQ(s.screen().fill, 1);
@@ -214,7 +220,7 @@ TEST(TrivellaResultScreen, TheCancelKeepsTheExitTimerAndAFailedRestartGivesTheBu
   EXPECT_TRUE(s.screen().exitTimerRunning());
   s.world.run(1.0, 0.05);
   EXPECT_EQ(s.requests("RESTART_GAME"), 0u) << "cancelled";
-  s.screen().button_RestartGame->click();
+  ASSERT_TRUE(s.tap("NewBattleButton"));
   ASSERT_TRUE(s.requested("RESTART_GAME"));
   ASSERT_TRUE(s.world.waitFor([&] { return s.screen().button_RestartGame->interactable(); }));
   EXPECT_FALSE(s.world.hud().loadingShown);
@@ -227,7 +233,7 @@ TEST(TrivellaResultScreen, TheRematchIsRequestedThenAcceptedAndItsDataStartsTheN
   ASSERT_TRUE(s.seated());
   ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}, {"rematchTime", 15}, {"rematchTotal", 15}}));
   // A failed answer only gives the normal picture back.
-  s.rematch().button_Rematch->click();
+  ASSERT_TRUE(s.tap("RematchButton"));
   EXPECT_EQ(s.rematch().callout, "REQUESTED");
   EXPECT_TRUE(s.rematch().clickedLook);
   ASSERT_TRUE(s.requested("REMATCH"));
@@ -247,6 +253,21 @@ TEST(TrivellaResultScreen, TheRematchIsRequestedThenAcceptedAndItsDataStartsTheN
   ASSERT_TRUE(s.seated());
   EXPECT_EQ(s.requests("RESTART_GAME"), 0u);
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
+}
+
+// The screen's exit leaves the table at once, the countdown still running: LEAVE_LOBBY, and its
+// answer quits.
+TEST(TrivellaResultScreen, TheExitButtonLeavesTheTableAndItsAnswerQuits) {
+  ResultServer s;
+  ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}}));
+  s.world.run(0.5, 0.05);
+  ASSERT_TRUE(s.tap("ExitButton"));
+  ASSERT_TRUE(s.requested("LEAVE_LOBBY"));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("HostBridge || quit application"); }));
+  EXPECT_EQ(s.requests("LEAVE_LOBBY"), 1u);
+  EXPECT_EQ(s.requests("RESTART_GAME"), 0u);
+  EXPECT_EQ(s.requests("CANCEL_BATTLE"), 0u);
 }
 
 // A second screen, from a hostile table whose ids name nobody seated: the names and amounts are
