@@ -28,6 +28,10 @@ Starts the game client as the host app starts its activity.
   --control PATH       the test driver's channel
   --seed N             seed the shared random source
   --test-scenes        also register the scenes of the shell's own tests
+  --scene-setting SCENE.MEMBER=VALUE
+                       for this run, the top-level MEMBER of the scene's settings document
+                       is VALUE: JSON, or else the text itself as a JSON string (repeatable;
+                       a later one for the same member wins)
   --help               this text
   --version            the version
 
@@ -86,6 +90,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
          double s = 0;
          if (!parseNumber(v, s) || !(s > 0)) return std::string("--seconds needs a number above 0");
          o.seconds = s;
+         return std::string();
+       }},
+      {"--scene-setting",
+       [&](const std::string& v) {
+         const auto dot = v.find('.');
+         const auto eq = v.find('=');
+         if (dot == std::string::npos || eq == std::string::npos || dot == 0 || eq < dot + 2) {
+           return std::string("--scene-setting needs SCENE.MEMBER=VALUE");
+         }
+         o.sceneSettings.push_back({v.substr(0, dot), v.substr(dot + 1, eq - dot - 1), v.substr(eq + 1)});
          return std::string();
        }},
       {"--seed",

@@ -9,6 +9,15 @@
 
 namespace tolvi::player {
 
+// One member of a scene's settings document set for the run (--scene-setting SCENE.MEMBER=VALUE):
+// a local server's own endpoints in place of the shipped ones, without rebuilding the bundle.
+struct SceneSetting {
+  std::string scene;
+  std::string member;
+  std::string value;  // JSON; text that is not JSON stands for itself as a JSON string
+  bool operator==(const SceneSetting&) const = default;
+};
+
 struct PlayerOptions {
   std::optional<std::string> data;      // --data TEXT
   std::optional<std::string> dataFile;  // --data-file PATH ("-": standard input)
@@ -24,6 +33,7 @@ struct PlayerOptions {
   std::optional<double> seconds;   // --seconds S: stop after S seconds of real time
   std::optional<std::uint64_t> seed;
   bool testScenes = false;  // --test-scenes: also the scenes of the shell's own tests
+  std::vector<SceneSetting> sceneSettings;  // --scene-setting, in the order given
 };
 
 enum class Action { Run, Help, Version, Fail };

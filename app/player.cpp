@@ -1,5 +1,6 @@
 #include "player.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "tolvi/device/device.h"
 #include "tolvi/host/host_bridge.h"
 #include "tolvi/http/client.h"
+#include "tolvi/json/value.h"
 #include "tolvi/physics/physics_world.h"
 #include "tolvi/prefs/store.h"
 #include "tolvi/shell/boot_scene.h"
@@ -100,6 +102,27 @@ class Pacer {
 
 }  // namespace
 
+std::optional<std::string> withSceneSettings(std::string_view scene, std::optional<std::string> document,
+                                             const std::vector<SceneSetting>& settings) {
+  bool any = false;
+  for (const SceneSetting& s : settings) any = any || s.scene == scene;
+  if (!any) return document;
+  std::optional<json::Value> root = document ? json::Value::parse(*document) : json::Value::object();
+  if (!root || !root->isObject()) {
+    core::logError("tolvi-player || the settings of " + std::string(scene) +
+                   " are no JSON object: --scene-setting left them as they are");
+    return document;
+  }
+  for (const SceneSetting& s : settings) {
+    if (s.scene != scene) continue;
+    std::optional<json::Value> parsed = json::Value::parse(s.value);
+    const json::Value value = parsed ? *parsed : json::Value(s.value);
+    root->set(s.member, value);
+    core::logInfo("tolvi-player || " + s.scene + " setting " + s.member + " = " + value.dump());
+  }
+  return root->dump();
+}
+
 bool readDataExtra(const PlayerOptions& options, std::optional<std::string>& data, std::string& error) {
   data = options.data;
   if (!options.dataFile) return true;
@@ -175,6 +198,18 @@ int runPlayer(const PlayerOptions& options, const std::string& executablePath) {
     games.emplace_back(TolviSDK::kShellTestScene);
   }
   TolviSDK::installShellScenes(scenes, games);
+  if (!options.sceneSettings.empty()) {
+    for (const SceneSetting& s : options.sceneSettings) {
+      if (std::find(games.begin(), games.end(), s.scene) == games.end()) {
+        std::fprintf(stderr, "tolvi-player: --scene-setting names no game scene %s\n", s.scene.c_str());
+        return kExitFatal;
+      }
+    }
+    // The shell's provider (the scene's bundle) with the run's own settings over it.
+    scenes.setSettingsProvider([settings = options.sceneSettings](std::string_view scene) {
+      return withSceneSettings(scene, bundle::findSceneSettings(scene), settings);
+    });
+  }
   scenes.load(0);
 
   Pacer pacer;

@@ -12,7 +12,10 @@
 // - The device's orientation is the UI's; the control channel (--control PATH, "-" for standard
 //   input and output) has the UI's commands and "network" for the reachability override.
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "command_line.h"
 
@@ -27,6 +30,11 @@ inline constexpr int kDisplayFrameRate = 60;
 // The "data" extra of the options: the text, the file's content, or none. False with `error` set
 // when the file cannot be read.
 bool readDataExtra(const PlayerOptions& options, std::optional<std::string>& data, std::string& error);
+
+// `document` (the scene's settings from its bundle, none when it has none) with the run's settings
+// for `scene` set over it. A document that is no JSON object is logged and kept as it is.
+std::optional<std::string> withSceneSettings(std::string_view scene, std::optional<std::string> document,
+                                             const std::vector<SceneSetting>& settings);
 
 // Runs the player; returns the exit code.
 int runPlayer(const PlayerOptions& options, const std::string& executablePath);

@@ -301,6 +301,12 @@ const CASES = {
     assert.strictEqual(result.winner.entityId, 'bot-1');
     assert.strictEqual(result.losser.entityId, 'p-u-1');
     assert.deepStrictEqual(result.timerInfo, { time: 0, totalTime: 20 });
+    await server.command({ cmd: 'result', seatless: true });
+    const screens = () => messages.filter((m) => m.name === 'RESULT_SCREEN');
+    for (let i = 0; i < 250 && screens().length < 2; i += 1) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.strictEqual(screens().length, 2);
+    const ghosts = screens()[1].body;
+    assert.deepStrictEqual([ghosts.winner.entityId, ghosts.losser.entityId], ['nobody-p-u-1', 'nobody-bot-1']);
     assert.deepStrictEqual(await ask('CANCEL_BATTLE', {}), {});
     const restart = await ask('RESTART_GAME', {});
     assert.strictEqual(restart.data.playerGamePlay.entityId, 'p-u-1');
@@ -312,6 +318,18 @@ const CASES = {
     assert.strictEqual(server.jsonLines((l) => l.event === 'cancel').length, 1);
   }),
 
+  'a head-to-head battle ends in its result screen, the hand\'s winner first': () =>
+    withServer(['--set', 'autoStart=true,bots=1,botFolds=0,hands=1,resultAfterGame=true,battleTime=8'], async (server) => {
+      const got = await hand(server.port, { until: 'RESULT_SCREEN' });
+      const winner = got.messages.find((m) => m.name === 'WINNER').body.winners[0].playerGamePlayId;
+      const result = got.messages.find((m) => m.name === 'RESULT_SCREEN').body;
+      const ids = [result.winner.entityId, result.losser.entityId];
+      assert.strictEqual(ids[0], winner);
+      assert.deepStrictEqual([...ids].sort(), ['bot-1', 'p-u-1']);
+      assert.deepStrictEqual(result.timerInfo, { time: 8, totalTime: 8 });
+      assert.deepStrictEqual(result.reMatchTimer, { time: 8, totalTime: 8 });
+      assert.strictEqual(got.messages.filter((m) => m.name === 'WINNER').length, 1);
+    }),
   'the probe endpoint answers as set': () => withServer([], async (server) => {
     assert.strictEqual(await get(server.port), 200);
     for (const status of [298, 299, 500]) {

@@ -46,6 +46,7 @@ void TCP_PlayerInfoList::onDestroy() {
 }
 
 TCP_PlayerProfileData* TCP_PlayerInfoList::GetPlayerData(std::string_view playerId) const {
+  if (playerId.empty()) return nullptr;
   for (const auto& seat : playerProfileDatas) {
     if (seat && seat->playerId == playerId) return seat.get();
   }

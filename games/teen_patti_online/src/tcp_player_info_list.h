@@ -45,10 +45,11 @@ class TCP_PlayerInfoList
   bool isBootCollected = false;
   int mainPlayerFromTableGamePlayIndex = -1;
 
+  // An empty id is nobody: no free seat, and not the own player before the own id is known.
   TCP_PlayerProfileData* GetPlayerData(std::string_view playerId) const;
   TCP_PlayerProfileData* slot(int k) const { return k >= 0 && k < kSeats ? playerProfileDatas[k].get() : nullptr; }
   TCP_PlayerProfileData* own() const { return slot(0); }
-  bool IsOwnPlayerID(std::string_view playerId) const { return playerId == playerOwnDataList.playerId; }
+  bool IsOwnPlayerID(std::string_view playerId) const { return !playerId.empty() && playerId == playerOwnDataList.playerId; }
   void SetSignUpDataForPlayer(const PlayerGamePlay& player) { playerOwnDataList.playerId = player.entityId; }
   void SetGameTableDataDataForPlayer(const TableGamePlay& table);
   void SetJoinTableDataForPlayer(const PlayerList& entry, bool bootCollected);

@@ -30,6 +30,9 @@ constexpr int kFtueBackgroundLayer = 4;
 constexpr int kFtueCalloutLayer = 7;
 constexpr int kPopupLayer = 10;
 constexpr int kLoaderLayer = 20;
+// The no-internet popup and its exit confirmation open with the loading shade shown: above it,
+// so that their buttons take the touches the shade stops.
+constexpr int kOverLoaderLayer = 25;
 const core::Color kPanel{0.08f, 0.12f, 0.22f, 0.95f};
 const core::Color kFelt{0.05f, 0.35f, 0.22f, 1};
 const core::Color kButton{0.85f, 0.65f, 0.2f, 1};
@@ -154,7 +157,14 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
 
   const ui::Vec2 small{820, 520};
   // The no-internet popup: reconnect and exit.
+  auto overLoader = [](core::Object* popup) {
+    auto* canvas = popup->addComponent<ui::Canvas>();
+    canvas->setOverrideSorting(true);
+    canvas->setSortingOrder(kOverLoaderLayer);
+    popup->addComponent<ui::TouchReceiver>();
+  };
   core::Object* internet = dress(*art, n.internet->popupAnim_InternetPanel.get(), small);
+  overLoader(internet);
   ui::Button* reconnect = TolviSDK::button(*art, "ReconnectButton", internet, "PopupButton", {{-170, -170}, {300, 100}}, "Reconnect", {.size = 32});
   ui::Button* internetExit = TolviSDK::button(*art, "ExitButton", internet, "PopupButton", {{170, -170}, {300, 100}}, "Exit", {.size = 32});
   n.internet->btn_reconnect = reconnect;
@@ -164,6 +174,7 @@ TrivellaScene buildTrivellaScene(core::SceneContext& context, const TrivellaScen
   for (auto [popup, fromNoInternet] : {std::pair{n.leave->popup_ExitPopupAnim.get(), false},
                                        std::pair{n.leave->popup_ExitPopupFromNoInternetAnim.get(), true}}) {
     core::Object* o = dress(*art, popup, small);
+    if (fromNoInternet) overLoader(o);
     ui::Button* yes = TolviSDK::button(*art, "YesButton", o, "PopupButton", {{-170, -170}, {300, 100}}, "Yes", {.size = 32});
     ui::Button* no = TolviSDK::button(*art, "NoButton", o, "PopupButton", {{170, -170}, {300, 100}}, "No", {.size = 32});
     if (fromNoInternet) {

@@ -195,9 +195,13 @@ class BuyInServer {
   void fades() { world.run(0.5, 0.05); }
   TCP_BuyIn& b() { return *world.scene.network.buyIn; }
   TCP_SitInOrOut& sit() { return *world.scene.network.sitInOrOut; }
+  // A press where a player presses: false when the control is not on the screen.
+  bool tap(const tolvi::core::Component& control) { return driver.tap(control.object().path()); }
 
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
+  tolvi::ui::UiSystem ui{world.engine, tolvi::ui::Orientation::Portrait};
+  tolvi::ui::Driver driver{ui};
 };
 
 TEST(TrivellaBuyIn, DeveloperModeOpensThePanelAndItsConfirmBuysTheChosenAmount) {
@@ -207,13 +211,13 @@ TEST(TrivellaBuyIn, DeveloperModeOpensThePanelAndItsConfirmBuysTheChosenAmount) 
   EXPECT_TRUE(s.b().popup_BuyInPanel->IsPopUpOpen());
   slide(*s.b().slider_L, 0.3f);
   // A failed answer gives the confirm back and keeps the panel.
-  s.b().button_BuyIn->click();
+  ASSERT_TRUE(s.tap(*s.b().button_BuyIn));
   EXPECT_FALSE(s.b().button_BuyIn->interactable());
   ASSERT_TRUE(s.requested("SELECT_AVAILABLE_CHIP"));
   ASSERT_TRUE(s.after([&] { return s.b().button_BuyIn->interactable(); }));
   EXPECT_TRUE(s.b().popup_BuyInPanel->IsPopUpOpen());
   s.command({{"cmd", "set"}, {"chipFails", false}});
-  s.b().button_BuyIn->click();
+  ASSERT_TRUE(s.tap(*s.b().button_BuyIn));
   ASSERT_TRUE(s.requested("SELECT_AVAILABLE_CHIP", 2));
   EXPECT_EQ(s.requests("SELECT_AVAILABLE_CHIP")[1]["data"], json({{"amount", "340.00"}}));
   ASSERT_TRUE(s.seated());
@@ -227,13 +231,13 @@ TEST(TrivellaBuyIn, TheRebuyInTheHandGoesThroughTheAlertThenAddsTheAmountAndSits
   ASSERT_TRUE(s.seated());
   s.fades();
   // In the hand (neither sitting in nor out): the alert, nothing sent.
-  s.sit().reBuyBtnObj->click();
+  ASSERT_TRUE(s.tap(*s.sit().reBuyBtnObj));
   s.fades();
   EXPECT_TRUE(s.b().popup_rebuyAlertPanel->IsPopUpOpen());
   EXPECT_FALSE(s.sit().reBuyBtnObj->interactable());
   EXPECT_TRUE(s.requests("GET_REBUY_INFO").empty());
   // Its OK asks for the rebuy info; the answer opens the panel with the table chips.
-  s.b().rebuyAlertOkButton->click();
+  ASSERT_TRUE(s.tap(*s.b().rebuyAlertOkButton));
   ASSERT_TRUE(s.requested("GET_REBUY_INFO"));
   ASSERT_TRUE(s.after([&] { return opening(s.b().popup_SmallBuyInPanel); }));
   EXPECT_TRUE(s.b().popup_SmallBuyInPanel->IsPopUpOpen());
@@ -241,7 +245,7 @@ TEST(TrivellaBuyIn, TheRebuyInTheHandGoesThroughTheAlertThenAddsTheAmountAndSits
   EXPECT_EQ(shownText(s.b().text_TableStack_Amount), "\u20B9 100.00");
   EXPECT_EQ(shownText(s.b().TOLVI_Deposite_Amt_S), "\u20B9 1,400.00");
   slide(*s.b().slider_S, 0.5f);  // 500 in all: 400 added
-  s.b().button_SmallBuyIn->click();
+  ASSERT_TRUE(s.tap(*s.b().button_SmallBuyIn));
   ASSERT_TRUE(s.requested("REBUY"));
   EXPECT_EQ(s.requests("REBUY")[0]["data"], json({{"amount", "400.00"}}));
   ASSERT_TRUE(s.requested("SITIN"));
@@ -257,8 +261,8 @@ TEST(TrivellaBuyIn, FailedAnswersGiveThePressedButtonBack) {
   BuyInServer s({"--set", "rebuyInfoFails=true"});
   ASSERT_TRUE(s.seated());
   // The alert's OK: the rebuy button comes back, the alert closes.
-  s.sit().reBuyBtnObj->click();
-  s.b().rebuyAlertOkButton->click();
+  ASSERT_TRUE(s.tap(*s.sit().reBuyBtnObj));
+  ASSERT_TRUE(s.tap(*s.b().rebuyAlertOkButton));
   ASSERT_TRUE(s.after([&] { return s.sit().reBuyBtnObj->interactable(); }));
   EXPECT_FALSE(s.b().popup_rebuyAlertPanel->IsPopUpOpen());
   EXPECT_FALSE(s.b().popup_SmallBuyInPanel->IsPopUpOpen());
@@ -267,7 +271,7 @@ TEST(TrivellaBuyIn, FailedAnswersGiveThePressedButtonBack) {
   EXPECT_FALSE(s.sit().anotherReBuyInteractable);
   ASSERT_TRUE(s.after([&] { return s.sit().anotherReBuyInteractable; }));
   // The alert's exit gives the rebuy button back without a request.
-  s.sit().reBuyBtnObj->click();
+  ASSERT_TRUE(s.tap(*s.sit().reBuyBtnObj));
   s.b().OnClick_ReBuyAlertExitButton();
   EXPECT_TRUE(s.sit().reBuyBtnObj->interactable());
   EXPECT_EQ(s.requests("GET_REBUY_INFO").size(), 2u);
@@ -277,13 +281,13 @@ TEST(TrivellaBuyIn, FailedAnswersGiveThePressedButtonBack) {
   s.b().OnClick_AnotherReBuyButton();
   ASSERT_TRUE(s.after([&] { return opening(s.b().popup_SmallBuyInPanel); }));
   slide(*s.b().slider_S, 1.0f);
-  s.b().button_SmallBuyIn->click();
+  ASSERT_TRUE(s.tap(*s.b().button_SmallBuyIn));
   ASSERT_TRUE(s.requested("REBUY"));
   ASSERT_TRUE(s.after([&] { return s.b().button_SmallBuyIn->interactable(); }));
   EXPECT_FALSE(s.b().popup_SmallBuyInPanel->IsPopUpOpen());
   EXPECT_DOUBLE_EQ(s.world.seats().own()->playerChips, 100);
   s.b().ShowSmallBuyInPanel();
-  s.b().button_SmallBuyExitBtn->click();
+  ASSERT_TRUE(s.tap(*s.b().button_SmallBuyExitBtn));
   EXPECT_FALSE(s.b().button_SmallBuyExitBtn->interactable());
   ASSERT_TRUE(s.requested("SITIN"));
   ASSERT_TRUE(s.after([&] { return s.b().button_SmallBuyExitBtn->interactable(); }));
@@ -313,7 +317,7 @@ TEST(TrivellaBuyIn, TheServersRebuyMessagesAndTheLowBalanceExit) {
   s.fades();
   EXPECT_FALSE(s.b().popup_LowBalanceAlertExitPopup->IsPopUpOpen());
   s.b().ShowLowBalanceAlertExitPopup();
-  s.b().button_LowBalanceAlertExitYes->click();
+  ASSERT_TRUE(s.tap(*s.b().button_LowBalanceAlertExitYes));
   EXPECT_FALSE(s.b().button_LowBalanceAlertExitYes->interactable());
   ASSERT_TRUE(s.requested("LEAVE_LOBBY"));
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("HostBridge || quit application"); }));
@@ -330,7 +334,7 @@ TEST(TrivellaBuyIn, ARejoinWhoseOwnRecordAsksForABuyInShowsOnlyThePanelUntilTheN
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.connection->socketState == Enum_SocketState::Disconnect; }));
   s.world.advanceGame(3.0);
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.internet->serverTimeoutShown; }));
-  s.world.scene.network.internet->btn_reconnect->click();
+  ASSERT_TRUE(s.tap(*s.world.scene.network.internet->btn_reconnect));
   ASSERT_TRUE(s.world.waitFor([&] { return !s.server.lines("signup").empty(); }));
   EXPECT_EQ(s.server.lines("signup").back().value("action", ""), "rejoin");
   // The panel's opening line (host mode bought in at the first sign-up without it).
@@ -342,7 +346,7 @@ TEST(TrivellaBuyIn, ARejoinWhoseOwnRecordAsksForABuyInShowsOnlyThePanelUntilTheN
   EXPECT_FALSE(s.world.table().turns->isMineTurn);
   EXPECT_EQ(s.requests("SELECT_AVAILABLE_CHIP").size(), 1u);
   // The confirm buys in; its snapshot lays the table.
-  b.button_BuyIn->click();
+  ASSERT_TRUE(s.tap(*b.button_BuyIn));
   ASSERT_TRUE(s.requested("SELECT_AVAILABLE_CHIP", 2));
   ASSERT_TRUE(s.seated());
   EXPECT_EQ(s.world.seats().own()->playerId, "p-user-asha");

@@ -230,7 +230,7 @@ TEST(TrivellaLastHand, TheButtonAsksOpensThePopupAndAFailureGivesItBack) {
   ASSERT_TRUE(s.seated());
   LastHandViewHandler& v = *s.world.table().lastHand;
   v.LastHandBtnInteractableOrNot(true);
-  v.button_LastHand->click();
+  ASSERT_TRUE(s.tap(*v.button_LastHand));
   EXPECT_FALSE(v.lastHandInteractable);
   ASSERT_TRUE(s.requested("MULTIPLE_LAST_HAND"));
   EXPECT_EQ(s.requests("MULTIPLE_LAST_HAND")[0]["data"], json::object());
@@ -240,7 +240,7 @@ TEST(TrivellaLastHand, TheButtonAsksOpensThePopupAndAFailureGivesItBack) {
   EXPECT_TRUE(v.m_ProfileItemList.empty());
   // Five made-up hands: the popup opens on the last, the own row first.
   s.command({{"cmd", "set"}, {"lastHandFails", false}});
-  v.button_LastHand->click();
+  ASSERT_TRUE(s.tap(*v.button_LastHand));
   ASSERT_TRUE(s.requested("MULTIPLE_LAST_HAND", 2));
   ASSERT_TRUE(s.world.waitFor([&] { return v.m_ProfileItemList.size() == 2; }));
   s.world.run(0.5, 0.05);
@@ -249,7 +249,7 @@ TEST(TrivellaLastHand, TheButtonAsksOpensThePopupAndAFailureGivesItBack) {
   EXPECT_EQ(v.m_Text_HandIdAndUserId->text(), "hand-5");
   EXPECT_EQ(v.m_ProfileItemList[0]->m_PlayerId, "p-user-asha");
   EXPECT_EQ(v.m_ProfileItemList[1]->m_ProfitOrLoss->text(), "-") << "Player_B's win equals the bet";
-  for (int i = 0; i < 4; ++i) v.button_Previous->click();
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(s.tap(*v.button_Previous));
   EXPECT_EQ(v.m_Text_HandIdAndUserId->text(), "hand-1");
   EXPECT_EQ(v.m_ProfileItemList[0]->m_ProfitOrLossValue->text(), "+\u20B9 60.00");
   EXPECT_EQ(v.m_ProfileItemList[0]->m_PlayerId, "p-user-asha") << "own row first though the server lists it second";
@@ -271,13 +271,13 @@ TEST(TrivellaLastHand, TheSitOutAnswerResetsTheMeter) {
   TCP_HandStrengthMeter& meter = *s.world.table().meter;
   TCP_SitInOrOut& sit = *s.world.scene.network.sitInOrOut;
   meter.TurnOnMeterLight(40, false);
-  sit.OnClick_OpenSitOutPanel();
-  sit.button_SitOutYes->click();
+  ASSERT_TRUE(s.tap(*sit.button_SitOut));
+  ASSERT_TRUE(s.tap(*sit.button_SitOutYes));
   ASSERT_TRUE(s.world.waitFor([&] { return sit.sitOutInteractable; }));
   EXPECT_TRUE(meter.meterShown) << "a failed sit-out keeps it";
   s.command({{"cmd", "set"}, {"sitOutFails", false}});
-  sit.OnClick_OpenSitOutPanel();
-  sit.button_SitOutYes->click();
+  ASSERT_TRUE(s.tap(*sit.button_SitOut));
+  ASSERT_TRUE(s.tap(*sit.button_SitOutYes));
   ASSERT_TRUE(s.requested("SITOUT", 2));
   ASSERT_TRUE(s.world.waitFor([&] { return !meter.meterShown; }));
   EXPECT_FLOAT_EQ(meter.value, 0);

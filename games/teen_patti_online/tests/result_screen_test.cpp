@@ -6,8 +6,10 @@
 
 #include "table_world.h"
 #include "tolvi/testkit/scripted_game_server.h"
+#include "tolvi/ui/driver.h"
 #include "tolvi/ui/image.h"
 #include "tolvi/ui/text.h"
+#include "tolvi/ui/ui_system.h"
 #include "tolvi/ui/widgets.h"
 
 namespace TeenPatti::testing {
@@ -175,9 +177,13 @@ class ResultServer {
   }
   ResultScreenViewer& screen() { return *world.table().resultScreen; }
   TCP_ResultsScreenRematch& rematch() { return *world.table().rematch; }
+  // A tap through the screen's input on one of the result screen's buttons.
+  bool tap(const std::string& button) { return driver.tap("Trivella/Popups/ResultScreenPopup/" + button); }
 
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
+  tolvi::ui::UiSystem ui{world.engine, tolvi::ui::Orientation::Portrait};
+  tolvi::ui::Driver driver{ui};
 };
 
 TEST(TrivellaResultScreen, TheCountdownsEndRestartsTheBattleAndStopsTheExitTimer) {
@@ -204,7 +210,7 @@ TEST(TrivellaResultScreen, TheCancelKeepsTheExitTimerAndAFailedRestartGivesTheBu
   ResultServer s({"--set", "restartFails=true"});
   ASSERT_TRUE(s.seated());
   ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}}));
-  s.screen().cancelBtnObj->getComponent<tolvi::ui::Button>()->click();
+  ASSERT_TRUE(s.tap("CancelButton"));
   EXPECT_FALSE(s.screen().cancelShown);
   EXPECT_FALSE(s.screen().countdownRunning());
   EXPECT_FLOAT_EQ(s.screen().fill, 1);
@@ -212,7 +218,7 @@ TEST(TrivellaResultScreen, TheCancelKeepsTheExitTimerAndAFailedRestartGivesTheBu
   EXPECT_TRUE(s.screen().exitTimerRunning());
   s.world.run(1.0, 0.05);
   EXPECT_EQ(s.requests("RESTART_GAME"), 0u) << "cancelled";
-  s.screen().button_RestartGame->click();
+  ASSERT_TRUE(s.tap("NewBattleButton"));
   ASSERT_TRUE(s.requested("RESTART_GAME"));
   ASSERT_TRUE(s.world.waitFor([&] { return s.screen().button_RestartGame->interactable(); }));
   EXPECT_FALSE(s.world.hud().loadingShown);
@@ -225,7 +231,7 @@ TEST(TrivellaResultScreen, TheRematchIsRequestedThenAcceptedAndItsDataStartsTheN
   ASSERT_TRUE(s.seated());
   ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}, {"rematchTime", 15}, {"rematchTotal", 15}}));
   // A failed answer only gives the normal picture back.
-  s.rematch().button_Rematch->click();
+  ASSERT_TRUE(s.tap("RematchButton"));
   EXPECT_EQ(s.rematch().callout, "REQUESTED");
   EXPECT_TRUE(s.rematch().clickedLook);
   ASSERT_TRUE(s.requested("REMATCH"));
@@ -245,6 +251,48 @@ TEST(TrivellaResultScreen, TheRematchIsRequestedThenAcceptedAndItsDataStartsTheN
   ASSERT_TRUE(s.seated());
   EXPECT_EQ(s.requests("RESTART_GAME"), 0u);
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
+}
+
+// The screen's exit leaves the table at once, the countdown still running: LEAVE_LOBBY, and its
+// answer quits.
+TEST(TrivellaResultScreen, TheExitButtonLeavesTheTableAndItsAnswerQuits) {
+  ResultServer s;
+  ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}}));
+  s.world.run(0.5, 0.05);
+  ASSERT_TRUE(s.tap("ExitButton"));
+  ASSERT_TRUE(s.requested("LEAVE_LOBBY"));
+  ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("HostBridge || quit application"); }));
+  EXPECT_EQ(s.requests("LEAVE_LOBBY"), 1u);
+  EXPECT_EQ(s.requests("RESTART_GAME"), 0u);
+  EXPECT_EQ(s.requests("CANCEL_BATTLE"), 0u);
+}
+
+// A second screen, from a hostile table whose ids name nobody seated: the names and amounts are
+// written, no seat's chips or the screen's pictures change, the own player is not the winner, and
+// the screen goes on with the later countdown.
+TEST(TrivellaResultScreen, ASecondScreenOfSeatlessIdsLeavesTheSeatsAsTheyWere) {
+  ResultServer s;
+  ASSERT_TRUE(s.seated());
+  ASSERT_TRUE(s.resultShown({{"time", 20}, {"totalTime", 20}}));
+  EXPECT_EQ(s.screen().badgeShown, (std::array<bool, 2>{true, false}));
+  const double ownChips = s.world.slot(0).playerChips;
+  const double botChips = s.world.slot(1).playerChips;
+  std::array<const void*, 2> pictures{};
+  for (int i = 0; i < 2; ++i) pictures[i] = s.screen().player_ProfileImage[i]->sprite().get();
+  s.command({{"cmd", "set"}, {"wallet", 777}});
+  ASSERT_TRUE(s.resultShown({{"time", 5}, {"totalTime", 5}, {"seatless", true}}));
+  EXPECT_TRUE(s.world.log.contains("ResultScreenViewer || no seat for nobody-"));
+  EXPECT_EQ(s.world.log.count("ResultScreenViewer || no seat for nobody-"), 2u);
+  EXPECT_EQ(s.screen().badgeShown, (std::array<bool, 2>{false, true}));
+  EXPECT_EQ(text(s.screen().text_TolviWallet), "\u20B9 777.00");
+  EXPECT_FALSE(text(s.screen().text_playerName[0]).empty());
+  EXPECT_DOUBLE_EQ(s.world.slot(0).playerChips, ownChips);
+  EXPECT_DOUBLE_EQ(s.world.slot(1).playerChips, botChips);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(s.screen().player_ProfileImage[i]->sprite().get(), pictures[i]) << i;
+  EXPECT_TRUE(s.screen().countdownRunning());
+  EXPECT_TRUE(s.screen().exitTimerRunning());
+  EXPECT_TRUE(s.screen().isResultScreenOpened);
 }
 
 }  // namespace

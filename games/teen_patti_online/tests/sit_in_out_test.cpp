@@ -141,15 +141,15 @@ TEST(TrivellaSitInOut, TheSitOutPressAndTheSitHerePressGoThroughTheServer) {
   SitServer s({"--set", "sitOutFails=true"});
   ASSERT_TRUE(s.seated());
   // A failed SITOUT gives the sit-out button back.
-  s.sit().button_SitOut->click();
-  s.sit().button_SitOutYes->click();
+  ASSERT_TRUE(s.tap(*s.sit().button_SitOut));
+  ASSERT_TRUE(s.tap(*s.sit().button_SitOutYes));
   EXPECT_FALSE(s.sit().sitOutInteractable);
   ASSERT_TRUE(s.requested("SITOUT"));
   ASSERT_TRUE(s.world.waitFor([&] { return s.sit().sitOutInteractable; }));
   EXPECT_FALSE(s.world.slot(0).isSitOut);
   s.command({{"cmd", "set"}, {"sitOutFails", false}});
-  s.sit().button_SitOut->click();
-  s.sit().button_SitOutYes->click();
+  ASSERT_TRUE(s.tap(*s.sit().button_SitOut));
+  ASSERT_TRUE(s.tap(*s.sit().button_SitOutYes));
   ASSERT_TRUE(s.requested("SITOUT", 2));
   EXPECT_EQ(s.requests("SITOUT")[1]["data"], json::object());
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.slot(0).isSitOut; }));
@@ -172,16 +172,16 @@ TEST(TrivellaSitInOut, TheSwitchShowsTheLoadingAndSignsUpAgainOnTheSameConnectio
   s.command({{"cmd", "sitOut"}});
   ASSERT_TRUE(s.world.waitFor([&] { return sw.interactable; }));
   // A failed answer only closes the confirmation.
-  sw.button_TableChange->click();
-  sw.button_TableSwitchYes->click();
+  ASSERT_TRUE(s.tap(*sw.button_TableChange));
+  ASSERT_TRUE(s.tap(*sw.button_TableSwitchYes));
   EXPECT_FALSE(sw.yesInteractable);
   ASSERT_TRUE(s.requested("SWITCH_TABLE"));
   ASSERT_TRUE(s.world.waitFor([&] { return sw.yesInteractable; }));
   EXPECT_FALSE(s.world.hud().loadingShown);
   EXPECT_EQ(s.requests("SIGN_UP").size(), 1u);
   s.command({{"cmd", "set"}, {"switchFails", false}});
-  sw.button_TableChange->click();
-  sw.button_TableSwitchYes->click();
+  ASSERT_TRUE(s.tap(*sw.button_TableChange));
+  ASSERT_TRUE(s.tap(*sw.button_TableSwitchYes));
   ASSERT_TRUE(s.requested("SWITCH_TABLE", 2));
   ASSERT_TRUE(s.requested("SIGN_UP", 2));
   EXPECT_EQ(s.server.lines("connection").size(), 1u) << "the same connection";

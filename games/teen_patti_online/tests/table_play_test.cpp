@@ -142,6 +142,23 @@ TEST_F(PlayTest, AMatchThrowsItsChipAndTheFoldSetsPotAndSeatAtOnce) {
   EXPECT_EQ(chips.chipsInFlight(), 0u);
 }
 
+// Slots 4 and 5 are free (their id is empty): a message whose id is empty names nobody, and must
+// not land on a free seat.
+TEST_F(PlayTest, AnEmptyIdNamesNoFreeSeat) {
+  ASSERT_TRUE(w.slot(4).playerId.empty());
+  EXPECT_EQ(w.seats().GetPlayerData(""), nullptr);
+  w.receive("USER_TURN_STARTED", turn("", 10, 20));
+  for (int k = 0; k < 6; ++k) EXPECT_FALSE(w.slot(k).playerTurnRing->shown) << k;
+  w.receive("MATCH", R"({"playerId":"","mainPotBalance":60,"playerBalance":480,"lastCallAmount":20})");
+  w.run(2, 0.05);
+  for (int k : {4, 5}) {
+    EXPECT_EQ(w.slot(k).playerChips, 0) << k;
+    EXPECT_EQ(w.slot(k).playerLastBetAmount, 0) << k;
+    EXPECT_EQ(w.slot(k).playerActionPerformMSG->bubble, "") << k;
+  }
+  EXPECT_EQ(w.table().chips->chipsInFlight(), 0u);
+}
+
 TEST_F(PlayTest, TheBootCountsEachSeatsPotFromItsShareAndAnUnseatedEntryIsSkipped) {
   w.hud().SetStackAmount(0);
   w.receive("COLLECT_BOOT", R"({"deductedAmount":10,"totalDeductedAmount":30,"message":"Boot",

@@ -113,6 +113,19 @@ TEST_F(SeatsTest, PacksLeavesAndTheAfterHandReset) {
   EXPECT_TRUE(w.scene.network.leave->exited);
 }
 
+// A snapshot whose own record has no id leaves the own id empty: a LEAVED without an id is then
+// nobody's, not the own leave that quits the table.
+TEST_F(SeatsTest, AnEmptyIdIsNeverTheOwnPlayer) {
+  w.receive("SELECT_AVAILABLE_CHIP", snapshot("", json::array({player("a", 1)})));
+  EXPECT_FALSE(w.seats().IsOwnPlayerID(""));
+  w.receive("LEAVED", R"({"playerId":""})");
+  w.receive("LEAVED", R"({})");
+  EXPECT_FALSE(w.scene.network.leave->exited);
+  w.receive("SELECT_AVAILABLE_CHIP", snapshot("me", json::array({player("me", 0), player("a", 1)})));
+  EXPECT_FALSE(w.seats().IsOwnPlayerID(""));
+  EXPECT_TRUE(w.seats().IsOwnPlayerID("me"));
+}
+
 TEST_F(SeatsTest, ARoundRestartKeepsThePlayersAndFillsANewcomer) {
   w.receive("SELECT_AVAILABLE_CHIP", snapshot("me", json::array({player("me", 0), player("a", 1)})));
   json round = {{"handId", "h-2"}, {"playerList", json::array({player("me", 0, {{"availableChips", 420.0}}), player("a", 1), player("n", 3)})}};

@@ -1,6 +1,8 @@
 #pragma once
 // The scripted server at the fast pace and a whole table scene whose configuration names it,
-// with the server's request lines read by name (every request for an empty name).
+// with the server's request lines read by name (every request for an empty name), and the test
+// driver on the scene's screen: a button pressed with `tap` is pressed as a player would, so one
+// that is hidden or covered is not.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 
 #include "table_world.h"
 #include "tolvi/testkit/scripted_game_server.h"
+#include "tolvi/ui/driver.h"
+#include "tolvi/ui/ui_system.h"
 
 namespace TeenPatti::testing {
 
@@ -36,8 +40,14 @@ class TableServerScene {
     return world.waitFor([&] { return !world.seats().own()->playerId.empty() && world.slot(1).isPlayerActive; });
   }
 
+  // A tap at the centre of the control's screen rectangle; false when it is not on the screen.
+  bool tap(const tolvi::core::Object& control) { return driver.tap(control.path()); }
+  bool tap(const tolvi::core::Component& control) { return tap(control.object()); }
+
   tolvi::testkit::ScriptedGameServer server;
   TableWorld world;
+  tolvi::ui::UiSystem ui{world.engine, tolvi::ui::Orientation::Portrait};
+  tolvi::ui::Driver driver{ui};
 };
 
 }  // namespace TeenPatti::testing

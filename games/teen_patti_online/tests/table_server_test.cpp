@@ -30,7 +30,7 @@ class TableServer : public TableServerScene {
   // up again, so both are waited for before the buttons are looked at.
   bool seeOnOwnTurn() {
     const std::size_t updates = world.log.count("EventNameEnum =>UPDATE_ACTION_BUTTON");
-    see().click();
+    if (!tap(see())) return false;
     return world.waitFor([&] {
       return world.table().cards->oneCardSetCounter == 3 && world.log.count("EventNameEnum =>UPDATE_ACTION_BUTTON") > updates;
     });
@@ -61,7 +61,7 @@ class TableServer : public TableServerScene {
       if (winners() >= n) return true;
       if (!ownTurn()) return fail("the buttons did not come up", turn);
       const std::size_t turns = world.log.count("EventNameEnum =>USER_TURN_STARTED");
-      button(1).click();
+      if (!tap(button(1))) return fail("CHAAL not on the screen", turn);
       if (!world.waitFor([&] { return winners() >= n || world.log.count("EventNameEnum =>USER_TURN_STARTED") > turns; })) {
         return fail("the turn did not pass", turn);
       }
@@ -98,7 +98,7 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
   // The last hands: the button the winners made usable asks; the own row shows the cards dealt.
   LastHandViewHandler& last = *s.world.table().lastHand;
   s.world.run(1.5, 0.05);
-  last.button_LastHand->click();
+  ASSERT_TRUE(s.tap(*last.button_LastHand));
   ASSERT_TRUE(s.world.waitFor([&] { return last.m_ProfileItemList.size() == 4; }));
   EXPECT_EQ(s.count("request", "MULTIPLE_LAST_HAND"), 1u);
   EXPECT_TRUE(last.button_Previous->interactable()) << "two hands";
@@ -107,9 +107,19 @@ TEST(TrivellaTable, TwoHandsPlayedThroughTheButtonsThenTheExit) {
   EXPECT_EQ(own.m_PlayerId, "p-user-asha");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(own.playerSelfCards[i]->cardName, dealt[i].get<std::string>());
   last.OnClick_LastHandCloseBtn();
-  // The exit: the yes sends LEAVE_LOBBY and its answer quits.
-  s.world.scene.network.leave->OnClick_ExitButton();
-  s.world.scene.network.leave->button_ExitPanelYes->click();
+  s.world.run(0.5, 0.05);  // the popup's fade out
+  // The way out of a seat that played: the exit is shut while it sits in, so it sits out first;
+  // then the exit's yes sends LEAVE_LOBBY and its answer quits.
+  TCP_OnPlayerLeft& leave = *s.world.scene.network.leave;
+  TCP_SitInOrOut& sit = *s.world.scene.network.sitInOrOut;
+  EXPECT_FALSE(leave.exitInteractable);
+  ASSERT_TRUE(s.tap(*sit.button_SitOut));
+  ASSERT_TRUE(s.tap(*sit.button_SitOutYes));
+  ASSERT_TRUE(s.world.waitFor([&] { return leave.exitInteractable; }));
+  // The closing confirmation holds the touches until its fade has ended.
+  s.world.run(0.5, 0.05);
+  ASSERT_TRUE(s.tap(*leave.button_Exit));
+  ASSERT_TRUE(s.tap(*leave.button_ExitPanelYes));
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.log.contains("HostBridge || quit application"); }));
   EXPECT_EQ(s.count("request", "LEAVE_LOBBY"), 1u);
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
@@ -127,7 +137,7 @@ TEST(TrivellaTable, ADropInTheOwnTurnRejoinsWithTheOwnCardsTheRingAndTheButtons)
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.connection->socketState == Enum_SocketState::Disconnect; }));
   s.world.advanceGame(3.0);
   ASSERT_TRUE(s.world.waitFor([&] { return s.world.scene.network.internet->serverTimeoutShown; }));
-  s.world.scene.network.internet->btn_reconnect->click();
+  ASSERT_TRUE(s.tap(*s.world.scene.network.internet->btn_reconnect));
   ASSERT_TRUE(s.world.waitFor([&] { return s.server.lines("signup").size() >= 1 && s.turns().isMineTurn; }));
   EXPECT_EQ(s.server.lines("signup").back().value("action", ""), "rejoin");
   EXPECT_EQ(s.world.slot(0).faceNames(), cards) << "the own cards face up again";
@@ -136,7 +146,7 @@ TEST(TrivellaTable, ADropInTheOwnTurnRejoinsWithTheOwnCardsTheRingAndTheButtons)
   EXPECT_EQ(s.world.table().cards->oneCardSetCounter, 3);
   EXPECT_EQ(s.count("request", "SELECT_AVAILABLE_CHIP"), 1u) << "a rejoin asks for no second buy-in";
   ASSERT_TRUE(s.ownTurn());
-  s.button(1).click();
+  ASSERT_TRUE(s.tap(s.button(1)));
   ASSERT_TRUE(s.world.waitFor([&] { return s.count("request", "MATCH") == 1; }));
   EXPECT_TRUE(s.world.log.clean(kAccessToken));
 }

@@ -274,10 +274,11 @@ class GameServer {
 
   // RESULT_SCREEN of a head-to-head battle between the client and the first bot.
   resultScreen({ time = 20, totalTime = 20, rematchTime = 15, rematchTotal = 15, rematchAllowed = true, rematchAccepted = false,
-    ownWins = true } = {}) {
+    ownWins = true, seatless = false } = {}) {
     const own = this.hand.own() || { id: this.user ? this.user.playerId : 'p-guest', name: 'You', chips: 0, picture: '' };
     const bot = this.hand.byId('bot-1') || { id: 'bot-1', name: 'Bot 1', chips: 0, picture: '' };
-    const side = (p) => ({ name: p.name, availableChips: p.chips, entityId: p.id, avtarUrl: p.picture || '' });
+    // seatless (a hostile table): ids of nobody at the table.
+    const side = (p) => ({ name: p.name, availableChips: p.chips, entityId: seatless ? `nobody-${p.id}` : p.id, avtarUrl: p.picture || '' });
     const [winner, losser] = ownWins ? [own, bot] : [bot, own];
     this.link.send({ en: 'RESULT_SCREEN', winner: side(winner), losser: side(losser), resultReason: `${winner.name} wins the battle`,
       winAmount: 180, tolviWallet: this.settings.wallet, buttonAmount: this.settings.entryFee,

@@ -415,6 +415,11 @@ class Hand {
       this.send('WAITING_FOR_OTHER', { message: 'Waiting for the next hand' });
       if (this.handNo >= this.settings.hands) {
         if (this.settings.leaveAfterGame && this.own()) this.leave(this.own().id, false);
+        // A head-to-head battle is over: its result screen, the last hand's winner first.
+        else if (this.settings.resultAfterGame && this.own()) {
+          const t = this.settings.battleTime;
+          this.game.resultScreen({ time: t, totalTime: t, rematchTime: t, rematchTotal: t, ownWins: winner.id === this.own().id });
+        }
         return;
       }
       this.after(this.game.timers.nextHand, () => this.countdown());

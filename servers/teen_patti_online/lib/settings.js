@@ -66,6 +66,8 @@ const DEFAULT_SETTINGS = {
   rejoinTimer: false, // a rejoin while waiting carries the countdown
   autoPlay: false, // the server plays CHAAL for the client when its turn runs out (timer ownTurn)
   leaveAfterGame: false, // after the last hand the server sends LEAVED for the client (which then quits)
+  resultAfterGame: false, // after the last hand RESULT_SCREEN ends the battle (its winner first; bots=1 for a head-to-head)
+  battleTime: 20, // that screen's countdown and rematch window, in seconds (time and totalTime alike)
 };
 
 const TABLES = {
