@@ -208,6 +208,7 @@ void Swapfire_Board::ResetGame() {
     removalWaits_ = false;
     if (aniObj) core::destroy(aniObj.get());
     aniObj = nullptr;
+    ResetTools();
     for (ui::ParticleSystem* system : ui::Registered<ui::ParticleSystem>::all()) {
       if (&system->engine() != &engine()) continue;
       core::logInfo("partical system name " + system->object().name());

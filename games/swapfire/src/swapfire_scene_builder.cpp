@@ -16,6 +16,7 @@
 #include "swapfire_player_controller.h"
 #include "swapfire_scene_panels.h"
 #include "swapfire_scene_settings.h"
+#include "swapfire_scene_tools.h"
 #include "swapfire_setting_panal_handler.h"
 #include "swapfire_sign_up.h"
 #include "swapfire_socket_connection.h"
@@ -427,6 +428,7 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
 
   Swapfire_Board* board = buildBoard(s, settings, art, game);
   buildTablePanels(*art, &game->object(), *board, settings);
+  buildTools(art, &game->object(), *board, *receiver, settings);
   manager->table = options.table != nullptr ? options.table : static_cast<SwapfireTable*>(board);
 
   buildScreens(s, settings, game, connection->gameRunOnSDK);
