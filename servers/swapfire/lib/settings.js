@@ -9,6 +9,7 @@ const HUMAN_TIMERS = {
   botMove: 1500, // the bot's thinking before each move
   turn: 30000, // a turn's time; the client's unmoved turn ends in automatic moves
   turnGap: 800, // a turn's last move to the next USER_TURN_STARTED
+  toolAnswer: 0, // a tool request to its answer (a test holds it to act before the answer)
   toolGap: 1500, // a hammer, reshuffle or booster answer to the turn's USER_TURN_STARTED (the animation's time)
   winGap: 1500, // the last turn's end to WINNER_DECLARE
   pingInterval: 25000,

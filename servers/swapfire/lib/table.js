@@ -293,8 +293,13 @@ class Table {
     });
   }
 
-  // A tool request of the client; answered (or refused with a line) by lib/tools.js.
+  // A tool request of the client; answered (or refused with a line) by lib/tools.js after
+  // `toolAnswer` (none but for a test that holds it to see the client before the answer).
   clientTool(name, data) {
+    this.after('toolAnswer', () => this.answerTool(name, data));
+  }
+
+  answerTool(name, data) {
     const player = this.client;
     let goesOn = false;
     if (name === 'PRE_HAMMER_CLICK') this.tools.preHammer(player, data.isHammerClick === true);
