@@ -65,23 +65,33 @@ Board shownBoard(testing::PlayerChild& player) {
   return board;
 }
 
-TEST(SwapfirePlayer, AWholeMatchEndsWithTheServersBoardAndItsHomeInTheHostQuit) {
-  testkit::NodeServer server("swapfire/server.js", {"--pace", "fast", "--timer", "turn=50,pingInterval=300,pingTimeout=120000"});
-  ASSERT_TRUE(server.started());
-  testkit::TempFolder folder;
-  testing::PlayerChild player = testing::controlledPlayer("swapfire.json", server, folder);
-  ASSERT_TRUE(player.started());
-  bool shown = false;
-  for (int round = 0; round < 2000 && !shown; ++round) {
-    ASSERT_TRUE(step(player, 30)) << testing::runReport(player, server);
-    shown = ask(player, "state Swapfire/Winner").find(R"("activeInHierarchy":true)") != std::string::npos;
+// The server's answer to one stdin command (the first answer line after it is sent).
+nlohmann::json serverCommand(testkit::NodeServer& server, const std::string& command, const std::string& name) {
+  const std::size_t from = server.lines().size();
+  server.send(command);
+  const std::string fragment = R"("cmd":")" + name + "\"";
+  for (int k = 0; k < 500; ++k) {
+    for (const std::string& line : server.linesFrom(from)) {
+      if (line.find(fragment) != std::string::npos) return nlohmann::json::parse(line, nullptr, false);
+    }
+    server.waitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(20));
   }
-  ASSERT_TRUE(shown) << testing::runReport(player, server);
-  EXPECT_EQ(server.countLines(R"("event":"table","what":"turn","id")"), 10u) << "five rounds of two turns";
-  server.send(R"({"cmd":"state"})");
-  const auto line = server.waitForLine(R"("cmd":"state")");
-  ASSERT_TRUE(line.has_value());
-  const Board expected = nlohmann::json::parse(*line)["state"]["board"].get<Board>();
+  return {};
+}
+
+// Steps until the winner screen shows.
+bool stepUntilTheWinner(testing::PlayerChild& player) {
+  for (int round = 0; round < 2000; ++round) {
+    if (!step(player, 30)) return false;
+    if (ask(player, "state Swapfire/Winner").find(R"("activeInHierarchy":true)") != std::string::npos) return true;
+  }
+  return false;
+}
+
+// On the winner screen: the pictures on the board are the server's final board (no cell mended),
+// then Home ends the run in the host quit with its result line, exit code 0 and no token logged.
+void expectTheServersBoardThenTheHostQuit(testing::PlayerChild& player, testkit::NodeServer& server) {
+  const Board expected = serverCommand(server, R"({"cmd":"state"})", "state")["state"]["board"].get<Board>();
   // At the fast pace the answers come quicker than their removals and refills play: the last ones
   // play out over the winner screen, each in turn.
   Board onScreen = shownBoard(player);
@@ -97,23 +107,20 @@ TEST(SwapfirePlayer, AWholeMatchEndsWithTheServersBoardAndItsHomeInTheHostQuit) 
   const std::string result = out.substr(out.find("{\"resultCode\""));
   EXPECT_EQ(result, std::string(testing::kGameEndResult) + "\n");
   EXPECT_EQ(player.wait(), 0);
-  EXPECT_GE(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
-  EXPECT_EQ(server.countLines(R"("event":"sent","name":"WINNER_DECLARE")"), 1u);
   EXPECT_EQ(player.err().find("sample-swapfire-token-for-the-local-demo"), std::string::npos);
 }
 
-// The server's answer to one stdin command (the first answer line after it is sent).
-nlohmann::json serverCommand(testkit::NodeServer& server, const std::string& command, const std::string& name) {
-  const std::size_t from = server.lines().size();
-  server.send(command);
-  const std::string fragment = R"("cmd":")" + name + "\"";
-  for (int k = 0; k < 500; ++k) {
-    for (const std::string& line : server.linesFrom(from)) {
-      if (line.find(fragment) != std::string::npos) return nlohmann::json::parse(line, nullptr, false);
-    }
-    server.waitForLine([](const std::string&) { return false; }, std::chrono::milliseconds(20));
-  }
-  return {};
+TEST(SwapfirePlayer, AWholeMatchEndsWithTheServersBoardAndItsHomeInTheHostQuit) {
+  testkit::NodeServer server("swapfire/server.js", {"--pace", "fast", "--timer", "turn=50,pingInterval=300,pingTimeout=120000"});
+  ASSERT_TRUE(server.started());
+  testkit::TempFolder folder;
+  testing::PlayerChild player = testing::controlledPlayer("swapfire.json", server, folder);
+  ASSERT_TRUE(player.started());
+  ASSERT_TRUE(stepUntilTheWinner(player)) << testing::runReport(player, server);
+  EXPECT_EQ(server.countLines(R"("event":"table","what":"turn","id")"), 10u) << "five rounds of two turns";
+  expectTheServersBoardThenTheHostQuit(player, server);
+  EXPECT_GE(server.countLines(R"("event":"request","name":"SIGNUP")"), 1u);
+  EXPECT_EQ(server.countLines(R"("event":"sent","name":"WINNER_DECLARE")"), 1u);
 }
 
 // Steps until the server has `n` requests of `name` (each round 10 frames).
@@ -181,27 +188,8 @@ TEST(SwapfirePlayer, AMatchUsingEveryToolOnTheFirstOwnTurnPlaysOnToHome) {
   }
   EXPECT_EQ(server.countLines(R"("what":"refused tool")"), 0u);
   server.send(R"({"cmd":"release","timer":"turn"})");
-
-  bool shown = false;
-  for (int round = 0; round < 2000 && !shown; ++round) {
-    ASSERT_TRUE(step(player, 30)) << testing::runReport(player, server);
-    shown = ask(player, "state Swapfire/Winner").find(R"("activeInHierarchy":true)") != std::string::npos;
-  }
-  ASSERT_TRUE(shown) << testing::runReport(player, server);
-  const Board expected = serverCommand(server, R"({"cmd":"state"})", "state")["state"]["board"].get<Board>();
-  Board onScreen = shownBoard(player);
-  for (int round = 0; round < 100 && onScreen != expected; ++round) {
-    ASSERT_TRUE(step(player, 120));
-    onScreen = shownBoard(player);
-  }
-  EXPECT_EQ(onScreen, expected) << "the pictures on the board are the server's values";
-  EXPECT_EQ(player.err().find("differs from the server's"), std::string::npos) << "no cell was mended";
-
-  ASSERT_TRUE(testing::tapUntilTheResult(player, "Swapfire/Winner/Home", 2000)) << testing::runReport(player, server);
-  const std::string out = player.out();
-  EXPECT_EQ(out.substr(out.find("{\"resultCode\"")), std::string(testing::kGameEndResult) + "\n");
-  EXPECT_EQ(player.wait(), 0);
-  EXPECT_EQ(player.err().find("sample-swapfire-token-for-the-local-demo"), std::string::npos);
+  ASSERT_TRUE(stepUntilTheWinner(player)) << testing::runReport(player, server);
+  expectTheServersBoardThenTheHostQuit(player, server);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ bool playedOut(ToolsMatch& m) {
 }
 
 TEST(SwapfireToolsMatch, TheBotsToolsInAWholeMatchKeepTheBoardEqualToTheServersInSeatOne) {
-  ToolsMatch m({"--set", "seat=1,rounds=5,botTools=hint+disarm+hammer+reshuffle+booster"}, {"turn", "toolGap"});
+  // Every step of the server waits for the test, so each answer is played out before the next.
+  ToolsMatch m({"--set", "seat=1,rounds=5,botTools=hint+disarm+hammer+reshuffle+booster"});
   m.open();
   ASSERT_TRUE(m.world.waitStill([&] { return m.server.count("table") > 0 && m.serverState()["state"] == "play"; }));
   m.server.command({{"cmd", "charge"}, {"bot", 10}});
@@ -46,14 +47,14 @@ TEST(SwapfireToolsMatch, TheBotsToolsInAWholeMatchKeepTheBoardEqualToTheServersI
       ASSERT_TRUE(m.world.waitFor([&] { return m.world.shown(path::kWinner); }));
       break;
     }
-    if (m.fire("toolGap") || m.fire("turnGap")) continue;
+    if (m.fire("toolGap") || m.fire("turnGap") || m.fire("botMove")) continue;
     if (state["state"] == "play" && state["turnSeat"] == 1 && state["moves"][1].get<int>() > 0) {
       // The own turns run out in the server's automatic moves.
       ASSERT_TRUE(m.fire("turn"));
       ++ownTurns;
       continue;
     }
-    // The bot is thinking or the countdown runs.
+    // The countdown runs.
     m.world.waitStill([&] { return m.serverState() != state; });
   }
   ASSERT_TRUE(m.world.shown(path::kWinner));

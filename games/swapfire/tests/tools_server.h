@@ -54,6 +54,14 @@ class ToolsMatch : public ServerMatch {
     return fire("toolGap") && world.waitStill([&] { return world.log.count("StartUserTurn  ||  SI") > starts; }) && ownTurnOpen();
   }
 
+  // The turn goes on after a tool and the next own move is accepted on the server's board.
+  void playsOn(const std::string& when) {
+    ASSERT_TRUE(turnGoesOn()) << when;
+    EXPECT_TRUE(move(swapsOf(clientBoard(), true).at(0)).value("isValidMove", false)) << when;
+    ASSERT_TRUE(settle()) << when;
+    same(when);
+  }
+
   // A tap in one frame of no game time, so that timed steps stay the test's.
   bool tap(const std::string& what) {
     world.driver.frameDelta = 0;

@@ -126,10 +126,7 @@ TEST(SwapfireToolsServer, OneStrikePerArmingClearsTheCellOneSecondAfterTheAnswer
   EXPECT_FALSE(hammerMark(*b.selfPlayer));
 
   // The turn goes on after the tool: the board opens for a drag.
-  ASSERT_TRUE(m.turnGoesOn());
-  EXPECT_TRUE(m.move(swapsOf(m.clientBoard(), true).at(0)).value("isValidMove", false));
-  ASSERT_TRUE(m.settle());
-  m.same("the move after the strike");
+  m.playsOn("the move after the strike");
 }
 
 TEST(SwapfireToolsServer, AResetDuringTheStrikesWaitLeavesTheBoardAsTheResetLeftIt) {
@@ -213,10 +210,7 @@ TEST(SwapfireToolsServer, AReshuffleRebuildsTheServersBoardFromTheSameObjectsAnd
   EXPECT_EQ(after, pieces) << "the rebuild reuses every piece";
   EXPECT_EQ(objectsInScene(), objects) << "no object made";
   EXPECT_FALSE(m.interactable(path::kShuffleButton));
-  ASSERT_TRUE(m.turnGoesOn());
-  EXPECT_TRUE(m.move(swapsOf(m.clientBoard(), true).at(0)).value("isValidMove", false));
-  ASSERT_TRUE(m.settle());
-  m.same("the move after the reshuffle");
+  m.playsOn("the move after the reshuffle");
 }
 
 TEST(SwapfireToolsServer, ThePlayBoosterFlysFiveRocketsToFiveTargetsAndRemovesThemAtNineTenths) {
