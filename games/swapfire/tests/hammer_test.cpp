@@ -3,7 +3,7 @@
 // the arming kept across turn starts, the strike and the removal a second after the answer, a
 // strike outside the board and a reset during the wait.
 
-#include "tool_scene.h"
+#include "own_turn_scene.h"
 
 namespace Swapfire::testing {
 namespace {
@@ -20,7 +20,7 @@ std::string armed(const std::string& userId, bool on) {
   return message("PRE_HAMMER_CLICK", {{"userId", userId}, {"isUseHammer", false}, {"isHammerClick", on}});
 }
 
-class SwapfireHammer : public ToolScene {};
+class SwapfireHammer : public OwnTurnScene {};
 
 TEST_F(SwapfireHammer, ThePressArmsAndTheSecondDisarmsEachWithItsRequest) {
   tap(toolpath::kHammerButton);

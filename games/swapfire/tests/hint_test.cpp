@@ -2,7 +2,7 @@
 // marks gone after 5 s, at the next swap or at a turn start, the button off at 0, cells outside
 // the board.
 
-#include "tool_scene.h"
+#include "own_turn_scene.h"
 
 namespace Swapfire::testing {
 namespace {
@@ -12,7 +12,7 @@ std::string hintAnswer(int remaining, json from, json to) {
                            {"validPiecesArray", json::array()}, {"pieceValue", 0}});
 }
 
-class SwapfireHint : public ToolScene {
+class SwapfireHint : public OwnTurnScene {
  protected:
   std::string mark(int r, int c) const { return cellPath(r, c) + "/HintMark"; }
   std::size_t marks() { return board().hintParticalList.size(); }

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "tool_scene.h"
+#include "own_turn_scene.h"
 
 namespace Swapfire::testing {
 namespace {
@@ -28,7 +28,7 @@ void expectAngle(float actual, float expected, const std::string& what) {
   EXPECT_NEAR(d, 0, 0.5) << what << ": " << actual << " for " << expected;
 }
 
-class SwapfirePlayBooster : public ToolScene {
+class SwapfirePlayBooster : public OwnTurnScene {
  protected:
   std::string answer(const json& targets, const std::string& userId = kUserId) {
     return message("BOOSTER_ACTIVATES", {{"userId", userId}, {"totalPoints", 40}, {"previousPoints", 34},

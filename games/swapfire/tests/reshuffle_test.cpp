@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "tool_scene.h"
+#include "own_turn_scene.h"
 
 namespace Swapfire::testing {
 namespace {
@@ -23,7 +23,7 @@ Board shuffled() {
   return b;
 }
 
-class SwapfireReshuffle : public ToolScene {
+class SwapfireReshuffle : public OwnTurnScene {
  protected:
   std::map<std::pair<int, int>, Swapfire_PieceDataHolder*> pieces() {
     std::map<std::pair<int, int>, Swapfire_PieceDataHolder*> out;

@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "tool_scene.h"
+#include "own_turn_scene.h"
 #include "tolvi/image/image.h"
 #include "tolvi/testkit/reference_picture.h"
 
 namespace Swapfire::testing {
 namespace {
 
-class SwapfireToolsScreenshot : public ToolScene {};
+class SwapfireToolsScreenshot : public OwnTurnScene {};
 
 TEST_F(SwapfireToolsScreenshot, CoversPromptMarksAndRocketsInFlight) {
   world.run(1.0);

@@ -1,6 +1,7 @@
 #pragma once
 // The scene's own table in a rejoined own turn with time left (the board open), for the tests of
-// the tools on the board: paths of the tools' parts, the pieces, the requests the builder wrote.
+// drags and tools on the board: paths of the tools' parts, the pieces, the requests the builder
+// wrote.
 
 #include <string>
 
@@ -37,12 +38,14 @@ inline json cellList(const std::vector<std::pair<int, int>>& list) {
   return out;
 }
 
-class ToolScene : public ::testing::Test {
+class OwnTurnScene : public ::testing::Test {
  protected:
   void SetUp() override {
     world.loadOffline(nullptr);
+    // A rejoin: the game canvas in front, no screen over it.
     world.receive(signUp(tableInfo(0, true)));
     world.frame();
+    // The own turn, continued (less than its whole time): unlocked at once.
     turn(0, 17);
     ASSERT_FALSE(board().IsLocked());
   }
