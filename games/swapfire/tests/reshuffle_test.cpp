@@ -82,6 +82,30 @@ TEST_F(SwapfireReshuffle, ScatterRebuildAndGatherOnTheSameCellsAndPieces) {
   EXPECT_FALSE(world.shown(toolpath::kReshuffleCover));
 }
 
+TEST_F(SwapfireReshuffle, AReshuffleDuringARefillPlaysOnTheBoardTheRefillLeaves) {
+  json move = moveData(kUserId, 0, true);
+  move["arrowData"] = {{"positions", json::array()}, {"value", json::array()}};
+  move["sparkData"] = {{"positions", json::array()}, {"value", json::array()}};
+  move["pieceValue"] = {1, 4, 5};
+  world.receive(message("MOVE", move));
+  world.run(0.2);
+  ASSERT_TRUE(board().Removing());
+  const Board fresh = shuffled();
+  world.receive(message("RESHUFFLE", {{"userId", kUserId}, {"boardArray", fresh}, {"isUseReshuffle", true}}));
+  world.run(2.0);
+  for (int r = 0; r < 7; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      Swapfire_PieceDataHolder* p = piece(r, c);
+      ASSERT_NE(p, nullptr) << r << "," << c;
+      EXPECT_EQ(p->mydata.myValue, fresh[r][c]) << r << "," << c;
+      EXPECT_NEAR(p->mydata.myRect->anchoredPosition().y, 0, 0.5);
+      EXPECT_NEAR(p->transform().localScale().x, 1, 0.01);
+    }
+  }
+  EXPECT_TRUE(coversHidden());
+  EXPECT_FALSE(world.shown(toolpath::kReshuffleCover));
+}
+
 TEST_F(SwapfireReshuffle, ABoardOfTheWrongSizeChangesNothing) {
   const auto before = pieces();
   for (Board bad : {Board(6, std::vector<int>(7, 3)), Board(7, std::vector<int>(8, 3)), Board{}}) {
