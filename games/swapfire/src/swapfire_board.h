@@ -33,6 +33,19 @@
 //   another table.
 // - The answer side: an own refused move returns in 0.1 s with an invalid-move burst in both
 //   cells; the opponent's move replays in 0.5 s with the hand. Cells off the board are logged.
+// - Tools: each button writes its line and sends one request without acknowledgement. The hammer
+//   button flips the arming (PRE_HAMMER_CLICK with the new state); while armed the first tap on
+//   a cell sends HAMMER, later taps nothing until the strike or a disarm. The strike (scale to
+//   the wind-up, then the blow, each with its turn and place; the hammer destroyed) disarms.
+//   Turn starts and resets keep the arming; turn starts hide the covers, prompt and marks.
+// - Hint marks go after 5 s, at every turn start and after every own swap; cells off the board
+//   get none. The hint button is off once no hint is left.
+// - Play booster: a rocket flies per target (the first five) through its fixed waypoint to the
+//   target's piece (the cell when it waits for its refill), 0.5 s a leg, turned to face each;
+//   a rocket without a target on the board stays at rest. When the last lands the group hides
+//   and every rocket is back at rest; a new activation or the reset starts them afresh.
+// - Reshuffle: the scatter, the rebuild and the gather reuse every cell and piece; a removal
+//   under way finishes first. The reset also hides the covers and removes the hint marks.
 
 #include <array>
 #include <deque>

@@ -25,6 +25,11 @@ constexpr int kScatterCells = 6;
 }  // namespace
 
 void Swapfire_Board::RemoveOldPiece(tween::Ease ease) {
+  // A removal under way finishes first; the reshuffle then plays on the board it leaves.
+  if (removing_) {
+    Later([this, ease] { RemoveOldPiece(ease); });
+    return;
+  }
   core::Random& random = core::Random::shared();
   for (auto& row : allBoardBoxList) {
     for (auto& cell : row) {
@@ -44,6 +49,10 @@ void Swapfire_Board::RemoveOldPiece(tween::Ease ease) {
 }
 
 void Swapfire_Board::GatherAfterShuffle(tween::Ease ease) {
+  if (removing_) {
+    Later([this, ease] { GatherAfterShuffle(ease); });
+    return;
+  }
   for (auto& row : allBoardBoxList) {
     for (auto& cell : row) {
       if (!cell) continue;

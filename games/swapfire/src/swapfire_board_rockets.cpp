@@ -53,10 +53,13 @@ void Swapfire_Board::BoosterAnimationHandle(const std::vector<CellPosition>& tar
     const CellPosition& p = targets[static_cast<std::size_t>(n)];
     Swapfire_BoxManager* cell = p.size() == 2 ? CellAt(p[0], p[1]) : nullptr;
     Swapfire_PieceDataHolder* piece = cell != nullptr ? cell->GetMyPiece() : nullptr;
-    ui::RectTransform* rect = piece != nullptr ? piece->mydata.myRect.get() : nullptr;
+    // A cell whose piece was just cleared (its refill still to come) is aimed at itself.
+    ui::RectTransform* rect = piece != nullptr ? piece->mydata.myRect.get()
+                              : cell != nullptr ? cell->boardBoxData.myRect.get()
+                                                : nullptr;
     if (rect == nullptr || n >= static_cast<int>(rocket.size()) || !rocket[static_cast<std::size_t>(n)]) {
       core::logError("Swapfire_GameManager || BoosterAnimationHandle || rocket " + std::to_string(n) + "'s target " +
-                     positionText(p) + " is not a piece of the board; the rocket stays at rest");
+                     positionText(p) + " is not a cell of the board; the rocket stays at rest");
       continue;
     }
     aims[static_cast<std::size_t>(n)] = rect;

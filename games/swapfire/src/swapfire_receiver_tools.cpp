@@ -32,6 +32,15 @@ void showCharge(bool own, const std::optional<PlayBoosterDetails>& details, cons
   toolTable().SetPlayBoosterDetails(own, details->currentPieceCount, details->totalPieceCount);
 }
 
+// The removal of a hammer's or a play booster's cleared cells, with no further wait; a board of
+// the wrong size is logged and not used.
+template <class Answer>
+void startRemoval(const Swapfire_SocketEventReceiver& receiver, const Answer& answer, const char* what) {
+  if (!receiver.BoardFits(answer.updatedBoard, Swapfire_GameConfig::totalRowCount, what)) return;
+  toolTable().RemoveMatchingPieces(answer.updatedBoard, answer.validPiecesArray, answer.pieceValue, answer.userId.str(),
+                                   answer.validSparkPosition, 0);
+}
+
 }  // namespace
 
 void Swapfire_SocketEventReceiver::HandleReShuffleCardResponseData(std::string_view text) {
@@ -71,10 +80,7 @@ void Swapfire_SocketEventReceiver::HandleHammerResponseData(std::string_view tex
 
 core::Routine Swapfire_SocketEventReceiver::WaitForHammerAnimationComplete(HammerEventRecievedData answer) {
   co_await core::wait::seconds(kHammerWait);
-  if (BoardFits(answer.updatedBoard, Swapfire_GameConfig::totalRowCount, "HAMMER")) {
-    toolTable().RemoveMatchingPieces(answer.updatedBoard, answer.validPiecesArray, answer.pieceValue, answer.userId.str(),
-                                     answer.validSparkPosition, 0);
-  }
+  startRemoval(*this, answer, "HAMMER");
   const bool own = isOwnUser(answer.userId);
   toolTable().SetHummerButton(own, answer.isUseHammer);
   showCharge(own, answer.playBoosterDetails, "HAMMER");
@@ -98,10 +104,7 @@ void Swapfire_SocketEventReceiver::HandleBoosterResponseData(std::string_view te
 
 core::Routine Swapfire_SocketEventReceiver::WaitForAnimationComplete(BoosterActivateEventRecievedData answer) {
   co_await core::wait::seconds(kBoosterWait);
-  if (BoardFits(answer.updatedBoard, Swapfire_GameConfig::totalRowCount, "BOOSTER_ACTIVATES")) {
-    toolTable().RemoveMatchingPieces(answer.updatedBoard, answer.validPiecesArray, answer.pieceValue, answer.userId.str(),
-                                     answer.validSparkPosition, 0);
-  }
+  startRemoval(*this, answer, "BOOSTER_ACTIVATES");
   const bool own = isOwnUser(answer.userId);
   toolTable().SetBoosterButton(own, answer.isBoosterActivates);
   showCharge(own, answer.playBoosterDetails, "BOOSTER_ACTIVATES");

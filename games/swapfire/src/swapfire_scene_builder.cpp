@@ -173,7 +173,8 @@ core::Template cellTemplate(std::shared_ptr<SceneArt> art) {
   return [art](core::Object* parent) {
     core::Object* o = node("Box", parent, {{0, 0}, {128, 128}});
     auto* cell = o->addComponent<Swapfire_BoxManager>();
-    cell->boardBoxData.myImage = picture(*art, o, "", Color::rgb8(255, 255, 255, 36), true);
+    // Opaque, the look of a faint white over the board: the reshuffle fades it out and back to 1.
+    cell->boardBoxData.myImage = picture(*art, o, "", Color::rgb8(74, 67, 118), true);
     cell->boardBoxData.myRect = ui::rectOf(o);
     return o;
   };

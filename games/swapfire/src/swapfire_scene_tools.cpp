@@ -20,7 +20,7 @@ using ui::Vec2;
 
 namespace {
 
-constexpr Color kCover = Color::rgb8(8, 6, 24, 150);
+constexpr Color kCover = Color::rgb8(8, 6, 24, 170);
 constexpr Color kHammerHead = Color::rgb8(150, 156, 170);
 constexpr Color kHammerHandle = Color::rgb8(140, 90, 50);
 constexpr Color kHintGlow = Color::rgb8(250, 230, 90, 110);
