@@ -113,7 +113,7 @@ TEST(SwapfireToolsMatch, TheToolsHostileAnswersAreLoggedAndSkippedAndTheTablePla
 
   push("booster with a target outside", "BOOSTER_ACTIVATES");
   EXPECT_EQ(b.RocketsFlying(), 3) << "the targets outside are skipped";
-  EXPECT_TRUE(m.world.log.contains("is not a piece of the board; the rocket stays at rest"));
+  EXPECT_TRUE(m.world.log.contains("rocket 2's target [7, 2]") && m.world.log.contains("rocket 4's target [4, -1]"));
   m.world.run(1.2);
   ASSERT_TRUE(m.settleTools());
   EXPECT_EQ(m.clientBoard(), m.serverBoard());
@@ -133,7 +133,7 @@ TEST(SwapfireToolsMatch, TheToolsHostileAnswersAreLoggedAndSkippedAndTheTablePla
     EXPECT_FALSE(m.shownObject(b.reShuffleBG)) << name;
     EXPECT_EQ(m.clientBoard(), m.serverBoard()) << name;
   }
-  EXPECT_TRUE(m.interactable(path::kShuffleButton)) << "the own reshuffle is still there";
+  EXPECT_TRUE(m.interactable(toolpath::kShuffleButton)) << "the own reshuffle is still there";
 
   // The table plays on: the turn goes on and the next move is accepted on the server's board.
   EXPECT_TRUE(m.world.connection().socketManager.connected());

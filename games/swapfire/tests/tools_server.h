@@ -8,19 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "own_turn_scene.h"
 #include "server_match.h"
 
 namespace Swapfire::testing {
 
-namespace path {
-inline constexpr const char* kHammerButton = "Swapfire/Game/SelfPanelTools/HammerButton";
-inline constexpr const char* kShuffleButton = "Swapfire/Game/SelfPanelTools/ShuffleButton";
-inline constexpr const char* kBoosterButton = "Swapfire/Game/SelfPanelTools/BoosterButton";
-inline constexpr const char* kHintButton = "Swapfire/Game/HintButton";
+namespace toolpath {
 inline constexpr const char* kHintCount = "Swapfire/Game/HintCount";
-inline constexpr const char* kSelfHammerMark = "Swapfire/Game/SelfPanel/HammerMark";
-inline constexpr const char* kOpponentHammerMark = "Swapfire/Game/OpponentPanel/HammerMark";
-}  // namespace path
+}  // namespace toolpath
 
 class ToolsMatch : public ServerMatch {
  public:

@@ -39,7 +39,7 @@ TEST(SwapfireToolsServer, TheHammerArmsAndDisarmsOnBothSidesAndTheOpponentsHamme
   Swapfire_Board& b = m.board();
 
   // The own hammer: armed, then disarmed by a second press.
-  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(path::kHammerButton)); }));
+  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(toolpath::kHammerButton)); }));
   EXPECT_TRUE(m.server.events("request", "PRE_HAMMER_CLICK").back()["data"]["isHammerClick"].get<bool>());
   EXPECT_TRUE(b.isClickOnHammer);
   EXPECT_TRUE(m.coversShown());
@@ -47,7 +47,7 @@ TEST(SwapfireToolsServer, TheHammerArmsAndDisarmsOnBothSidesAndTheOpponentsHamme
   EXPECT_TRUE(hammerMark(*b.selfPlayer));
   EXPECT_FALSE(hammerMark(*b.opponentPlayer));
   EXPECT_FALSE(m.world.manager().isEventSend) << "no drags while a hammer is armed";
-  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(path::kHammerButton)); }));
+  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(toolpath::kHammerButton)); }));
   EXPECT_FALSE(m.server.events("request", "PRE_HAMMER_CLICK").back()["data"]["isHammerClick"].get<bool>());
   EXPECT_FALSE(b.isClickOnHammer);
   EXPECT_FALSE(m.coversShown());
@@ -86,7 +86,7 @@ TEST(SwapfireToolsServer, OneStrikePerArmingClearsTheCellOneSecondAfterTheAnswer
   ToolsMatch m;
   m.openOnOwnTurn();
   Swapfire_Board& b = m.board();
-  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(path::kHammerButton)); }));
+  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(toolpath::kHammerButton)); }));
   Object* struck = &b.CellAt(4, 2)->GetMyPiece()->object();
   const int score = m.serverState()["points"][0].get<int>();
 
@@ -120,7 +120,7 @@ TEST(SwapfireToolsServer, OneStrikePerArmingClearsTheCellOneSecondAfterTheAnswer
   EXPECT_TRUE(b.Removing()) << "the removal starts 1 s after the answer";
   ASSERT_TRUE(m.settleTools());
   m.same("after the strike");
-  EXPECT_FALSE(m.interactable(path::kHammerButton)) << "the hammer is used";
+  EXPECT_FALSE(m.interactable(toolpath::kHammerButton)) << "the hammer is used";
   EXPECT_EQ(Swapfire_Board::Inst()->selfPlayer->score, m.serverState()["points"][0].get<int>());
   EXPECT_GT(m.serverState()["points"][0].get<int>(), score);
   EXPECT_FALSE(hammerMark(*b.selfPlayer));
@@ -132,7 +132,7 @@ TEST(SwapfireToolsServer, OneStrikePerArmingClearsTheCellOneSecondAfterTheAnswer
 TEST(SwapfireToolsServer, AResetDuringTheStrikesWaitLeavesTheBoardAsTheResetLeftIt) {
   ToolsMatch m;
   m.openOnOwnTurn();
-  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(path::kHammerButton)); }));
+  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(toolpath::kHammerButton)); }));
   ASSERT_TRUE(m.askAndRead("HAMMER", [&] { ASSERT_TRUE(m.tapCell(3, 3)); }));
   m.world.run(0.5);
   Swapfire_GameManager::ResetAllGameAction();
@@ -149,12 +149,12 @@ TEST(SwapfireToolsServer, AHintMarksTwoCellsUntilFiveSecondsOrTheNextSwapAndTheB
   ToolsMatch m({"--set", "hints=2"});
   m.openOnOwnTurn();
   Swapfire_Board& b = m.board();
-  EXPECT_TRUE(m.interactable(path::kHintButton));
-  EXPECT_EQ(m.world.text(path::kHintCount), "2");
+  EXPECT_TRUE(m.interactable(toolpath::kHintButton));
+  EXPECT_EQ(m.world.text(toolpath::kHintCount), "2");
 
-  ASSERT_TRUE(m.askAndRead("HINTS", [&] { ASSERT_TRUE(m.tap(path::kHintButton)); }));
+  ASSERT_TRUE(m.askAndRead("HINTS", [&] { ASSERT_TRUE(m.tap(toolpath::kHintButton)); }));
   const json hint = m.server.events("sent", "HINTS").back()["message"]["data"];
-  EXPECT_EQ(m.world.text(path::kHintCount), "1");
+  EXPECT_EQ(m.world.text(toolpath::kHintCount), "1");
   ASSERT_EQ(b.hintParticalList.size(), 2u);
   // The marks sit in the hinted cells.
   std::set<Object*> cells;
@@ -165,16 +165,16 @@ TEST(SwapfireToolsServer, AHintMarksTwoCellsUntilFiveSecondsOrTheNextSwapAndTheB
     while (in != nullptr && cells.count(in) == 0) in = in->parent();
     EXPECT_NE(in, nullptr) << "a mark outside the hinted cells";
   }
-  EXPECT_TRUE(m.interactable(path::kHintButton));
+  EXPECT_TRUE(m.interactable(toolpath::kHintButton));
   m.world.run(4.9);
   EXPECT_EQ(b.hintParticalList.size(), 2u);
   m.world.run(0.2);
   EXPECT_TRUE(b.hintParticalList.empty()) << "gone after 5 s";
 
   // The last hint: the button stops; its marks go with the next swap.
-  ASSERT_TRUE(m.askAndRead("HINTS", [&] { ASSERT_TRUE(m.tap(path::kHintButton)); }));
-  EXPECT_EQ(m.world.text(path::kHintCount), "0");
-  EXPECT_FALSE(m.interactable(path::kHintButton));
+  ASSERT_TRUE(m.askAndRead("HINTS", [&] { ASSERT_TRUE(m.tap(toolpath::kHintButton)); }));
+  EXPECT_EQ(m.world.text(toolpath::kHintCount), "0");
+  EXPECT_FALSE(m.interactable(toolpath::kHintButton));
   ASSERT_EQ(b.hintParticalList.size(), 2u);
   const json last = m.server.events("sent", "HINTS").back()["message"]["data"];
   const Swap hinted{last["from"][0].get<int>(), last["from"][1].get<int>(), last["to"][0].get<int>(), last["to"][1].get<int>()};
@@ -194,7 +194,7 @@ TEST(SwapfireToolsServer, AReshuffleRebuildsTheServersBoardFromTheSameObjectsAnd
     for (int c = 0; c < 7; ++c) pieces.insert(&b.CellAt(r, c)->GetMyPiece()->object());
   }
   const std::size_t objects = objectsInScene();
-  ASSERT_TRUE(m.askAndRead("RESHUFFLE", [&] { ASSERT_TRUE(m.tap(path::kShuffleButton)); }));
+  ASSERT_TRUE(m.askAndRead("RESHUFFLE", [&] { ASSERT_TRUE(m.tap(toolpath::kShuffleButton)); }));
   EXPECT_TRUE(m.coversShown());
   EXPECT_TRUE(m.shownObject(b.reShuffleBG));
   m.world.run(0.3);
@@ -209,7 +209,7 @@ TEST(SwapfireToolsServer, AReshuffleRebuildsTheServersBoardFromTheSameObjectsAnd
   }
   EXPECT_EQ(after, pieces) << "the rebuild reuses every piece";
   EXPECT_EQ(objectsInScene(), objects) << "no object made";
-  EXPECT_FALSE(m.interactable(path::kShuffleButton));
+  EXPECT_FALSE(m.interactable(toolpath::kShuffleButton));
   m.playsOn("the move after the reshuffle");
 }
 
@@ -219,14 +219,14 @@ TEST(SwapfireToolsServer, ThePlayBoosterFlysFiveRocketsToFiveTargetsAndRemovesTh
   Swapfire_Board& b = m.board();
   // Charged: the next answer tells the panel, which then offers the booster.
   m.server.command({{"cmd", "charge"}, {"client", 10}});
-  EXPECT_FALSE(m.world.shown(path::kBoosterButton));
+  EXPECT_FALSE(m.world.shown(toolpath::kBoosterButton));
   EXPECT_TRUE(m.move(swapsOf(m.clientBoard(), true).at(0)).value("isValidMove", false));
   ASSERT_TRUE(m.settle());
   ASSERT_TRUE(m.fire("turnGap"));
   ASSERT_TRUE(m.ownTurnOpen());
-  ASSERT_TRUE(m.world.shown(path::kBoosterButton));
+  ASSERT_TRUE(m.world.shown(toolpath::kBoosterButton));
 
-  ASSERT_TRUE(m.askAndRead("BOOSTER_ACTIVATES", [&] { ASSERT_TRUE(m.tap(path::kBoosterButton)); }));
+  ASSERT_TRUE(m.askAndRead("BOOSTER_ACTIVATES", [&] { ASSERT_TRUE(m.tap(toolpath::kBoosterButton)); }));
   const json answer = m.server.events("sent", "BOOSTER_ACTIVATES").back()["message"]["data"];
   EXPECT_TRUE(m.coversShown());
   EXPECT_TRUE(m.shownObject(b.rocketBoosterAnimationObject));
@@ -253,7 +253,7 @@ TEST(SwapfireToolsServer, ThePlayBoosterFlysFiveRocketsToFiveTargetsAndRemovesTh
   EXPECT_TRUE(m.coversShown()) << "the covers stay until the next turn start";
   ASSERT_TRUE(m.settleTools());
   m.same("after the booster");
-  EXPECT_FALSE(m.world.shown(path::kBoosterButton)) << "spent";
+  EXPECT_FALSE(m.world.shown(toolpath::kBoosterButton)) << "spent";
   ASSERT_TRUE(m.turnGoesOn());
   EXPECT_FALSE(m.coversShown()) << "hidden by the turn start";
 }
