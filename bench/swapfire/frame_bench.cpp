@@ -125,6 +125,18 @@ struct Scene : tolvi::bench::HeadlessScene {
   int answers = 0;
 };
 
+// True when every cell holds the piece of the answers' board.
+bool boardIs(const std::vector<std::vector<int>>& expected) {
+  auto& table = *Swapfire_Board::Inst();
+  for (int r = 0; r < 7; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      auto* piece = table.CellAt(r, c)->GetMyPiece();
+      if (piece == nullptr || piece->mydata.myValue != expected[r][c]) return false;
+    }
+  }
+  return true;
+}
+
 void BM_OwnMoveFrame(benchmark::State& state) {
   Scene scene;
   auto& table = *Swapfire_Board::Inst();
@@ -152,29 +164,9 @@ void BM_OwnMoveFrame(benchmark::State& state) {
   }
   // Every refill reproduced the answer's board: the last one settled, the cells hold its values.
   for (int k = 0; k < 120 && table.Removing(); ++k) scene.engine.stepFrame(kFrame);
-  for (int r = 0; r < 7; ++r) {
-    for (int c = 0; c < 7; ++c) {
-      auto* piece = table.CellAt(r, c)->GetMyPiece();
-      if (piece == nullptr || piece->mydata.myValue != scene.board[r][c]) {
-        state.SkipWithError("the board differs from the answers'");
-        return;
-      }
-    }
-  }
+  if (!boardIs(scene.board)) state.SkipWithError("the board differs from the answers'");
 }
 BENCHMARK(BM_OwnMoveFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
-
-// True when every cell holds the piece of the answers' board.
-bool boardIs(const std::vector<std::vector<int>>& expected) {
-  auto& table = *Swapfire_Board::Inst();
-  for (int r = 0; r < 7; ++r) {
-    for (int c = 0; c < 7; ++c) {
-      auto* piece = table.CellAt(r, c)->GetMyPiece();
-      if (piece == nullptr || piece->mydata.myValue != expected[r][c]) return false;
-    }
-  }
-  return true;
-}
 
 // BM_BoosterRocketsFrame: a headless frame of the own play booster over the full board: the five
 // rockets flying their two legs (1 s), the removal of their five cells from 0.9 s with its
