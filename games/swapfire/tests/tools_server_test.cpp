@@ -250,12 +250,44 @@ TEST(SwapfireToolsServer, ThePlayBoosterFlysFiveRocketsToFiveTargetsAndRemovesTh
   m.world.run(0.2);
   EXPECT_EQ(b.RocketsFlying(), 0);
   EXPECT_FALSE(m.shownObject(b.rocketBoosterAnimationObject)) << "hidden after rocket 4";
+  EXPECT_TRUE(m.world.log.contains("enter No 4"));
   EXPECT_TRUE(m.coversShown()) << "the covers stay until the next turn start";
   ASSERT_TRUE(m.settleTools());
   m.same("after the booster");
   EXPECT_FALSE(m.world.shown(toolpath::kBoosterButton)) << "spent";
   ASSERT_TRUE(m.turnGoesOn());
   EXPECT_FALSE(m.coversShown()) << "hidden by the turn start";
+}
+
+TEST(SwapfireToolsServer, ARejoinAfterTheToolsShowsThemUsedAsTheServersSeatsSay) {
+  ToolsMatch m({"--set", "hints=1"});
+  m.openOnOwnTurn();
+  Swapfire_Board& b = m.board();
+  ASSERT_TRUE(m.askAndRead("HINTS", [&] { ASSERT_TRUE(m.tap(toolpath::kHintButton)); }));
+  ASSERT_TRUE(m.askAndRead("PRE_HAMMER_CLICK", [&] { ASSERT_TRUE(m.tap(toolpath::kHammerButton)); }));
+  ASSERT_TRUE(m.askAndRead("HAMMER", [&] { ASSERT_TRUE(m.tapCell(2, 2)); }));
+  m.world.run(1.2);
+  ASSERT_TRUE(m.settleTools());
+  ASSERT_TRUE(m.askAndRead("RESHUFFLE", [&] { ASSERT_TRUE(m.tap(toolpath::kShuffleButton)); }));
+  ASSERT_TRUE(m.world.waitFor([&] { return !m.shownObject(b.reShuffleBG); }));
+
+  // A drop, the watchdog's reconnect and the snapshot's seats.
+  const std::size_t signUps = m.read("SIGNUP");
+  m.server.command({{"cmd", "drop"}});
+  ASSERT_TRUE(m.world.waitStill([&] { return m.world.connection().socketState == SocketState::Disconnect; }));
+  m.world.run(3.1);
+  ASSERT_TRUE(m.world.waitFor([&] { return m.read("SIGNUP") > signUps; }));
+  const json own = m.server.events("ack", "SIGNUP").back()["answer"]["data"]["GAME_TABLE_INFO"]["seats"][0];
+  ASSERT_EQ(own["userId"], kUserId);
+  EXPECT_EQ(own["hintsCount"], 0);
+  EXPECT_TRUE(own["isUseHammer"].get<bool>() && own["isUseReshuffle"].get<bool>());
+  m.world.run(0.3);
+  EXPECT_FALSE(m.interactable(toolpath::kHammerButton));
+  EXPECT_FALSE(m.interactable(toolpath::kShuffleButton));
+  EXPECT_FALSE(m.interactable(toolpath::kHintButton));
+  EXPECT_EQ(m.world.text(toolpath::kHintCount), "0");
+  EXPECT_TRUE(m.interactable("Swapfire/Game/OpponentPanelTools/HammerButton")) << "the opponent's tools are its own";
+  m.same("the rejoin's board");
 }
 
 }  // namespace
