@@ -16,7 +16,7 @@ json hammerAnswer(const std::string& userId, int row, int column, const Board& a
           {"hammerPosition", {{"row", row}, {"column", column}}}};
 }
 
-std::string armed(const std::string& userId, bool on) {
+std::string armingAnswer(const std::string& userId, bool on) {
   return message("PRE_HAMMER_CLICK", {{"userId", userId}, {"isUseHammer", false}, {"isHammerClick", on}});
 }
 
@@ -46,7 +46,7 @@ TEST_F(SwapfireHammer, EitherPlayersArmingShowsTheCoversThePromptAndItsMarkAndSt
   for (const Case c : {Case{kUserId, toolpath::kOwnMark, toolpath::kOpponentMark},
                        Case{"bot-7", toolpath::kOpponentMark, toolpath::kOwnMark}}) {
     SCOPED_TRACE(c.userId);
-    world.receive(armed(c.userId, true));
+    world.receive(armingAnswer(c.userId, true));
     EXPECT_TRUE(coversShown());
     EXPECT_TRUE(world.shown(toolpath::kPrompt));
     EXPECT_TRUE(world.shown(c.mark));
@@ -54,7 +54,7 @@ TEST_F(SwapfireHammer, EitherPlayersArmingShowsTheCoversThePromptAndItsMarkAndSt
     EXPECT_FALSE(world.manager().isEventSend);
     board().CellAt(3, 3)->CheckDirectionAfterDrag({80, 0});
     EXPECT_FALSE(board().MoveRequestPending()) << "no drag while a hammer is armed";
-    world.receive(armed(c.userId, false));
+    world.receive(armingAnswer(c.userId, false));
     EXPECT_TRUE(coversHidden());
     EXPECT_FALSE(world.shown(toolpath::kPrompt));
     EXPECT_FALSE(world.shown(c.mark));
@@ -67,7 +67,7 @@ TEST_F(SwapfireHammer, EitherPlayersArmingShowsTheCoversThePromptAndItsMarkAndSt
 
 TEST_F(SwapfireHammer, TheCoversLeaveOnlyTheOwnHammerButtonFree) {
   tap(toolpath::kHammerButton);
-  world.receive(armed(kUserId, true));
+  world.receive(armingAnswer(kUserId, true));
   ASSERT_TRUE(coversShown());
   world.driver.tap(toolpath::kShuffleButton);
   world.driver.tap(toolpath::kHintButton);
@@ -75,7 +75,7 @@ TEST_F(SwapfireHammer, TheCoversLeaveOnlyTheOwnHammerButtonFree) {
   EXPECT_EQ(written("SendHintEvent"), 0u) << "covered";
   tap(toolpath::kHammerButton);
   EXPECT_FALSE(board().isClickOnHammer) << "the armed hammer can be put down";
-  world.receive(armed(kUserId, false));
+  world.receive(armingAnswer(kUserId, false));
   tap(toolpath::kShuffleButton);
   EXPECT_EQ(written("SendReShuffleEvent"), 1u);
   EXPECT_TRUE(world.log.contains("Clicked On Reshufflebutton"));
@@ -83,7 +83,7 @@ TEST_F(SwapfireHammer, TheCoversLeaveOnlyTheOwnHammerButtonFree) {
 
 TEST_F(SwapfireHammer, OneStrikeRequestPerArmingKeptAcrossATurnStart) {
   tap(toolpath::kHammerButton);
-  world.receive(armed(kUserId, true));
+  world.receive(armingAnswer(kUserId, true));
   tap(cellPath(2, 3));
   tap(cellPath(2, 3));
   tap(cellPath(4, 1));
@@ -106,7 +106,7 @@ TEST_F(SwapfireHammer, OneStrikeRequestPerArmingKeptAcrossATurnStart) {
 
 TEST_F(SwapfireHammer, TheAnswerWindsUpStrikesAndClearsTheCellOneSecondLater) {
   tap(toolpath::kHammerButton);
-  world.receive(armed(kUserId, true));
+  world.receive(armingAnswer(kUserId, true));
   tap(cellPath(2, 3));
   // The column falls by one and a new piece comes in at the top.
   Board after = json(board7()).get<Board>();
