@@ -6,7 +6,8 @@
 // 0), and both players' turn timers running. A new answer comes every second of game time (outside
 // the timing, with the turn going on), so every frame of the cycle is measured in turn. The scene
 // opens no connection (developer mode); stderr printing and the log file are off, as in the
-// player. Target: under 0.5 ms.
+// player. Target: under 0.5 ms. BM_BoosterRocketsFrame below: the same scene under the play
+// booster's five rockets.
 
 #include <benchmark/benchmark.h>
 
@@ -91,12 +92,50 @@ struct Scene : tolvi::bench::HeadlessScene {
                                           {"isNewRound", false}}));
   }
 
+  // The own play booster on five cells of row 3 (columns 0, 1, 3, 5, 6): five rockets, the
+  // columns above falling one cell, new values in row 0; then the turn goes on.
+  static constexpr int kTargetColumns[5] = {0, 1, 3, 5, 6};
+  void boosterAnswer() {
+    ++answers;
+    json cleared = json::array();
+    json values = json::array();
+    for (int c : kTargetColumns) {
+      cleared.push_back({3, c});
+      values.push_back(board[3][c]);
+      for (int r = 3; r > 0; --r) board[r][c] = board[r - 1][c];
+      board[0][c] = 3 + (answers + c) % 4;
+    }
+    receive(message("BOOSTER_ACTIVATES", {{"tableId", "swapfire-table-0001"}, {"userId", kSelf}, {"currentRoundPoints", 25},
+                                          {"totalPoints", 65}, {"previousPoints", 40}, {"validPiecesArray", cleared},
+                                          {"validSparkPosition", json::array()}, {"updatedBoard", board}, {"pieceValue", values},
+                                          {"isBoosterActivates", true},
+                                          {"playBoosterDetails", {{"defaultPiece", 0}, {"currentPieceCount", 10},
+                                                                  {"totalPieceCount", 10}, {"boosterType", "ROCKET"}}}}));
+  }
+  void turnGoesOn() {
+    receive(message("USER_TURN_STARTED", {{"currentTurnUserId", kSelf}, {"currentTurnSI", 0}, {"turnTimer", 25},
+                                          {"tableId", "swapfire-table-0001"}, {"currentRound", 2}, {"remainingMove", 1},
+                                          {"isNewRound", false}}));
+  }
+
   tolvi::tween::TweenManager tweens{engine};
   tolvi::ui::UiSystem ui{engine, tolvi::ui::Orientation::Portrait};
   std::shared_ptr<tolvi::bundle::Bundle> bundle;
   std::vector<std::vector<int>> board;
   int answers = 0;
 };
+
+// True when every cell holds the piece of the answers' board.
+bool boardIs(const std::vector<std::vector<int>>& expected) {
+  auto& table = *Swapfire_Board::Inst();
+  for (int r = 0; r < 7; ++r) {
+    for (int c = 0; c < 7; ++c) {
+      auto* piece = table.CellAt(r, c)->GetMyPiece();
+      if (piece == nullptr || piece->mydata.myValue != expected[r][c]) return false;
+    }
+  }
+  return true;
+}
 
 void BM_OwnMoveFrame(benchmark::State& state) {
   Scene scene;
@@ -125,17 +164,46 @@ void BM_OwnMoveFrame(benchmark::State& state) {
   }
   // Every refill reproduced the answer's board: the last one settled, the cells hold its values.
   for (int k = 0; k < 120 && table.Removing(); ++k) scene.engine.stepFrame(kFrame);
-  for (int r = 0; r < 7; ++r) {
-    for (int c = 0; c < 7; ++c) {
-      auto* piece = table.CellAt(r, c)->GetMyPiece();
-      if (piece == nullptr || piece->mydata.myValue != scene.board[r][c]) {
-        state.SkipWithError("the board differs from the answers'");
-        return;
-      }
-    }
-  }
+  if (!boardIs(scene.board)) state.SkipWithError("the board differs from the answers'");
 }
 BENCHMARK(BM_OwnMoveFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+
+// BM_BoosterRocketsFrame: a headless frame of the own play booster over the full board: the five
+// rockets flying their two legs (1 s), the removal of their five cells from 0.9 s with its
+// effects, the refill landing, the covers shown and the turn timers running. A new answer every
+// 1.5 s of game time (outside the timing, with the turn going on first), so each frame of the
+// cycle is measured in turn. Target: under 0.5 ms.
+void BM_BoosterRocketsFrame(benchmark::State& state) {
+  Scene scene;
+  auto& table = *Swapfire_Board::Inst();
+  if (table.CellAt(6, 6) == nullptr || table.CellAt(6, 6)->GetMyPiece() == nullptr) {
+    state.SkipWithError("no board");
+    return;
+  }
+  constexpr int kCycle = 90;
+  scene.boosterAnswer();
+  scene.engine.stepFrame(kFrame);
+  if (table.RocketsFlying() != 5) {
+    state.SkipWithError("the five rockets are not in flight");
+    return;
+  }
+  long frames = 1;
+  for (auto _ : state) {
+    {
+      tolvi::bench::Counted counted;
+      scene.engine.stepFrame(kFrame);
+    }
+    if (++frames % kCycle == 0) {
+      state.PauseTiming();
+      scene.turnGoesOn();
+      scene.boosterAnswer();
+      state.ResumeTiming();
+    }
+  }
+  for (int k = 0; k < 180 && (table.Removing() || table.RocketsFlying() > 0); ++k) scene.engine.stepFrame(kFrame);
+  if (!boardIs(scene.board)) state.SkipWithError("the board differs from the answers'");
+}
+BENCHMARK(BM_BoosterRocketsFrame)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -4,4 +4,4 @@
 
 const { runSuites } = require('../common/selftest_harness');
 
-runSuites([require('./selftest/game_cases'), require('./selftest/match_cases')], process.argv[2]);
+runSuites([require('./selftest/game_cases'), require('./selftest/match_cases'), require('./selftest/tool_cases')], process.argv[2]);

@@ -35,6 +35,11 @@ void Swapfire_Board::onEnable() { Swapfire_GameManager::ResetAllGameAction.join(
 void Swapfire_Board::onDisable() { Swapfire_GameManager::ResetAllGameAction.leave(this); }
 
 void Swapfire_Board::SetUpGameBoard(const Board& board) {
+  // A reshuffle's rebuild waits for a running removal, like every answer's work.
+  if (removing_) {
+    Later([this, board] { SetUpGameBoard(board); });
+    return;
+  }
   SetUpGridLayout();
   GenerateBox(board);
 }
@@ -208,6 +213,7 @@ void Swapfire_Board::ResetGame() {
     removalWaits_ = false;
     if (aniObj) core::destroy(aniObj.get());
     aniObj = nullptr;
+    ResetTools();
     for (ui::ParticleSystem* system : ui::Registered<ui::ParticleSystem>::all()) {
       if (&system->engine() != &engine()) continue;
       core::logInfo("partical system name " + system->object().name());

@@ -33,7 +33,21 @@
 //   another table.
 // - The answer side: an own refused move returns in 0.1 s with an invalid-move burst in both
 //   cells; the opponent's move replays in 0.5 s with the hand. Cells off the board are logged.
+// - Tools: each button writes its line and sends one request without acknowledgement. The hammer
+//   button flips the arming (PRE_HAMMER_CLICK with the new state); while armed the first tap on
+//   a cell sends HAMMER, later taps nothing until the strike or a disarm. The strike (scale to
+//   the wind-up, then the blow, each with its turn and place; the hammer destroyed) disarms.
+//   Turn starts and resets keep the arming; turn starts hide the covers, prompt and marks.
+// - Hint marks go after 5 s, at every turn start and after every own swap; cells off the board
+//   get none. The hint button is off once no hint is left.
+// - Play booster: a rocket flies per target (the first five) through its fixed waypoint to the
+//   target's piece (the cell when it waits for its refill), 0.5 s a leg, turned to face each;
+//   a rocket without a target on the board stays at rest. When the last lands the group hides
+//   and every rocket is back at rest; a new activation or the reset starts them afresh.
+// - Reshuffle: the scatter, the rebuild and the gather reuse every cell and piece; a removal
+//   under way finishes first. The reset also hides the covers and removes the hint marks.
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,8 +65,11 @@
 #include "tolvi/core/ref.h"
 #include "tolvi/core/routine.h"
 #include "tolvi/core/single_component.h"
+#include "tolvi/core/math.h"
+#include "tolvi/tween/ease.h"
 #include "tolvi/tween/tween.h"
 #include "tolvi/ui/canvas.h"
+#include "tolvi/ui/effects.h"
 #include "tolvi/ui/layout.h"
 #include "tolvi/ui/sprite.h"
 #include "tolvi/ui/text.h"
@@ -170,6 +187,49 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
   void SetBoosterButton(bool own, bool active) override;
   void HideReShuffleBG() override;
   void StopHammerAnimation();
+  // Tools (the game manager's): the hammer, the hint, the reshuffle and the play booster.
+  static constexpr int kRockets = 5;
+  static constexpr double kHintLife = 5, kRocketLeg = 0.5;
+  // The hammer is armed here: the next tap on a cell strikes it. Only a press or a strike
+  // changes it (turn starts and resets do not).
+  bool isClickOnHammer = false;
+  int hummerPositionRow = 0, hummerPositionColum = 0;
+  tolvi::core::Template hammerAnimationObject;
+  double hammerScaleDuration = 0.05, hammerRotateDuration = 0.05, hammerPosDuration = 0.05;
+  tolvi::core::Vec3 hammerScaleStart{6, 6, 6}, hammerScaleEnd{2, 2, 2};
+  tolvi::core::Vec3 hammerRotateStart{0, 30, 30}, hammerRotateEnd{0, 0, 0};
+  tolvi::core::Vec3 hammerPosStart{-150, -75, 0}, hammerPosEnd{-50, 0, 0};
+  tolvi::core::Ref<tolvi::core::Object> hideTopPanal, hideBottomPanal, selectAPieceText;
+  tolvi::core::Template hintParticalPrefab;
+  std::vector<tolvi::core::Ref<tolvi::core::Object>> hintParticalList;
+  // The hint line: kept hidden, its points cleared when a hint is asked.
+  tolvi::core::Ref<tolvi::ui::LineRenderer> line;
+  tolvi::core::Ref<tolvi::core::Object> rocketBoosterAnimationObject;
+  std::vector<tolvi::core::Ref<tolvi::ui::RectTransform>> rocket;
+  // Each rocket's route: its fixed waypoint, then the target of the last activation.
+  std::array<std::vector<tolvi::core::Ref<tolvi::ui::RectTransform>>, kRockets> waypoints;
+
+  void ClickOnHammerButton();
+  void ClickOnHintButton();
+  void ClickOnReShuffleButton();
+  void ClickOnBoosetrActivetButton();
+  void SetHidePanal(bool isActive, bool isMsg) override;
+  void StartHammerAnimation(bool own, bool shown) override;
+  void SetHummerButton(bool own, bool isUse) override;
+  void SetReshuffleButton(bool own, bool isUse) override;
+  void ScoreAnimation(bool own, int totalPoints, int previousPoints) override;
+  void HandleHammerAnimation(const HammerPosition& cell) override;
+  void HandleHintAnimation(int remainingHints, const CellPosition& from, const CellPosition& to) override;
+  void DestroyHintPartical();
+  void HideHintLine() override;
+  void BoosterAnimationHandle(const std::vector<CellPosition>& targets) override;
+  void ResetRocketPosition();
+  void RemoveOldPiece(tolvi::tween::Ease ease) override;
+  void GatherAfterShuffle(tolvi::tween::Ease ease) override;
+  // A HAMMER request went out for this arming; later taps wait for the answer or a disarm.
+  bool HammerSent() const { return hammerSent_; }
+  int RocketsFlying() const { return rocketsFlying_; }
+
   // The panel of a seat (the own seat's or the opponent's), null for a seat the table has not.
   Swapfire_PlayerController* PanelOfSeat(int seatIndex, const char* what) const;
   Swapfire_PlayerController* PanelOfUser(std::string_view userId) const;
@@ -196,6 +256,13 @@ class Swapfire_Board : public tolvi::core::SingleComponent<Swapfire_Board, tolvi
   bool removalWaits_ = false;
   MoveData pendingFrom_, pendingTo_;
   tolvi::core::RoutineHandle shake_;
+  tolvi::core::Routine HammerStrike();
+  tolvi::core::Routine Animation(int no, tolvi::core::Ref<tolvi::ui::RectTransform> target);
+  void EndRockets();
+  void ResetTools();
+  bool hammerSent_ = false;
+  int rocketsFlying_ = 0;
+  std::array<tolvi::core::RoutineHandle, kRockets> rocketRoutines_;
 };
 
 }  // namespace Swapfire

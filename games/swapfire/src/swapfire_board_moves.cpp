@@ -45,11 +45,7 @@ Swapfire_BoxManager* cellOf(const Swapfire_PieceDataHolder& piece) {
 void Swapfire_Board::onWake() {
   registerOperation(kSendMove, [this] { SendMovePieceRequest(); });
   registerOperation("Wait", [this] { ReGenerateBoardAfterMove(newBoardArray); });
-}
-
-void Swapfire_Board::GetSelectedObject(int row, int column) {
-  // The hammer's strike lands here once the tools are on the board; until then a tap only pops.
-  core::logInfo("Swapfire_GameManager || GetSelectedObject || " + std::to_string(row) + " , " + std::to_string(column));
+  registerOperation("DestroyHintPartical", [this] { DestroyHintPartical(); });
 }
 
 void Swapfire_Board::GetDraggedObject(DraggedDirection dragDir, int dragRow, int dragColumn) {
@@ -70,6 +66,8 @@ void Swapfire_Board::GetDraggedObject(DraggedDirection dragDir, int dragRow, int
   core::logInfo("Swapfire_GameManager || MOVE FOUND || " + pieceText(*s) + " <-> " + pieceText(*m));
   MovePiece(*s, *m, true, false, true);
   HideHintLine();
+  // The player has moved: the hint has done its work.
+  DestroyHintPartical();
 }
 
 void Swapfire_Board::MovePiece(Swapfire_PieceDataHolder& selected, Swapfire_PieceDataHolder& moveble, bool send, bool IsAnimation,

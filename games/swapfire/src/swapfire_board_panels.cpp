@@ -118,10 +118,5 @@ void Swapfire_Board::HideReShuffleBG() {
   if (reShuffleBG) reShuffleBG->setActive(false);
 }
 
-void Swapfire_Board::StopHammerAnimation() {
-  for (auto* p : {selfPlayer.get(), opponentPlayer.get()}) {
-    if (p != nullptr) p->StartHammerAnimation(false);
-  }
-}
 
 }  // namespace Swapfire

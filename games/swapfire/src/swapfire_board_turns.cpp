@@ -30,6 +30,7 @@ void highlight(const core::Ref<Swapfire_PlayerController>& panel, bool on) {
 
 void Swapfire_Board::StartUserTurn(int seatIndex, double seconds, int round, int moves, bool isNewRound) {
   if (auto* manager = Swapfire_GameManager::Inst()) manager->isEventSend = true;
+  DestroyHintPartical();
   if (userTurnText) userTurnText->object().setActive(true);
   HideHintLine();
   core::logInfo("  Swapfire_GameManager  ||  StartUserTurn  ||  SI = " + std::to_string(seatIndex) + " || time = " +

@@ -266,6 +266,68 @@ struct WinnerResponseData {
 };
 using WinnerResponse = Message<std::vector<WinnerResponseData>>;
 
+// The tools' answers.
+struct ReshuffleEventRecievedData {
+  Text tableId, userId;
+  Board boardArray;
+  bool isUseReshuffle = false;
+  TOLVI_JSON_FIELDS(ReshuffleEventRecievedData, tableId, userId, boardArray, isUseReshuffle)
+};
+using ReshuffleEventRecieved = Message<ReshuffleEventRecievedData>;
+
+struct HammerEventRecievedData {
+  Text tableId, userId;
+  Board updatedBoard;
+  bool isUseHammer = false;
+  int currentRoundPoints = 0;
+  int totalPoints = 0;
+  int previousPoints = 0;
+  std::vector<CellPosition> validPiecesArray;
+  std::vector<CellPosition> validSparkPosition;
+  std::vector<int> pieceValue;
+  std::optional<PlayBoosterDetails> playBoosterDetails;
+  bool isBoosterActivates = false;
+  HammerPosition hammerPosition;
+  TOLVI_JSON_FIELDS(HammerEventRecievedData, tableId, userId, updatedBoard, isUseHammer, currentRoundPoints, totalPoints,
+                    previousPoints, validPiecesArray, validSparkPosition, pieceValue, playBoosterDetails,
+                    isBoosterActivates, hammerPosition)
+};
+using HammerEventRecieved = Message<HammerEventRecievedData>;
+
+struct BoosterActivateEventRecievedData {
+  Text tableId, userId;
+  int currentRoundPoints = 0;
+  int totalPoints = 0;
+  int previousPoints = 0;
+  std::vector<CellPosition> validPiecesArray;
+  std::vector<CellPosition> validSparkPosition;
+  Board updatedBoard;
+  std::vector<int> pieceValue;
+  bool isBoosterActivates = false;
+  std::optional<PlayBoosterDetails> playBoosterDetails;
+  TOLVI_JSON_FIELDS(BoosterActivateEventRecievedData, tableId, userId, currentRoundPoints, totalPoints, previousPoints,
+                    validPiecesArray, validSparkPosition, updatedBoard, pieceValue, isBoosterActivates, playBoosterDetails)
+};
+using BoosterActivateEventRecieved = Message<BoosterActivateEventRecievedData>;
+
+struct HammerPreEventResponseData {
+  Text userId, tableId;
+  bool isUseHammer = false;
+  bool isHammerClick = false;
+  TOLVI_JSON_FIELDS(HammerPreEventResponseData, userId, tableId, isUseHammer, isHammerClick)
+};
+using HammerPreEventResponse = Message<HammerPreEventResponseData>;
+
+struct HintEventRecievedData {
+  Text tableId, userId;
+  std::vector<CellPosition> validPiecesArray;
+  int pieceValue = 0;
+  int remainingHints = 0;
+  CellPosition from, to;
+  TOLVI_JSON_FIELDS(HintEventRecievedData, tableId, userId, validPiecesArray, pieceValue, remainingHints, from, to)
+};
+using HintEventRecieved = Message<HintEventRecievedData>;
+
 using ShowPopUpRecieverdData = tolvi::gamenet::ServerPopupData;
 using ShowPopUpRecieverd = Message<ShowPopUpRecieverdData>;
 

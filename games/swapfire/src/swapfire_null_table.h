@@ -31,7 +31,16 @@ class NullTable : public SwapfireTable {
   void SetPlayerMoves(int, int, int, int) override {}
   void SetPlayBoosterDetails(bool, int, int) override {}
   void SetBoosterButton(bool, bool) override {}
-  void ToolAnswer(Swapfire_CustomEvents, std::string_view) override {}
+  void SetHidePanal(bool, bool) override {}
+  void StartHammerAnimation(bool, bool) override {}
+  void SetHummerButton(bool, bool) override {}
+  void SetReshuffleButton(bool, bool) override {}
+  void ScoreAnimation(bool, int, int) override {}
+  void HandleHammerAnimation(const HammerPosition&) override {}
+  void HandleHintAnimation(int, const CellPosition&, const CellPosition&) override {}
+  void BoosterAnimationHandle(const std::vector<CellPosition>&) override {}
+  void RemoveOldPiece(tolvi::tween::Ease) override {}
+  void GatherAfterShuffle(tolvi::tween::Ease) override {}
   void ExitToSignUp() override {}
 };
 

@@ -16,6 +16,7 @@
 #include "swapfire_player_controller.h"
 #include "swapfire_scene_panels.h"
 #include "swapfire_scene_settings.h"
+#include "swapfire_scene_tools.h"
 #include "swapfire_setting_panal_handler.h"
 #include "swapfire_sign_up.h"
 #include "swapfire_socket_connection.h"
@@ -172,7 +173,8 @@ core::Template cellTemplate(std::shared_ptr<SceneArt> art) {
   return [art](core::Object* parent) {
     core::Object* o = node("Box", parent, {{0, 0}, {128, 128}});
     auto* cell = o->addComponent<Swapfire_BoxManager>();
-    cell->boardBoxData.myImage = picture(*art, o, "", Color::rgb8(255, 255, 255, 36), true);
+    // Opaque, the look of a faint white over the board: the reshuffle fades it out and back to 1.
+    cell->boardBoxData.myImage = picture(*art, o, "", Color::rgb8(74, 67, 118), true);
     cell->boardBoxData.myRect = ui::rectOf(o);
     return o;
   };
@@ -427,6 +429,7 @@ void buildSwapfireScene(core::SceneContext& context, const SwapfireSceneOptions&
 
   Swapfire_Board* board = buildBoard(s, settings, art, game);
   buildTablePanels(*art, &game->object(), *board, settings);
+  buildTools(art, &game->object(), *board, *receiver, settings);
   manager->table = options.table != nullptr ? options.table : static_cast<SwapfireTable*>(board);
 
   buildScreens(s, settings, game, connection->gameRunOnSDK);

@@ -35,11 +35,20 @@ struct SwapfireSceneSettings {
   // The marks of a panel's booster charge.
   std::optional<int> boosterMarkCount;
   std::optional<bool> isclickOnSettingButton;
+  // The tools: the hammer's strike (seconds; scales, degrees and anchored places as [x, y, z]),
+  // the rockets' fixed waypoints ([x, y] on the game screen, one a rocket) and the reshuffle's
+  // easing by name ("OutQuad").
+  std::optional<double> hammerScaleDuration, hammerRotateDuration, hammerPosDuration;
+  std::vector<float> hammerScaleStart, hammerScaleEnd, hammerRotateStart, hammerRotateEnd, hammerPosStart, hammerPosEnd;
+  std::vector<std::vector<float>> rocketWaypoints;
+  tolvi::json::Text ease;
   TOLVI_JSON_FIELDS(SwapfireSceneSettings, gameRunOnSDK, serverType, ALLServerURL, singUpRetryTime,
                     firstCheckConnectionDelay, checkInternetWithAPI, checkInternetWithHeartBeat, pingUrlForInternet,
                     firstRequestDelay, PING_INTERVAL, totalErrorCounter, totalbadDelayCounter, PongTimer, writeLogToFile,
                     timerImage, roundNoList, starSpritesList, allPieceSpriteList, boxSpacing, maxBoardSize,
-                    boosterMarkCount, isclickOnSettingButton)
+                    boosterMarkCount, isclickOnSettingButton, hammerScaleDuration, hammerRotateDuration,
+                    hammerPosDuration, hammerScaleStart, hammerScaleEnd, hammerRotateStart, hammerRotateEnd,
+                    hammerPosStart, hammerPosEnd, rocketWaypoints, ease)
 
   // A document that is missing or does not read is logged; the defaults apply then.
   static SwapfireSceneSettings read(const std::optional<std::string>& document);

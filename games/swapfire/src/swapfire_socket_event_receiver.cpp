@@ -5,6 +5,7 @@
 #include "swapfire_all_popup_manager.h"
 #include "swapfire_game_config.h"
 #include "swapfire_game_manager.h"
+#include "swapfire_receiver_decode.h"
 #include "swapfire_internet_handler.h"
 #include "swapfire_match_making.h"
 #include "swapfire_sign_up.h"
@@ -20,26 +21,12 @@ namespace core = tolvi::core;
 
 namespace {
 
-constexpr const char* kPrefix = "Swapfire_SocketEventReceiver || ";
+using receiver::decode;
+using receiver::kPrefix;
 constexpr const char* kNoName = "Swapfire_SocketEventReceiver || ReceiveDataFromServerEnd || EVENT NAME NOT FOUND IN JSON DATA";
 constexpr const char* kSwitchCase =
     "Swapfire_SocketEventReceiver || ReceiveDataFromServerEnd || SWITCH CASE || EVENT NAME NOT FOUND IN JSON DATA";
 constexpr double kOpponentRemovalWait = 0.5;
-
-// The message's record; false (logged) when the text does not read at all.
-template <class R>
-bool decode(std::string_view name, std::string_view text, R& out) {
-  auto read = tolvi::json::read<R>(text, kMessageReadOptions);
-  for (const std::string& warning : read.warnings()) {
-    core::logWarning(std::string(kPrefix) + std::string(name) + " || kept its default: " + warning);
-  }
-  if (!read) {
-    core::logError(std::string(kPrefix) + std::string(name) + " || the record does not read: " + read.error());
-    return false;
-  }
-  out = std::move(*read);
-  return true;
-}
 
 SwapfireTable& table() { return Swapfire_GameManager::Table(); }
 
@@ -178,11 +165,11 @@ void Swapfire_SocketEventReceiver::route() {
   add(Swapfire_CustomEvents::USER_TURN_STARTED, &Swapfire_SocketEventReceiver::HandleUserTurnData);
   add(Swapfire_CustomEvents::LEAVE_TABLE, &Swapfire_SocketEventReceiver::HandleLeaveTableData);
   add(Swapfire_CustomEvents::WINNER_DECLARE, &Swapfire_SocketEventReceiver::HandleWinnerData);
-  for (Swapfire_CustomEvents e : {Swapfire_CustomEvents::RESHUFFLE, Swapfire_CustomEvents::HAMMER,
-                                  Swapfire_CustomEvents::BOOSTER_ACTIVATES, Swapfire_CustomEvents::PRE_HAMMER_CLICK,
-                                  Swapfire_CustomEvents::HINTS}) {
-    router_.add(std::string(eventName(e)), [e](std::string_view text) { table().ToolAnswer(e, text); });
-  }
+  add(Swapfire_CustomEvents::RESHUFFLE, &Swapfire_SocketEventReceiver::HandleReShuffleCardResponseData);
+  add(Swapfire_CustomEvents::HAMMER, &Swapfire_SocketEventReceiver::HandleHammerResponseData);
+  add(Swapfire_CustomEvents::BOOSTER_ACTIVATES, &Swapfire_SocketEventReceiver::HandleBoosterResponseData);
+  add(Swapfire_CustomEvents::PRE_HAMMER_CLICK, &Swapfire_SocketEventReceiver::HandlePreHammerEventData);
+  add(Swapfire_CustomEvents::HINTS, &Swapfire_SocketEventReceiver::HamndleHintResponse);
   router_.add(std::string(eventName(Swapfire_CustomEvents::SHOW_POPUP)), [this](std::string_view text) {
     Swapfire_SocketConnection::isSignupRecived = true;
     HandleShowPopUpResponse(text);

@@ -14,8 +14,11 @@
 //   is not `gameBoard` square, a missing `arrowData`, `bombData`, `sparkData` or
 //   `playBoosterDetails` are logged and that part is skipped; the rest of the message is handled.
 // - A failing handler is logged; the next message is handled as usual.
-// - The tools' answers (RESHUFFLE, HAMMER, BOOSTER_ACTIVATES, PRE_HAMMER_CLICK, HINTS) go to the
-//   table's `ToolAnswer`, SHOW_POPUP sets the sign-up flag first.
+// - SHOW_POPUP sets the sign-up flag first.
+// - The tools' answers: timers stopped and covers set at once; the hammer's removal and panel 1 s
+//   later, the play booster's 0.9 s later, the reshuffle's rebuild 0.2 s after the scatter. These
+//   waits are the receiver's own routines, which its reset drops (the board then stays as it is).
+//   A tool board of the wrong size is logged and not shown; the rest of the answer is handled.
 
 #include <optional>
 #include <string>
@@ -23,9 +26,11 @@
 
 #include "swapfire_custom_events.h"
 #include "swapfire_message_records.h"
+#include "tolvi/core/routine.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/gamenet/envelope.h"
 #include "tolvi/gamenet/message_router.h"
+#include "tolvi/tween/ease.h"
 
 namespace Swapfire {
 
@@ -44,6 +49,14 @@ class Swapfire_SocketEventReceiver
   LeaveTableResponse leaveTableRes;
   WinnerResponse winnerResponse;
   ShowPopUpRecieverd showPopUpRecieverd;
+  ReshuffleEventRecieved reshuffleResponse;
+  HammerEventRecieved hammerEventRecieved;
+  HammerPreEventResponse hammerPreEventResponse;
+  BoosterActivateEventRecieved boosterActivateEventRecieved;
+  HintEventRecieved hintEventRecieved;
+  // The easing of the reshuffle's moves.
+  tolvi::tween::Ease ease = tolvi::tween::Ease::OutQuad;
+  static constexpr double kHammerWait = 1.0, kBoosterWait = 0.9, kReshuffleWait = 0.2;
 
   void ReceiveDataFromServerEnd(std::string_view recivedJson);
 
@@ -72,6 +85,14 @@ class Swapfire_SocketEventReceiver
   void HandleLeaveTableData(std::string_view text);
   void HandleWinnerData(std::string_view text);
   void HandleShowPopUpResponse(std::string_view text);
+  void HandleReShuffleCardResponseData(std::string_view text);
+  void HandleHammerResponseData(std::string_view text);
+  void HandleBoosterResponseData(std::string_view text);
+  void HandlePreHammerEventData(std::string_view text);
+  void HamndleHintResponse(std::string_view text);
+  tolvi::core::Routine DoScaleOneAfterShuffle(ReshuffleEventRecievedData answer);
+  tolvi::core::Routine WaitForHammerAnimationComplete(HammerEventRecievedData answer);
+  tolvi::core::Routine WaitForAnimationComplete(BoosterActivateEventRecievedData answer);
   void ResetGame();
 
   tolvi::gamenet::Envelope envelope_;

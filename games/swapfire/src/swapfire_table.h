@@ -11,6 +11,7 @@
 
 #include "swapfire_custom_events.h"
 #include "swapfire_message_records.h"
+#include "tolvi/tween/ease.h"
 
 namespace Swapfire {
 
@@ -51,8 +52,21 @@ class SwapfireTable {
   virtual void SetPlayBoosterDetails(bool own, int current, int total) = 0;
   virtual void SetBoosterButton(bool own, bool active) = 0;
 
-  // The tools' answers (reshuffle, hammer, play booster, pre-hammer, hints): the message text.
-  virtual void ToolAnswer(Swapfire_CustomEvents event, std::string_view message) = 0;
+  // Tools. `own`: the local player's panel, else the opponent's.
+  // The covers over the top and bottom of the screen (`isActive`) and the hammer's prompt (`isMsg`).
+  virtual void SetHidePanal(bool isActive, bool isMsg) = 0;
+  virtual void StartHammerAnimation(bool own, bool shown) = 0;
+  virtual void SetHummerButton(bool own, bool isUse) = 0;
+  virtual void SetReshuffleButton(bool own, bool isUse) = 0;
+  virtual void ScoreAnimation(bool own, int totalPoints, int previousPoints) = 0;
+  // The strike on the cell of a HAMMER answer.
+  virtual void HandleHammerAnimation(const HammerPosition& cell) = 0;
+  virtual void HandleHintAnimation(int remainingHints, const CellPosition& from, const CellPosition& to) = 0;
+  // The play booster's five rockets to the answer's cells.
+  virtual void BoosterAnimationHandle(const std::vector<CellPosition>& targets) = 0;
+  // The reshuffle: every piece scattered, then (after the rebuild) gathered back to its cell.
+  virtual void RemoveOldPiece(tolvi::tween::Ease ease) = 0;
+  virtual void GatherAfterShuffle(tolvi::tween::Ease ease) = 0;
 
   // The board's part of the exit to the sign-up screen.
   virtual void ExitToSignUp() = 0;

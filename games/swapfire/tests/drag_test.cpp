@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "board_swaps.h"
-#include "messages.h"
-#include "swapfire_board.h"
-#include "swapfire_world.h"
+#include "own_turn_scene.h"
 
 namespace Swapfire::testing {
 namespace {
@@ -15,28 +12,8 @@ namespace {
 namespace core = tolvi::core;
 namespace ui = tolvi::ui;
 
-class SwapfireDrag : public ::testing::Test {
+class SwapfireDrag : public OwnTurnScene {
  protected:
-  void SetUp() override {
-    world.loadOffline(nullptr);
-    // A rejoin: the game canvas in front, no screen over it.
-    world.receive(signUp(tableInfo(0, true)));
-    world.frame();
-    // The own turn, continued (less than its whole time): unlocked at once.
-    turn(0, 17);
-    ASSERT_FALSE(board().IsLocked());
-  }
-  void turn(int seat, int seconds) {
-    world.receive(message("USER_TURN_STARTED", {{"currentTurnUserId", seat == 0 ? kUserId : "bot-7"}, {"currentTurnSI", seat},
-                                                {"turnTimer", seconds}, {"currentRound", 2}, {"remainingMove", 2},
-                                                {"isNewRound", false}}));
-    world.frame();
-  }
-  Swapfire_Board& board() { return *Swapfire_Board::Inst(); }
-  Swapfire_PieceDataHolder* piece(int r, int c) {
-    auto* cell = board().CellAt(r, c);
-    return cell != nullptr ? cell->GetMyPiece() : nullptr;
-  }
   // A drag from the cell's centre by `by` screen points, with time standing still.
   void drag(int r, int c, ui::Vec2 by) {
     const auto centre = world.driver.centreOf(cellPath(r, c));
@@ -58,7 +35,6 @@ class SwapfireDrag : public ::testing::Test {
     return message("MOVE", d);
   }
   static json at(int r, int c) { return {{"row", r}, {"column", c}}; }
-  SwapfireWorld world;
 };
 
 TEST_F(SwapfireDrag, ADragSwapsWithTheNeighbourInItsDirection) {

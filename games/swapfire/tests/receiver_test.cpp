@@ -195,9 +195,14 @@ TEST_F(ReceiverTest, TurnsLeavesWinnersAndToolsReachTheirHandlers) {
                                               {"isNewRound", true}}));
   EXPECT_EQ(table.calls, (std::vector<std::string>{"StartUserTurn(0,30,3,2,new)", "SetCurrentRound(3)"}));
   table.clear();
-  for (const char* tool : {"RESHUFFLE", "HAMMER", "BOOSTER_ACTIVATES", "PRE_HAMMER_CLICK", "HINTS"}) {
+  const std::pair<const char*, const char*> tools[] = {{"RESHUFFLE", "SetReshuffleButton(opponent,false)"},
+                                                       {"HAMMER", "HandleHammerAnimation(0:0)"},
+                                                       {"BOOSTER_ACTIVATES", "BoosterAnimationHandle(0)"},
+                                                       {"PRE_HAMMER_CLICK", "StartHammerAnimation(opponent,false)"},
+                                                       {"HINTS", "HandleHintAnimation(0,,)"}};
+  for (const auto& [tool, call] : tools) {
     world.receive(message(tool, json::object()));
-    EXPECT_TRUE(table.has(std::string("ToolAnswer(") + tool + ")"));
+    EXPECT_TRUE(table.has(call)) << tool;
   }
   table.clear();
   world.receive(message("LEAVE_TABLE", {{"userId", "bot-7"}}));

@@ -92,12 +92,31 @@ class RecordingTable final : public SwapfireTable {
   void SetBoosterButton(bool own, bool active) override {
     calls.push_back(std::string("SetBoosterButton(") + (own ? "own" : "opponent") + "," + (active ? "true" : "false") + ")");
   }
-  void ToolAnswer(Swapfire_CustomEvents e, std::string_view) override {
-    calls.push_back("ToolAnswer(" + std::string(eventName(e)) + ")");
+  void SetHidePanal(bool active, bool msg) override {
+    calls.push_back(std::string("SetHidePanal(") + (active ? "true" : "false") + "," + (msg ? "true" : "false") + ")");
   }
+  void StartHammerAnimation(bool own, bool shown) override { calls.push_back(panelCall("StartHammerAnimation", own, shown)); }
+  void SetHummerButton(bool own, bool isUse) override { calls.push_back(panelCall("SetHummerButton", own, isUse)); }
+  void SetReshuffleButton(bool own, bool isUse) override { calls.push_back(panelCall("SetReshuffleButton", own, isUse)); }
+  void ScoreAnimation(bool own, int total, int previous) override {
+    calls.push_back(std::string("ScoreAnimation(") + (own ? "own" : "opponent") + "," + std::to_string(total) + "," +
+                    std::to_string(previous) + ")");
+  }
+  void HandleHammerAnimation(const HammerPosition& at) override { calls.push_back("HandleHammerAnimation(" + cell(at) + ")"); }
+  void HandleHintAnimation(int remaining, const CellPosition& from, const CellPosition& to) override {
+    calls.push_back("HandleHintAnimation(" + std::to_string(remaining) + "," + values(from) + "," + values(to) + ")");
+  }
+  void BoosterAnimationHandle(const std::vector<CellPosition>& targets) override {
+    calls.push_back("BoosterAnimationHandle(" + std::to_string(targets.size()) + ")");
+  }
+  void RemoveOldPiece(tolvi::tween::Ease) override { calls.push_back("RemoveOldPiece"); }
+  void GatherAfterShuffle(tolvi::tween::Ease) override { calls.push_back("GatherAfterShuffle"); }
   void ExitToSignUp() override { calls.push_back("ExitToSignUp"); }
 
  private:
+  static std::string panelCall(const char* what, bool own, bool on) {
+    return std::string(what) + "(" + (own ? "own" : "opponent") + "," + (on ? "true" : "false") + ")";
+  }
   static std::string values(const std::vector<int>& v) {
     std::string out;
     for (int x : v) out += (out.empty() ? "" : " ") + std::to_string(x);

@@ -6,6 +6,8 @@ const { needsClient } = require('../../common/control');
 const { applyChanges } = require('../../common/settings');
 const { TABLES, HUMAN_TIMERS, DEFAULT_SETTINGS } = require('./settings');
 const { isBoard } = require('./table');
+const { BOT_TOOLS } = require('./tools');
+const { hostileTools } = require('./hostile_tools');
 
 const COMMANDS = {
   // Any message: {"message": {"en", "data"}} on the event `event` (default: its en), or a raw
@@ -59,6 +61,34 @@ const COMMANDS = {
     if (!game.table) return { error: 'no table' };
     return game.table.setPoints(changes) ? { points: game.table.players.map((p) => p.points) }
       : { error: 'points needs whole numbers 0 or more' };
+  },
+  // The players' booster charge from now on: {"client": n, "bot": n} (either may be left out).
+  charge(game, changes) {
+    if (!game.table) return { error: 'no table' };
+    return game.table.setCharge(changes) ? { charge: game.table.players.map((p) => p.charge) }
+      : { error: 'charge needs whole numbers 0 or more' };
+  },
+  // The bot uses a tool now, with the checks of the client's requests: {"tool": one of BOT_TOOLS}
+  // and for `hammer` the cell {"row", "column"} (else a random one).
+  bot(game, { tool, row, column }) {
+    if (!BOT_TOOLS.includes(tool)) return { error: `tool is one of ${BOT_TOOLS.join(', ')}` };
+    if (!game.table) return { error: 'no table' };
+    const cell = row === undefined && column === undefined ? null : { row, column };
+    return game.table.botToolNow(tool, cell) ? { used: tool } : { error: `the bot may not use ${tool} now` };
+  },
+  // The tools' hostile answers for the table at hand: all, or {"name": one of them}.
+  hostileTools(game, { name }) {
+    if (!game.table) return { error: 'no table' };
+    const all = hostileTools(game.table);
+    const chosen = name === undefined ? all : all.filter((entry) => entry.name === name);
+    if (chosen.length === 0) return { error: `name is one of ${all.map((entry) => entry.name).join(', ')}` };
+    const missing = needsClient(game);
+    if (missing) return missing;
+    for (const entry of chosen) {
+      game.send(entry.en, entry.data);
+      output.line({ event: 'hostile', name: entry.name, on: entry.en });
+    }
+    return { sent: chosen.map((entry) => entry.name) };
   },
   state: (game) => ({ state: game.table ? game.table.summary() : null, connected: game.link.connected }),
 };

@@ -86,7 +86,15 @@ class GameServer {
         else this.answer(ack, 'MOVE', { isValidMove: false, userId: data.userId || '' });
         break;
       case 'LEAVE_TABLE': this.leave(); break;
-      default: break; // the tools are the third issue's; only recorded
+      case 'PRE_HAMMER_CLICK':
+      case 'HAMMER':
+      case 'HINTS':
+      case 'RESHUFFLE':
+      case 'BOOSTER_ACTIVATES':
+        if (this.table) this.table.clientTool(name, data);
+        else output.line({ event: 'table', what: 'refused tool', tool: name, reason: 'no table' });
+        break;
+      default: break; // ENIMATION_COMPLETED: only recorded
     }
   }
 

@@ -9,7 +9,8 @@
 // partner's colour (the spark's targets); a line of four leaves an arrow along the line, a line
 // of five or more a spark of the mover, a cell in a row line and a column line a bomb of the
 // mover, each in the line's cell the swap moved (else its first cell). Then the pieces of each
-// column fall into the gaps and new values enter at the top.
+// column fall into the gaps and new values enter at the top. A hammer or a play booster strikes
+// cells the same way: cleared, the booster pieces among them fired, one refill.
 
 const colour = (v) => v % 10;
 const kind = (v) => Math.floor(v / 10);
@@ -60,17 +61,13 @@ const key = ([r, c]) => `${r},${c}`;
 // Judges the swap of `from` and `to` by the player of colour `mover` (1 or 2). Returns null when
 // no line forms (the board is unchanged), else the answer's board parts.
 function judge(board, from, to, mover, rng) {
-  const n = board.length;
   const b = board.map((row) => row.slice());
   [b[from.row][from.column], b[to.row][to.column]] = [b[to.row][to.column], b[from.row][from.column]];
   const runs = runsOf(b);
   if (runs.length === 0) return null;
 
-  const cleared = new Map();
-  const clear = (cell) => {
-    if (!cleared.has(key(cell))) cleared.set(key(cell), cell);
-  };
-  for (const run of runs) run.cells.forEach(clear);
+  const lined = new Map();
+  for (const run of runs) for (const cell of run.cells) if (!lined.has(key(cell))) lined.set(key(cell), cell);
 
   // Booster pieces the lines leave: in the moved cell of the line, else its first cell.
   const made = new Map();
@@ -86,12 +83,34 @@ function judge(board, from, to, mover, rng) {
     else if (run.cells.length === 4 && !made.has(key(where))) made.set(key(where), { cell: where, value: (run.across ? 10 : 20) + v });
   }
 
-  // Cleared boosters fire, and what they clear fires in turn.
-  const sparkTargets = [];
   // A spark takes the colour of the piece it was swapped with, else the moved piece's.
   const fromV = b[from.row][from.column];
   const toV = b[to.row][to.column];
   const partner = kind(fromV) === 4 ? colour(toV) : colour(fromV);
+  return clearAndRefill(b, [...lined.values()], { mover, rng, made, partner });
+}
+
+// The cells `cells` of `board` struck by the player of colour `mover` (a hammer's one cell, a
+// play booster's five): cleared, the booster pieces among them fired, then one refill. A spark
+// struck this way clears the plain pieces of its own colour. Null when a cell is outside.
+function strike(board, cells, mover, rng) {
+  const n = board.length;
+  if (!cells.every(([r, c]) => Number.isInteger(r) && Number.isInteger(c) && r >= 0 && r < n && c >= 0 && c < n)) return null;
+  return clearAndRefill(board.map((row) => row.slice()), cells, { mover, rng, made: new Map(), partner: null });
+}
+
+// Clears `first` (in that order) on the board `b` (changed), fires the booster pieces cleared
+// (and what they clear in turn), leaves the `made` booster pieces in their cells and refills.
+// validPiecesArray starts with `first`.
+function clearAndRefill(b, first, { mover, rng, made, partner }) {
+  const n = b.length;
+  const cleared = new Map();
+  const clear = (cell) => {
+    if (!cleared.has(key(cell))) cleared.set(key(cell), cell);
+  };
+  first.forEach(clear);
+
+  const sparkTargets = [];
   const queue = [...cleared.values()];
   while (queue.length) {
     const [r, c] = queue.shift();
@@ -109,8 +128,9 @@ function judge(board, from, to, mover, rng) {
         if (r + dr >= 0 && r + dr < n && c + dc >= 0 && c + dc < n) add([r + dr, c + dc]);
       }
     } else if (kind(v) === 4) {
+      const target = partner === null ? colour(v) : partner;
       for (let rr = 0; rr < n; rr += 1) for (let cc = 0; cc < n; cc += 1) {
-        if (kind(b[rr][cc]) === 0 && colour(b[rr][cc]) === partner && !cleared.has(key([rr, cc]))) {
+        if (kind(b[rr][cc]) === 0 && colour(b[rr][cc]) === target && !cleared.has(key([rr, cc]))) {
           sparkTargets.push([rr, cc]);
           add([rr, cc]);
         }
@@ -161,4 +181,12 @@ function validMoves(board, mover) {
   return moves;
 }
 
-module.exports = { makeBoard, judge, validMoves, runsOf };
+// A board with no line of three and at least one valid swap (a reshuffle's new board).
+function playableBoard(rng, n) {
+  for (;;) {
+    const board = makeBoard(rng, n);
+    if (validMoves(board, 1).length > 0) return board;
+  }
+}
+
+module.exports = { makeBoard, playableBoard, judge, strike, validMoves, runsOf };

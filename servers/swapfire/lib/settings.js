@@ -9,6 +9,8 @@ const HUMAN_TIMERS = {
   botMove: 1500, // the bot's thinking before each move
   turn: 30000, // a turn's time; the client's unmoved turn ends in automatic moves
   turnGap: 800, // a turn's last move to the next USER_TURN_STARTED
+  toolAnswer: 0, // a tool request to its answer (a test holds it to act before the answer)
+  toolGap: 1500, // a hammer, reshuffle or booster answer to the turn's USER_TURN_STARTED (the animation's time)
   winGap: 1500, // the last turn's end to WINNER_DECLARE
   pingInterval: 25000,
   pingTimeout: 20000,
@@ -28,6 +30,9 @@ const DEFAULT_SETTINGS = {
   enNumbers: false, // "en" written as the event's number
   ownFirst: true, // the client's entry first in WINNER_DECLARE
   botInvalid: 3, // every n-th try of the bot is a swap that lines up nothing (0: never)
+  hints: 5, // hints of each player a match
+  boosterCharge: 10, // own-colour pieces cleared that charge the play booster
+  botTools: '', // the bot's tools, one at the start of each of its turns, joined by + (or commas on stdin): hint, hammer, disarm, reshuffle, booster
   seed: 1,
 };
 
@@ -38,8 +43,8 @@ const TABLES = {
   choices: { heartbeatAnswer: ['ack', 'message', 'bare'] },
   shorthands: { '--seed': 'seed', '--seat': 'seat' },
   demo: {
-    usage: 'human pace, a bot opponent, 5 rounds of 2 moves a turn',
-    settings: {},
+    usage: 'human pace, a bot opponent that uses its tools, 5 rounds of 2 moves a turn',
+    settings: { botTools: 'hint+hammer+reshuffle+booster' },
     timers: { turn: 15000 },
   },
 };

@@ -6,14 +6,15 @@
 // cleared cell, an extra move for a spark made, the mover's colour charging its booster. The bot
 // plays a valid swap from a random cell, and every `botInvalid`-th try a swap that lines up
 // nothing (refused, the move kept); the client's turn that runs out ends in automatic moves of the
-// valid kind. Timers run on the game's Clock by kind; a
+// valid kind. The tools (lib/tools.js) are the players' own and, in `botTools`, the bot's: one
+// tool of the list at the start of each bot turn. Timers run on the game's Clock by kind; a
 // kind may be held (its timers wait until released or fired).
 
 const output = require('../../common/output');
 const match = require('./match');
+const { TableTools, freshTools } = require('./tools');
 
 const SIZE = 7;
-const BOOSTER_CHARGE = 10;
 const POINTS_A_CELL = 5;
 const NEIGHBOURS = [[0, 1], [1, 0], [0, -1], [-1, 0]];
 
@@ -41,9 +42,13 @@ class Table {
     this.send = send; // (en, data) -> the client
     const clientSeat = settings.seat === 1 ? 1 : 0;
     this.players = [];
-    this.players[clientSeat] = { ...client, si: clientSeat, bot: false, points: 0, remainingMove: 0, charge: 0 };
+    this.players[clientSeat] = { ...client, si: clientSeat, bot: false, points: 0, remainingMove: 0, charge: 0,
+      tools: freshTools(settings) };
     this.players[1 - clientSeat] = { userId: 'bot-7', name: 'Rival', pp: '', si: 1 - clientSeat, bot: true, points: 0, remainingMove: 0,
-      charge: 0 };
+      charge: 0, tools: freshTools(settings) };
+    this.tools = new TableTools(this);
+    this.botToolList = settings.botTools.split(/[,+]/).map((t) => t.trim()).filter(Boolean);
+    this.botToolDue = false; // the bot's turn has its tool still to use
     this.client = this.players[clientSeat];
     this.board = match.makeBoard(rng, SIZE);
     this.state = 'waiting';
@@ -78,9 +83,9 @@ class Table {
   seat(player) {
     return {
       userId: player.userId, si: player.si, name: player.name, pp: player.pp, userState: 'PLAYING',
-      playBoosterDetails: { defaultPiece: 0, currentPieceCount: player.charge, totalPieceCount: BOOSTER_CHARGE, boosterType: 'ROCKET' },
-      hintsCount: 3, isUseHammer: false, isUseReshuffle: false, totalPoints: player.points,
-      remainingMove: player.remainingMove, isBoosterActivates: false,
+      playBoosterDetails: this.tools.boosterDetails(player), hintsCount: player.tools.hints, isUseHammer: player.tools.hammerUsed,
+      isUseReshuffle: player.tools.reshuffleUsed, totalPoints: player.points, remainingMove: player.remainingMove,
+      isBoosterActivates: this.tools.charged(player),
     };
   }
 
@@ -141,6 +146,7 @@ class Table {
       currentRound: this.round, remainingMove: player.remainingMove, isNewRound,
     });
     if (player.bot) {
+      this.botToolDue = this.botToolList.length > 0;
       this.after('botMove', () => this.botMove());
     } else {
       this.turnTimer = this.after('turn', () => {
@@ -167,7 +173,7 @@ class Table {
       points = judged.validPiecesArray.length * POINTS_A_CELL;
       player.points += points;
       if (!judged.extraMove) player.remainingMove -= 1;
-      player.charge = Math.min(BOOSTER_CHARGE, player.charge + judged.ownPieces);
+      player.charge = Math.min(this.settings.boosterCharge, player.charge + judged.ownPieces);
     }
     const empty = { positions: [], value: [] };
     return {
@@ -175,9 +181,9 @@ class Table {
       remainingMove: player.remainingMove, currentRoundPoints: points, totalPoints: player.points, previousPoints: previous,
       validPiecesArray: valid ? judged.validPiecesArray : [], validSparkPosition: valid ? judged.validSparkPosition : [],
       updatedBoard: this.board, pieceValue: valid ? judged.pieceValue : [], to, from,
-      isAutoMove: Boolean(auto), isBoosterActivates: player.charge >= BOOSTER_CHARGE, isExtraMove: valid && judged.extraMove,
+      isAutoMove: Boolean(auto), isBoosterActivates: this.tools.charged(player), isExtraMove: valid && judged.extraMove,
       arrowData: valid ? judged.arrowData : empty, bombData: valid ? judged.bombData : empty, sparkData: valid ? judged.sparkData : empty,
-      playBoosterDetails: { defaultPiece: 0, currentPieceCount: player.charge, totalPieceCount: BOOSTER_CHARGE, boosterType: 'ROCKET' },
+      playBoosterDetails: this.tools.boosterDetails(player),
     };
   }
 
@@ -207,9 +213,9 @@ class Table {
     return null;
   }
 
-  // A move of the bot or an automatic one; a board without a valid swap ends the turn.
-  playFor(player, auto) {
-    const move = this.someMove(player);
+  // A move of the bot or an automatic one (`move`, else a random valid swap); a board without a
+  // valid swap ends the turn.
+  playFor(player, auto, move = this.someMove(player)) {
     if (move === null) {
       this.log('no valid swap', { seat: player.si });
       player.remainingMove = 0;
@@ -220,6 +226,7 @@ class Table {
 
   botMove() {
     const bot = this.players[this.turnSeat];
+    if (this.botToolDue && this.botToolTurn(bot)) return;
     this.botTries += 1;
     const refused = this.settings.botInvalid > 0 && this.botTries % this.settings.botInvalid === 0 ? this.refusedMove(bot) : null;
     if (refused !== null) {
@@ -228,7 +235,12 @@ class Table {
       this.after('botMove', () => this.botMove());
       return;
     }
-    this.playFor(bot, false);
+    this.botPlays(bot, this.someMove(bot));
+  }
+
+  // The bot's move `move` (a valid swap, or null when there is none), then the turn goes on.
+  botPlays(bot, move) {
+    this.playFor(bot, false, move);
     if (bot.remainingMove === 0) {
       this.endTurn();
       return;
@@ -237,6 +249,88 @@ class Table {
       this.continueTurn(bot.si);
       this.after('botMove', () => this.botMove());
     });
+  }
+
+  // The next tool of `botTools` at the start of the bot's turn; true when the turn goes on from
+  // the tool (a booster not charged yet waits for a later turn).
+  botToolTurn(bot) {
+    this.botToolDue = false;
+    const tool = this.botToolList[0];
+    if (tool === 'booster' && !this.tools.charged(bot)) return false;
+    this.botToolList.shift();
+    this.log('bot tool', { tool });
+    switch (tool) {
+      case 'hint': {
+        const hinted = this.tools.hint(bot);
+        if (hinted === null) return false;
+        this.botPlays(bot, hinted);
+        return true;
+      }
+      case 'hammer':
+      case 'disarm':
+        if (!this.tools.preHammer(bot, true)) return false;
+        this.after('botMove', () => {
+          if (tool === 'disarm') this.tools.preHammer(bot, false);
+          if (tool === 'disarm' || !this.tools.hammer(bot, this.tools.someCell())) this.botMove();
+          else this.goOn(bot, true);
+        });
+        return true;
+      case 'reshuffle':
+      case 'booster':
+        if (!(tool === 'reshuffle' ? this.tools.reshuffle(bot) : this.tools.booster(bot))) return false;
+        this.goOn(bot, true);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  // After a hammer, a reshuffle or a booster the same turn goes on (and the bot thinks again).
+  goOn(player, thinks) {
+    this.after('toolGap', () => {
+      this.continueTurn(player.si);
+      if (thinks && this.state === 'play' && this.turnSeat === player.si) this.after('botMove', () => this.botMove());
+    });
+  }
+
+  // A tool request of the client; answered (or refused with a line) by lib/tools.js after
+  // `toolAnswer` (none but for a test that holds it to see the client before the answer).
+  clientTool(name, data) {
+    this.after('toolAnswer', () => this.answerTool(name, data));
+  }
+
+  answerTool(name, data) {
+    const player = this.client;
+    let goesOn = false;
+    if (name === 'PRE_HAMMER_CLICK') this.tools.preHammer(player, data.isHammerClick === true);
+    else if (name === 'HINTS') this.tools.hint(player);
+    else if (name === 'HAMMER') goesOn = this.tools.hammer(player, data.hammerPosition);
+    else if (name === 'RESHUFFLE') goesOn = this.tools.reshuffle(player);
+    else if (name === 'BOOSTER_ACTIVATES') goesOn = this.tools.booster(player);
+    if (goesOn) this.goOn(player, false);
+  }
+
+  // A tool of the bot on a test's word (`hammer` at {row, column} when given); the same checks as
+  // the client's. True when it was used.
+  botToolNow(tool, cell) {
+    const bot = this.players[1 - this.client.si];
+    let used;
+    if (tool === 'arm' || tool === 'disarm') used = this.tools.preHammer(bot, tool === 'arm');
+    else if (tool === 'hint') used = this.tools.hint(bot) !== null;
+    else if (tool === 'hammer') {
+      used = (bot.tools.armed || this.tools.preHammer(bot, true)) && this.tools.hammer(bot, cell || this.tools.someCell());
+    } else used = tool === 'reshuffle' ? this.tools.reshuffle(bot) : this.tools.booster(bot);
+    if (used && ['hammer', 'reshuffle', 'booster'].includes(tool)) this.goOn(bot, false);
+    return used;
+  }
+
+  // The players' booster charge from now on: {client, bot} (either may be left out).
+  setCharge({ client, bot }) {
+    const ok = [client, bot].every((p) => p === undefined || (Number.isInteger(p) && p >= 0));
+    if (!ok) return false;
+    if (client !== undefined) this.client.charge = Math.min(client, this.settings.boosterCharge);
+    if (bot !== undefined) this.players[1 - this.client.si].charge = Math.min(bot, this.settings.boosterCharge);
+    return true;
   }
 
   autoMoves() {
@@ -321,7 +415,8 @@ class Table {
 
   summary() {
     return { id: this.id, state: this.state, round: this.round, turnSeat: this.turnSeat, board: this.board,
-      points: this.players.map((p) => p.points), moves: this.players.map((p) => p.remainingMove) };
+      points: this.players.map((p) => p.points), moves: this.players.map((p) => p.remainingMove),
+      charge: this.players.map((p) => p.charge), tools: this.players.map((p) => ({ ...p.tools })) };
   }
 }
 

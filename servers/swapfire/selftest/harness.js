@@ -29,6 +29,12 @@ class Client {
     this.socket.emit(name, JSON.stringify({ data }));
   }
 
+  // A tool request as the client writes it (RESHUFFLE and HAMMER begin with "en": "").
+  tool(name, data) {
+    const body = name === 'RESHUFFLE' || name === 'HAMMER' ? { en: '', data } : { data };
+    this.socket.emit(name, JSON.stringify(body));
+  }
+
   signUp(overrides = {}) {
     return this.ask('SIGNUP', {
       accessToken: 'selftest-token', minPlayer: 2, noOfPlayer: 2, isUseBot: false, entryFee: 5, moneyMode: 'RealMoney',

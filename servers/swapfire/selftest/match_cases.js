@@ -47,6 +47,8 @@ module.exports = {
           for (let left = turn.data.remainingMove; left > 0;) {
             const now = answers.length ? answers[answers.length - 1].updatedBoard : info.boardArray;
             const [swap] = match.validMoves(now, 2);
+            // Counted before the ask: the turn's next message may come in the same read as the answer.
+            const from = c.messages.items.length;
             const answer = await c.ask('MOVE', { userId: 'user-1', tableId: info.tableId, selected_piece: 10, ...swap });
             answers.push(answer.data);
             check(answer.data.isValidMove && answer.data.seatIndex === 1, 'the own valid move in seat 1');
@@ -54,7 +56,6 @@ module.exports = {
             check(answer.data.playBoosterDetails.currentPieceCount >= Math.min(10, own), 'the own colour 2 charges the booster');
             left = answer.data.remainingMove;
             if (left === 0) break;
-            const from = c.messages.items.length;
             const more = await c.messages.waitFor((m) => m.en === 'USER_TURN_STARTED', { from, label: 'the turn goes on' });
             check(more.data.currentTurnSI === 1 && !more.data.isNewRound && more.data.turnTimer < 30 &&
               more.data.remainingMove === left, `the same turn goes on with its time left: ${JSON.stringify(more.data)}`);
