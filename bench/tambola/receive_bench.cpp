@@ -7,11 +7,15 @@
 //   ReceiveRandomBall: a ball made at the centre, named, numbered, called out and scaled in;
 //                      between two balls (outside the timing) the scene runs the ball's 5 s at
 //                      90 frames a second, so the strip holds four balls and the centre one, as
-//                      mid-game, and the ball meets caches cooled by 450 frames.
+//                      mid-game, and the ball meets caches cooled by 450 frames. The counters
+//                      ball_median_ns and ball_p90_ns are of each ball's own wall time.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -55,17 +59,28 @@ void ReceiveRandomBall(benchmark::State& state) {
   const tolvi::socketio::Event event(
       "RANDOM_BALL", json::array({R"({"en":"RANDOM_BALL","data":{"timer":5,"ballNumber":43,"color":"blue"},"message":""})"}));
   auto& receiver = scene.world.receiver();
+  // Each ball's own time too: the mean of 200 cold balls swings with whatever else the machine
+  // runs; their median and 90th percentile are steadier.
+  std::vector<double> balls;
+  balls.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     {
       tolvi::bench::Counted counted;
       receiver.ReceiveEvent(event);
     }
+    balls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
     // The ball's 5 s on screen, as in a game: its ring empties, it goes into the strip, the
     // call-out ends and the older balls' centre animations run out. Frame by frame at the
     // game's 90 a second, so the next ball finds the caches as a game leaves them.
     state.PauseTiming();
     scene.world.run(5.0, 1.0 / 90.0);
     state.ResumeTiming();
+  }
+  if (!balls.empty()) {
+    std::sort(balls.begin(), balls.end());
+    state.counters["ball_median_ns"] = balls[balls.size() / 2];
+    state.counters["ball_p90_ns"] = balls[balls.size() * 9 / 10];
   }
   if (GameManager::state() != GameState::RUN || receiver.randomBallResponse.data.ballNumber != 43) {
     state.SkipWithError("the message was not dispatched");
