@@ -30,6 +30,15 @@ std::vector<float> stripX(PlayScene& s, const BallPrefab* except = nullptr) {
   return xs;
 }
 
+// Six balls of a 1 s ring drawn one after another: the strip full, the first shrunk off it.
+void fillTheStrip(PlayScene& s, const std::string& colour) {
+  for (int n : {5, 15, 25, 35, 45, 55}) {
+    s.ball(n, 1, colour);
+    s.world.run(1.6, 0.05);
+  }
+  s.world.run(0.5, 0.05);
+}
+
 TEST(TambolaBalls, ANewBallIsCalledRingsAndGoesIntoTheStrip) {
   PlayScene s;
   s.selectTable();
@@ -69,11 +78,7 @@ TEST(TambolaBalls, ANewBallIsCalledRingsAndGoesIntoTheStrip) {
 TEST(TambolaBalls, TheStripKeepsFourAndShiftsThemRight) {
   PlayScene s;
   s.selectTable();
-  for (int n : {5, 15, 25, 35, 45, 55}) {
-    s.ball(n, 1, "green");
-    s.world.run(1.6, 0.05);
-  }
-  s.world.run(0.5, 0.05);
+  fillTheStrip(s, "green");
   EXPECT_EQ(s.balls().stripBalls().size(), 4u);
   EXPECT_EQ(s.balls().ballInEmptyObjList.size(), 4u);
   EXPECT_EQ(stripX(s), (std::vector<float>{0, 118, 236, 354}));
@@ -237,11 +242,7 @@ TEST(TambolaBalls, AKeptBallIsDrawnAgainLookingAndActingAsANewOne) {
 TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
   PlayScene s;
   s.selectTable();
-  for (int n : {5, 15, 25, 35, 45, 55}) {
-    s.ball(n, 1, "red");
-    s.world.run(1.6, 0.05);
-  }
-  s.world.run(0.5, 0.05);
+  fillTheStrip(s, "red");
   s.selectTable();  // the reset takes the five balls made off the table (the sixth drew the first again)
   EXPECT_TRUE(s.balls().stripBalls().empty());
   EXPECT_TRUE(s.balls().centreBalls().empty());
