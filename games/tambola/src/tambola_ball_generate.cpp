@@ -28,7 +28,8 @@ std::vector<BallPrefab*> ballsUnder(const core::Ref<core::Object>& holder) {
   if (!holder) return out;
   for (core::Object* child : holder->children()) {
     if (child->destroying() || !child->activeSelf()) continue;
-    if (auto* ball = child->getComponent<BallPrefab>()) out.push_back(ball);
+    auto* ball = child->getComponent<BallPrefab>();
+    if (ball != nullptr && !ball->setAside) out.push_back(ball);
   }
   return out;
 }
@@ -127,25 +128,28 @@ BallPrefab* BallGenerate::spareBall() {
   while (!spareBalls.empty()) {
     core::Ref<BallPrefab> ball = spareBalls.back();
     spareBalls.pop_back();
-    if (!ball || ball->object().destroying() || ball->object().parent() != ballInstantiateParent.get()) continue;
-    ball->setLook(freshLook_);
+    if (!ball || !ball->setAside || ball->object().destroying() || ball->object().parent() != ballInstantiateParent.get()) continue;
+    ball->setAside = false;
     ball->object().setAsLastSibling();
-    ball->object().setActive(true);
     return ball.get();
   }
   return nullptr;
 }
 
 void BallGenerate::putAside(BallPrefab& ball) {
-  if (ball.object().destroying() || !ball.object().activeSelf()) return;
+  if (ball.object().destroying() || !ball.object().activeSelf() || ball.setAside) return;
   // A tween still running would go on changing the ball once it is drawn again.
   ball.StopAnimations();
   if (!freshLookKnown_ || !ballInstantiateParent) {
     core::destroy(&ball.object());
     return;
   }
-  ball.object().setActive(false);
+  // Put back as the template made it now, while it leaves, and kept awake at no size: a draw then
+  // only brings it to the front and scales it in, as it does a new ball.
   ball.object().setParent(ballInstantiateParent.get(), false);
+  ball.setLook(freshLook_);
+  ball.transform().setLocalScale({0, 0, 1});
+  ball.setAside = true;
   spareBalls.emplace_back(&ball);
 }
 

@@ -17,9 +17,9 @@
 //   the strip when its `timer` is 0.03 s or less, else runs a ring of 10 s from `timer`; earlier
 //   balls sit in the strip at `rejoinBallPositions` (nearest first), at 0.7. Earlier balls beyond
 //   the positions are logged and left out (the oldest ones); the rest of the snapshot goes on.
-// - Balls that leave the table (shrunk off the strip, or cleared by the reset) are kept hidden
-//   under the centre holder, their tweens killed, and drawn again put back as the template made
-//   them.
+// - Balls that leave the table (shrunk off the strip, or cleared by the reset) are kept under the
+//   centre holder at scale 0 (active, so a draw wakes nothing), their tweens killed and put back
+//   as the template made them; a draw takes one before making a new ball.
 
 #include <memory>
 #include <string>

@@ -18,6 +18,8 @@ class BallPrefab : public tolvi::core::Component {
  public:
   tolvi::core::Ref<tolvi::ui::Text> ballNumText;
   tolvi::core::Ref<tolvi::ui::Image> ballFillImage, ballPicture;
+  // Kept for a later draw (BallGenerate): under the centre holder at no size, on no list.
+  bool setAside = false;
 
   // What a draw changes on a ball, as the template makes it: a kept ball is put back to it.
   struct Look {

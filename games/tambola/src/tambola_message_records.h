@@ -34,20 +34,21 @@ struct SignupResponseData {
                     longitude, balance, isFTUE, entryFee, ticket)
 };
 
+// The members in the order the server writes them: the reader tries the next declared key first.
 struct JoinTableResponseData {
   float remaining_Time = 0;
   float total_Time = 0;
   float total_Player = 0;
   float tickets_Cost = 0;
   float total_Tickets = 0;
-  float full_House = 0;
+  float early_Five = 0;
   float top_Line = 0;
   float middle_line = 0;
   float bottom_Line = 0;
-  float early_Five = 0;
   float corners = 0;
-  TOLVI_JSON_FIELDS(JoinTableResponseData, remaining_Time, total_Time, total_Player, tickets_Cost, total_Tickets, full_House,
-                    top_Line, middle_line, bottom_Line, early_Five, corners)
+  float full_House = 0;
+  TOLVI_JSON_FIELDS(JoinTableResponseData, remaining_Time, total_Time, total_Player, tickets_Cost, total_Tickets, early_Five,
+                    top_Line, middle_line, bottom_Line, corners, full_House)
 };
 
 struct GameStartResponseData {

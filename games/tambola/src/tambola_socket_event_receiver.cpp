@@ -158,6 +158,11 @@ void SocketEventReceiver::onEnable() {
 void SocketEventReceiver::onDisable() { std::erase(joined_, this); }
 
 void SocketEventReceiver::SocketResponse(std::string_view text) {
+  // The scene has one receiver: it needs no copy of the list (which its handler may change).
+  if (joined_.size() == 1) {
+    joined_.front()->SocketResponseData(text);
+    return;
+  }
   const std::vector<SocketEventReceiver*> receivers = joined_;
   for (SocketEventReceiver* receiver : receivers) {
     if (std::find(joined_.begin(), joined_.end(), receiver) != joined_.end()) receiver->SocketResponseData(text);

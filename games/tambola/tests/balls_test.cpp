@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "play_scene.h"
 #include "tambola_game_manager.h"
@@ -19,6 +20,15 @@ std::vector<float> stripX(PlayScene& s, const BallPrefab* except = nullptr) {
   }
   std::sort(xs.begin(), xs.end());
   return xs;
+}
+
+// Six balls of a 1 s ring drawn one after another: the strip full, the first shrunk off it.
+void fillTheStrip(PlayScene& s, const std::string& colour) {
+  for (int n : {5, 15, 25, 35, 45, 55}) {
+    s.ball(n, 1, colour);
+    s.world.run(1.6, 0.05);
+  }
+  s.world.run(0.5, 0.05);
 }
 
 TEST(TambolaBalls, ANewBallIsCalledRingsAndGoesIntoTheStrip) {
@@ -60,11 +70,7 @@ TEST(TambolaBalls, ANewBallIsCalledRingsAndGoesIntoTheStrip) {
 TEST(TambolaBalls, TheStripKeepsFourAndShiftsThemRight) {
   PlayScene s;
   s.selectTable();
-  for (int n : {5, 15, 25, 35, 45, 55}) {
-    s.ball(n, 1, "green");
-    s.world.run(1.6, 0.05);
-  }
-  s.world.run(0.5, 0.05);
+  fillTheStrip(s, "green");
   EXPECT_EQ(s.balls().stripBalls().size(), 4u);
   EXPECT_EQ(s.balls().ballInEmptyObjList.size(), 4u);
   EXPECT_EQ(stripX(s), (std::vector<float>{0, 118, 236, 354}));
@@ -222,6 +228,38 @@ TEST(TambolaBalls, AKeptBallIsDrawnAgainLookingAndActingAsANewOne) {
     // Nothing of the balls put aside runs on: no call lights their board number again.
     EXPECT_FALSE(s.world.driver.find("Tambola/GamePlay/Board/Numbers/Number43/Frame")->activeSelf());
   }
+}
+
+// Kept balls wait awake at the centre at no size, out of the lists; each is drawn once.
+TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
+  PlayScene s;
+  s.selectTable();
+  fillTheStrip(s, "red");
+  s.selectTable();  // the reset takes the five balls made off the table (the sixth drew the first again)
+  EXPECT_TRUE(s.balls().stripBalls().empty());
+  EXPECT_TRUE(s.balls().centreBalls().empty());
+  ASSERT_EQ(s.balls().spareBalls.size(), 5u);
+  const auto unseen = [&s] {
+    for (tolvi::core::Object* child : s.balls().ballInstantiateParent->children()) {
+      auto* ball = child->getComponent<BallPrefab>();
+      if (ball == nullptr || !ball->setAside) continue;
+      EXPECT_FLOAT_EQ(ball->transform().localScale().x, 0) << "a kept ball shows";
+      EXPECT_FALSE(ball->ballFillImage->object().activeSelf());
+    }
+  };
+  unseen();
+  std::set<const BallPrefab*> drawn;
+  for (int n = 1; n <= 6; ++n) {
+    s.ball(n, 5, "blue");
+    s.world.run(0.1, 0.05);
+    const BallPrefab* ball = s.balls().centreBalls().back();
+    EXPECT_TRUE(drawn.insert(ball).second) << "ball " << n << " took a ball already on the table";
+    EXPECT_EQ(ball->ballNumText->text(), std::to_string(n));
+    EXPECT_FLOAT_EQ(ball->transform().localScale().x, 1);
+    unseen();
+  }
+  EXPECT_TRUE(s.balls().spareBalls.empty());  // the sixth was made anew
+  EXPECT_EQ(s.balls().centreBalls().size(), 6u);
 }
 
 TEST(TambolaRejoin, TheSnapshotsCurrentBallAndEarlierBalls) {
