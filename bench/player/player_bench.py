@@ -6,7 +6,7 @@ scripts/bench) playing Call Break headless against the demo server (as scripts/p
   table              process start to the end of the first frame of the Call Break scene, less the 3 s
                      of waits the shell makes on the way
   CPU at the table   user + system CPU per second of wall time, from 2 s after the table until
-                     1 s before the end
+                     1 s before the end; and of it the main loop's thread (frames, waits, wake-ups)
   peak RSS           the process's peak resident memory over the whole run (wait4's maxrss)
 
 Each run starts its own server and player; the figures are the medians over the runs.
@@ -37,6 +37,12 @@ def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime, stime
+
+
+def main_thread_cpu_seconds(pid):
+    # The scheduler's own count, in nanoseconds (the clock ticks above are 10 ms coarse).
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0]) / 1e9
 
 
 def start_server(folder):
@@ -93,17 +99,18 @@ def one_run(build, seconds, folder):
             for at in (marks["table"] + 2, seconds - 1):
                 time.sleep(max(0.0, at - (time.monotonic() - begin)))
                 if player.poll() is None:
-                    cpu.append((time.monotonic(), cpu_seconds(player.pid)))
+                    cpu.append((time.monotonic(), cpu_seconds(player.pid), main_thread_cpu_seconds(player.pid)))
         _, status, usage = os.wait4(player.pid, 0)
         player.returncode = os.waitstatus_to_exitcode(status)
         reader.join(timeout=5)
         if "first" not in marks or "table" not in marks or len(cpu) != 2:
             sys.exit("player_bench: the player did not reach the table (exit %d)" % player.returncode)
-        (t0, c0), (t1, c1) = cpu
+        (t0, c0, m0), (t1, c1, m1) = cpu
         return {
             "first frame (ms)": marks["first"] * 1000,
             "table beyond the waits (ms)": (marks["table"] - SHELL_WAITS) * 1000,
             "CPU at the table (ms/s)": (c1 - c0) / (t1 - t0) * 1000,
+            "  of it the main loop (ms/s)": (m1 - m0) / (t1 - t0) * 1000,
             "peak RSS (MiB)": usage.ru_maxrss / 1024,
         }
     finally:
