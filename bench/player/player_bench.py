@@ -6,7 +6,9 @@ scripts/bench) playing Call Break headless against the demo server (as scripts/p
   table              process start to the end of the first frame of the Call Break scene, less the 3 s
                      of waits the shell makes on the way
   CPU at the table   user + system CPU per second of wall time, from 2 s after the table until
-                     1 s before the end; and of it the main loop's thread (frames, waits, wake-ups)
+                     1 s before the end; and of it the main loop's thread (frames, waits, wake-ups).
+                     The total counts the kernel's 10 ms ticks, the main loop the scheduler's
+                     nanoseconds: over short runs the second can come out above the first
   peak RSS           the process's peak resident memory over the whole run (wait4's maxrss)
 
 Each run starts its own server and player; the figures are the medians over the runs.
@@ -63,15 +65,21 @@ def start_server(folder):
     sys.exit("player_bench: the Call Break demo server did not start (see %s)" % log.name)
 
 
+def write_data_file(folder, port):
+    """The host's data extra for Call Break against the demo server on `port`; returns its path."""
+    with open(os.path.join(ROOT, "config/callbreak.json")) as f:
+        config = json.load(f)
+    config["data"]["socketDetails"].update({"hostURL": "http://127.0.0.1", "portNumber": port})
+    data_file = os.path.join(folder, "demo.json")
+    with open(data_file, "w") as f:
+        json.dump(config, f)
+    return data_file
+
+
 def one_run(build, seconds, folder):
     server, port = start_server(folder)
     try:
-        with open(os.path.join(ROOT, "config/callbreak.json")) as f:
-            config = json.load(f)
-        config["data"]["socketDetails"].update({"hostURL": "http://127.0.0.1", "portNumber": port})
-        data_file = os.path.join(folder, "demo.json")
-        with open(data_file, "w") as f:
-            json.dump(config, f)
+        data_file = write_data_file(folder, port)
         data_dir = os.path.join(folder, "data")
         shutil.rmtree(data_dir, ignore_errors=True)
         env = dict(os.environ, TOLVI_LOG_STDERR="log")

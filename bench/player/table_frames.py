@@ -13,7 +13,6 @@ Needs valgrind (scripts/bench --instructions installs it).
 """
 
 import argparse
-import json
 import os
 import re
 import shutil
@@ -73,12 +72,7 @@ def main():
         keep = os.environ.get("TABLE_FRAMES_KEEP")
         server, port = player_bench.start_server(folder)
         try:
-            with open(os.path.join(player_bench.ROOT, "config/callbreak.json")) as f:
-                config = json.load(f)
-            config["data"]["socketDetails"].update({"hostURL": "http://127.0.0.1", "portNumber": port})
-            data_file = os.path.join(folder, "demo.json")
-            with open(data_file, "w") as f:
-                json.dump(config, f)
+            data_file = player_bench.write_data_file(folder, port)
             out_file = os.path.join(folder, "callgrind.out")
             log_file = os.path.join(folder, "player.log")
             run_for = args.seconds + 60
