@@ -6,7 +6,9 @@ scripts/bench) playing Call Break headless against the demo server (as scripts/p
   table              process start to the end of the first frame of the Call Break scene, less the 3 s
                      of waits the shell makes on the way
   CPU at the table   user + system CPU per second of wall time, from 2 s after the table until
-                     1 s before the end
+                     1 s before the end; and of it the main loop's thread (frames, waits, wake-ups).
+                     The total counts the kernel's 10 ms ticks, the main loop the scheduler's
+                     nanoseconds: over short runs the second can come out above the first
   peak RSS           the process's peak resident memory over the whole run (wait4's maxrss)
 
 Each run starts its own server and player; the figures are the medians over the runs.
@@ -39,6 +41,12 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime, stime
 
 
+def main_thread_cpu_seconds(pid):
+    # The scheduler's own count, in nanoseconds (the clock ticks above are 10 ms coarse).
+    with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+        return int(f.read().split()[0]) / 1e9
+
+
 def start_server(folder):
     log = open(os.path.join(folder, "server.log"), "w")
     server = subprocess.Popen(
@@ -57,15 +65,21 @@ def start_server(folder):
     sys.exit("player_bench: the Call Break demo server did not start (see %s)" % log.name)
 
 
+def write_data_file(folder, port):
+    """The host's data extra for Call Break against the demo server on `port`; returns its path."""
+    with open(os.path.join(ROOT, "config/callbreak.json")) as f:
+        config = json.load(f)
+    config["data"]["socketDetails"].update({"hostURL": "http://127.0.0.1", "portNumber": port})
+    data_file = os.path.join(folder, "demo.json")
+    with open(data_file, "w") as f:
+        json.dump(config, f)
+    return data_file
+
+
 def one_run(build, seconds, folder):
     server, port = start_server(folder)
     try:
-        with open(os.path.join(ROOT, "config/callbreak.json")) as f:
-            config = json.load(f)
-        config["data"]["socketDetails"].update({"hostURL": "http://127.0.0.1", "portNumber": port})
-        data_file = os.path.join(folder, "demo.json")
-        with open(data_file, "w") as f:
-            json.dump(config, f)
+        data_file = write_data_file(folder, port)
         data_dir = os.path.join(folder, "data")
         shutil.rmtree(data_dir, ignore_errors=True)
         env = dict(os.environ, TOLVI_LOG_STDERR="log")
@@ -93,17 +107,18 @@ def one_run(build, seconds, folder):
             for at in (marks["table"] + 2, seconds - 1):
                 time.sleep(max(0.0, at - (time.monotonic() - begin)))
                 if player.poll() is None:
-                    cpu.append((time.monotonic(), cpu_seconds(player.pid)))
+                    cpu.append((time.monotonic(), cpu_seconds(player.pid), main_thread_cpu_seconds(player.pid)))
         _, status, usage = os.wait4(player.pid, 0)
         player.returncode = os.waitstatus_to_exitcode(status)
         reader.join(timeout=5)
         if "first" not in marks or "table" not in marks or len(cpu) != 2:
             sys.exit("player_bench: the player did not reach the table (exit %d)" % player.returncode)
-        (t0, c0), (t1, c1) = cpu
+        (t0, c0, m0), (t1, c1, m1) = cpu
         return {
             "first frame (ms)": marks["first"] * 1000,
             "table beyond the waits (ms)": (marks["table"] - SHELL_WAITS) * 1000,
             "CPU at the table (ms/s)": (c1 - c0) / (t1 - t0) * 1000,
+            "  of it the main loop (ms/s)": (m1 - m0) / (t1 - t0) * 1000,
             "peak RSS (MiB)": usage.ru_maxrss / 1024,
         }
     finally:

@@ -5,6 +5,11 @@
 //   SoftwareRenderedFrame: the same frame drawn at 1920x1080 by the SDL software renderer.
 //                  Target: under 8 ms.
 //   Capture: the software rasteriser of PNG captures, for reference.
+//   QuietFrame: the same scene with nothing moving (a table waiting for a turn).
+//   PopupShownOrHidden: nothing moving, and each frame a popup (its own canvas, sorted over
+//                  the rest, 40 nodes) shown or hidden: the tree's shape changes every frame.
+//   ComponentMadeElsewhere: nothing moving, and each frame a text made under one panel and the
+//                  one made before destroyed (a card dealt, a chat line): UI components come and go.
 
 #include <benchmark/benchmark.h>
 
@@ -28,9 +33,10 @@ struct Scene {
   core::Engine engine;
   UiSystem ui{engine};
   std::vector<core::Object*> movers;
+  core::Object* popup = nullptr;
   int nodes = 0;
 
-  Scene() {
+  explicit Scene(bool moving = true) {
     core::Object* canvas = core::Object::create("Canvas");
     rectOf(canvas);
     canvas->addComponent<Canvas>();
@@ -63,8 +69,12 @@ struct Scene {
         ++nodes;
       }
     }
-    for (int p = 0; p < 20; ++p) {
-      for (int i = 1; i <= 15; ++i) movers.push_back(canvas->child(p)->child(i * 6));
+    if (moving) {
+      for (int p = 0; p < 20; ++p) {
+        for (int i = 1; i <= 15; ++i) movers.push_back(canvas->child(p)->child(i * 6));
+      }
+    } else {
+      addPopup(canvas);
     }
     engine.addPhaseHook(core::Phase::Tweens, [this](const core::FrameTime& t) {
       float k = static_cast<float>(std::sin(t.realTime * 3));
@@ -74,6 +84,24 @@ struct Scene {
       }
     });
     engine.stepFrame(1.0 / 60);
+  }
+
+  // Hidden at first, as a game's popups are.
+  void addPopup(core::Object* canvas) {
+    popup = core::Object::create("Popup", canvas, false);
+    rectOf(popup)->setSizeDelta({900, 600});
+    auto* own = popup->addComponent<Canvas>();
+    own->setOverrideSorting(true);
+    own->setSortingOrder(5);
+    popup->addComponent<TouchReceiver>();
+    popup->addComponent<Image>()->setColor(Color::rgb8(10, 10, 10));
+    popup->addComponent<VerticalLayoutGroup>();
+    for (int i = 0; i < 39; ++i) {
+      core::Object* line = core::Object::create("Line" + std::to_string(i), popup);
+      rectOf(line);
+      line->addComponent<Text>()->setText("line " + std::to_string(i));
+    }
+    nodes += 40;
   }
 };
 
@@ -87,6 +115,40 @@ void HeadlessFrame(benchmark::State& state) {
   state.counters["moving"] = static_cast<double>(scene.movers.size());
 }
 BENCHMARK(HeadlessFrame)->Unit(benchmark::kMicrosecond);
+
+void QuietFrame(benchmark::State& state) {
+  Scene scene(false);
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    scene.engine.stepFrame(1.0 / 60);
+  }
+}
+BENCHMARK(QuietFrame)->Unit(benchmark::kMicrosecond);
+
+void PopupShownOrHidden(benchmark::State& state) {
+  Scene scene(false);
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    scene.popup->setActive(!scene.popup->activeSelf());
+    scene.engine.stepFrame(1.0 / 60);
+  }
+}
+BENCHMARK(PopupShownOrHidden)->Unit(benchmark::kMicrosecond);
+
+void ComponentMadeElsewhere(benchmark::State& state) {
+  Scene scene(false);
+  core::Object* panel = scene.engine.roots().front()->child(0);
+  core::Object* made = nullptr;
+  for (auto _ : state) {
+    tolvi::bench::Counted counted;
+    if (made != nullptr) core::destroy(made);
+    made = core::Object::create("Made", panel);
+    rectOf(made);
+    made->addComponent<Text>()->setText("new");
+    scene.engine.stepFrame(1.0 / 60);
+  }
+}
+BENCHMARK(ComponentMadeElsewhere)->Unit(benchmark::kMicrosecond);
 
 void SoftwareRenderedFrame(benchmark::State& state) {
   Scene scene;

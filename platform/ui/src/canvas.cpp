@@ -45,8 +45,11 @@ bool Canvas::receivesTouches() const {
   return r != nullptr && r->enabled() && isActiveAndEnabled();
 }
 
-void Canvas::onEnable() { UiComponent::touchEpoch(); }
-void Canvas::onDisable() { UiComponent::touchEpoch(); }
+// Showing or hiding a canvas moves the tree version on (as every enable and disable does), which
+// is all the frame walk, the root canvas list and the layout pass need: the UI epoch stays, so the
+// per-node lookups and the layout groups' kept keys stay good.
+void Canvas::onEnable() {}
+void Canvas::onDisable() {}
 
 float CanvasScaler::computeScale(Vec2 screen, Vec2 reference, float match) {
   if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;

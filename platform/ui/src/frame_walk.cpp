@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 
+#include "component_kinds.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/transform.h"
@@ -39,18 +40,19 @@ RectTransform::NodeCache scan(const core::Object& o) {
   for (const auto& comp : o.components()) {
     if (comp->destroyed()) continue;
     core::Component* raw = comp.get();
+    const ComponentKinds& k = ComponentKinds::of(*raw);
     if (!c.drawable) {
-      if (auto* d = dynamic_cast<Drawable*>(raw)) {
+      if (auto* d = k.drawable(raw)) {
         c.drawable = d;
-        c.graphic = dynamic_cast<Graphic*>(d);
+        c.graphic = k.graphic(raw);
         continue;
       }
     }
     if (!c.canvas) {
-      if (auto* cv = dynamic_cast<Canvas*>(raw)) { c.canvas = cv; continue; }
+      if (auto* cv = k.canvas(raw)) { c.canvas = cv; continue; }
     }
     if (!c.group) {
-      if (auto* g = dynamic_cast<CanvasGroup*>(raw)) { c.group = g; continue; }
+      if (auto* g = k.group(raw)) { c.group = g; continue; }
     }
   }
   return c;

@@ -1,5 +1,6 @@
 #include "tolvi/ui/rect_transform.h"
 
+#include "component_kinds.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/ui/canvas.h"
 #include "tolvi/ui/canvas_group.h"
@@ -255,24 +256,25 @@ const RectTransform::NodeCache& RectTransform::cache() const {
   for (const auto& c : comps) {
     if (c->destroyed()) continue;
     core::Component* raw = c.get();
-    if (auto* d = dynamic_cast<Drawable*>(raw); d != nullptr && !cache_.drawable) {
+    const ComponentKinds& k = ComponentKinds::of(*raw);
+    if (auto* d = k.drawable(raw); d != nullptr && !cache_.drawable) {
       cache_.drawable = d;
-      if (auto* g = dynamic_cast<Graphic*>(d)) cache_.graphic = g;
-    } else if (auto* cv = dynamic_cast<Canvas*>(raw); cv != nullptr && !cache_.canvas) {
+      if (auto* g = k.graphic(raw)) cache_.graphic = g;
+    } else if (auto* cv = k.canvas(raw); cv != nullptr && !cache_.canvas) {
       cache_.canvas = cv;
-    } else if (auto* cg = dynamic_cast<CanvasGroup*>(raw); cg != nullptr && !cache_.group) {
+    } else if (auto* cg = k.group(raw); cg != nullptr && !cache_.group) {
       cache_.group = cg;
-    } else if (auto* tr = dynamic_cast<TouchReceiver*>(raw); tr != nullptr && !cache_.receiver) {
+    } else if (auto* tr = k.receiver(raw); tr != nullptr && !cache_.receiver) {
       cache_.receiver = tr;
-    } else if (auto* m = dynamic_cast<Mask*>(raw); m != nullptr && !cache_.mask) {
+    } else if (auto* m = k.mask(raw); m != nullptr && !cache_.mask) {
       cache_.mask = m;
-    } else if (auto* lg = dynamic_cast<LayoutGroup*>(raw); lg != nullptr && !cache_.layout) {
+    } else if (auto* lg = k.layout(raw); lg != nullptr && !cache_.layout) {
       cache_.layout = lg;
-    } else if (auto* le = dynamic_cast<LayoutElement*>(raw); le != nullptr && !cache_.element) {
+    } else if (auto* le = k.element(raw); le != nullptr && !cache_.element) {
       cache_.element = le;
-    } else if (auto* f = dynamic_cast<ContentSizeFitter*>(raw); f != nullptr && !cache_.fitter) {
+    } else if (auto* f = k.fitter(raw); f != nullptr && !cache_.fitter) {
       cache_.fitter = f;
-    } else if (auto* sel = dynamic_cast<Selectable*>(raw); sel != nullptr && !cache_.selectable) {
+    } else if (auto* sel = k.selectable(raw); sel != nullptr && !cache_.selectable) {
       cache_.selectable = sel;
     }
   }
