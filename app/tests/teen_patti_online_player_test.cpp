@@ -46,7 +46,7 @@ std::vector<std::string> playerArguments(const testkit::TempFolder& folder, cons
   return args;
 }
 
-std::string logFile(const testkit::TempFolder& folder) {
+std::string tableLogFile(const testkit::TempFolder& folder) {
   std::ifstream file(folder.file("data") + "/TrivellaLog.text");
   std::stringstream text;
   text << file.rdbuf();
@@ -55,7 +55,7 @@ std::string logFile(const testkit::TempFolder& folder) {
 
 // Frames until the answer to `line` holds every one of `marks` (at most `rounds` rounds of six
 // frames): a loaded machine's frames come late, so a state is waited for, never a span.
-bool stepUntil(testing::PlayerChild& player, const std::string& line, const std::vector<std::string>& marks, int rounds) {
+bool stepUntilLines(testing::PlayerChild& player, const std::string& line, const std::vector<std::string>& marks, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     const std::string answer = player.ask(line);
     bool all = true;
@@ -80,7 +80,7 @@ TEST(TeenPattiOnlinePlayer, TwoHandsThenTheServersLeaveQuitsTheApplication) {
   EXPECT_EQ(server.countLines(R"("event":"winner")"), 2u);
   EXPECT_EQ(server.countLines(R"("problems")"), 0u);
   EXPECT_EQ(player.err().find(kOnlineToken), std::string::npos);
-  const std::string log = logFile(folder);
+  const std::string log = tableLogFile(folder);
   EXPECT_FALSE(log.empty());
   EXPECT_EQ(log.find(kOnlineToken), std::string::npos);
   EXPECT_EQ(log.find("INTERNET OFF"), std::string::npos);
@@ -127,12 +127,12 @@ TEST(TeenPattiOnlinePlayer, TheExitButtonAndItsYesLeaveTheTableAndQuit) {
   testing::PlayerChild& player = table.player;
   ASSERT_TRUE(table.seated()) << player.err().substr(0, 4000);
   const std::string exit = "Trivella/Header/ExitButton";
-  ASSERT_TRUE(stepUntil(player, "state " + exit, {R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
+  ASSERT_TRUE(stepUntilLines(player, "state " + exit, {R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
       << player.ask("state " + exit) << "\n" << player.err().substr(0, 4000);
   EXPECT_EQ(player.ask("tap " + exit).rfind("ok ", 0), 0u);
   // The popup is shown by its scale and fades in.
   const std::string yes = "Trivella/Popups/ExitPopup/YesButton";
-  ASSERT_TRUE(stepUntil(player, "state " + yes, {R"("scale":[1.0,1.0,1.0])", R"("effectiveAlpha":1.0)", R"("interactable":true)"}, 2000))
+  ASSERT_TRUE(stepUntilLines(player, "state " + yes, {R"("scale":[1.0,1.0,1.0])", R"("effectiveAlpha":1.0)", R"("interactable":true)"}, 2000))
       << player.ask("state " + yes);
   EXPECT_NE(player.ask("state Trivella/Popups/ExitPopup/Message").find("Do you really want to leave the table?"), std::string::npos);
   EXPECT_EQ(player.ask("tap " + yes).rfind("ok ", 0), 0u);
@@ -152,19 +152,19 @@ TEST(TeenPattiOnlinePlayer, AHeadToHeadBattlesResultScreenCancelledLeavesByTheEx
   const auto sent = std::chrono::steady_clock::now();
   EXPECT_EQ(server.countLines(R"("event":"winner")"), 1u);
   const std::string cancel = "Trivella/Popups/ResultScreenPopup/CancelButton";
-  ASSERT_TRUE(stepUntil(player, "state " + cancel, {R"("scale":[1.0,1.0,1.0])", R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
+  ASSERT_TRUE(stepUntilLines(player, "state " + cancel, {R"("scale":[1.0,1.0,1.0])", R"("activeInHierarchy":true)", R"("interactable":true)"}, 2000))
       << player.ask("state " + cancel) << "\n" << player.err().substr(0, 4000);
   EXPECT_EQ(player.ask("tap " + cancel).rfind("ok ", 0), 0u);
   ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"CANCEL_BATTLE")")) << player.err().substr(0, 4000);
   ASSERT_TRUE(server.waitForLine(R"("event":"request","name":"LEAVE_LOBBY")", std::chrono::seconds(90)))
-      << player.err().substr(0, 4000) << "\n" << logFile(table.folder).substr(0, 8000);
+      << player.err().substr(0, 4000) << "\n" << tableLogFile(table.folder).substr(0, 8000);
   // Not before the timer: 18 s of real time from the arrival. The test saw the server's line at
   // about the arrival; two seconds allow for the test waking late, well short of the 8-s countdown.
   EXPECT_GE(std::chrono::steady_clock::now() - sent, std::chrono::seconds(16));
   table.expectLeftAndQuit();
   EXPECT_EQ(server.countLines(R"("event":"request","name":"RESTART_GAME")"), 0u);
   EXPECT_GT(server.countLines(R"("event":"probe")"), 0u);
-  const std::string log = logFile(table.folder);
+  const std::string log = tableLogFile(table.folder);
   EXPECT_EQ(log.find("INTERNET OFF"), std::string::npos);
   EXPECT_NE(log.find("CANCEL_BATTLE"), std::string::npos);
 }
