@@ -285,8 +285,8 @@ TEST(TrivellaResultScreen, ASecondScreenOfSeatlessIdsLeavesTheSeatsAsTheyWere) {
   EXPECT_TRUE(s.world.log.contains("ResultScreenViewer || no seat for nobody-"));
   EXPECT_EQ(s.world.log.count("ResultScreenViewer || no seat for nobody-"), 2u);
   EXPECT_EQ(s.screen().badgeShown, (std::array<bool, 2>{false, true}));
-  EXPECT_EQ(text(s.screen().text_TolviWallet), "\u20B9 777.00");
-  EXPECT_FALSE(text(s.screen().text_playerName[0]).empty());
+  EXPECT_EQ(shownText(s.screen().text_TolviWallet), "\u20B9 777.00");
+  EXPECT_FALSE(shownText(s.screen().text_playerName[0]).empty());
   EXPECT_DOUBLE_EQ(s.world.slot(0).playerChips, ownChips);
   EXPECT_DOUBLE_EQ(s.world.slot(1).playerChips, botChips);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(s.screen().player_ProfileImage[i]->sprite().get(), pictures[i]) << i;
