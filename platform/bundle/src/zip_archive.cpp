@@ -131,17 +131,30 @@ std::optional<std::vector<ZipArchive::Entry>> readDirectory(int fd, std::uint64_
   return entries;
 }
 
-// Inflates raw deflate data into exactly `out`; false unless the stream ends there. The sizes
-// come from 32-bit fields of the directory, so each fits zlib's counters.
-bool inflateExactly(std::vector<std::uint8_t>& in, std::vector<std::uint8_t>& out) {
+// Inflates `packedSize` bytes of raw deflate data read from `fd` at `offset` into exactly
+// `out`; false unless the stream ends there. The data is read in small chunks: a buffer the size
+// of the entry would, once freed, move the allocator's threshold for mapping large blocks and
+// leave later blocks on the heap.
+bool inflateExactly(int fd, std::uint64_t offset, std::uint64_t packedSize, std::vector<std::uint8_t>& out) {
   z_stream stream{};
   if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
   std::uint8_t none = 0;
-  stream.next_in = in.empty() ? &none : in.data();
-  stream.avail_in = static_cast<uInt>(in.size());
   stream.next_out = out.empty() ? &none : out.data();
   stream.avail_out = static_cast<uInt>(out.size());
-  const int status = inflate(&stream, Z_FINISH);
+  std::vector<std::uint8_t> chunk(std::min<std::uint64_t>(packedSize, 32u << 10));
+  int status = Z_OK;
+  while (status == Z_OK) {
+    if (stream.avail_in == 0) {
+      if (packedSize == 0) break;
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(packedSize, chunk.size()));
+      if (!preadAll(fd, offset, chunk.data(), n)) break;
+      offset += n;
+      packedSize -= n;
+      stream.next_in = chunk.data();
+      stream.avail_in = static_cast<uInt>(n);
+    }
+    status = inflate(&stream, Z_NO_FLUSH);
+  }
   const bool whole = status == Z_STREAM_END && stream.avail_out == 0;
   inflateEnd(&stream);
   return whole;
@@ -224,9 +237,7 @@ std::optional<std::vector<std::uint8_t>> ZipArchive::read(const std::string& nam
     if (entry.compressedSize != entry.size) return damaged("stored sizes differ");
     if (!readAt(data, bytes.data(), bytes.size())) return damaged("read error");
   } else {
-    std::vector<std::uint8_t> packed(static_cast<std::size_t>(entry.compressedSize));
-    if (!readAt(data, packed.data(), packed.size())) return damaged("read error");
-    if (!inflateExactly(packed, bytes)) return damaged("its compressed data is invalid");
+    if (!inflateExactly(fd_, data, entry.compressedSize, bytes)) return damaged("its compressed data is invalid");
   }
   uLong crc = crc32_z(0L, Z_NULL, 0);
   crc = crc32_z(crc, bytes.data(), bytes.size());
