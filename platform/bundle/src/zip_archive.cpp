@@ -1,82 +1,247 @@
 #include "zip_archive.h"
 
-#include <zip.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace tolvi::bundle {
 
 namespace {
+
+constexpr std::uint32_t kEndSignature = 0x06054b50;
+constexpr std::uint32_t kCentralSignature = 0x02014b50;
+constexpr std::uint32_t kLocalSignature = 0x04034b50;
+constexpr std::uint32_t kZip64LocatorSignature = 0x07064b50;
+constexpr std::size_t kEndSize = 22;
+constexpr std::size_t kCentralSize = 46;
+constexpr std::size_t kLocalSize = 30;
+constexpr std::size_t kMaxComment = 0xffff;
+constexpr std::uint16_t kEncrypted = 0x0001;
+constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kDeflated = 8;
+
 void setError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
 }
+
+std::uint16_t u16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+std::uint32_t u32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
+bool preadAll(int fd, std::uint64_t offset, void* into, std::size_t count) {
+  auto* out = static_cast<std::uint8_t*>(into);
+  while (count > 0) {
+    ssize_t n = ::pread(fd, out, count, static_cast<off_t>(offset));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    out += n;
+    offset += static_cast<std::uint64_t>(n);
+    count -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The central directory's entries, or none with the reason.
+std::optional<std::vector<ZipArchive::Entry>> readDirectory(int fd, std::uint64_t fileSize, std::string& why) {
+  if (fileSize < kEndSize) {
+    why = "too short for a zip archive";
+    return std::nullopt;
+  }
+  // The end record is the last thing in the file, after a comment of up to 64 KB.
+  const std::size_t tailSize = static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, kEndSize + kMaxComment));
+  std::vector<std::uint8_t> tail(tailSize);
+  if (!preadAll(fd, fileSize - tailSize, tail.data(), tailSize)) {
+    why = "read error";
+    return std::nullopt;
+  }
+  std::optional<std::size_t> end;
+  for (std::size_t at = tailSize - kEndSize + 1; at-- > 0;) {
+    if (u32(&tail[at]) == kEndSignature && at + kEndSize + u16(&tail[at + 20]) == tailSize) {
+      end = at;
+      break;
+    }
+  }
+  if (!end) {
+    why = "no end of central directory";
+    return std::nullopt;
+  }
+  const std::uint8_t* e = &tail[*end];
+  const std::uint64_t endOffset = fileSize - tailSize + *end;
+  if (*end >= 20 && u32(&tail[*end - 20]) == kZip64LocatorSignature) {
+    why = "zip64 archives are not supported";
+    return std::nullopt;
+  }
+  if (u16(e + 4) != 0 || u16(e + 6) != 0 || u16(e + 8) != u16(e + 10)) {
+    why = "multi-disk archives are not supported";
+    return std::nullopt;
+  }
+  const std::size_t count = u16(e + 10);
+  const std::uint64_t directorySize = u32(e + 12);
+  const std::uint64_t directoryOffset = u32(e + 16);
+  if (directoryOffset + directorySize > endOffset) {
+    why = "the central directory lies outside the file";
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> directory(static_cast<std::size_t>(directorySize));
+  if (!preadAll(fd, directoryOffset, directory.data(), directory.size())) {
+    why = "read error";
+    return std::nullopt;
+  }
+  std::vector<ZipArchive::Entry> entries;
+  entries.reserve(count);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (at + kCentralSize > directory.size() || u32(&directory[at]) != kCentralSignature) {
+      why = "the central directory is damaged";
+      return std::nullopt;
+    }
+    const std::uint8_t* c = &directory[at];
+    const std::size_t nameLength = u16(c + 28);
+    const std::size_t rest = nameLength + u16(c + 30) + u16(c + 32);
+    if (at + kCentralSize + rest > directory.size()) {
+      why = "the central directory is damaged";
+      return std::nullopt;
+    }
+    ZipArchive::Entry entry;
+    entry.flags = u16(c + 8);
+    entry.method = u16(c + 10);
+    entry.crc = u32(c + 16);
+    entry.compressedSize = u32(c + 20);
+    entry.size = u32(c + 24);
+    entry.localHeader = u32(c + 42);
+    entry.name.assign(reinterpret_cast<const char*>(c + kCentralSize), nameLength);
+    if (entry.localHeader + kLocalSize + entry.compressedSize > directoryOffset) {
+      why = "the entry " + entry.name + " lies outside the file's data";
+      return std::nullopt;
+    }
+    entries.push_back(std::move(entry));
+    at += kCentralSize + rest;
+  }
+  if (at != directory.size()) {
+    why = "the central directory's size does not match its entries";
+    return std::nullopt;
+  }
+  return entries;
+}
+
+// Inflates `packedSize` bytes of raw deflate data read from `fd` at `offset` into exactly
+// `out`; false unless the stream ends there. The data is read in small chunks: a buffer the size
+// of the entry would, once freed, move the allocator's threshold for mapping large blocks and
+// leave later blocks on the heap.
+bool inflateExactly(int fd, std::uint64_t offset, std::uint64_t packedSize, std::vector<std::uint8_t>& out) {
+  z_stream stream{};
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+  std::uint8_t none = 0;
+  stream.next_out = out.empty() ? &none : out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  std::vector<std::uint8_t> chunk(std::min<std::uint64_t>(packedSize, 32u << 10));
+  int status = Z_OK;
+  while (status == Z_OK) {
+    if (stream.avail_in == 0) {
+      if (packedSize == 0) break;
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(packedSize, chunk.size()));
+      if (!preadAll(fd, offset, chunk.data(), n)) break;
+      offset += n;
+      packedSize -= n;
+      stream.next_in = chunk.data();
+      stream.avail_in = static_cast<uInt>(n);
+    }
+    status = inflate(&stream, Z_NO_FLUSH);
+  }
+  const bool whole = status == Z_STREAM_END && stream.avail_out == 0;
+  inflateEnd(&stream);
+  return whole;
+}
+
 }  // namespace
 
 std::unique_ptr<ZipArchive> ZipArchive::open(const std::string& path, std::string* error) {
-  int code = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
-  if (!archive) {
-    zip_error_t e;
-    zip_error_init_with_code(&e, code);
-    setError(error, std::string("not a readable zip archive (") + zip_error_strerror(&e) + ")");
-    zip_error_fini(&e);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0) {
+    setError(error, std::string("not a readable zip archive (") + std::strerror(errno) + ")");
+    if (fd >= 0) ::close(fd);
     return nullptr;
   }
-  return std::unique_ptr<ZipArchive>(new ZipArchive(archive));
+  std::string why;
+  auto entries = readDirectory(fd, static_cast<std::uint64_t>(st.st_size), why);
+  if (!entries) {
+    ::close(fd);
+    setError(error, "not a readable zip archive (" + why + ")");
+    return nullptr;
+  }
+  return std::unique_ptr<ZipArchive>(new ZipArchive(fd, static_cast<std::uint64_t>(st.st_size), std::move(*entries)));
 }
 
-ZipArchive::~ZipArchive() { zip_discard(zip_); }
+ZipArchive::ZipArchive(int fd, std::uint64_t fileSize, std::vector<Entry> entries)
+    : fd_(fd), fileSize_(fileSize), entries_(std::move(entries)) {
+  index_.reserve(entries_.size());
+  for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].name, i);
+}
+
+ZipArchive::~ZipArchive() { ::close(fd_); }
+
+bool ZipArchive::readAt(std::uint64_t offset, void* into, std::size_t count) const {
+  return offset + count <= fileSize_ && preadAll(fd_, offset, into, count);
+}
 
 std::vector<std::string> ZipArchive::names() const {
   std::vector<std::string> out;
-  zip_int64_t count = zip_get_num_entries(zip_, 0);
-  for (zip_int64_t i = 0; i < count; ++i) {
-    const char* name = zip_get_name(zip_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_RAW);
-    out.emplace_back(name ? name : "");
-  }
+  out.reserve(entries_.size());
+  for (const Entry& e : entries_) out.push_back(e.name);
   return out;
 }
 
-bool ZipArchive::contains(const std::string& name) const {
-  return zip_name_locate(zip_, name.c_str(), ZIP_FL_ENC_RAW) >= 0;
-}
+bool ZipArchive::contains(const std::string& name) const { return index_.contains(name); }
 
 std::optional<std::vector<std::uint8_t>> ZipArchive::read(const std::string& name, std::size_t maxBytes,
                                                           std::string* error) const {
-  zip_stat_t st;
-  zip_stat_init(&st);
-  if (zip_stat(zip_, name.c_str(), ZIP_FL_ENC_RAW, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+  auto found = index_.find(name);
+  if (found == index_.end()) {
     setError(error, "no entry " + name);
     return std::nullopt;
   }
-  if (st.size > maxBytes) {
-    setError(error, "entry " + name + " is " + std::to_string(st.size) + " bytes, over the limit of " +
+  const Entry& entry = entries_[found->second];
+  if (entry.size > maxBytes) {
+    setError(error, "entry " + name + " is " + std::to_string(entry.size) + " bytes, over the limit of " +
                         std::to_string(maxBytes));
     return std::nullopt;
   }
-  zip_file_t* file = zip_fopen(zip_, name.c_str(), ZIP_FL_ENC_RAW);
-  if (!file) {
-    setError(error, "entry " + name + " cannot be opened (" + zip_strerror(zip_) + ")");
+  auto cannotOpen = [&](const std::string& why) {
+    setError(error, "entry " + name + " cannot be opened (" + why + ")");
     return std::nullopt;
+  };
+  if (entry.flags & kEncrypted) return cannotOpen("it is encrypted");
+  if (entry.method != kStored && entry.method != kDeflated) {
+    return cannotOpen("compression method " + std::to_string(entry.method) + " is not supported");
   }
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.size));
-  std::size_t got = 0;
-  bool failed = false;
-  while (got < bytes.size()) {
-    zip_int64_t n = zip_fread(file, bytes.data() + got, bytes.size() - got);
-    if (n <= 0) {
-      failed = true;
-      break;
-    }
-    got += static_cast<std::size_t>(n);
-  }
-  // One more read reaches the end of the entry, where the checksum is verified.
-  std::uint8_t extra;
-  if (!failed && zip_fread(file, &extra, 1) != 0) failed = true;
-  std::string why = failed ? zip_file_strerror(file) : "";
-  zip_fclose(file);
-  if (failed) {
+  auto damaged = [&](const std::string& why) {
     setError(error, "entry " + name + " is damaged (" + why + ")");
     return std::nullopt;
+  };
+  std::uint8_t local[kLocalSize];
+  if (!readAt(entry.localHeader, local, kLocalSize) || u32(local) != kLocalSignature) {
+    return damaged("no local header");
   }
+  const std::uint64_t data = entry.localHeader + kLocalSize + u16(local + 26) + u16(local + 28);
+  if (data + entry.compressedSize > fileSize_) return damaged("its data runs past the end of the file");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(entry.size));
+  if (entry.method == kStored) {
+    if (entry.compressedSize != entry.size) return damaged("stored sizes differ");
+    if (!readAt(data, bytes.data(), bytes.size())) return damaged("read error");
+  } else {
+    if (!inflateExactly(fd_, data, entry.compressedSize, bytes)) return damaged("its compressed data is invalid");
+  }
+  uLong crc = crc32_z(0L, Z_NULL, 0);
+  crc = crc32_z(crc, bytes.data(), bytes.size());
+  if (static_cast<std::uint32_t>(crc) != entry.crc) return damaged("CRC error");
   return bytes;
 }
 

@@ -217,6 +217,88 @@ TEST_F(BundleFiles, ABadMaterialDocumentIsLoggedAndAnswersNone) {
   EXPECT_TRUE(log.contains("asset Shine || material is malformed: tint"));
 }
 
+// Where an entry's record of the central directory starts (its name follows the 46 fixed bytes).
+std::size_t centralRecordOf(const std::string& file, const std::string& name) {
+  for (std::size_t at = file.find(name); at != std::string::npos; at = file.find(name, at + 1)) {
+    if (at >= 46 && file.compare(at - 46, 4, "PK\x01\x02") == 0) return at - 46;
+  }
+  ADD_FAILURE() << "no central record of " << name;
+  return 0;
+}
+
+void putLittleEndian(std::string& file, std::size_t at, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) file[at + static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+TEST_F(BundleFiles, ADamagedEntryIsLoggedAndAnswersNoneWhileTheOthersStillRead) {
+  // Compressible font bytes, so that the entry is deflated.
+  std::string font;
+  for (int i = 0; i < 4000; ++i) font += "ttf glyph " + std::to_string(i % 97) + "; ";
+  const Entries entries = replaced(testing::sceneBundle(), "fonts/Main.ttf", font);
+  std::string good;
+  {
+    std::ifstream in(zip("good", entries), std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::size_t record = centralRecordOf(good, "fonts/Main.ttf");
+  const std::uint32_t localHeader = static_cast<std::uint8_t>(good[record + 42]) |
+                                    static_cast<std::uint8_t>(good[record + 43]) << 8 |
+                                    static_cast<std::uint8_t>(good[record + 44]) << 16 |
+                                    static_cast<std::uint32_t>(static_cast<std::uint8_t>(good[record + 45])) << 24;
+  ASSERT_EQ(good[record + 10], 8) << "the font entry is deflated";
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"compressed data overwritten",
+       [&](std::string& f) {
+         auto u16 = [&](std::size_t at) { return static_cast<std::uint8_t>(f[at]) | static_cast<std::uint8_t>(f[at + 1]) << 8; };
+         const std::size_t data = localHeader + 30 + u16(localHeader + 26) + u16(localHeader + 28);
+         for (std::size_t i = 0; i < 64; ++i) f[data + 16 + i] = static_cast<char>(0xff);
+       },
+       "entry fonts/Main.ttf is damaged ("},
+      {"wrong checksum", [&](std::string& f) { f[record + 16] = static_cast<char>(f[record + 16] ^ 0x5a); },
+       "entry fonts/Main.ttf is damaged (CRC error)"},
+      {"unknown method", [&](std::string& f) { putLittleEndian(f, record + 10, 12, 2); },
+       "entry fonts/Main.ttf cannot be opened (compression method 12 is not supported)"},
+      {"encrypted", [&](std::string& f) { f[record + 8] = static_cast<char>(f[record + 8] | 1); },
+       "entry fonts/Main.ttf cannot be opened (it is encrypted)"},
+      {"larger than said", [&](std::string& f) { putLittleEndian(f, record + 24, static_cast<std::uint32_t>(font.size() + 1), 4); },
+       "entry fonts/Main.ttf is damaged ("},
+      {"no local header", [&](std::string& f) { f[localHeader] = 'X'; }, "entry fonts/Main.ttf is damaged (no local header)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    releaseAllNow();
+    log.clear();
+    std::string file = good;
+    c.damage(file);
+    auto bundle = load(raw(std::string("damaged-") + c.name, file));
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->asset("Main", AssetType::Font), std::nullopt);
+    EXPECT_TRUE(log.contains("asset Main || " + std::string(c.reason)));
+    EXPECT_EQ(bundle->asset("S-1", AssetType::Sprite)->text(), "png bytes of S-1");
+  }
+  releaseAllNow();
+  auto intact = load(raw("intact", good));
+  ASSERT_NE(intact, nullptr);
+  EXPECT_EQ(intact->asset("Main", AssetType::Font)->text(), font);
+}
+
+TEST_F(BundleFiles, ADirectoryPointingOutsideTheFileIsRefused) {
+  std::string file;
+  {
+    std::ifstream in(zip("good", testing::sceneBundle()), std::ios::binary);
+    file.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  putLittleEndian(file, centralRecordOf(file, "sprites/S-1.png") + 42, 0x7ffffff0u, 4);
+  std::string error;
+  EXPECT_EQ(load(raw("outside", file), &error), nullptr);
+  EXPECT_THAT(error, HasSubstr("not a readable zip archive"));
+}
+
 TEST_F(BundleFiles, TheSameFileIsLoadedOnce) {
   std::string path = zip("chessresources", testing::resourceBundle());
   auto first = load(path);

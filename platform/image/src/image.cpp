@@ -1,11 +1,15 @@
 #include "tolvi/image/image.h"
+#include "tolvi/image/codec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <mutex>
+
+#include "tolvi/core/shared_library.h"
 
 namespace tolvi::image {
 namespace {
@@ -24,7 +28,34 @@ std::mutex& codecMutex() {
   return m;
 }
 
+// SDL_image, with the PNG, JPEG, TIFF and WebP libraries it brings, is opened by the first decode
+// or encode: a headless run draws nothing and never maps them. Called under the codec mutex.
+struct Codec {
+  core::SharedLibrary library{"libSDL2_image-2.0.so.0", "libSDL2_image.so"};
+  decltype(IMG_Load_RW)* load = nullptr;
+  decltype(IMG_SavePNG_RW)* savePng = nullptr;
+  bool ready = library.loaded() && library.bind(load, "IMG_Load_RW") && library.bind(savePng, "IMG_SavePNG_RW");
+};
+
+const Codec& codec() {
+  static const Codec opened;
+  return opened;
+}
+
+std::atomic<bool> gCodecOpened{false};
+
+// The codec, or none with the reason in `error`.
+const Codec* readyCodec(std::string* error) {
+  const Codec& c = codec();
+  gCodecOpened = true;
+  if (c.ready) return &c;
+  setError(error, "SDL_image could not be loaded: " + c.library.error());
+  return nullptr;
+}
+
 }  // namespace
+
+bool codecOpened() { return gCodecOpened; }
 
 Format sniff(std::span<const std::uint8_t> b) {
   static const std::uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -99,12 +130,14 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLim
                             std::string* error) {
   if (!checkedSize(bytes, limits, error)) return std::nullopt;
   std::lock_guard lock(codecMutex());
+  const Codec* codec = readyCodec(error);
+  if (codec == nullptr) return std::nullopt;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (rw == nullptr) {
     setError(error, "cannot read the picture data");
     return std::nullopt;
   }
-  SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+  SDL_Surface* loaded = codec->load(rw, 1);
   if (loaded == nullptr) {
     setError(error, std::string("the picture does not decode: ") + IMG_GetError());
     return std::nullopt;
@@ -133,6 +166,8 @@ std::optional<Image> decode(std::span<const std::uint8_t> bytes, const DecodeLim
 std::vector<std::uint8_t> encodePng(const Image& image) {
   if (image.empty()) return {};
   std::lock_guard lock(codecMutex());
+  const Codec* codec = readyCodec(nullptr);
+  if (codec == nullptr) return {};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
       SDL_PIXELFORMAT_RGBA32);
@@ -158,7 +193,7 @@ std::vector<std::uint8_t> encodePng(const Image& image) {
     SDL_FreeRW(ctx);
     return 0;
   };
-  int rc = IMG_SavePNG_RW(surface, rw, 1);
+  int rc = codec->savePng(surface, rw, 1);
   SDL_FreeSurface(surface);
   if (rc != 0) return {};
   return out;

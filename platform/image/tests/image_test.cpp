@@ -1,6 +1,9 @@
 #include "tolvi/image/image.h"
+#include "tolvi/image/codec.h"
 
 #include <gtest/gtest.h>
+
+#include <dlfcn.h>
 
 namespace tolvi::image {
 namespace {
@@ -17,6 +20,23 @@ Image checker(int w, int h) {
     }
   }
   return img;
+}
+
+// A headless run measures pictures by their headers and never decodes them: it must not pay for
+// mapping SDL_image and its PNG, JPEG, TIFF and WebP libraries.
+TEST(Image, TheCodecLibraryOpensWithTheFirstEncodeOrDecodeOnly) {
+  if (codecOpened()) GTEST_SKIP() << "an earlier test of this process opened the codec";
+  auto mapped = [] { return dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
+  EXPECT_FALSE(mapped());
+  const std::vector<std::uint8_t> header = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                            0,    0,   0,   7,   0,    0,    0,    3};
+  EXPECT_EQ(checkedSize(header), std::make_pair(7, 3));
+  EXPECT_FALSE(codecOpened());
+  EXPECT_FALSE(mapped());
+  auto png = encodePng(checker(2, 2));
+  EXPECT_EQ(sniff(png), Format::Png);
+  EXPECT_TRUE(codecOpened());
+  EXPECT_TRUE(mapped());
 }
 
 TEST(Image, PngRoundTripKeepsEveryPixelAndAlpha) {

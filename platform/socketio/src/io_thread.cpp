@@ -8,6 +8,7 @@
 
 #include <openssl/ssl.h>
 
+#include "openssl_library.h"
 #include "tolvi/core/log.h"
 
 namespace tolvi::socketio {
@@ -25,7 +26,8 @@ IoThread& IoThread::instance() {
   return *thread;
 }
 
-void IoThread::useTls() {
+bool IoThread::useTls(std::string* error) {
+  if (!openssl::load(error)) return false;
   static std::once_flag once;
   std::call_once(once, [] {
     OPENSSL_init_ssl(0, nullptr);
@@ -33,6 +35,7 @@ void IoThread::useTls() {
     // (and frees pending TLS streams) while OpenSSL is still up.
     std::atexit(teardown);
   });
+  return true;
 }
 
 void IoThread::teardown() { delete live.exchange(nullptr); }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <boost/asio/executor_work_guard.hpp>
@@ -21,8 +22,9 @@ namespace tolvi::socketio {
 class IoThread {
  public:
   static IoThread& instance();
-  // OpenSSL is set up only when a TLS connection needs it (it costs megabytes of memory).
-  static void useTls();
+  // OpenSSL is loaded and set up only when a TLS connection needs it (it costs megabytes of
+  // memory); false, with the reason, when it cannot be loaded.
+  static bool useTls(std::string* error);
 
   boost::asio::io_context& context() { return context_; }
   // Main loop: an acknowledgement is now awaited (+1) or no longer (-1).

@@ -30,7 +30,11 @@ Stream::Stream(Endpoint& endpoint) : endpoint_(endpoint), plain_(endpoint.contex
 
 void Stream::open(OpenHandler done) {
   if (endpoint_.url.tls && !endpoint_.tls) {
-    IoThread::useTls();
+    std::string why;
+    if (!IoThread::useTls(&why)) {
+      done("TLS error: OpenSSL could not be loaded (" + why + ")");
+      return;
+    }
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
     ErrorCode ec;
     context->set_default_verify_paths(ec);

@@ -1,9 +1,13 @@
 // A process that emits one last event, closes its manager and exits at once while its I/O thread
-// is still busy, as a player does on the host quit on a loaded machine. Usage: URL.
+// is still busy, as a player does on the host quit on a loaded machine. Usage: URL [--tls-library]
+// (the second prints, once connected, whether the process has OpenSSL's libssl mapped).
+
+#include <dlfcn.h>
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include <boost/asio/post.hpp>
@@ -15,8 +19,9 @@
 
 int main(int argc, char** argv) {
   using namespace tolvi;
-  if (argc != 2) {
-    std::fputs("usage: tolvi_socketio_exit_child URL\n", stderr);
+  const bool reportTls = argc == 3 && std::string(argv[2]) == "--tls-library";
+  if (argc != 2 && !reportTls) {
+    std::fputs("usage: tolvi_socketio_exit_child URL [--tls-library]\n", stderr);
     return 2;
   }
   core::Engine engine;
@@ -24,6 +29,11 @@ int main(int argc, char** argv) {
   bool connected = false;
   manager->socket().onConnect([&] { connected = true; });
   if (!testkit::runUntil(engine, [&] { return connected; }, std::chrono::seconds(20))) return 3;
+  if (reportTls) {
+    const bool mapped = dlopen("libssl.so.3", RTLD_NOW | RTLD_NOLOAD) != nullptr || dlopen("libssl.so", RTLD_NOW | RTLD_NOLOAD) != nullptr;
+    std::printf("libssl %s\n", mapped ? "mapped" : "not mapped");
+    std::fflush(stdout);
+  }
   // The I/O thread is held up (a starved process), so the emit and the close wait behind it.
   boost::asio::post(socketio::IoThread::instance().context(),
                     [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); });

@@ -138,6 +138,23 @@ TEST(SocketIoLifetime, AnExitRightAfterTheCloseStillSendsTheLastEmit) {
   EXPECT_TRUE(server.waitForLine("DISCONNECT client namespace disconnect"));
 }
 
+// OpenSSL costs megabytes of every process: only a TLS connection loads it (the TLS tests connect
+// through the loaded library).
+TEST(SocketIoLifetime, APlainConnectionLeavesOpenSslUnloaded) {
+  testkit::NodeServer server("socketio/peer.js");
+  ASSERT_TRUE(server.started());
+  const std::string command = std::string(TOLVI_SOCKETIO_EXIT_CHILD) + " '" + server.url() + "' --tls-library";
+  FILE* child = popen(command.c_str(), "r");
+  ASSERT_NE(child, nullptr);
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, child) != nullptr) out += buffer;
+  const int status = pclose(child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(out, "libssl not mapped\n");
+}
+
 TEST(SocketIoLifetime, AnInvalidUrlFailsOnceThroughTheMainLoop) {
   core::Engine engine;
   Manager manager("ftp://nowhere", exactOptions());
