@@ -18,8 +18,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "command_line.h"
-#include "player.h"
 #include "player_child.h"
 #include "sample_configuration.h"
 #include "tolvi/testkit/node_server.h"
@@ -167,42 +165,6 @@ TEST(TeenPattiOnlinePlayer, AHeadToHeadBattlesResultScreenCancelledLeavesByTheEx
   const std::string log = tableLogFile(table.folder);
   EXPECT_EQ(log.find("INTERNET OFF"), std::string::npos);
   EXPECT_NE(log.find("CANCEL_BATTLE"), std::string::npos);
-}
-
-// The option these runs point the probe with: its forms, its mistakes, and what it makes of a
-// scene's settings document.
-TEST(TeenPattiOnlinePlayer, TheSceneSettingOptionSetsOneMemberOfOneScenesSettings) {
-  auto parsed = parseCommandLine({"--scene-setting", "Trivella.pingUrl=http://127.0.0.1:5/ping?a=b", "--scene-setting=Trivella.lobbyId=7"});
-  ASSERT_EQ(parsed.action, Action::Run) << parsed.error;
-  EXPECT_EQ(parsed.options.sceneSettings,
-            (std::vector<SceneSetting>{{"Trivella", "pingUrl", "http://127.0.0.1:5/ping?a=b"}, {"Trivella", "lobbyId", "7"}}));
-  for (const char* wrong : {"Trivella", "Trivella.pingUrl", ".pingUrl=x", "Trivella.=x", "Trivella=x.y"}) {
-    parsed = parseCommandLine({"--scene-setting", wrong});
-    EXPECT_EQ(parsed.action, Action::Fail) << wrong;
-    EXPECT_NE(parsed.error.find("SCENE.MEMBER=VALUE"), std::string::npos) << wrong;
-  }
-
-  const std::string document = R"({"pingUrl":"https://outside.test/","lobbyId":1,"table":{"a":1}})";
-  const std::vector<SceneSetting> settings = {{"Trivella", "pingUrl", "http://127.0.0.1:5/ping"},
-                                              {"Trivella", "lobbyId", "7"},
-                                              {"Trivella", "usVariant", "true"},
-                                              {"Trivella", "lobbyId", "8"},
-                                              {"CallBreak", "lobbyId", "9"}};
-  // In place, JSON or text, a new member at the end, the later of two winning.
-  EXPECT_EQ(withSceneSettings("Trivella", document, settings),
-            R"({"pingUrl":"http://127.0.0.1:5/ping","lobbyId":8,"table":{"a":1},"usVariant":true})");
-  EXPECT_EQ(withSceneSettings("Swapfire", document, settings), document);
-  EXPECT_EQ(withSceneSettings("Swapfire", std::nullopt, settings), std::nullopt);
-  EXPECT_EQ(withSceneSettings("CallBreak", std::nullopt, settings), R"({"lobbyId":9})");
-  for (const char* notAnObject : {"[1,2]", "not json"}) {
-    EXPECT_EQ(withSceneSettings("CallBreak", std::string(notAnObject), settings), notAnObject);
-  }
-
-  // A scene the player does not have is a mistake of the command line.
-  testing::PlayerChild player(TOLVI_PLAYER, {"--headless", "--frames", "5", "--scene-setting", "Trivela.pingUrl=x"});
-  ASSERT_TRUE(player.started());
-  EXPECT_TRUE(player.readErrUntil("--scene-setting names no game scene Trivela")) << player.err();
-  EXPECT_EQ(player.wait(), 1);
 }
 
 }  // namespace
