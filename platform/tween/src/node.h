@@ -92,6 +92,6 @@ class Node {
 
 // Registers a new tween with the current manager and gives its handle; zero-duration tweens set
 // their end value here.
-std::shared_ptr<Node> launch(std::shared_ptr<Node> node);
+Tween launch(std::shared_ptr<Node> node);
 
 }  // namespace tolvi::tween::detail
