@@ -281,12 +281,13 @@ void GameMaster::SetCardSum(int seatIndex, int Sum) {
   seat->sumOfCardObj->object().setActive(true);
   seat->sumOfCardObj->setSprite(Sum > 17 ? highScoreBG : lowScoreBG);
   if (!seat->sumOfCardText) return;
-  const int from = core::parseInt(seat->sumOfCardText->text()).value_or(0);
-  core::Ref<ui::Text> text = seat->sumOfCardText;
+  ui::Text* text = seat->sumOfCardText.get();
+  const int from = core::parseInt(text->text()).value_or(0);
   tween::killTarget(*text);
-  tween::value<int>(from, Sum, 0.5, [text](int n) {
-    if (text) text->setText(std::to_string(n));
-  }, text.get()).setEase(tween::Ease::Linear);
+  // The text is the count's target: once it is gone the count ends without calling back, so the
+  // callback holds it plainly (and fits in the function without a heap block).
+  tween::value<int>(from, Sum, 0.5, [text](int n) { text->setText(std::to_string(n)); }, text)
+      .setEase(tween::Ease::Linear);
 }
 
 void GameMaster::ShowPlayerStatus(int seatIndex, const std::string& status) {
