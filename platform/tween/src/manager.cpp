@@ -42,14 +42,26 @@ struct TweenManager::TargetIndex {
   }
 
   Slot& findOrAdd(const void* key) {
-    if (Slot* slot = find(key)) return *slot;
-    if (2 * (used + 1) > slots.size()) grow();
+    // One walk: the key's slot, or else the first emptied slot on the way, or the free one.
+    Slot* reuse = nullptr;
     std::size_t i = home(key);
-    while (slots[i].key != nullptr && slots[i].key != kGone) i = (i + 1) & (slots.size() - 1);
-    if (slots[i].key == nullptr) ++used;
+    for (;; i = (i + 1) & (slots.size() - 1)) {
+      if (slots[i].key == key) return slots[i];
+      if (slots[i].key == nullptr) break;
+      if (slots[i].key == kGone && reuse == nullptr) reuse = &slots[i];
+    }
+    if (reuse == nullptr) {
+      if (2 * (used + 1) > slots.size()) {
+        grow();
+        i = home(key);
+        while (slots[i].key != nullptr) i = (i + 1) & (slots.size() - 1);
+      }
+      reuse = &slots[i];
+      ++used;
+    }
     ++live;
-    slots[i].key = key;
-    return slots[i];
+    reuse->key = key;
+    return *reuse;
   }
 
   void empty(Slot& slot) {
