@@ -143,6 +143,16 @@ std::string GameMaster::GetName(const std::string& name) {
 }
 
 std::shared_ptr<ui::Sprite> GameMaster::FindCardSprite(const std::string& cardName) const {
+  // The scene lists the faces suit by suit ("S", "H", "C", "D"), ace to king: a key's own place
+  // is looked at first, and any other list is searched.
+  if (cardName.size() >= 3 && cardName.size() <= 4 && cardName[1] == '-') {
+    const std::size_t suit = std::string_view("SHCD").find(cardName[0]);
+    const std::optional<int> rank = core::parseInt(std::string_view(cardName).substr(2));
+    if (suit != std::string_view::npos && rank && *rank >= 1 && *rank <= 13) {
+      const std::size_t at = suit * 13 + static_cast<std::size_t>(*rank - 1);
+      if (at < cardSprites.size() && cardSprites[at] && cardSprites[at]->name() == cardName) return cardSprites[at];
+    }
+  }
   for (const auto& sprite : cardSprites) {
     if (sprite && sprite->name() == cardName) return sprite;
   }
@@ -271,12 +281,13 @@ void GameMaster::SetCardSum(int seatIndex, int Sum) {
   seat->sumOfCardObj->object().setActive(true);
   seat->sumOfCardObj->setSprite(Sum > 17 ? highScoreBG : lowScoreBG);
   if (!seat->sumOfCardText) return;
-  const int from = core::parseInt(seat->sumOfCardText->text()).value_or(0);
-  core::Ref<ui::Text> text = seat->sumOfCardText;
+  ui::Text* text = seat->sumOfCardText.get();
+  const int from = core::parseInt(text->text()).value_or(0);
   tween::killTarget(*text);
-  tween::value<int>(from, Sum, 0.5, [text](int n) {
-    if (text) text->setText(std::to_string(n));
-  }, text.get()).setEase(tween::Ease::Linear);
+  // The text is the count's target: once it is gone the count ends without calling back, so the
+  // callback holds it plainly (and fits in the function without a heap block).
+  tween::value<int>(from, Sum, 0.5, [text](int n) { text->setText(std::to_string(n)); }, text)
+      .setEase(tween::Ease::Linear);
 }
 
 void GameMaster::ShowPlayerStatus(int seatIndex, const std::string& status) {

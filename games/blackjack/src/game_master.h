@@ -153,7 +153,8 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
                       const Text& picture, int seatIndex);
   void RejoinCardSpawn(const std::vector<PlayerGamePlay>& players, const std::string& state);
   // A card view as the template makes it, at the spawn point: a spare one when there is one.
-  tolvi::core::Object* NewCardView();
+  // With a holder it is under the holder already, where the spawn point is.
+  tolvi::core::Object* NewCardView(tolvi::core::Object* holder = nullptr);
   // Hides a card view off the table and keeps it for NewCardView.
   void RecycleCard(tolvi::core::Object* card);
   // A new card view from the template at the spawn point's parent (the template's back picture kept).

@@ -31,33 +31,45 @@ void setText(const core::Ref<ui::Text>& text, const std::string& content) {
 
 }  // namespace
 
-core::Object* GameMaster::NewCardView() {
+core::Object* GameMaster::NewCardView(core::Object* holder) {
   if (!cardPrefab || !cardSpawnPoint) {
     core::logError(std::string(kPrefix) + "the scene gives no card template or spawn point");
     return nullptr;
   }
   // A hit would otherwise build the card's five objects with their images while the message is
-  // handled; a spare is put back as the template makes it.
+  // handled; a spare was given the template's look when it was put aside.
   core::Object* card = nullptr;
   while (card == nullptr && !spareCards.empty()) {
     card = spareCards.back().get();
     spareCards.pop_back();
     if (card != nullptr && (card->destroying() || card->parent() != cardSpawnPoint->parent())) card = nullptr;
   }
-  if (card != nullptr) {
-    card->setName("Card");
-    CardView::setFace(card, cardBackSprite);
-    for (CardView::Overlay overlay : {CardView::LeftArrow, CardView::Highlight, CardView::RightArrow}) {
-      CardView::setOverlay(card, overlay, false);
-    }
-    card->transform().setLocalEulerAngles({0, 0, 0});
-    card->setActive(true);
-  } else {
+  const bool kept = card != nullptr;
+  if (!kept) {
     card = MakeCardView();
     if (card == nullptr) return nullptr;
   }
-  card->transform().setPosition(cardSpawnPoint->transform().position());
-  card->transform().setLocalScale({kCardScale, kCardScale, kCardScale});
+  core::Transform& place = card->transform();
+  const core::Vec3 spawn = cardSpawnPoint->transform().position();
+  const core::Vec3 cardScale{kCardScale, kCardScale, kCardScale};
+  if (holder == nullptr || holder == card->parent()) {
+    if (kept) card->setActive(true);
+    place.setPosition(spawn);
+    place.setLocalScale(cardScale);
+    return card;
+  }
+  // Straight under the holder with the world place it would have at the spawn point: the card is
+  // placed once instead of at the spawn point and again when it changes parents.
+  const core::Transform& from = card->parent()->transform();
+  const core::Quat rotation = from.rotation() * place.localRotation();
+  const core::Vec3 scale = core::Vec3::scale(from.lossyScale(), cardScale);
+  card->setParent(holder, false);
+  place.setPosition(spawn);
+  place.setRotation(rotation);
+  const core::Vec3 parentScale = holder->transform().lossyScale();
+  auto div = [](float v, float s) { return s == 0 ? v : v / s; };
+  place.setLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
+  if (kept) card->setActive(true);
   return card;
 }
 
@@ -72,6 +84,13 @@ void GameMaster::RecycleCard(core::Object* card) {
   if (auto* image = CardView::face(card)) tween::killTarget(*image);
   card->setActive(false);
   card->setParent(cardSpawnPoint->parent(), true);
+  // The template's look: named "Card", face down, upright, no overlay.
+  card->setName("Card");
+  CardView::setFace(card, cardBackSprite);
+  for (CardView::Overlay overlay : {CardView::LeftArrow, CardView::Highlight, CardView::RightArrow}) {
+    CardView::setOverlay(card, overlay, false);
+  }
+  card->transform().setLocalEulerAngles({0, 0, 0});
   spareCards.emplace_back(card);
 }
 
@@ -247,7 +266,7 @@ void GameMaster::HitDataSet(const PlayerActionData& data) {
                    std::to_string(seat->cardCounter + 1) + ": skipped");
     return;
   }
-  core::Object* card = NewCardView();
+  core::Object* card = NewCardView(seat->cardHolder.get());
   if (card == nullptr) return;
   PlaceCard(*seat, card, 0.3, false);
   SetCardSum(data.seatIndex, data.seatIndex == mySeatIndex ? data.sumOfCard : data.opponentSum);

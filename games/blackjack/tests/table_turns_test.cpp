@@ -112,6 +112,43 @@ TEST(BlackjackTurns, TheNextRoundsCardsShowNothingOfTheLastRound) {
   EXPECT_EQ(reused, 6) << "the last round's seven views deal the six cards";
 }
 
+// A hit's card starts under its seat where the spawn point is, at the spawn point's scale, and
+// lands on its slot: a fresh view in the first round, a kept one after a reset.
+TEST(BlackjackTurns, AHitCardStartsAtTheSpawnPointUnderItsSeatAndLandsOnItsSlot) {
+  BlackjackWorld w;
+  dealtTable(w);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    if (round == 1) {
+      GameMaster::ResetGame();
+      w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
+      w.receive(deal({0, 1, 2}, 0, {"H-9", "S-3"}, 12));
+      w.run(2.5);
+    }
+    GameMaster* gm = GameMaster::instance();
+    ASSERT_NE(gm, nullptr);
+    const tolvi::core::Transform& spawn = gm->cardSpawnPoint->transform();
+    const tolvi::core::Vec3 spawnScale = spawn.object().parent()->transform().lossyScale() * GameMaster::kCardScale;
+    PlayerDetail& seat = w.slot(1);
+    w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "C-5"}, {"sumOfCard", 0}, {"opponentSum", 15}}));
+    ASSERT_EQ(seat.playerCards.size(), 3u);
+    tolvi::core::Object* card = seat.playerCards[2].get();
+    EXPECT_EQ(card->parent(), seat.cardHolder.get());
+    EXPECT_TRUE(card->activeInHierarchy());
+    const tolvi::core::Vec3 at = card->transform().position();
+    EXPECT_NEAR(at.x, spawn.position().x, 0.01f);
+    EXPECT_NEAR(at.y, spawn.position().y, 0.01f);
+    EXPECT_NEAR(card->transform().lossyScale().x, spawnScale.x, 1e-4f);
+    EXPECT_NEAR(card->transform().lossyScale().y, spawnScale.y, 1e-4f);
+    w.run(0.6);
+    const tolvi::core::Vec3 slot = seat.cardsRef[2]->transform().position();
+    EXPECT_NEAR(card->transform().position().x, slot.x, 0.01f);
+    EXPECT_NEAR(card->transform().position().y, slot.y, 0.01f);
+    EXPECT_NEAR(card->transform().localScale().x, GameMaster::kCardScale, 1e-5f);
+    EXPECT_NEAR(std::fmod(card->transform().localEulerAngles().y + 360.0f, 360.0f), 0, 0.5f);
+  }
+}
+
 TEST(BlackjackTurns, AWatchingPlayerSeesTheCountdownsButNoChoiceNorActions) {
   BlackjackWorld w;
   w.load(false);

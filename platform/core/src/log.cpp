@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <shared_mutex>
 #include <vector>
@@ -37,16 +38,24 @@ struct Entry {
   LogSubscriber fn;
 };
 
+using Entries = std::vector<Entry>;
+
 struct State {
   std::mutex mainMutex;  // main-loop subscribers and the pending queue
-  std::vector<Entry> mainSubscribers;
+  // Replaced, never changed, when a subscriber comes or goes: a delivery holds the list it began
+  // with, and the generation tells it whether any entry may have left since.
+  std::shared_ptr<const Entries> mainSubscribers = std::make_shared<const Entries>();
+  std::atomic<std::uint64_t> mainGeneration{0};
+  std::atomic<std::size_t> mainCount{0};
   std::deque<LogMessage> pending;
   std::shared_mutex anyMutex;  // held shared while any-thread subscribers run
   std::vector<Entry> anySubscribers;
+  std::atomic<std::size_t> anyCount{0};
   std::shared_mutex secretMutex;
   std::vector<std::string> secrets;
+  std::atomic<bool> anySecret{false};
   std::mutex stderrMutex;
-  std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<std::thread::id> mainThread{std::this_thread::get_id()};
   LogSubscription nextId = 1;
   std::atomic<int> stderrLevel{levelFromEnvironment()};
 };
@@ -80,20 +89,31 @@ void callGuarded(const LogSubscriber& fn, const LogMessage& m) {
 
 void deliverToMain(const LogMessage& m) {
   State& s = state();
-  std::vector<Entry> snapshot;
+  if (s.mainCount.load(std::memory_order_acquire) == 0) return;
+  std::shared_ptr<const Entries> snapshot;
+  std::uint64_t generation = 0;
   {
     std::lock_guard lock(s.mainMutex);
     snapshot = s.mainSubscribers;
+    generation = s.mainGeneration.load(std::memory_order_relaxed);
   }
-  for (const auto& entry : snapshot) {
-    bool live;
-    {
+  for (const auto& entry : *snapshot) {
+    // A subscriber that an earlier one unsubscribed is not called.
+    bool live = s.mainGeneration.load(std::memory_order_acquire) == generation;
+    if (!live) {
       std::lock_guard lock(s.mainMutex);
-      live = std::any_of(s.mainSubscribers.begin(), s.mainSubscribers.end(),
+      live = std::any_of(s.mainSubscribers->begin(), s.mainSubscribers->end(),
                          [&](const Entry& e) { return e.id == entry.id; });
     }
     if (live) callGuarded(entry.fn, m);
   }
+}
+
+// Call with mainMutex held.
+void replaceMainSubscribers(State& s, Entries entries) {
+  s.mainCount.store(entries.size(), std::memory_order_release);
+  s.mainSubscribers = std::make_shared<const Entries>(std::move(entries));
+  s.mainGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 }  // namespace
@@ -111,6 +131,7 @@ std::string_view logLevelName(LogLevel level) {
 
 std::string Log::redact(std::string_view text) {
   State& s = state();
+  if (!s.anySecret.load(std::memory_order_acquire)) return redactSecrets(text, {});
   std::shared_lock lock(s.secretMutex);
   return redactSecrets(text, s.secrets);
 }
@@ -120,15 +141,15 @@ void Log::write(LogLevel level, std::string_view text, std::string_view stack) {
   printStderr(message);
   if (tInsideSubscriber) return;
   State& s = state();
-  {
+  if (s.anyCount.load(std::memory_order_acquire) != 0) {
     std::shared_lock lock(s.anyMutex);
     for (const auto& entry : s.anySubscribers) callGuarded(entry.fn, message);
   }
   if (onMainThread()) {
     deliverToMain(message);
-  } else {
+  } else if (s.mainCount.load(std::memory_order_acquire) != 0) {
     std::lock_guard lock(s.mainMutex);
-    if (!s.mainSubscribers.empty()) s.pending.push_back(std::move(message));
+    if (!s.mainSubscribers->empty()) s.pending.push_back(std::move(message));
   }
 }
 
@@ -136,7 +157,9 @@ LogSubscription Log::subscribeMainLoop(LogSubscriber subscriber) {
   State& s = state();
   std::lock_guard lock(s.mainMutex);
   LogSubscription id = s.nextId++;
-  s.mainSubscribers.push_back({id, std::move(subscriber)});
+  Entries entries = *s.mainSubscribers;
+  entries.push_back({id, std::move(subscriber)});
+  replaceMainSubscribers(s, std::move(entries));
   return id;
 }
 
@@ -149,6 +172,7 @@ LogSubscription Log::subscribeAnyThread(LogSubscriber subscriber) {
   }
   std::unique_lock lock(s.anyMutex);
   s.anySubscribers.push_back({id, std::move(subscriber)});
+  s.anyCount.store(s.anySubscribers.size(), std::memory_order_release);
   return id;
 }
 
@@ -156,23 +180,23 @@ void Log::unsubscribe(LogSubscription id) {
   State& s = state();
   {
     std::lock_guard lock(s.mainMutex);
-    std::erase_if(s.mainSubscribers, [&](const Entry& e) { return e.id == id; });
-    if (s.mainSubscribers.empty()) s.pending.clear();
+    const Entries& current = *s.mainSubscribers;
+    if (std::any_of(current.begin(), current.end(), [&](const Entry& e) { return e.id == id; })) {
+      Entries entries = current;
+      std::erase_if(entries, [&](const Entry& e) { return e.id == id; });
+      replaceMainSubscribers(s, std::move(entries));
+    }
+    if (s.mainSubscribers->empty()) s.pending.clear();
   }
   std::unique_lock lock(s.anyMutex);
   std::erase_if(s.anySubscribers, [&](const Entry& e) { return e.id == id; });
+  s.anyCount.store(s.anySubscribers.size(), std::memory_order_release);
 }
 
-void Log::setMainThread(std::thread::id id) {
-  State& s = state();
-  std::lock_guard lock(s.mainMutex);
-  s.mainThread = id;
-}
+void Log::setMainThread(std::thread::id id) { state().mainThread.store(id, std::memory_order_release); }
 
 bool Log::onMainThread() {
-  State& s = state();
-  std::lock_guard lock(s.mainMutex);
-  return std::this_thread::get_id() == s.mainThread;
+  return std::this_thread::get_id() == state().mainThread.load(std::memory_order_acquire);
 }
 
 void Log::deliverPending() {
@@ -192,12 +216,14 @@ void Log::addSecret(std::string_view secret) {
   if (std::find(s.secrets.begin(), s.secrets.end(), secret) == s.secrets.end()) {
     s.secrets.emplace_back(secret);
   }
+  s.anySecret.store(true, std::memory_order_release);
 }
 
 void Log::clearSecrets() {
   State& s = state();
   std::unique_lock lock(s.secretMutex);
   s.secrets.clear();
+  s.anySecret.store(false, std::memory_order_release);
 }
 
 void Log::setStderrLevel(int level) { state().stderrLevel = level; }

@@ -104,7 +104,13 @@ void TweenHandle::applyClock(core::ClockKind clock) const {
 }
 
 void TweenHandle::applyTarget(TweenTarget target) const {
-  if (auto n = node_.lock()) n->target = std::move(target);
+  auto n = node_.lock();
+  if (!n) return;
+  if (n->manager != nullptr) {
+    n->manager->retarget(*n, std::move(target));
+  } else {
+    n->target = std::move(target);
+  }
 }
 
 void TweenHandle::applyCallback(Hook hook, std::function<void()> fn) const {

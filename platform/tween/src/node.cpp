@@ -130,15 +130,16 @@ void Node::settingsChanged() {
   applyInstant();
 }
 
-std::shared_ptr<Node> launch(std::shared_ptr<Node> node) {
+Tween launch(std::shared_ptr<Node> node) {
   TweenManager* manager = TweenManager::current();
   if (manager == nullptr) {
     core::logError("Tween || no tween manager is running; the tween is dropped");
-    return nullptr;
+    return {};
   }
   if (node->duration <= 0 && node->target.alive()) node->applyInstant();
-  manager->add(node);
-  return node;
+  Tween handle(node);
+  manager->adopt(std::move(node));
+  return handle;
 }
 
 }  // namespace tolvi::tween::detail

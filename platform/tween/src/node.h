@@ -2,12 +2,17 @@
 // The running state behind a tween handle. Roots are advanced by the manager, placed tweens by
 // their sequence; both go through `goTo`, which renders a tween at an absolute time.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "tolvi/tween/ease.h"
 #include "tolvi/tween/target.h"
 #include "tolvi/tween/tween.h"
+
+namespace tolvi::tween {
+class TweenManager;
+}
 
 namespace tolvi::tween::detail {
 
@@ -48,6 +53,13 @@ class Node {
   bool completing = false;
   Node* parent = nullptr;
   double position = 0;  // seconds since the first update, delay included
+  // Kept by the manager: its list of roots holds this node, filed under `filedKey` (if any)
+  // among the tweens of that key, in creation order.
+  TweenManager* manager = nullptr;
+  const void* filedKey = nullptr;
+  Node* prevFiled = nullptr;
+  Node* nextFiled = nullptr;
+  std::uint64_t serial = 0;  // creation order within the manager
 
   // Still owned by the manager on its own (not ended, not placed in a sequence).
   bool liveRoot() const { return !ended && parent == nullptr; }
@@ -80,6 +92,6 @@ class Node {
 
 // Registers a new tween with the current manager and gives its handle; zero-duration tweens set
 // their end value here.
-std::shared_ptr<Node> launch(std::shared_ptr<Node> node);
+Tween launch(std::shared_ptr<Node> node);
 
 }  // namespace tolvi::tween::detail

@@ -67,7 +67,8 @@ float shortAngle(float degrees) {
 }
 
 Tween euler(Transform& t, Space space, Vec3 to, double duration, RotateMode mode) {
-  auto node = detail::makeNode<Vec3>(anglesOf(t, space), turnTo(t, space), to, duration, t);
+  auto node = detail::makeNodeOf<detail::TransformNode>(
+      to, duration, t, t, space == Space::World ? detail::TransformProperty::Angles : detail::TransformProperty::LocalAngles);
   if (mode == RotateMode::Shortest) {
     node->prepare = [](Vec3& start, Vec3& end) {
       end = start + Vec3{shortAngle(end.x - start.x), shortAngle(end.y - start.y),
@@ -78,7 +79,8 @@ Tween euler(Transform& t, Space space, Vec3 to, double duration, RotateMode mode
 }
 
 Tween moveIn(Transform& t, Space space, Vec3 to, double duration) {
-  return tween::to<Vec3>(positionOf(t, space), placeAt(t, space), to, duration, t);
+  return detail::start(detail::makeNodeOf<detail::TransformNode>(
+      to, duration, t, t, space == Space::World ? detail::TransformProperty::Position : detail::TransformProperty::LocalPosition));
 }
 
 Tween moveAlong(Transform& t, Space space, int axis, float to, double duration) {
@@ -161,7 +163,7 @@ Tween spin(Transform& t, Vec3 axis, float degreesPerSecond, Space space) {
 }
 
 Tween scale(Transform& t, Vec3 to, double duration) {
-  return tween::to<Vec3>(scaleOf(t), resize(t), to, duration, t);
+  return detail::start(detail::makeNodeOf<detail::TransformNode>(to, duration, t, t, detail::TransformProperty::LocalScale));
 }
 Tween scale(Transform& t, float uniform, double duration) {
   return scale(t, Vec3{uniform, uniform, uniform}, duration);

@@ -6,6 +6,7 @@
 
 #include "node.h"
 #include "tolvi/core/math.h"
+#include "tolvi/core/transform.h"
 
 namespace tolvi::tween::detail {
 
@@ -61,7 +62,7 @@ struct ValueMath<core::Color> {
 };
 
 template <class T>
-class ValueNode final : public Node {
+class ValueNode : public Node {
  public:
   using M = ValueMath<T>;
   // The value at an eased time; the default runs straight from start to start + change.
@@ -84,7 +85,7 @@ class ValueNode final : public Node {
       last_ = T{};
       return;
     }
-    start_ = get();
+    start_ = read();
     T end = relative ? M::add(start_, endValue) : endValue;
     if (prepare) prepare(start_, end);
     change_ = M::sub(end, start_);
@@ -102,7 +103,7 @@ class ValueNode final : public Node {
     if (loopType == LoopType::Incremental && pass > 0) v = M::add(v, M::scale(change_, static_cast<float>(pass)));
     if (snapping) v = M::snap(v);
     if (!blend) {
-      set(v);
+      write(v);
       return;
     }
     T d = M::sub(v, last_);
@@ -110,12 +111,67 @@ class ValueNode final : public Node {
     if (addDelta) {
       addDelta(d);
     } else {
-      set(M::add(get(), d));
+      write(M::add(read(), d));
+    }
+  }
+
+  // The value itself: through the getter and the setter unless a kind of tween knows its value.
+  virtual T read() { return get(); }
+  virtual void write(const T& v) { set(v); }
+
+ private:
+  T start_{}, change_{}, last_{};
+};
+
+// A property of a transform, read and written straight.
+enum class TransformProperty { Position, LocalPosition, Angles, LocalAngles, LocalScale };
+
+class TransformNode final : public ValueNode<core::Vec3> {
+ public:
+  TransformNode(core::Transform& t, TransformProperty p) : transform_(t), property_(p) {}
+
+ protected:
+  core::Vec3 read() override {
+    switch (property_) {
+      case TransformProperty::Position: return transform_.position();
+      case TransformProperty::LocalPosition: return transform_.localPosition();
+      case TransformProperty::Angles: return transform_.eulerAngles();
+      case TransformProperty::LocalAngles: return transform_.localEulerAngles();
+      case TransformProperty::LocalScale: return transform_.localScale();
+    }
+    return {};
+  }
+  void write(const core::Vec3& v) override {
+    switch (property_) {
+      case TransformProperty::Position: transform_.setPosition(v); return;
+      case TransformProperty::LocalPosition: transform_.setLocalPosition(v); return;
+      case TransformProperty::Angles: transform_.setEulerAngles(v); return;
+      case TransformProperty::LocalAngles: transform_.setLocalEulerAngles(v); return;
+      case TransformProperty::LocalScale: transform_.setLocalScale(v); return;
     }
   }
 
  private:
-  T start_{}, change_{}, last_{};
+  core::Transform& transform_;  // the target: a dead one stops the tween before it is touched
+  TransformProperty property_;
+};
+
+// A value handed to a callback, the current value kept in the node.
+template <class T>
+class CallbackValueNode final : public ValueNode<T> {
+ public:
+  CallbackValueNode(T from, std::function<void(T)> onValue) : current_(from), onValue_(std::move(onValue)) {}
+
+ protected:
+  T read() override { return current_; }
+  void write(const T& v) override {
+    current_ = v;
+    if (onValue_) onValue_(v);
+  }
+
+ private:
+  T current_;
+  std::function<void(T)> onValue_;
 };
 
 }  // namespace tolvi::tween::detail

@@ -44,13 +44,7 @@ Tween blendBy(Getter<T> get, Setter<T> set, T by, double duration, TweenTarget t
 template <class T>
 Tween value(T from, T to, double duration, std::type_identity_t<std::function<void(T)>> onValue,
             TweenTarget owner) {
-  auto current = std::make_shared<T>(from);
-  return tween::to<T>([current] { return *current; },
-                      [current, onValue = std::move(onValue)](const T& v) {
-                        *current = v;
-                        if (onValue) onValue(v);
-                      },
-                      to, duration, std::move(owner));
+  return start(detail::makeNodeOf<detail::CallbackValueNode<T>>(to, duration, std::move(owner), from, std::move(onValue)));
 }
 
 #define TOLVI_TWEEN_VALUE_TYPE(T)                                                          \

@@ -242,6 +242,53 @@ TEST_F(TweenTest, KillsBetweenFramesMayKillAgainAndMakeTweensFromTheirCallbacks)
   EXPECT_FLOAT_EQ(x.v, 8);
 }
 
+TEST_F(TweenTest, KillTargetFollowsNewTargetsAndKeepsCreationOrder) {
+  auto* card = core::Object::create("Card");
+  auto* other = core::Object::create("Other");
+  Journal j;
+  Value x, y, z;
+  Tween early = to<float>(x.get(), x.set(), 1, 1).onKill(j.note("made first"));
+  move(card->transform(), {10, 0, 0}, 1).onKill(j.note("own"));
+  Tween moved = scale(card->transform(), 2, 1).onKill(j.note("moved away"));
+  to<float>(y.get(), y.set(), 1, 1).onKill(j.note("given last"));
+  // Targets given after the tweens were made, in the other order.
+  Tween last = to<float>(z.get(), z.set(), 1, 1).onKill(j.note("made last"));
+  last.setTarget(card);
+  early.setTarget(card);
+  moved.setTarget(other);
+  run(0.25);
+  killTarget(card);
+  EXPECT_THAT(j, ElementsAre("made first", "own", "made last"));
+  EXPECT_TRUE(moved.isActive());
+  killTarget(other);
+  EXPECT_THAT(j, ElementsAre("made first", "own", "made last", "moved away"));
+
+  // Many tweens of one target, and many targets (the table of targets grows and empties).
+  j.clear();
+  std::vector<core::Object*> cards;
+  for (int i = 0; i < 300; ++i) cards.push_back(core::Object::create("Card" + std::to_string(i)));
+  for (int i = 0; i < 40; ++i) moveX(card->transform(), static_cast<float>(i), 1).onKill(j.note(std::to_string(i)));
+  for (auto* c : cards) move(c->transform(), {1, 1, 0}, 1);
+  run(0.25);
+  killTarget(card);
+  ASSERT_EQ(j.size(), 40u);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(j[i], std::to_string(i));
+  for (std::size_t i = 0; i < cards.size(); i += 2) killTarget(cards[i]);
+  run(0.125);
+  for (std::size_t i = 0; i < cards.size(); ++i) EXPECT_EQ(tweens.liveCount(cards[i]), i % 2 == 0 ? 0u : 1u) << i;
+  run(1);
+  EXPECT_EQ(tweens.liveCount(), 0u);
+  EXPECT_FLOAT_EQ(y.v, 1) << "a tween with no target is never killed by a target";
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const float x = cards[i]->transform().position().x;
+    if (i % 2 == 0) {
+      EXPECT_LT(x, 1) << i;
+    } else {
+      EXPECT_FLOAT_EQ(x, 1) << i;
+    }
+  }
+}
+
 TEST_F(TweenTest, ADestroyedTargetKillsItsTweensWithoutCallbacks) {
   auto* card = core::Object::create("Card");
   Journal j;

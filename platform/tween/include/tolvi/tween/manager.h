@@ -40,8 +40,11 @@ class TweenManager {
   // Standalone tweens and sequences of `target`, in creation order.
   std::vector<TweenHandle> tweensOf(const TweenTarget& target) const;
 
-  // Takes a new tween (the builders call this).
+  // Takes a new tween (the builders call this); adopt gives no handle.
   TweenHandle add(std::shared_ptr<detail::Node> node);
+  void adopt(std::shared_ptr<detail::Node> node);
+  // Gives a tween of this manager another target (a handle's setTarget).
+  void retarget(detail::Node& node, TweenTarget target);
   core::Engine& engine() const { return engine_; }
 
  private:
@@ -54,6 +57,10 @@ class TweenManager {
   core::Engine& engine_;
   core::Engine::HookId hook_ = 0;
   std::vector<std::shared_ptr<detail::Node>> roots_;
+  // The tweens in roots_ by target key, in creation order: a kill looks at its own target's
+  // tweens only. Ended ones leave with roots_ at the next drop.
+  struct TargetIndex;
+  std::unique_ptr<TargetIndex> byTarget_;
   bool updating_ = false;
   int ending_ = 0;  // kills under way (a kill's callback may kill again)
 };
