@@ -146,11 +146,9 @@ bool tapWhenReady(testing::PlayerChild& player, const std::string& path) {
 }
 
 TEST(SwapfirePlayer, AMatchUsingEveryToolOnTheFirstOwnTurnPlaysOnToHome) {
-  // The countdown (which closes the versus splash) waits for the splash to open 1.5 s of game time
-  // after the opponent's arrival, as at the server's human pace: else the splash, opened after its
-  // close, would stand over the board and take the taps.
-  testkit::NodeServer server("swapfire/server.js",
-                             {"--pace", "fast", "--timer", "turn=50,splashGap=3000,pingInterval=300,pingTimeout=120000"});
+  // At the fast pace the countdown comes before the versus splash's delayed opening; the splash
+  // must stay closed, or it would stand over the board and take the taps.
+  testkit::NodeServer server("swapfire/server.js", {"--pace", "fast", "--timer", "turn=50,pingInterval=300,pingTimeout=120000"});
   ASSERT_TRUE(server.started());
   // The first own turn waits for the tools; the later ones run out.
   server.send(R"({"cmd":"hold","timer":"turn"})");

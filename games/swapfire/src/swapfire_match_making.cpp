@@ -65,6 +65,13 @@ void Swapfire_MatchMaking::OpenSplashScreenPanal() {
   if (auto* splash = Swapfire_SpalshScreen::inst()) splash->Open();
 }
 
+void Swapfire_MatchMaking::CancelSplashOpening() {
+  if (!isPending("OpenSplashScreenPanal")) return;
+  core::logInfo("Swapfire_MatchMaking || CancelSplashOpening || the countdown came first");
+  cancel("OpenSplashScreenPanal");
+  setShown(particalGamobject, false);
+}
+
 void Swapfire_MatchMaking::ClickOnCancel() {
   core::logInfo("Swapfire_MatchMaking || ClickOnCancel");
   if (auto* connection = Swapfire_SocketConnection::intance()) {

@@ -32,6 +32,8 @@ class Swapfire_MatchMaking
   void OpponentFound();
   void ClosedMatchMakingPanal();
   void OpenSplashScreenPanal();
+  // The countdown has closed the splash: its pending opening would put it back over the board.
+  void CancelSplashOpening();
   void ClickOnCancel();
   void ResetGame();
 

@@ -2,6 +2,7 @@
 // arming and hints, with the short waits that let the animations play before the board changes.
 
 #include <string>
+#include <utility>
 
 #include "swapfire_game_config.h"
 #include "swapfire_game_manager.h"
@@ -75,7 +76,8 @@ void Swapfire_SocketEventReceiver::HandleHammerResponseData(std::string_view tex
     ChangeValidMovePieceList(d.pieceValue);
   }
   toolTable().HandleHammerAnimation(d.hammerPosition);
-  startRoutine(WaitForHammerAnimationComplete(d));
+  // The wait takes the record's board and lists; the next answer reads into a fresh record.
+  startRoutine(WaitForHammerAnimationComplete(std::move(d)));
 }
 
 core::Routine Swapfire_SocketEventReceiver::WaitForHammerAnimationComplete(HammerEventRecievedData answer) {
@@ -99,7 +101,8 @@ void Swapfire_SocketEventReceiver::HandleBoosterResponseData(std::string_view te
     ChangeBoardArrayForOppennetPlayer(d.updatedBoard);
     ChangeValidMovePieceList(d.pieceValue);
   }
-  startRoutine(WaitForAnimationComplete(d));
+  // The wait takes the record's board and lists (a copy here was an eighth of the answer's cost).
+  startRoutine(WaitForAnimationComplete(std::move(d)));
 }
 
 core::Routine Swapfire_SocketEventReceiver::WaitForAnimationComplete(BoosterActivateEventRecievedData answer) {

@@ -202,7 +202,10 @@ void Swapfire_SocketEventReceiver::HandleSignupReponse(std::string_view text) {
     table().StartUserTurn(info.currentTurnSI, info.userTurnTimer, info.currentRound, 2, false);
     table().SetRemainMoves(info.seats);
     // The game canvas to the front, the other screens closed.
-    if (auto* m = Swapfire_MatchMaking::inst()) m->ClosedMatchMakingPanal();
+    if (auto* m = Swapfire_MatchMaking::inst()) {
+      m->CancelSplashOpening();
+      m->ClosedMatchMakingPanal();
+    }
     if (auto* s = Swapfire_SpalshScreen::inst()) s->ClosedSplash();
     table().SetCanvasAtRejoin();
     if (info.tableState == "ROUND_TIMER_STARTED") {
@@ -294,6 +297,7 @@ void Swapfire_SocketEventReceiver::HandleRoundTimerData(std::string_view text) {
   RoundTimerResponse timer;
   if (!decode("ROUND_TIMER_STARTED", text, timer)) return;
   if (auto* p = popups()) p->CloseWaitingForPlayer();
+  if (auto* m = Swapfire_MatchMaking::inst()) m->CancelSplashOpening();
   if (auto* s = Swapfire_SpalshScreen::inst()) s->ClosedSplash();
   if (auto* p = popups()) p->StartRoundTimer(timer.data.massage.str(), timer.data.timer);
 }

@@ -189,6 +189,17 @@ TEST_F(ReceiverTest, TheJoinOpensTheSplashAfterOneAndAHalfSecondsAndClosesTheSea
   EXPECT_TRUE(world.shown(path::kCountdown));
 }
 
+TEST_F(ReceiverTest, ACountdownBeforeTheSplashOpensKeepsTheSplashClosed) {
+  signedUp();
+  world.receive(message("JOIN_TABLE", {{"playarDetails", {seat(kUserId, 0), seat("bot-7", 1)}}, {"isPlayScreen", true}}));
+  world.run(0.5);
+  world.receive(message("ROUND_TIMER_STARTED", {{"timer", 5}, {"massage", "Game will start in"}}));
+  EXPECT_TRUE(world.shown(path::kCountdown));
+  world.run(3);
+  EXPECT_FALSE(world.shown(path::kSplash)) << "the splash opened over the board after the countdown closed it";
+  EXPECT_FALSE(world.shown(path::kMatchMaking));
+}
+
 TEST_F(ReceiverTest, TurnsLeavesWinnersAndToolsReachTheirHandlers) {
   signedUp();
   world.receive(message("USER_TURN_STARTED", {{"currentTurnSI", 0}, {"turnTimer", 30}, {"currentRound", 3}, {"remainingMove", 2},
