@@ -6,6 +6,7 @@
 //                  every card and pile with a hit area and a drop-check listener. Target: under
 //                  50 us.
 //   SolitaireIdleStep: the same board with nothing moving, for reference.
+//   WorldMade: a physics world made and destroyed, as every scene does (its collision pools).
 
 #include <benchmark/benchmark.h>
 
@@ -220,6 +221,15 @@ void SolitaireIdleStep(benchmark::State& state) {
   for (auto _ : state) scene.world.step(kStep);
 }
 BENCHMARK(SolitaireIdleStep)->Unit(benchmark::kMicrosecond);
+
+void WorldMade(benchmark::State& state) {
+  core::Engine engine;
+  for (auto _ : state) {
+    physics::PhysicsWorld world{engine};
+    benchmark::DoNotOptimize(&world);
+  }
+}
+BENCHMARK(WorldMade)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -33,6 +33,16 @@ int depthOf(const core::Object& object) {
 
 }  // namespace
 
+// Bullet's default pools hold 4,096 manifolds and 4,096 pair algorithms, every one written when the
+// pool is made: over 4 MB in each world, most scenes having no body at all. A world's touching
+// pairs are few; past a full pool Bullet allocates each one on its own.
+btDefaultCollisionConstructionInfo BodySpace::poolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 128;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+  return info;
+}
+
 bool BodySpace::Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   ColliderEntry* a = entryOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
   ColliderEntry* b = entryOf(static_cast<const btCollisionObject*>(p1->m_clientObject));

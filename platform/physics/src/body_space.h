@@ -84,9 +84,10 @@ class BodySpace {
   void place(ColliderEntry& entry);
   void send(const Event& event, Collider& self, Collider& other, bool toOwner);
   ColliderEntry* colliderById(std::uint64_t id);
+  static btDefaultCollisionConstructionInfo poolSizes();
 
   PhysicsWorld& world_;
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{poolSizes()};
   btCollisionDispatcher bodyDispatcher_{&config_};
   btDbvtBroadphase bodyBroadphase_;
   btSequentialImpulseConstraintSolver solver_;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "ear.h"
 #include "tolvi/core/engine.h"
@@ -305,6 +308,29 @@ TEST(TriggerTest, ValuesThatAreNotNumbersStayOutOfTheWorld) {
   blade->transform().setPosition({0.02f, 0, 0});
   s.steps();
   EXPECT_EQ(s.journal.size(), 4u);
+}
+
+TEST(TriggerTest, HundredsOfPairsTouchingAtOnceAllEnterAndExit) {
+  // 24 fruits on one spot: 276 touching pairs, more than the contact pools hold.
+  const int n = 24;
+  const std::size_t pairs = n * (n - 1) / 2;
+  Space s;
+  std::vector<core::Object*> fruits;
+  for (int i = 0; i < n; ++i) fruits.push_back(s.fruit("F" + std::to_string(i), {0, 0, 0}));
+  auto count = [&](char sign, int step) {
+    const std::string tail = std::string(1, sign) + "Whole@" + std::to_string(step);
+    return static_cast<std::size_t>(std::count_if(s.journal.begin(), s.journal.end(), [&](const std::string& e) {
+      return e.size() > tail.size() && e.compare(e.size() - tail.size(), tail.size(), tail) == 0;
+    }));
+  };
+  s.steps();
+  EXPECT_EQ(count('+', 1), 2 * pairs);
+  s.steps();
+  EXPECT_EQ(s.journal.size(), 2 * pairs);
+  for (int i = 0; i < n; ++i) fruits[i]->transform().setPosition({3.0f * i, 0, 0});
+  s.steps();
+  EXPECT_EQ(count('-', 3), 2 * pairs);
+  EXPECT_EQ(s.journal.size(), 4 * pairs);
 }
 
 }  // namespace
