@@ -314,7 +314,7 @@ TEST(TriggerTest, HundredsOfPairsTouchingAtOnceAllEnterAndExit) {
   // 24 fruits on one spot: 276 touching pairs, more than the contact pools hold.
   const int n = 24;
   const std::size_t pairs = n * (n - 1) / 2;
-  Space s;
+  TriggerSpace s;
   std::vector<core::Object*> fruits;
   for (int i = 0; i < n; ++i) fruits.push_back(s.fruit("F" + std::to_string(i), {0, 0, 0}));
   auto count = [&](char sign, int step) {
