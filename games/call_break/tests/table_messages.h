@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "call_break_world.h"
+#include "table_world.h"
 
 namespace MarloGamesCallBreak::testing {
 
