@@ -374,6 +374,7 @@ void BodySpace::detect() {
 }
 
 void BodySpace::deliver() {
+  if (events_.empty()) return;
   std::vector<Event> events;
   events.swap(events_);
   for (const Event& e : events) {

@@ -164,6 +164,8 @@ void HitAreaSpace::sweep() {
 }
 
 void HitAreaSpace::detect() {
+  // Most scenes have no hit areas; their step should cost nothing.
+  if (entries_.empty() && pairs_.empty()) return;
   compact();
   readRects();
   sweep();
@@ -177,6 +179,7 @@ void HitAreaSpace::detect() {
 }
 
 void HitAreaSpace::deliver() {
+  if (events_.empty()) return;
   std::vector<Event> events;
   events.swap(events_);
   for (const Event& e : events) {
