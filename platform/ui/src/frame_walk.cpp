@@ -134,10 +134,6 @@ void FrameWalk::rebuild(core::Engine& engine, const Camera* camera) {
     }
   }
   for (std::size_t i = 0; i < items.size(); ++i) nodes_[static_cast<std::size_t>(items[i].node)].item = static_cast<int>(i);
-  byTransform_.clear();
-  byTransform_.reserve(nodes_.size());
-  for (std::size_t i = 0; i < nodes_.size(); ++i) byTransform_.emplace_back(nodes_[i].transform, static_cast<int>(i));
-  std::sort(byTransform_.begin(), byTransform_.end());
 }
 
 void FrameWalk::place(Node& n) const {
@@ -163,8 +159,16 @@ void FrameWalk::placeRange(std::size_t first, std::size_t end) {
 
 void FrameWalk::refreshPlacements(bool all) {
   moved_.clear();
-  if (!all && core::moved_transforms::since(transforms_, moved_)) {
+  // Many changes (a scene where most things move) are cheaper to find by looking at every node.
+  const bool few = (core::Transform::changes() - transforms_) * 4 <= nodes_.size();
+  if (!all && few && core::moved_transforms::since(transforms_, moved_)) {
     // Only the subtrees of the kept nodes whose transforms moved; the others are not looked at.
+    if (byTransform_.empty() && !nodes_.empty()) {
+      // Made on first use after a walk: frames that change the tree's shape again need none.
+      byTransform_.reserve(nodes_.size());
+      for (std::size_t i = 0; i < nodes_.size(); ++i) byTransform_.emplace_back(nodes_[i].transform, static_cast<int>(i));
+      std::sort(byTransform_.begin(), byTransform_.end());
+    }
     movedNodes_.clear();
     for (const core::Transform* t : moved_) {
       auto at = std::lower_bound(byTransform_.begin(), byTransform_.end(), t,

@@ -110,7 +110,8 @@ struct FrameWalk {
   std::vector<Node> nodes_;
   std::vector<MaskClip> masks_;
   std::vector<SelectableLook> selectables_;
-  // The kept nodes by transform, for the record of moved transforms; and that record's scratch.
+  // The kept nodes by transform (made when first needed after a walk), for the record of moved
+  // transforms; and that record's scratch.
   std::vector<std::pair<const core::Transform*, int>> byTransform_;
   std::vector<const core::Transform*> moved_;
   std::vector<int> movedNodes_;
