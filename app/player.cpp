@@ -1,7 +1,9 @@
 #include "player.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +12,6 @@
 #include <memory>
 #include <sstream>
 #include <system_error>
-#include <thread>
 #include <unistd.h>
 
 #include "game_scenes.h"
@@ -82,6 +83,8 @@ void addDeviceCommands(ui::ControlCommands& commands, device::Device& device) {
                });
 }
 
+// Sleeps to absolute deadlines 1/rate apart: one clock read a frame and one system call, and no
+// drift from turning a deadline into a relative sleep (steady_clock is CLOCK_MONOTONIC here).
 class Pacer {
  public:
   void wait(int frameRate) {
@@ -93,7 +96,10 @@ class Pacer {
       next_ = now;  // a slow frame: no catch-up burst
       return;
     }
-    std::this_thread::sleep_until(next_);
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(next_.time_since_epoch()).count();
+    const timespec deadline{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+    }
   }
 
  private:

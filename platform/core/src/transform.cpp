@@ -1,22 +1,43 @@
 #include "tolvi/core/transform.h"
 
+#include <array>
+
+#include "tolvi/core/moved_transforms.h"
 #include "tolvi/core/object.h"
 
 namespace tolvi::core {
 
+namespace {
+static_assert((moved_transforms::kKept & (moved_transforms::kKept - 1)) == 0, "the record's size is a power of two");
+// Entry (n - 1) % kKept is the transform of the n-th change.
+std::array<const Transform*, moved_transforms::kKept> gMoved{};
+
+void noteMoved(const Transform* t) { gMoved[(Transform::changes() - 1) & (moved_transforms::kKept - 1)] = t; }
+}  // namespace
+
+bool moved_transforms::since(std::uint64_t from, std::vector<const Transform*>& out) {
+  const std::uint64_t now = Transform::changes();
+  if (from > now || now - from > kKept) return false;
+  for (std::uint64_t n = from; n < now; ++n) out.push_back(gMoved[n & (kKept - 1)]);
+  return true;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
   localPosition_ = p;
   changed();
+  noteMoved(this);
 }
 
 void Transform::setLocalRotation(Quat q) {
   localRotation_ = q.normalized();
   changed();
+  noteMoved(this);
 }
 
 void Transform::setLocalScale(Vec3 s) {
   localScale_ = s;
   changed();
+  noteMoved(this);
 }
 
 Vec3 Transform::position() const {

@@ -6,6 +6,7 @@
 
 #include "tolvi/core/component.h"
 #include "tolvi/core/engine.h"
+#include "tolvi/core/moved_transforms.h"
 #include "tolvi/core/random.h"
 #include "tolvi/core/single_component.h"
 #include "tolvi/core/single_instance.h"
@@ -126,6 +127,42 @@ TEST(Tree, PathsSiblingsAndReparenting) {
   EXPECT_EQ(panel->child(panel->childCount() - 1), card);
   panel->setParent(card);  // a cycle is refused
   EXPECT_EQ(panel->parent(), canvas);
+}
+
+TEST(MovedTransforms, EachChangeIsListedInOrderUntilTheRecordNoLongerHoldsThemAll) {
+  Engine engine;
+  Transform& a = Object::create("A")->transform();
+  Transform& b = Object::create("B")->transform();
+  const std::uint64_t from = Transform::changes();
+  std::vector<const Transform*> moved;
+  EXPECT_TRUE(moved_transforms::since(from, moved));
+  EXPECT_TRUE(moved.empty());
+  a.setLocalPosition({1, 0, 0});
+  b.setLocalEulerAngles({0, 0, 30});
+  a.setLocalScale({2, 2, 1});
+  EXPECT_TRUE(moved_transforms::since(from, moved));
+  EXPECT_EQ(moved, (std::vector<const Transform*>{&a, &b, &a}));
+  // Appended: the caller's list is kept.
+  EXPECT_TRUE(moved_transforms::since(from + 2, moved));
+  EXPECT_EQ(moved.size(), 4u);
+  EXPECT_EQ(moved.back(), &a);
+
+  // Exactly as many changes as are kept still read; one more and the reader must look at all.
+  const std::uint64_t start = Transform::changes();
+  b.setLocalPosition({5, 0, 0});
+  for (std::size_t i = 1; i < moved_transforms::kKept; ++i) a.setLocalPosition({static_cast<float>(i), 0, 0});
+  moved.clear();
+  ASSERT_TRUE(moved_transforms::since(start, moved));
+  ASSERT_EQ(moved.size(), moved_transforms::kKept);
+  EXPECT_EQ(moved.front(), &b);
+  EXPECT_EQ(moved.back(), &a);
+  a.setLocalPosition({0, 0, 0});
+  moved.clear();
+  EXPECT_FALSE(moved_transforms::since(start, moved));
+  EXPECT_TRUE(moved_transforms::since(start + 1, moved));
+  EXPECT_EQ(moved.front(), &a);
+  // A count from the future is no count the record knows.
+  EXPECT_FALSE(moved_transforms::since(Transform::changes() + 1, moved));
 }
 
 TEST(Math, EulerRoundTripAndRotation) {

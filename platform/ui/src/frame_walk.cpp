@@ -7,6 +7,7 @@
 
 #include "component_kinds.h"
 #include "tolvi/core/engine.h"
+#include "tolvi/core/moved_transforms.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/transform.h"
 #include "tolvi/ui/camera.h"
@@ -97,6 +98,7 @@ void FrameWalk::rebuild(core::Engine& engine, const Camera* camera) {
   nodes_.clear();
   masks_.clear();
   selectables_.clear();
+  byTransform_.clear();
   used_ = 0;
   engine_ = &engine;
   cameraSeen_ = camera;
@@ -142,7 +144,48 @@ void FrameWalk::place(Node& n) const {
   }
 }
 
+void FrameWalk::placeRange(std::size_t first, std::size_t end) {
+  for (std::size_t i = first; i < end; ++i) {
+    Node& n = nodes_[i];
+    const core::Transform& t = *n.transform;
+    if (t.version() != n.version) {
+      n.local = Affine::trs(t.localPosition(), t.localRotation(), t.localScale());
+      n.version = t.version();
+    }
+    place(n);
+    if (n.item >= 0) items[static_cast<std::size_t>(n.item)].toScreen = toScreen(n);
+  }
+}
+
 void FrameWalk::refreshPlacements(bool all) {
+  moved_.clear();
+  // Many changes (a scene where most things move) are cheaper to find by looking at every node.
+  const bool few = (core::Transform::changes() - transforms_) * 4 <= nodes_.size();
+  if (!all && few && core::moved_transforms::since(transforms_, moved_)) {
+    // Only the subtrees of the kept nodes whose transforms moved; the others are not looked at.
+    if (byTransform_.empty() && !nodes_.empty()) {
+      // Made on first use after a walk: frames that change the tree's shape again need none.
+      byTransform_.reserve(nodes_.size());
+      for (std::size_t i = 0; i < nodes_.size(); ++i) byTransform_.emplace_back(nodes_[i].transform, static_cast<int>(i));
+      std::sort(byTransform_.begin(), byTransform_.end());
+    }
+    movedNodes_.clear();
+    for (const core::Transform* t : moved_) {
+      auto at = std::lower_bound(byTransform_.begin(), byTransform_.end(), t,
+                                 [](const auto& entry, const core::Transform* key) { return entry.first < key; });
+      if (at != byTransform_.end() && at->first == t) movedNodes_.push_back(at->second);
+    }
+    std::sort(movedNodes_.begin(), movedNodes_.end());
+    // Pre-order: a moved node inside a subtree placed anew is placed with it.
+    std::size_t placedEnd = 0;
+    for (int index : movedNodes_) {
+      const auto i = static_cast<std::size_t>(index);
+      if (i < placedEnd) continue;
+      placedEnd = static_cast<std::size_t>(nodes_[i].end);
+      placeRange(i, placedEnd);
+    }
+    return;
+  }
   // Pre-order: a node placed anew places its whole subtree anew.
   std::size_t dirtyEnd = all ? nodes_.size() : 0;
   for (std::size_t i = 0; i < nodes_.size(); ++i) {

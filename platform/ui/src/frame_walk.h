@@ -5,11 +5,13 @@
 // It is kept between frames. A walk over the active tree rebuilds it when the tree's shape may
 // have changed (the tree version, the UI epoch, the shape version or the main camera moved on);
 // otherwise `build` only brings the placements up to date (the subtrees under a transform whose
-// local values changed, everything when the camera moved), the group values when a canvas group
+// local values changed, found from the record of moved transforms without looking at the others;
+// everything when the camera moved), the group values when a canvas group
 // changed, the clips of the masks, and the selectables' looks. Either way the result is what a
 // walk of the tree as it is now gives.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tolvi/ui/geometry.h"
@@ -96,6 +98,8 @@ struct FrameWalk {
   int newBatch(int order);
   void place(Node& node) const;
   void refreshPlacements(bool all);
+  // Places the nodes [first, end) anew (their parents' placements are up to date).
+  void placeRange(std::size_t first, std::size_t end);
   void refreshGroups();
   void refreshClips();
   Affine toScreen(const Node& node) const { return node.screen ? node.world : camera_ * node.world; }
@@ -106,6 +110,11 @@ struct FrameWalk {
   std::vector<Node> nodes_;
   std::vector<MaskClip> masks_;
   std::vector<SelectableLook> selectables_;
+  // The kept nodes by transform (made when first needed after a walk), for the record of moved
+  // transforms; and that record's scratch.
+  std::vector<std::pair<const core::Transform*, int>> byTransform_;
+  std::vector<const core::Transform*> moved_;
+  std::vector<int> movedNodes_;
   // What the kept structure was made from.
   const core::Engine* engine_ = nullptr;
   const Camera* cameraSeen_ = nullptr;

@@ -105,7 +105,7 @@ TEST_F(DrawOrderTest, KeptStructureMatchesAFreshWalk) {
   layerCanvas->setOverrideSorting(true);
   box("OnLayer", layer, {10, 10}, {50, 50});
   core::Object* other = canvas("Other", 2);
-  box("Top", other, {0, 0}, {80, 80});
+  core::Object* top = box("Top", other, {0, 0}, {80, 80});
   struct Step {
     const char* name;
     std::function<void()> change;
@@ -114,6 +114,20 @@ TEST_F(DrawOrderTest, KeptStructureMatchesAFreshWalk) {
       {"nothing", [] {}},
       {"a parent moved", [&] { panel->transform().setLocalPosition({-250, 30, 0}); }},
       {"a child turned", [&] { card->transform().setLocalEulerAngles({0, 0, 30}); }},
+      {"a child moved, then its parent", [&] {
+         card->transform().setLocalPosition({40, 10, 0});
+         panel->transform().setLocalScale({1.5f, 1.5f, 1});
+       }},
+      {"two subtrees moved, the later first", [&] {
+         top->transform().setLocalPosition({5, 5, 0});
+         card->transform().setLocalEulerAngles({0, 0, 45});
+       }},
+      {"more moves than are recorded", [&] {
+         // The card's move falls out of the record: the kept walk must still see it.
+         card->transform().setLocalPosition({60, -20, 0});
+         core::Transform& pip = card->child(0)->transform();
+         for (int i = 0; i < 1500; ++i) pip.setLocalPosition({static_cast<float>(i % 7), 0, 0});
+       }},
       {"a mask resized", [&] { rectOf(view)->setSizeDelta({120, 90}); }},
       {"a group faded and stopped blocking", [&] {
          group->setAlpha(0.25f);
