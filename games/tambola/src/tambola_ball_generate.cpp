@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "tambola_res_hendler.h"
 #include "tambola_sound_master.h"
+#include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
@@ -19,6 +21,7 @@ namespace ui = tolvi::ui;
 namespace {
 
 constexpr float kStripScale = 0.7f;
+constexpr std::string_view kCentreCall = "CentreBallPictures";
 constexpr double kMove = 0.4;
 
 bool onBoard(int number) { return number >= 1 && number <= 90; }
@@ -153,15 +156,66 @@ void BallGenerate::putAside(BallPrefab& ball) {
   spareBalls.emplace_back(&ball);
 }
 
-core::Routine BallGenerate::centerBallRoutine(bool isDelay) {
-  co_await core::wait::seconds(isDelay ? kCenterBallDelay : 0);
-  for (const auto& picture : centerBallSprites) {
-    if (centerBall) centerBall->setSprite(picture);
-    co_await core::wait::seconds(kCenterBallFrame);
+BallGenerate::BallGenerate() { registerOperation(std::string(kCentreCall), [this] { showDueCentrePictures(); }); }
+
+void BallGenerate::CenterBallAnimation(bool isDelay) {
+  if (destroyed() || !object().activeInHierarchy()) {
+    core::logWarning("BallGenerate || CenterBallAnimation || the object is inactive; no animation");
+    return;
   }
+  core::Engine& e = engine();
+  const double due = e.gameTime() + (isDelay ? kCenterBallDelay : 0);
+  centreAnimations_.push_back({due, e.frameCount() + 1, 0});
+  if (due < centreCallFor_) armCentreCall(due);
 }
 
-void BallGenerate::CenterBallAnimation(bool isDelay) { startRoutine(centerBallRoutine(isDelay)); }
+void BallGenerate::showDueCentrePictures() {
+  centreCallFor_ = std::numeric_limits<double>::infinity();
+  // Hidden and shown again between two pictures: the animations ended when it was hidden.
+  if (!object().activeInHierarchy()) {
+    stopCentreAnimations();
+    return;
+  }
+  core::Engine& e = engine();
+  const double now = e.gameTime();
+  const std::uint64_t frame = e.frameCount();
+  // In start order, as routines resume.
+  for (CentreAnimation& a : centreAnimations_) {
+    if (frame < a.notBeforeFrame || now < a.due) continue;
+    if (a.next < centerBallSprites.size() && centerBall) centerBall->setSprite(centerBallSprites[a.next]);
+    ++a.next;
+    a.due = now + kCenterBallFrame;
+    a.notBeforeFrame = frame + 1;
+  }
+  // An animation ends with its last picture (its last wait shows nothing).
+  std::erase_if(centreAnimations_, [&](const CentreAnimation& a) { return a.next >= centerBallSprites.size() && a.next > 0; });
+  if (centreAnimations_.empty()) return;
+  double first = centreAnimations_.front().due;
+  for (const CentreAnimation& a : centreAnimations_) first = std::min(first, a.due);
+  armCentreCall(first);
+}
+
+void BallGenerate::armCentreCall(double due) {
+  if (std::isfinite(centreCallFor_)) cancel(kCentreCall);
+  const double now = engine().gameTime();
+  // The call comes no later than `due` (the pictures check their own times, exactly), and a call
+  // re-armed inside its own run is never due again in that same run.
+  double delay = due - now;
+  while (delay > 0 && now + delay > due) delay = std::nextafter(delay, 0.0);
+  if (!(now + delay > now)) delay = 0;
+  callLater(kCentreCall, delay);
+  centreCallFor_ = due;
+}
+
+void BallGenerate::stopCentreAnimations() {
+  centreAnimations_.clear();
+  if (std::isfinite(centreCallFor_)) cancel(kCentreCall);
+  centreCallFor_ = std::numeric_limits<double>::infinity();
+}
+
+void BallGenerate::onDisable() {
+  if (!object().activeInHierarchy()) stopCentreAnimations();
+}
 
 void BallGenerate::ShowFirstCenterBallPicture() {
   if (centerBall && !centerBallSprites.empty()) centerBall->setSprite(centerBallSprites.front());

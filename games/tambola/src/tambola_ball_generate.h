@@ -12,7 +12,11 @@
 //   and the other strip balls slide right, by 118 when already shrunk (scale below 0.75), else by
 //   140. The strip so keeps four balls.
 // - The centre-ball animation shows its pictures 0.05 s apart, after 9 s of game time for a new
-//   ball, at once after the countdown; each call runs its own.
+//   ball, at once after the countdown; each call runs its own. Its waits are a routine's (game
+//   time, the first frame at or past the time, never the frame it began in) and it ends when the
+//   object goes inactive, as a routine of this component would; one delayed call drives every
+//   running animation, so a ball whose predecessor's animation is still waiting only notes its
+//   start.
 // - Rejoin balls, from the last entry to the first: the current ball (entry 0) goes straight into
 //   the strip when its `timer` is 0.03 s or less, else runs a ring of 10 s from `timer`; earlier
 //   balls sit in the strip at `rejoinBallPositions` (nearest first), at 0.7. Earlier balls beyond
@@ -21,6 +25,8 @@
 //   centre holder at scale 0 (active, so a draw wakes nothing), their tweens killed and put back
 //   as the template made them; a draw takes one before making a new ball.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +49,8 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
   static constexpr float kStraightIntoTheStrip = 0.03f;
   static constexpr double kCenterBallDelay = 9;
   static constexpr double kCenterBallFrame = 0.05;
+
+  BallGenerate();
 
   static BallGenerate* instance() { return current(); }
 
@@ -71,6 +79,11 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
   // Balls on the strip and at the centre, as the tree holds them.
   std::vector<BallPrefab*> stripBalls() const;
   std::vector<BallPrefab*> centreBalls() const;
+  // Centre-ball animations still to show a picture.
+  std::size_t centreAnimationsRunning() const { return centreAnimations_.size(); }
+
+ protected:
+  void onDisable() override;
 
  private:
   BallPrefab* makeBall(int number, const std::string& colour);
@@ -80,7 +93,20 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
   // The first ball made, as the template left it.
   BallPrefab::Look freshLook_;
   bool freshLookKnown_ = false;
-  tolvi::core::Routine centerBallRoutine(bool isDelay);
+
+  // One running centre-ball animation: its next picture, due at `due` (game time) and not in a
+  // frame before `notBeforeFrame`.
+  struct CentreAnimation {
+    double due;
+    std::uint64_t notBeforeFrame;
+    std::size_t next;
+  };
+  std::vector<CentreAnimation> centreAnimations_;
+  // The due time the pending delayed call was armed for (infinity: none pending).
+  double centreCallFor_ = std::numeric_limits<double>::infinity();
+  void showDueCentrePictures();
+  void armCentreCall(double due);
+  void stopCentreAnimations();
 };
 
 }  // namespace Tambola

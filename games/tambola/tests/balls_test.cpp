@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "play_scene.h"
 #include "tambola_game_manager.h"
@@ -101,6 +102,86 @@ TEST(TambolaBalls, EveryBallStartsItsOwnDelayedCentreBallAnimation) {
   EXPECT_EQ(shown(), frames.front());
   s.world.run(0.3, 0.05);
   EXPECT_NE(shown(), frames.front());
+}
+
+// The centre-ball animation as a routine of the balls' component would run it: its pictures must
+// change in the same frames, whatever the frame times, with animations overlapping, one started
+// inside a frame, and the owner hidden.
+class CentreAnimationByRoutine : public tolvi::core::Component {
+ public:
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> frames;
+  std::shared_ptr<tolvi::ui::Sprite> shown;
+  tolvi::core::Routine play(bool isDelay) {
+    co_await tolvi::core::wait::seconds(isDelay ? 9 : 0);
+    for (const auto& picture : frames) {
+      shown = picture;
+      co_await tolvi::core::wait::seconds(0.05);
+    }
+  }
+};
+
+// Runs `action` once, in the update phase of the first frame from `frame` on.
+class StartsInAnUpdate : public tolvi::core::Component {
+ public:
+  std::function<void()> action;
+  std::uint64_t frame = 0;
+
+ protected:
+  void onUpdate(const tolvi::core::FrameTime&) override {
+    if (action && engine().frameCount() >= frame) std::exchange(action, nullptr)();
+  }
+};
+
+TEST(TambolaBalls, TheCentreBallAnimationChangesPicturesInTheFramesARoutineWould) {
+  PlayScene s;
+  s.selectTable();
+  BallGenerate& balls = s.balls();
+  auto* byRoutine = balls.object().addComponent<CentreAnimationByRoutine>();
+  byRoutine->frames = balls.centerBallSprites;
+  byRoutine->shown = balls.centerBall->sprite();
+  // Both started inside a frame's routine phase too, as the countdown's end does.
+  std::uint64_t undelayedAt = 0;
+  auto startsUndelayed = [&]() -> tolvi::core::Routine {
+    co_await tolvi::core::wait::until([&] { return s.world.engine.frameCount() >= undelayedAt; });
+    balls.CenterBallAnimation(false);
+    byRoutine->startRoutine(byRoutine->play(false));
+  };
+  auto start = [&](bool isDelay) {
+    balls.CenterBallAnimation(isDelay);
+    byRoutine->startRoutine(byRoutine->play(isDelay));
+  };
+  const double steps[] = {1.0 / 90, 1.0 / 60, 0.05, 0.013, 0.031, 0.0499999, 0.0500001};
+  int changes = 0;
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const auto before = balls.centerBall->sprite();
+      s.world.engine.stepFrame(steps[s.world.engine.frameCount() % std::size(steps)]);
+      ASSERT_EQ(balls.centerBall->sprite(), byRoutine->shown) << "frame " << s.world.engine.frameCount();
+      if (balls.centerBall->sprite() != before) ++changes;
+    }
+  };
+  start(true);
+  frames(150);
+  start(true);
+  undelayedAt = s.world.engine.frameCount() + 150;
+  byRoutine->startRoutine(startsUndelayed());
+  frames(120);
+  start(false);  // between two frames
+  frames(100);
+  auto* updater = balls.object().addComponent<StartsInAnUpdate>();
+  updater->frame = s.world.engine.frameCount() + 3;
+  updater->action = [&] { start(false); };
+  frames(300);
+  EXPECT_GE(changes, 20);
+  EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
+  // Hidden mid-animation and shown again at once: both end, and stay ended.
+  start(false);
+  frames(3);
+  balls.object().setActive(false);
+  balls.object().setActive(true);
+  frames(60);
+  EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
+  EXPECT_NE(balls.centerBall->sprite(), balls.centerBallSprites.back());
 }
 
 // What a player sees of a ball, with where it sits.
