@@ -37,6 +37,18 @@ std::vector<BallPrefab*> ballsUnder(const core::Ref<core::Object>& holder) {
   return out;
 }
 
+// The end of a new ball's scale-in: its ring runs and its board frame lights.
+void ringAndLight(BallPrefab& ball) {
+  const float timer = ball.drawnTimer;
+  const int number = ball.drawnNumber;
+  ball.StartFillAmountAnimation(timer, timer);
+  if (!onBoard(number)) return;
+  if (auto* screen = TambolaResHendler::instance()) {
+    screen->SetDigitsOnBoard(number);
+    screen->SetDigitHighLight(number, static_cast<int>(std::floor(std::min(timer, 1000.0f))));
+  }
+}
+
 }  // namespace
 
 std::vector<BallPrefab*> BallGenerate::stripBalls() const { return ballsUnder(ballParent); }
@@ -84,16 +96,11 @@ void BallGenerate::BallGenerated(const RandomBallResponseData& data) {
   }
   const float timer = std::isfinite(data.timer) ? std::max(0.0f, data.timer) : 0.0f;
   ball->transform().setLocalScale({0, 0, 1});
-  core::Ref<BallPrefab> self = ball;
-  tween::scale(ball->transform(), 1.0f, 0.03).setEase(tween::Ease::OutSine).onComplete([self, timer, number] {
-    if (!self) return;
-    self->StartFillAmountAnimation(timer, timer);
-    if (!onBoard(number)) return;
-    if (auto* screen = TambolaResHendler::instance()) {
-      screen->SetDigitsOnBoard(number);
-      screen->SetDigitHighLight(number, static_cast<int>(std::floor(std::min(timer, 1000.0f))));
-    }
-  });
+  ball->drawnNumber = number;
+  ball->drawnTimer = timer;
+  // The tween is the ball's own: it ends with the ball and never calls back after it, so the
+  // callback holds the bare pointer (and fits in the function without an allocation).
+  tween::scale(ball->transform(), 1.0f, 0.03).setEase(tween::Ease::OutSine).onComplete([ball] { ringAndLight(*ball); });
 }
 
 void BallGenerate::BallMovement(BallPrefab& ball) {
