@@ -9,6 +9,11 @@
 //                      90 frames a second, so the strip holds four balls and the centre one, as
 //                      mid-game, and the ball meets caches cooled by 450 frames. The counters
 //                      ball_median_ns and ball_p90_ns are of each ball's own wall time.
+//   ReceiveRandomBallSteady: the same balls one after another with no frame between them, so each
+//                      finds the code and data the one before left warm; every eight balls the
+//                      scene runs their 10 s in 20 frames and the table puts its balls aside
+//                      (outside the timing), so every ball is drawn from the kept ones. Its
+//                      counters are of each ball's own wall time, the median the warm figure.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,7 @@
 
 #include "counted.h"
 #include "play_scene.h"
+#include "tambola_ball_generate.h"
 #include "tolvi/core/log.h"
 #include "tolvi/socketio/args.h"
 
@@ -88,6 +94,53 @@ void ReceiveRandomBall(benchmark::State& state) {
 }
 // A fixed count: each iteration runs 450 frames outside the timing.
 BENCHMARK(ReceiveRandomBall)->Iterations(200);
+
+void ReceiveRandomBallSteady(benchmark::State& state) {
+  quiet();
+  PlayScene scene;
+  scene.selectTable();
+  scene.send("GAME_START", {{"timer", 0}});
+  const tolvi::socketio::Event event(
+      "RANDOM_BALL", json::array({R"({"en":"RANDOM_BALL","data":{"timer":5,"ballNumber":43,"color":"blue"},"message":""})"}));
+  auto& receiver = scene.world.receiver();
+  BallGenerate& table = *BallGenerate::instance();
+  constexpr int kBatch = 8;
+  auto clearTable = [&] {
+    scene.world.run(10.0, 0.5);
+    table.DestroyAllBalls();
+    table.EmptyList();
+  };
+  // A batch's balls made once, then kept.
+  for (int i = 0; i < kBatch; ++i) receiver.ReceiveEvent(event);
+  clearTable();
+  std::vector<double> balls;
+  balls.reserve(static_cast<std::size_t>(state.max_iterations));
+  int inBatch = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+      tolvi::bench::Counted counted;
+      receiver.ReceiveEvent(event);
+    }
+    balls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+    if (++inBatch == kBatch) {
+      state.PauseTiming();
+      clearTable();
+      inBatch = 0;
+      state.ResumeTiming();
+    }
+  }
+  if (!balls.empty()) {
+    std::sort(balls.begin(), balls.end());
+    state.counters["ball_median_ns"] = balls[balls.size() / 2];
+    state.counters["ball_p90_ns"] = balls[balls.size() * 9 / 10];
+  }
+  if (GameManager::state() != GameState::RUN || receiver.randomBallResponse.data.ballNumber != 43) {
+    state.SkipWithError("the message was not dispatched");
+  }
+}
+// A fixed count: every eighth iteration runs 20 frames outside the timing.
+BENCHMARK(ReceiveRandomBallSteady)->Iterations(4000);
 
 }  // namespace
 
