@@ -61,18 +61,8 @@ BallPrefab* BallGenerate::makeBall(int number, const std::string& colour) {
   }
   // Building a ball from the template is most of a draw's work: a kept one is used first.
   BallPrefab* ball = spareBall();
-  if (ball == nullptr) {
-    core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
-    ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
-    if (ball == nullptr) {
-      core::logError("BallGenerate || the ball template makes no ball");
-      return nullptr;
-    }
-    if (!freshLookKnown_) {
-      freshLook_ = ball->look();
-      freshLookKnown_ = true;
-    }
-  }
+  if (ball == nullptr) ball = buildBall();
+  if (ball == nullptr) return nullptr;
   core::Object* made = &ball->object();
   auto picture = std::find_if(ballSprites.begin(), ballSprites.end(), [&](const auto& s) { return s && s->name() == colour; });
   if (picture != ballSprites.end() && ball->ballPicture) {
@@ -132,6 +122,29 @@ void BallGenerate::BallsDestroy() {
   tween::scale(oldest->transform(), 0.0f, 0.3).onComplete([this, oldest] {
     if (oldest) putAside(*oldest.get());
   });
+}
+
+BallPrefab* BallGenerate::buildBall() {
+  core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
+  BallPrefab* ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
+  if (ball == nullptr) {
+    core::logError("BallGenerate || the ball template makes no ball");
+    return nullptr;
+  }
+  if (!freshLookKnown_) {
+    freshLook_ = ball->look();
+    freshLookKnown_ = true;
+  }
+  return ball;
+}
+
+void BallGenerate::onStart() {
+  if (!ballPrefab || !ballInstantiateParent) return;
+  for (std::size_t i = 0; i < kKeptAtStart; ++i) {
+    BallPrefab* ball = buildBall();
+    if (ball == nullptr) return;
+    putAside(*ball);
+  }
 }
 
 BallPrefab* BallGenerate::spareBall() {

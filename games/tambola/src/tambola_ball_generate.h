@@ -23,7 +23,8 @@
 //   the positions are logged and left out (the oldest ones); the rest of the snapshot goes on.
 // - Balls that leave the table (shrunk off the strip, or cleared by the reset) are kept under the
 //   centre holder at scale 0 (active, so a draw wakes nothing), their tweens killed and put back
-//   as the template made them; a draw takes one before making a new ball.
+//   as the template made them; a draw takes one before making a new ball. The scene's start makes
+//   `kKeptAtStart` of them, what a game's strip and centre hold at once, so that draws make none.
 
 #include <cstdint>
 #include <limits>
@@ -45,6 +46,7 @@ namespace Tambola {
 class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr std::size_t kFullStrip = 5;
+  static constexpr std::size_t kKeptAtStart = kFullStrip + 1;
   static constexpr float kRejoinRingSeconds = 10;
   static constexpr float kStraightIntoTheStrip = 0.03f;
   static constexpr double kCenterBallDelay = 9;
@@ -83,11 +85,13 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
   std::size_t centreAnimationsRunning() const { return centreAnimations_.size(); }
 
  protected:
+  void onStart() override;
   void onDisable() override;
 
  private:
   BallPrefab* makeBall(int number, const std::string& colour);
   BallPrefab* spareBall();
+  BallPrefab* buildBall();
   void putAside(BallPrefab& ball);
 
   // The first ball made, as the template left it.

@@ -315,11 +315,20 @@ TEST(TambolaBalls, AKeptBallIsDrawnAgainLookingAndActingAsANewOne) {
 TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
   PlayScene s;
   s.selectTable();
+  const auto ballsMade = [&s] {
+    std::size_t count = 0;
+    for (const auto& holder : {s.balls().ballParent, s.balls().ballInstantiateParent}) {
+      for (tolvi::core::Object* child : holder->children()) count += child->getComponent<BallPrefab>() != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(ballsMade(), BallGenerate::kKeptAtStart);  // as the scene started
   fillTheStrip(s, "red");
-  s.selectTable();  // the reset takes the five balls made off the table (the sixth drew the first again)
+  EXPECT_EQ(ballsMade(), BallGenerate::kKeptAtStart);  // six draws and a ball shrunk off the strip made none
+  s.selectTable();  // the reset takes the balls off the table: the six the scene's start made, and no other
   EXPECT_TRUE(s.balls().stripBalls().empty());
   EXPECT_TRUE(s.balls().centreBalls().empty());
-  ASSERT_EQ(s.balls().spareBalls.size(), 5u);
+  ASSERT_EQ(s.balls().spareBalls.size(), BallGenerate::kKeptAtStart);
   const auto unseen = [&s] {
     for (tolvi::core::Object* child : s.balls().ballInstantiateParent->children()) {
       auto* ball = child->getComponent<BallPrefab>();
@@ -330,7 +339,7 @@ TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
   };
   unseen();
   std::set<const BallPrefab*> drawn;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= 7; ++n) {
     s.ball(n, 5, "blue");
     s.world.run(0.1, 0.05);
     const BallPrefab* ball = s.balls().centreBalls().back();
@@ -339,8 +348,8 @@ TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
     EXPECT_FLOAT_EQ(ball->transform().localScale().x, 1);
     unseen();
   }
-  EXPECT_TRUE(s.balls().spareBalls.empty());  // the sixth was made anew
-  EXPECT_EQ(s.balls().centreBalls().size(), 6u);
+  EXPECT_TRUE(s.balls().spareBalls.empty());  // the seventh was made anew
+  EXPECT_EQ(s.balls().centreBalls().size(), 7u);
 }
 
 TEST(TambolaRejoin, TheSnapshotsCurrentBallAndEarlierBalls) {
