@@ -221,7 +221,8 @@ void BallGenerate::armCentreCall(double due) {
   // The call comes no later than `due` (the pictures check their own times, exactly), and a call
   // re-armed inside its own run is never due again in that same run.
   double delay = due - now;
-  while (delay > 0 && now + delay > due) delay = std::nextafter(delay, 0.0);
+  for (int i = 0; i < 4 && delay > 0 && now + delay > due; ++i) delay -= (now + delay) - due;
+  if (delay > 0 && now + delay > due) delay = 0;  // then it looks again in the next frame
   if (!(now + delay > now)) delay = 0;
   callLater(kCentreCall, delay);
   centreCallFor_ = due;

@@ -182,6 +182,15 @@ TEST(TambolaBalls, TheCentreBallAnimationChangesPicturesInTheFramesARoutineWould
   frames(60);
   EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
   EXPECT_NE(balls.centerBall->sprite(), balls.centerBallSprites.back());
+  // A day into the game, where a wait's end no longer falls on the clock's own steps.
+  s.world.engine.stepFrame(86400.3);
+  byRoutine->shown = balls.centerBall->sprite();
+  start(true);
+  frames(40);
+  start(false);
+  frames(400);
+  EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
+  EXPECT_EQ(balls.centerBall->sprite(), balls.centerBallSprites.back());
 }
 
 // What a player sees of a ball, with where it sits.
