@@ -9,6 +9,11 @@
 //                      90 frames a second, so the strip holds four balls and the centre one, as
 //                      mid-game, and the ball meets caches cooled by 450 frames. The counters
 //                      ball_median_ns and ball_p90_ns are of each ball's own wall time.
+//   ReceiveRandomBallSteady: the same balls one after another with no frame between them, so each
+//                      finds the code and data the one before left warm; every eight balls the
+//                      scene runs their 10 s in 20 frames and the table puts its balls aside
+//                      (outside the timing), so every ball is drawn from the kept ones. Its
+//                      counters are of each ball's own wall time, the median the warm figure.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +26,7 @@
 
 #include "counted.h"
 #include "play_scene.h"
+#include "tambola_ball_generate.h"
 #include "tolvi/core/log.h"
 #include "tolvi/socketio/args.h"
 
@@ -51,43 +57,87 @@ void ReceiveJoinTable(benchmark::State& state) {
 }
 BENCHMARK(ReceiveJoinTable);
 
-void ReceiveRandomBall(benchmark::State& state) {
-  quiet();
-  PlayScene scene;
-  scene.selectTable();
-  scene.send("GAME_START", {{"timer", 0}});
-  const tolvi::socketio::Event event(
-      "RANDOM_BALL", json::array({R"({"en":"RANDOM_BALL","data":{"timer":5,"ballNumber":43,"color":"blue"},"message":""})"}));
-  auto& receiver = scene.world.receiver();
-  // Each ball's own time too: the mean of 200 cold balls swings with whatever else the machine
-  // runs; their median and 90th percentile are steadier.
-  std::vector<double> balls;
-  balls.reserve(static_cast<std::size_t>(state.max_iterations));
-  for (auto _ : state) {
+// A table whose countdown is over, and the ball both ball benchmarks receive.
+struct BallTable {
+  BallTable() {
+    scene.selectTable();
+    scene.send("GAME_START", {{"timer", 0}});
+  }
+  // One ball received (counted), its wall time kept.
+  void receive() {
     const auto start = std::chrono::steady_clock::now();
     {
       tolvi::bench::Counted counted;
       receiver.ReceiveEvent(event);
     }
     balls.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+  }
+  // Each ball's own time too: the mean of cold balls swings with whatever else the machine runs;
+  // their median and 90th percentile are steadier.
+  void report(benchmark::State& state) {
+    if (!balls.empty()) {
+      std::sort(balls.begin(), balls.end());
+      state.counters["ball_median_ns"] = balls[balls.size() / 2];
+      state.counters["ball_p90_ns"] = balls[balls.size() * 9 / 10];
+    }
+    if (GameManager::state() != GameState::RUN || receiver.randomBallResponse.data.ballNumber != 43) {
+      state.SkipWithError("the message was not dispatched");
+    }
+  }
+
+  PlayScene scene;
+  SocketEventReceiver& receiver = scene.world.receiver();
+  const tolvi::socketio::Event event{
+      "RANDOM_BALL", json::array({R"({"en":"RANDOM_BALL","data":{"timer":5,"ballNumber":43,"color":"blue"},"message":""})"})};
+  std::vector<double> balls;
+};
+
+void ReceiveRandomBall(benchmark::State& state) {
+  quiet();
+  BallTable table;
+  table.balls.reserve(static_cast<std::size_t>(state.max_iterations));
+  for (auto _ : state) {
+    table.receive();
     // The ball's 5 s on screen, as in a game: its ring empties, it goes into the strip, the
     // call-out ends and the older balls' centre animations run out. Frame by frame at the
     // game's 90 a second, so the next ball finds the caches as a game leaves them.
     state.PauseTiming();
-    scene.world.run(5.0, 1.0 / 90.0);
+    table.scene.world.run(5.0, 1.0 / 90.0);
     state.ResumeTiming();
   }
-  if (!balls.empty()) {
-    std::sort(balls.begin(), balls.end());
-    state.counters["ball_median_ns"] = balls[balls.size() / 2];
-    state.counters["ball_p90_ns"] = balls[balls.size() * 9 / 10];
-  }
-  if (GameManager::state() != GameState::RUN || receiver.randomBallResponse.data.ballNumber != 43) {
-    state.SkipWithError("the message was not dispatched");
-  }
+  table.report(state);
 }
 // A fixed count: each iteration runs 450 frames outside the timing.
 BENCHMARK(ReceiveRandomBall)->Iterations(200);
+
+void ReceiveRandomBallSteady(benchmark::State& state) {
+  quiet();
+  BallTable table;
+  BallGenerate& balls = *BallGenerate::instance();
+  constexpr int kBatch = 8;
+  auto clearTable = [&] {
+    table.scene.world.run(10.0, 0.5);
+    balls.DestroyAllBalls();
+    balls.EmptyList();
+  };
+  // A batch's balls made once, then kept.
+  for (int i = 0; i < kBatch; ++i) table.receiver.ReceiveEvent(table.event);
+  clearTable();
+  table.balls.reserve(static_cast<std::size_t>(state.max_iterations));
+  int inBatch = 0;
+  for (auto _ : state) {
+    table.receive();
+    if (++inBatch == kBatch) {
+      state.PauseTiming();
+      clearTable();
+      inBatch = 0;
+      state.ResumeTiming();
+    }
+  }
+  table.report(state);
+}
+// A fixed count: every eighth iteration runs 20 frames outside the timing.
+BENCHMARK(ReceiveRandomBallSteady)->Iterations(4000);
 
 }  // namespace
 

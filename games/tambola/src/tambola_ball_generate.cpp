@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "tambola_res_hendler.h"
 #include "tambola_sound_master.h"
+#include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/tween/manager.h"
 #include "tolvi/tween/transform_tweens.h"
@@ -19,6 +21,7 @@ namespace ui = tolvi::ui;
 namespace {
 
 constexpr float kStripScale = 0.7f;
+constexpr std::string_view kCentreCall = "CentreBallPictures";
 constexpr double kMove = 0.4;
 
 bool onBoard(int number) { return number >= 1 && number <= 90; }
@@ -34,6 +37,18 @@ std::vector<BallPrefab*> ballsUnder(const core::Ref<core::Object>& holder) {
   return out;
 }
 
+// The end of a new ball's scale-in: its ring runs and its board frame lights.
+void ringAndLight(BallPrefab& ball) {
+  const float timer = ball.drawnTimer;
+  const int number = ball.drawnNumber;
+  ball.StartFillAmountAnimation(timer, timer);
+  if (!onBoard(number)) return;
+  if (auto* screen = TambolaResHendler::instance()) {
+    screen->SetDigitsOnBoard(number);
+    screen->SetDigitHighLight(number, static_cast<int>(std::floor(std::min(timer, 1000.0f))));
+  }
+}
+
 }  // namespace
 
 std::vector<BallPrefab*> BallGenerate::stripBalls() const { return ballsUnder(ballParent); }
@@ -46,18 +61,8 @@ BallPrefab* BallGenerate::makeBall(int number, const std::string& colour) {
   }
   // Building a ball from the template is most of a draw's work: a kept one is used first.
   BallPrefab* ball = spareBall();
-  if (ball == nullptr) {
-    core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
-    ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
-    if (ball == nullptr) {
-      core::logError("BallGenerate || the ball template makes no ball");
-      return nullptr;
-    }
-    if (!freshLookKnown_) {
-      freshLook_ = ball->look();
-      freshLookKnown_ = true;
-    }
-  }
+  if (ball == nullptr) ball = buildBall();
+  if (ball == nullptr) return nullptr;
   core::Object* made = &ball->object();
   auto picture = std::find_if(ballSprites.begin(), ballSprites.end(), [&](const auto& s) { return s && s->name() == colour; });
   if (picture != ballSprites.end() && ball->ballPicture) {
@@ -81,16 +86,11 @@ void BallGenerate::BallGenerated(const RandomBallResponseData& data) {
   }
   const float timer = std::isfinite(data.timer) ? std::max(0.0f, data.timer) : 0.0f;
   ball->transform().setLocalScale({0, 0, 1});
-  core::Ref<BallPrefab> self = ball;
-  tween::scale(ball->transform(), 1.0f, 0.03).setEase(tween::Ease::OutSine).onComplete([self, timer, number] {
-    if (!self) return;
-    self->StartFillAmountAnimation(timer, timer);
-    if (!onBoard(number)) return;
-    if (auto* screen = TambolaResHendler::instance()) {
-      screen->SetDigitsOnBoard(number);
-      screen->SetDigitHighLight(number, static_cast<int>(std::floor(std::min(timer, 1000.0f))));
-    }
-  });
+  ball->drawnNumber = number;
+  ball->drawnTimer = timer;
+  // The tween is the ball's own: it ends with the ball and never calls back after it, so the
+  // callback holds the bare pointer (and fits in the function without an allocation).
+  tween::scale(ball->transform(), 1.0f, 0.03).setEase(tween::Ease::OutSine).onComplete([ball] { ringAndLight(*ball); });
 }
 
 void BallGenerate::BallMovement(BallPrefab& ball) {
@@ -124,6 +124,29 @@ void BallGenerate::BallsDestroy() {
   });
 }
 
+BallPrefab* BallGenerate::buildBall() {
+  core::Object* made = core::instantiate(ballPrefab, ballInstantiateParent.get());
+  BallPrefab* ball = made != nullptr ? made->getComponent<BallPrefab>() : nullptr;
+  if (ball == nullptr) {
+    core::logError("BallGenerate || the ball template makes no ball");
+    return nullptr;
+  }
+  if (!freshLookKnown_) {
+    freshLook_ = ball->look();
+    freshLookKnown_ = true;
+  }
+  return ball;
+}
+
+void BallGenerate::onStart() {
+  if (!ballPrefab || !ballInstantiateParent) return;
+  for (std::size_t i = 0; i < kKeptAtStart; ++i) {
+    BallPrefab* ball = buildBall();
+    if (ball == nullptr) return;
+    putAside(*ball);
+  }
+}
+
 BallPrefab* BallGenerate::spareBall() {
   while (!spareBalls.empty()) {
     core::Ref<BallPrefab> ball = spareBalls.back();
@@ -153,15 +176,67 @@ void BallGenerate::putAside(BallPrefab& ball) {
   spareBalls.emplace_back(&ball);
 }
 
-core::Routine BallGenerate::centerBallRoutine(bool isDelay) {
-  co_await core::wait::seconds(isDelay ? kCenterBallDelay : 0);
-  for (const auto& picture : centerBallSprites) {
-    if (centerBall) centerBall->setSprite(picture);
-    co_await core::wait::seconds(kCenterBallFrame);
+BallGenerate::BallGenerate() { registerOperation(std::string(kCentreCall), [this] { showDueCentrePictures(); }); }
+
+void BallGenerate::CenterBallAnimation(bool isDelay) {
+  if (destroyed() || !object().activeInHierarchy()) {
+    core::logWarning("BallGenerate || CenterBallAnimation || the object is inactive; no animation");
+    return;
   }
+  core::Engine& e = engine();
+  const double due = e.gameTime() + (isDelay ? kCenterBallDelay : 0);
+  centreAnimations_.push_back({due, e.frameCount() + 1, 0});
+  if (due < centreCallFor_) armCentreCall(due);
 }
 
-void BallGenerate::CenterBallAnimation(bool isDelay) { startRoutine(centerBallRoutine(isDelay)); }
+void BallGenerate::showDueCentrePictures() {
+  centreCallFor_ = std::numeric_limits<double>::infinity();
+  // Hidden and shown again between two pictures: the animations ended when it was hidden.
+  if (!object().activeInHierarchy()) {
+    stopCentreAnimations();
+    return;
+  }
+  core::Engine& e = engine();
+  const double now = e.gameTime();
+  const std::uint64_t frame = e.frameCount();
+  // In start order, as routines resume.
+  for (CentreAnimation& a : centreAnimations_) {
+    if (frame < a.notBeforeFrame || now < a.due) continue;
+    if (a.next < centerBallSprites.size() && centerBall) centerBall->setSprite(centerBallSprites[a.next]);
+    ++a.next;
+    a.due = now + kCenterBallFrame;
+    a.notBeforeFrame = frame + 1;
+  }
+  // An animation ends with its last picture (its last wait shows nothing).
+  std::erase_if(centreAnimations_, [&](const CentreAnimation& a) { return a.next >= centerBallSprites.size() && a.next > 0; });
+  if (centreAnimations_.empty()) return;
+  double first = centreAnimations_.front().due;
+  for (const CentreAnimation& a : centreAnimations_) first = std::min(first, a.due);
+  armCentreCall(first);
+}
+
+void BallGenerate::armCentreCall(double due) {
+  if (std::isfinite(centreCallFor_)) cancel(kCentreCall);
+  const double now = engine().gameTime();
+  // The call comes no later than `due` (the pictures check their own times, exactly), and a call
+  // re-armed inside its own run is never due again in that same run.
+  double delay = due - now;
+  for (int i = 0; i < 4 && delay > 0 && now + delay > due; ++i) delay -= (now + delay) - due;
+  if (delay > 0 && now + delay > due) delay = 0;  // then it looks again in the next frame
+  if (!(now + delay > now)) delay = 0;
+  callLater(kCentreCall, delay);
+  centreCallFor_ = due;
+}
+
+void BallGenerate::stopCentreAnimations() {
+  centreAnimations_.clear();
+  if (std::isfinite(centreCallFor_)) cancel(kCentreCall);
+  centreCallFor_ = std::numeric_limits<double>::infinity();
+}
+
+void BallGenerate::onDisable() {
+  if (!object().activeInHierarchy()) stopCentreAnimations();
+}
 
 void BallGenerate::ShowFirstCenterBallPicture() {
   if (centerBall && !centerBallSprites.empty()) centerBall->setSprite(centerBallSprites.front());

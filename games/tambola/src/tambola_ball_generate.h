@@ -12,15 +12,22 @@
 //   and the other strip balls slide right, by 118 when already shrunk (scale below 0.75), else by
 //   140. The strip so keeps four balls.
 // - The centre-ball animation shows its pictures 0.05 s apart, after 9 s of game time for a new
-//   ball, at once after the countdown; each call runs its own.
+//   ball, at once after the countdown; each call runs its own. Its waits are a routine's (game
+//   time, the first frame at or past the time, never the frame it began in) and it ends when the
+//   object goes inactive, as a routine of this component would; one delayed call drives every
+//   running animation, so a ball whose predecessor's animation is still waiting only notes its
+//   start.
 // - Rejoin balls, from the last entry to the first: the current ball (entry 0) goes straight into
 //   the strip when its `timer` is 0.03 s or less, else runs a ring of 10 s from `timer`; earlier
 //   balls sit in the strip at `rejoinBallPositions` (nearest first), at 0.7. Earlier balls beyond
 //   the positions are logged and left out (the oldest ones); the rest of the snapshot goes on.
 // - Balls that leave the table (shrunk off the strip, or cleared by the reset) are kept under the
 //   centre holder at scale 0 (active, so a draw wakes nothing), their tweens killed and put back
-//   as the template made them; a draw takes one before making a new ball.
+//   as the template made them; a draw takes one before making a new ball. The scene's start makes
+//   `kKeptAtStart` of them, what a game's strip and centre hold at once, so that draws make none.
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +46,13 @@ namespace Tambola {
 class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::core::InstancePolicy::LastWins> {
  public:
   static constexpr std::size_t kFullStrip = 5;
+  static constexpr std::size_t kKeptAtStart = kFullStrip + 1;
   static constexpr float kRejoinRingSeconds = 10;
   static constexpr float kStraightIntoTheStrip = 0.03f;
   static constexpr double kCenterBallDelay = 9;
   static constexpr double kCenterBallFrame = 0.05;
+
+  BallGenerate();
 
   static BallGenerate* instance() { return current(); }
 
@@ -71,16 +81,36 @@ class BallGenerate : public tolvi::core::SingleComponent<BallGenerate, tolvi::co
   // Balls on the strip and at the centre, as the tree holds them.
   std::vector<BallPrefab*> stripBalls() const;
   std::vector<BallPrefab*> centreBalls() const;
+  // Centre-ball animations still to show a picture.
+  std::size_t centreAnimationsRunning() const { return centreAnimations_.size(); }
+
+ protected:
+  void onStart() override;
+  void onDisable() override;
 
  private:
   BallPrefab* makeBall(int number, const std::string& colour);
   BallPrefab* spareBall();
+  BallPrefab* buildBall();
   void putAside(BallPrefab& ball);
 
   // The first ball made, as the template left it.
   BallPrefab::Look freshLook_;
   bool freshLookKnown_ = false;
-  tolvi::core::Routine centerBallRoutine(bool isDelay);
+
+  // One running centre-ball animation: its next picture, due at `due` (game time) and not in a
+  // frame before `notBeforeFrame`.
+  struct CentreAnimation {
+    double due;
+    std::uint64_t notBeforeFrame;
+    std::size_t next;
+  };
+  std::vector<CentreAnimation> centreAnimations_;
+  // The due time the pending delayed call was armed for (infinity: none pending).
+  double centreCallFor_ = std::numeric_limits<double>::infinity();
+  void showDueCentrePictures();
+  void armCentreCall(double due);
+  void stopCentreAnimations();
 };
 
 }  // namespace Tambola

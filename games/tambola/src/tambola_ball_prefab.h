@@ -20,6 +20,9 @@ class BallPrefab : public tolvi::core::Component {
   tolvi::core::Ref<tolvi::ui::Image> ballFillImage, ballPicture;
   // Kept for a later draw (BallGenerate): under the centre holder at no size, on no list.
   bool setAside = false;
+  // The draw's number and ring seconds, for when its scale-in ends (BallGenerate).
+  int drawnNumber = 0;
+  float drawnTimer = 0;
 
   // What a draw changes on a ball, as the template makes it: a kept ball is put back to it.
   struct Look {

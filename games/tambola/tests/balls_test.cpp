@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <utility>
 
 #include "play_scene.h"
 #include "tambola_game_manager.h"
@@ -101,6 +102,95 @@ TEST(TambolaBalls, EveryBallStartsItsOwnDelayedCentreBallAnimation) {
   EXPECT_EQ(shown(), frames.front());
   s.world.run(0.3, 0.05);
   EXPECT_NE(shown(), frames.front());
+}
+
+// The centre-ball animation as a routine of the balls' component would run it: its pictures must
+// change in the same frames, whatever the frame times, with animations overlapping, one started
+// inside a frame, and the owner hidden.
+class CentreAnimationByRoutine : public tolvi::core::Component {
+ public:
+  std::vector<std::shared_ptr<tolvi::ui::Sprite>> frames;
+  std::shared_ptr<tolvi::ui::Sprite> shown;
+  tolvi::core::Routine play(bool isDelay) {
+    co_await tolvi::core::wait::seconds(isDelay ? 9 : 0);
+    for (const auto& picture : frames) {
+      shown = picture;
+      co_await tolvi::core::wait::seconds(0.05);
+    }
+  }
+};
+
+// Runs `action` once, in the update phase of the first frame from `frame` on.
+class StartsInAnUpdate : public tolvi::core::Component {
+ public:
+  std::function<void()> action;
+  std::uint64_t frame = 0;
+
+ protected:
+  void onUpdate(const tolvi::core::FrameTime&) override {
+    if (action && engine().frameCount() >= frame) std::exchange(action, nullptr)();
+  }
+};
+
+TEST(TambolaBalls, TheCentreBallAnimationChangesPicturesInTheFramesARoutineWould) {
+  PlayScene s;
+  s.selectTable();
+  BallGenerate& balls = s.balls();
+  auto* byRoutine = balls.object().addComponent<CentreAnimationByRoutine>();
+  byRoutine->frames = balls.centerBallSprites;
+  byRoutine->shown = balls.centerBall->sprite();
+  // Both started inside a frame's routine phase too, as the countdown's end does.
+  std::uint64_t undelayedAt = 0;
+  auto startsUndelayed = [&]() -> tolvi::core::Routine {
+    co_await tolvi::core::wait::until([&] { return s.world.engine.frameCount() >= undelayedAt; });
+    balls.CenterBallAnimation(false);
+    byRoutine->startRoutine(byRoutine->play(false));
+  };
+  auto start = [&](bool isDelay) {
+    balls.CenterBallAnimation(isDelay);
+    byRoutine->startRoutine(byRoutine->play(isDelay));
+  };
+  const double steps[] = {1.0 / 90, 1.0 / 60, 0.05, 0.013, 0.031, 0.0499999, 0.0500001};
+  int changes = 0;
+  auto frames = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      const auto before = balls.centerBall->sprite();
+      s.world.engine.stepFrame(steps[s.world.engine.frameCount() % std::size(steps)]);
+      ASSERT_EQ(balls.centerBall->sprite(), byRoutine->shown) << "frame " << s.world.engine.frameCount();
+      if (balls.centerBall->sprite() != before) ++changes;
+    }
+  };
+  start(true);
+  frames(150);
+  start(true);
+  undelayedAt = s.world.engine.frameCount() + 150;
+  byRoutine->startRoutine(startsUndelayed());
+  frames(120);
+  start(false);  // between two frames
+  frames(100);
+  auto* updater = balls.object().addComponent<StartsInAnUpdate>();
+  updater->frame = s.world.engine.frameCount() + 3;
+  updater->action = [&] { start(false); };
+  frames(300);
+  EXPECT_GE(changes, 20);
+  EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
+  // Hidden mid-animation and shown again at once: both end, and stay ended.
+  start(false);
+  frames(3);
+  balls.object().setActive(false);
+  balls.object().setActive(true);
+  frames(60);
+  EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
+  EXPECT_NE(balls.centerBall->sprite(), balls.centerBallSprites.back());
+  // A day into the game, where a wait's end no longer falls on the clock's own steps.
+  s.world.engine.stepFrame(86400.3);
+  byRoutine->shown = balls.centerBall->sprite();
+  start(true);
+  frames(40);
+  start(false);
+  frames(400);
+  EXPECT_EQ(balls.centreAnimationsRunning(), 0u);
+  EXPECT_EQ(balls.centerBall->sprite(), balls.centerBallSprites.back());
 }
 
 // What a player sees of a ball, with where it sits.
@@ -234,11 +324,20 @@ TEST(TambolaBalls, AKeptBallIsDrawnAgainLookingAndActingAsANewOne) {
 TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
   PlayScene s;
   s.selectTable();
+  const auto ballsMade = [&s] {
+    std::size_t count = 0;
+    for (const auto& holder : {s.balls().ballParent, s.balls().ballInstantiateParent}) {
+      for (tolvi::core::Object* child : holder->children()) count += child->getComponent<BallPrefab>() != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(ballsMade(), BallGenerate::kKeptAtStart);  // as the scene started
   fillTheStrip(s, "red");
-  s.selectTable();  // the reset takes the five balls made off the table (the sixth drew the first again)
+  EXPECT_EQ(ballsMade(), BallGenerate::kKeptAtStart);  // six draws and a ball shrunk off the strip made none
+  s.selectTable();  // the reset takes the balls off the table: the six the scene's start made, and no other
   EXPECT_TRUE(s.balls().stripBalls().empty());
   EXPECT_TRUE(s.balls().centreBalls().empty());
-  ASSERT_EQ(s.balls().spareBalls.size(), 5u);
+  ASSERT_EQ(s.balls().spareBalls.size(), BallGenerate::kKeptAtStart);
   const auto unseen = [&s] {
     for (tolvi::core::Object* child : s.balls().ballInstantiateParent->children()) {
       auto* ball = child->getComponent<BallPrefab>();
@@ -249,7 +348,7 @@ TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
   };
   unseen();
   std::set<const BallPrefab*> drawn;
-  for (int n = 1; n <= 6; ++n) {
+  for (int n = 1; n <= 7; ++n) {
     s.ball(n, 5, "blue");
     s.world.run(0.1, 0.05);
     const BallPrefab* ball = s.balls().centreBalls().back();
@@ -258,8 +357,8 @@ TEST(TambolaBalls, KeptBallsStayOutOfSightAndEachIsDrawnOnce) {
     EXPECT_FLOAT_EQ(ball->transform().localScale().x, 1);
     unseen();
   }
-  EXPECT_TRUE(s.balls().spareBalls.empty());  // the sixth was made anew
-  EXPECT_EQ(s.balls().centreBalls().size(), 6u);
+  EXPECT_TRUE(s.balls().spareBalls.empty());  // the seventh was made anew
+  EXPECT_EQ(s.balls().centreBalls().size(), 7u);
 }
 
 TEST(TambolaRejoin, TheSnapshotsCurrentBallAndEarlierBalls) {
