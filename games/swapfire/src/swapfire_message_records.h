@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "swapfire_board_grid.h"
 #include "tolvi/gamenet/server_popup.h"
 #include "tolvi/json/json.h"
 
 namespace Swapfire {
 
 using tolvi::json::Text;
-using Board = std::vector<std::vector<int>>;
 using CellPosition = std::vector<int>;  // [row, column]
 
 inline constexpr tolvi::json::RecordOptions kMessageReadOptions{

@@ -1,0 +1,119 @@
+#include "swapfire_board_grid.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace Swapfire {
+
+namespace {
+
+// Room for the largest board the scene lays out by default (9 by 9): one allocation a fresh board.
+constexpr std::size_t kUsualCells = 81;
+
+// One row of the list: its values added to `board`. The rules are the reader's for a list of
+// integers; a failing value puts its index on the path.
+bool readRow(Board& board, tolvi::json::ReadContext& cx) {
+  bool isNull = false;
+  if (!tolvi::json::enterList(isNull, cx)) return false;
+  board.startRow();
+  if (!isNull) {
+    bool first = true;
+    std::size_t column = 0;
+    while (cx.scanner.nextElement(first)) {
+      int value = 0;
+      bool ok = true;
+      if (std::int64_t plain = 0; cx.scanner.readPlainInteger(plain)) {  // the common case
+        if (plain < std::numeric_limits<std::int32_t>::min() || plain > std::numeric_limits<std::int32_t>::max()) {
+          ok = cx.fail("integer out of range");
+        }
+        value = static_cast<int>(plain);
+      } else {
+        ok = tolvi::json::readInt32(value, cx);
+      }
+      if (!ok) {
+        cx.pathParts.push_back(tolvi::json::ReadContext::indexPart(column));
+        return false;
+      }
+      board.add(value);
+      ++column;
+    }
+    if (cx.scanner.failed()) return false;
+  }
+  board.endRow();
+  return true;
+}
+
+}  // namespace
+
+Board::Board(std::size_t rows, std::size_t columns, int value)
+    : cells_(rows * columns, value), rows_(rows), columns_(rows > 0 ? columns : 0) {}
+
+Board::Board(std::initializer_list<std::initializer_list<int>> rows) {
+  for (const auto& row : rows) {
+    startRow();
+    for (int value : row) add(value);
+    endRow();
+  }
+}
+
+void Board::clear() {
+  cells_.clear();
+  rows_ = 0;
+  columns_ = 0;
+  uneven_ = false;
+  rowStart_ = 0;
+}
+
+void Board::endRow() {
+  ++rows_;
+  if (uneven_) return;
+  const std::size_t length = cells_.size() - rowStart_;
+  if (rows_ == 1) {
+    columns_ = length;
+  } else if (length != columns_) {
+    uneven_ = true;
+    cells_.clear();
+    columns_ = 0;
+  }
+}
+
+}  // namespace Swapfire
+
+namespace tolvi::json {
+
+template <>
+bool readValue<Swapfire::Board>(Swapfire::Board& board, ReadContext& cx) {
+  bool isNull = false;
+  if (!enterList(isNull, cx)) return false;
+  board.clear();
+  if (isNull) return true;
+  board.reserve(Swapfire::kUsualCells);
+  bool first = true;
+  while (cx.scanner.nextElement(first)) {
+    const std::size_t row = board.size();
+    if (!Swapfire::readRow(board, cx)) {
+      cx.pathParts.push_back(ReadContext::indexPart(row));
+      return false;
+    }
+  }
+  return !cx.scanner.failed();
+}
+
+template <>
+void writeValue<Swapfire::Board>(const Swapfire::Board& board, WriteContext& cx) {
+  cx.out += '[';
+  for (std::size_t r = 0; r < board.size(); ++r) {
+    if (r > 0) cx.out += ',';
+    cx.out += '[';
+    bool first = true;
+    for (int value : board[r]) {
+      if (!first) cx.out += ',';
+      first = false;
+      writeInt(value, cx);
+    }
+    cx.out += ']';
+  }
+  cx.out += ']';
+}
+
+}  // namespace tolvi::json
