@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace Swapfire {
 
@@ -40,6 +41,57 @@ bool readRow(Board& board, tolvi::json::ReadContext& cx) {
     if (cx.scanner.failed()) return false;
   }
   board.endRow();
+  return true;
+}
+
+// The board as the server writes it, with no white space ("[[1,4,5],[6,3,4]]"), read straight
+// from the text: rows of one to nine-digit integers. Anything else (white space, an empty row or
+// board, another kind of value, a number in another form, a fault) leaves the scanner where it was
+// and gives false, and the checked path reads the board from the start. The board holds two
+// levels of lists only, so no nesting limit is reached here.
+bool readCompactBoard(Board& board, tolvi::json::Scanner& scanner) {
+  const std::size_t from = scanner.offset();
+  const std::string_view text = scanner.slice(from, std::string_view::npos);
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  // Every byte is looked at once, after checking that it is there.
+  if (end - p < 3 || p[0] != '[' || p[1] != '[') return false;
+  board.clear();
+  p += 2;
+  board.startRow();
+  while (true) {
+    // A value: an optional sign, then 0 or up to nine digits without a leading zero.
+    const bool negative = *p == '-';
+    if (negative && ++p == end) return false;
+    unsigned digit = static_cast<unsigned char>(*p) - '0';
+    if (digit > 9) return false;
+    int value = static_cast<int>(digit);
+    const char* const first = p++;
+    if (digit != 0) {
+      while (p != end && (digit = static_cast<unsigned char>(*p) - '0') <= 9) {
+        if (p - first == 9) return false;
+        value = value * 10 + static_cast<int>(digit);
+        ++p;
+      }
+    }
+    board.add(negative ? -value : value);
+    // Then ",value", "],[row" or "]]": anything else (a fraction, an exponent, a digit after a
+    // leading zero, white space) is the checked path's.
+    if (p == end) return false;
+    if (*p == ',') {
+      if (++p == end) return false;
+      continue;
+    }
+    if (*p != ']') return false;
+    board.endRow();
+    if (++p == end) return false;
+    if (*p == ']') break;
+    if (*p != ',' || end - p < 3 || p[1] != '[') return false;
+    p += 2;
+    board.startRow();
+  }
+  ++p;
+  scanner.rewind(from + static_cast<std::size_t>(p - text.data()));
   return true;
 }
 
@@ -83,11 +135,12 @@ namespace tolvi::json {
 
 template <>
 bool readValue<Swapfire::Board>(Swapfire::Board& board, ReadContext& cx) {
+  board.reserve(Swapfire::kUsualCells);
+  if (!cx.scanner.failed() && Swapfire::readCompactBoard(board, cx.scanner)) return true;
   bool isNull = false;
   if (!enterList(isNull, cx)) return false;
   board.clear();
   if (isNull) return true;
-  board.reserve(Swapfire::kUsualCells);
   bool first = true;
   while (cx.scanner.nextElement(first)) {
     const std::size_t row = board.size();

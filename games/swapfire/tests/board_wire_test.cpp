@@ -34,6 +34,8 @@ std::string answerText(const std::string& board) {
 TEST(SwapfireBoardWire, EveryBoardTextReadsAsTheListsOfListsReadWithTheSameWarningsAndErrors) {
   const std::vector<std::string> boards = {
       "[[1,2,3],[4,5,6],[11,12,42]]",       // even
+      "[[1,4,5,6,3,4,5],[4,5,6,3,4,5,6],[5,6,3,4,5,6,3],[6,3,4,5,6,3,4],[3,4,5,6,3,4,5],[4,5,6,3,4,5,6],"
+      "[5,6,3,4,5,6,31]]",                   // the game's seven by seven
       "[ [ 1 , 2 ] ,\n [ 3 , 4 ] ]",         // white space
       "[[1,2,3],[4,5],[6,7,8]]",             // a short row
       "[[1,2],[3,4,5]]",                     // a long row
@@ -57,6 +59,21 @@ TEST(SwapfireBoardWire, EveryBoardTextReadsAsTheListsOfListsReadWithTheSameWarni
       "[[1,2],[3,4],]",                      // a trailing comma: no JSON
       "[[1,2][3,4]]",                        // a missing comma: no JSON
       "[[01,2],[3,4]]",                      // a leading zero: no JSON
+      "[[1,-],[2,3]]",                       // a sign alone
+      "[[--1,2]]",                           // two signs
+      "[[1,,2]]",                            // an empty value
+      "[[1.,2]]",                            // a point without digits
+      "[[1e2,2]]",                           // an exponent
+      "[[-0,0],[0,-5]]",                     // zeros
+      "[[999999999,-999999999],[1,2]]",      // nine digits
+      "[[1000000000,2147483647],[-2147483648,1]]",  // ten digits, the ends of the range
+      "[[1,2] ,[3,4]]",                      // white space between rows
+      "[[1,2],[3,4] ]",                      // white space before the end
+      "[[1,2],[]]",                          // an empty row last
+      "[[7]]",                               // one cell
+      "[[1,2],[3,4]",                        // cut short
+      "[[1,2],[3,4]]]",                      // one bracket too many
+      "[[1,2],[3,4]],",                      // then a comma and no member
   };
   for (const std::string& board : boards) {
     SCOPED_TRACE(board);
