@@ -1,8 +1,8 @@
 #include "swapfire_board_grid.h"
 
-#include <cstdint>
-#include <limits>
 #include <string_view>
+
+#include "swapfire_integer_list.h"
 
 namespace Swapfire {
 
@@ -11,35 +11,10 @@ namespace {
 // Room for the largest board the scene lays out by default (9 by 9): one allocation a fresh board.
 constexpr std::size_t kUsualCells = 81;
 
-// One row of the list: its values added to `board`. The rules are the reader's for a list of
-// integers; a failing value puts its index on the path.
+// One row of the list, its values added to `board`.
 bool readRow(Board& board, tolvi::json::ReadContext& cx) {
-  bool isNull = false;
-  if (!tolvi::json::enterList(isNull, cx)) return false;
   board.startRow();
-  if (!isNull) {
-    bool first = true;
-    std::size_t column = 0;
-    while (cx.scanner.nextElement(first)) {
-      int value = 0;
-      bool ok = true;
-      if (std::int64_t plain = 0; cx.scanner.readPlainInteger(plain)) {  // the common case
-        if (plain < std::numeric_limits<std::int32_t>::min() || plain > std::numeric_limits<std::int32_t>::max()) {
-          ok = cx.fail("integer out of range");
-        }
-        value = static_cast<int>(plain);
-      } else {
-        ok = tolvi::json::readInt32(value, cx);
-      }
-      if (!ok) {
-        cx.pathParts.push_back(tolvi::json::ReadContext::indexPart(column));
-        return false;
-      }
-      board.add(value);
-      ++column;
-    }
-    if (cx.scanner.failed()) return false;
-  }
+  if (!wire::readIntegerList(cx, [&board](int value) { board.add(value); })) return false;
   board.endRow();
   return true;
 }

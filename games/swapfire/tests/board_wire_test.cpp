@@ -108,6 +108,69 @@ TEST(SwapfireBoardWire, EveryBoardTextReadsAsTheListsOfListsReadWithTheSameWarni
   }
 }
 
+// Cells: the same against plain lists, for lists of cells and a single cell.
+struct ListsCells {
+  std::vector<std::vector<int>> validPiecesArray;
+  std::vector<int> from;
+  int remainingHints = 0;
+  TOLVI_JSON_FIELDS(ListsCells, validPiecesArray, from, remainingHints)
+};
+struct HeldCells {
+  std::vector<CellPosition> validPiecesArray;
+  CellPosition from;
+  int remainingHints = 0;
+  TOLVI_JSON_FIELDS(HeldCells, validPiecesArray, from, remainingHints)
+};
+
+TEST(SwapfireBoardWire, EveryCellTextReadsAsTheListOfIntegersReadWithTheSameWarningsAndErrors) {
+  const std::vector<std::string> cells = {
+      "[[1,2],[3,4],[0,6]]", "[[1,2,3],[4,5]]", "[[1],[2,3]]", "[[],[1,2]]", "[null,[1,2]]", "null", "[]",
+      "[[1,\"a\"]]", "[[1,2.5]]", "[[1,2.0]]", "[3,[1,2]]", "[[1,2],[3,4,5,6,7,8,9]]", "[[-1,99]]",
+      "[[1,3000000000]]", "[[1,{}]]", "[[1,2],[3,4]",
+  };
+  const std::vector<std::string> singles = {"[1,2]", "[1,2,3,4]", "[7]", "[]", "null", "[1,\"2\"]", "3", "{}", "[1,,2]"};
+  for (const std::string& list : cells) {
+    for (const std::string& single : singles) {
+      SCOPED_TRACE(list + " / " + single);
+      const std::string text = R"({"validPiecesArray":)" + list + R"(,"from":)" + single + R"(,"remainingHints":4})";
+      auto lists = tolvi::json::read<ListsCells>(text, kMessageReadOptions);
+      auto held = tolvi::json::read<HeldCells>(text, kMessageReadOptions);
+      ASSERT_EQ(held.ok(), lists.ok());
+      EXPECT_EQ(held.error(), lists.error());
+      EXPECT_EQ(held.warnings(), lists.warnings());
+      if (!lists) continue;
+      ASSERT_EQ(held->validPiecesArray.size(), lists->validPiecesArray.size());
+      for (std::size_t k = 0; k < lists->validPiecesArray.size(); ++k) {
+        const CellPosition& got = held->validPiecesArray[k];
+        EXPECT_EQ(std::vector<int>(got.begin(), got.end()), lists->validPiecesArray[k]) << "cell " << k;
+      }
+      EXPECT_EQ(std::vector<int>(held->from.begin(), held->from.end()), lists->from);
+      EXPECT_EQ(held->remainingHints, lists->remainingHints);
+      EXPECT_EQ(tolvi::json::write(*held), tolvi::json::write(*lists));
+    }
+  }
+}
+
+TEST(SwapfireBoardWire, ACellKeepsEveryValueItWasGiven) {
+  CellPosition cell{4, 5};
+  EXPECT_EQ(cell.size(), 2u);
+  cell.push_back(6);
+  cell.push_back(-7);
+  EXPECT_EQ(std::vector<int>(cell.begin(), cell.end()), (std::vector<int>{4, 5, 6, -7}));
+  CellPosition copy = cell;
+  copy[3] = 8;
+  EXPECT_EQ(cell[3], -7) << "a copy has its own values";
+  EXPECT_NE(copy, cell);
+  copy = CellPosition{1, 2};
+  EXPECT_EQ(copy, (CellPosition{1, 2}));
+  cell = copy;
+  EXPECT_EQ(cell, copy);
+  cell.clear();
+  EXPECT_TRUE(cell.empty());
+  cell.push_back(3);
+  EXPECT_EQ(cell, (CellPosition{3}));
+}
+
 TEST(SwapfireBoardWire, ABoardReadAgainKeepsNothingOfTheOneBefore) {
   Board board;
   const auto readInto = [&](const std::string& text) {
