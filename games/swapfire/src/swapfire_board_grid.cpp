@@ -1,6 +1,7 @@
 #include "swapfire_board_grid.h"
 
 #include <string_view>
+#include <utility>
 
 #include "swapfire_integer_list.h"
 
@@ -81,6 +82,27 @@ Board::Board(std::initializer_list<std::initializer_list<int>> rows) {
     for (int value : row) add(value);
     endRow();
   }
+}
+
+Board::Board(Board&& other) noexcept
+    : cells_(std::move(other.cells_)),
+      rows_(std::exchange(other.rows_, 0)),
+      columns_(std::exchange(other.columns_, 0)),
+      uneven_(std::exchange(other.uneven_, false)),
+      rowStart_(std::exchange(other.rowStart_, 0)) {
+  other.cells_.clear();
+}
+
+Board& Board::operator=(Board&& other) noexcept {
+  if (this != &other) {
+    cells_ = std::move(other.cells_);
+    other.cells_.clear();
+    rows_ = std::exchange(other.rows_, 0);
+    columns_ = std::exchange(other.columns_, 0);
+    uneven_ = std::exchange(other.uneven_, false);
+    rowStart_ = std::exchange(other.rowStart_, 0);
+  }
+  return *this;
 }
 
 void Board::clear() {

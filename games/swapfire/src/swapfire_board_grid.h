@@ -62,6 +62,11 @@ class Board {
 
   Board() = default;
   Board(std::size_t rows, std::size_t columns, int value = 0);
+  Board(const Board&) = default;
+  Board& operator=(const Board&) = default;
+  // A board moved from is empty (its sizes go with its cells).
+  Board(Board&& other) noexcept;
+  Board& operator=(Board&& other) noexcept;
   // {{row 0}, {row 1}, ...}; rows of different lengths make an uneven board.
   Board(std::initializer_list<std::initializer_list<int>> rows);
 

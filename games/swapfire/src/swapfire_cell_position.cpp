@@ -1,5 +1,7 @@
 #include "swapfire_cell_position.h"
 
+#include <utility>
+
 #include "swapfire_integer_list.h"
 
 namespace Swapfire {
@@ -13,6 +15,18 @@ CellPosition::CellPosition(const CellPosition& other)
 
 CellPosition& CellPosition::operator=(const CellPosition& other) {
   if (this != &other) *this = CellPosition(other);
+  return *this;
+}
+
+CellPosition::CellPosition(CellPosition&& other) noexcept
+    : pair_(other.pair_), size_(std::exchange(other.size_, 0)), more_(std::move(other.more_)) {}
+
+CellPosition& CellPosition::operator=(CellPosition&& other) noexcept {
+  if (this != &other) {
+    pair_ = other.pair_;
+    size_ = std::exchange(other.size_, 0);
+    more_ = std::move(other.more_);
+  }
   return *this;
 }
 

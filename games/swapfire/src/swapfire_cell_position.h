@@ -21,8 +21,9 @@ class CellPosition {
   CellPosition(std::initializer_list<int> values);
   CellPosition(const CellPosition& other);
   CellPosition& operator=(const CellPosition& other);
-  CellPosition(CellPosition&&) noexcept = default;
-  CellPosition& operator=(CellPosition&&) noexcept = default;
+  // A cell moved from is empty.
+  CellPosition(CellPosition&& other) noexcept;
+  CellPosition& operator=(CellPosition&& other) noexcept;
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

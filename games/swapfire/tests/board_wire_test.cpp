@@ -171,6 +171,29 @@ TEST(SwapfireBoardWire, ACellKeepsEveryValueItWasGiven) {
   EXPECT_EQ(cell, (CellPosition{3}));
 }
 
+TEST(SwapfireBoardWire, ABoardOrACellMovedFromIsEmpty) {
+  // The receiver moves an answer's record into its wait and keeps the record it moved from.
+  Board board{{1, 2}, {3, 4}};
+  Board taken = std::move(board);
+  EXPECT_EQ(taken, (Board{{1, 2}, {3, 4}}));
+  EXPECT_TRUE(board.empty());  // NOLINT(bugprone-use-after-move): the state after a move is the point
+  EXPECT_EQ(board.columns(), 0u);
+  EXPECT_EQ(board.begin(), board.end());
+  board = Board{{5}};
+  taken = std::move(board);
+  EXPECT_EQ(taken, (Board{{5}}));
+  EXPECT_EQ(board, Board{});
+  CellPosition cell{1, 2, 3};
+  CellPosition cellTaken = std::move(cell);
+  EXPECT_EQ(cellTaken, (CellPosition{1, 2, 3}));
+  EXPECT_TRUE(cell.empty());
+  EXPECT_EQ(cell.begin(), cell.end());
+  cell = CellPosition{4, 5};
+  cellTaken = std::move(cell);
+  EXPECT_EQ(cellTaken, (CellPosition{4, 5}));
+  EXPECT_EQ(cell.size(), 0u);
+}
+
 TEST(SwapfireBoardWire, ABoardReadAgainKeepsNothingOfTheOneBefore) {
   Board board;
   const auto readInto = [&](const std::string& text) {
