@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "swapfire_board_grid.h"
+#include "swapfire_cell_position.h"
 #include "tolvi/gamenet/server_popup.h"
 #include "tolvi/json/json.h"
 
 namespace Swapfire {
 
 using tolvi::json::Text;
-using Board = std::vector<std::vector<int>>;
-using CellPosition = std::vector<int>;  // [row, column]
 
 inline constexpr tolvi::json::RecordOptions kMessageReadOptions{
     .keys = tolvi::json::KeyMatch::ExactThenCaseInsensitive, .wrongType = tolvi::json::WrongType::FieldDefault};

@@ -75,12 +75,7 @@ int Swapfire_SocketEventReceiver::SwappedOwner(int value) {
 }
 
 Board& Swapfire_SocketEventReceiver::ChangeBoardArrayForOppennetPlayer(Board& board) {
-  if (board.empty()) return board;
-  const std::size_t width = board.front().size();
-  for (auto& row : board) {
-    const std::size_t n = std::min(width, row.size());
-    for (std::size_t c = 0; c < n; ++c) row[c] = SwappedOwner(row[c]);
-  }
+  for (int& v : board.cells()) v = SwappedOwner(v);
   return board;
 }
 
@@ -116,8 +111,7 @@ bool Swapfire_SocketEventReceiver::BoardFits(const Board& board, int size, std::
                    " is outside 1 to " + std::to_string(maxBoardSize) + "; the board is skipped");
     return false;
   }
-  bool fits = board.size() == static_cast<std::size_t>(size);
-  for (const auto& row : board) fits = fits && row.size() == static_cast<std::size_t>(size);
+  const bool fits = board.size() == static_cast<std::size_t>(size) && board.columns() == static_cast<std::size_t>(size);
   if (!fits) {
     core::logError(std::string(kPrefix) + std::string(what) + " || the board is not " + std::to_string(size) + " by " +
                    std::to_string(size) + "; it is skipped");

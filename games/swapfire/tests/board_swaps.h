@@ -56,11 +56,9 @@ inline std::vector<Swap> swapsOf(Board b, bool lining) {
 // The board as the player in `seat` sees it: seat 1 owns the values the server numbers for seat 0.
 inline Board seenFrom(Board b, int seat) {
   if (seat != 1) return b;
-  for (auto& row : b) {
-    for (int& v : row) {
-      if (v % 10 == 1) v += 1;
-      else if (v % 10 == 2) v -= 1;
-    }
+  for (int& v : b.cells()) {
+    if (v % 10 == 1) v += 1;
+    else if (v % 10 == 2) v -= 1;
   }
   return b;
 }

@@ -1,9 +1,35 @@
 #pragma once
 // Messages as the server writes them, for the tests that feed the receiver directly.
 
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "swapfire_board_grid.h"
+
+namespace Swapfire {
+
+// A board to and from the lists of lists the tests write and the server's state holds.
+inline void to_json(nlohmann::json& j, const Board& board) {
+  j = nlohmann::json::array();
+  for (auto row : board) j.push_back(std::vector<int>(row.begin(), row.end()));
+}
+inline void from_json(const nlohmann::json& j, Board& board) {
+  board.clear();
+  for (const auto& row : j) {
+    board.startRow();
+    for (const auto& v : row) board.add(v.get<int>());
+    board.endRow();
+  }
+}
+// Failed comparisons show the rows.
+inline void PrintTo(const Board& board, std::ostream* out) {
+  *out << nlohmann::json(board).dump() << (board.uneven() ? " (uneven)" : "");
+}
+
+}  // namespace Swapfire
 
 namespace Swapfire::testing {
 

@@ -117,7 +117,8 @@ class RecordingTable final : public SwapfireTable {
   static std::string panelCall(const char* what, bool own, bool on) {
     return std::string(what) + "(" + (own ? "own" : "opponent") + "," + (on ? "true" : "false") + ")";
   }
-  static std::string values(const std::vector<int>& v) {
+  template <class List>
+  static std::string values(const List& v) {
     std::string out;
     for (int x : v) out += (out.empty() ? "" : " ") + std::to_string(x);
     return out;

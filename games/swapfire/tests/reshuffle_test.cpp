@@ -18,7 +18,7 @@ int descendants(const tolvi::core::Object& o) {
 // The new board: every value moved one cell on, so each cell's value changes.
 Board shuffled() {
   Board b = json(board7()).get<Board>();
-  for (auto& row : b) std::rotate(row.begin(), row.begin() + 1, row.end());
+  for (auto row : b) std::rotate(row.begin(), row.begin() + 1, row.end());
   b[3][3] = 21;
   return b;
 }
@@ -108,7 +108,7 @@ TEST_F(SwapfireReshuffle, AReshuffleDuringARefillPlaysOnTheBoardTheRefillLeaves)
 
 TEST_F(SwapfireReshuffle, ABoardOfTheWrongSizeChangesNothing) {
   const auto before = pieces();
-  for (Board bad : {Board(6, std::vector<int>(7, 3)), Board(7, std::vector<int>(8, 3)), Board{}}) {
+  for (Board bad : {Board(6, 7, 3), Board(7, 8, 3), Board{}}) {
     SCOPED_TRACE(bad.size());
     world.log.clear();
     world.receive(message("RESHUFFLE", {{"userId", "bot-7"}, {"boardArray", bad}, {"isUseReshuffle", true}}));

@@ -43,7 +43,7 @@ class ServerMatch {
 
   // The values on the client's cells (-1 for a cell without a piece).
   Board clientBoard() {
-    Board b(7, std::vector<int>(7, -1));
+    Board b(7, 7, -1);
     for (int r = 0; r < 7; ++r) {
       for (int c = 0; c < 7; ++c) {
         auto* cell = board().CellAt(r, c);

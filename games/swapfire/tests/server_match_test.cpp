@@ -195,7 +195,7 @@ TEST(SwapfireServerMatch, ARejoinDuringTheCountdownShowsItAndTheFirstTurnPlaysOn
 
 // A board of the neutral colours 3 to 6 with no line, as the server's self-test draws on.
 Board plainBoard() {
-  Board b(7, std::vector<int>(7));
+  Board b(7, 7);
   for (int r = 0; r < 7; ++r) {
     for (int c = 0; c < 7; ++c) b[r][c] = 3 + (r * 2 + c) % 4;
   }

@@ -146,8 +146,8 @@ TEST_F(ToolAnswers, AHintGoesToTheBoardWithItsCells) {
 
 TEST_F(ToolAnswers, ToolBoardsOfTheWrongSizeAndMissingChargesAreLoggedAndSkipped) {
   signedUp();
-  Board shortBoard = json(board7(1)).get<Board>();
-  shortBoard.pop_back();
+  json shortBoard = board7(1);
+  shortBoard.erase(shortBoard.size() - 1);
   world.receive(message("RESHUFFLE", {{"userId", kUserId}, {"boardArray", shortBoard}, {"isUseReshuffle", true}}));
   EXPECT_EQ(table.calls, (std::vector<std::string>{"StopAllUserTimer", "SetHidePanal(true,false)", "SetHidePanal(false,false)",
                                                    "SetReshuffleButton(own,true)"}));
