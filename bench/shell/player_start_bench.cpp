@@ -1,6 +1,9 @@
 // tolvi-player started as the host starts it, headless on the real clock, with the shell's test
 // scene (which ends the run at once): how long until the boot scene's splash is up, and how much
 // the whole start-up adds to its 3 s of waits (1 s, 0.5 s, 1.5 s) up to the scene loaded by name.
+// And the same start up to the end of the Call Break table's first frame (no server: the table is
+// built and shown while its connection is refused), with a new data folder (the preference store
+// made anew, as on a first run) and with the folder of an earlier run.
 
 #include <benchmark/benchmark.h>
 
@@ -49,12 +52,23 @@ std::unique_ptr<tolvi::player::testing::PlayerChild> start() {
       std::vector<std::string>{"TOLVI_LOG_STDERR=log"});
 }
 
+// Call Break against no server (the configuration's port 0), its bundles where the build put them.
+std::unique_ptr<tolvi::player::testing::PlayerChild> startCallBreak(const std::string& dataDir) {
+  return std::make_unique<tolvi::player::testing::PlayerChild>(
+      TOLVI_PLAYER,
+      std::vector<std::string>{"--headless", "--data-file", std::string(TOLVI_SOURCE_DIR) + "/config/callbreak.json",
+                               "--content-dir", std::string(TOLVI_BINARY_DIR) + "/content", "--data-dir", dataDir,
+                               "--seconds", "20"},
+      std::vector<std::string>{"TOLVI_LOG_STDERR=log"});
+}
+
 // Each iteration's time: from the spawn to `marker` on the child's standard output or error, less
 // `offset` seconds. A child that is not done by then is stopped.
-void timeUntil(benchmark::State& state, bool onOutput, const std::string& marker, double offset) {
+template <class StartChild>
+void timeUntil(benchmark::State& state, bool onOutput, const std::string& marker, double offset, StartChild startChild) {
   for (auto _ : state) {
     const auto begin = Clock::now();
-    auto child = start();
+    auto child = startChild();
     if (!child->started() || !(onOutput ? child->readOutUntil(marker) : child->readErrUntil(marker))) {
       state.SkipWithError(("the player wrote no " + marker).c_str());
       return;
@@ -65,15 +79,38 @@ void timeUntil(benchmark::State& state, bool onOutput, const std::string& marker
 }
 
 // From the spawn to the first frame with the boot scene.
-void BM_SplashReached(benchmark::State& state) { timeUntil(state, false, "tolvi-player || boot scene shown", 0); }
+void BM_SplashReached(benchmark::State& state) {
+  timeUntil(state, false, "tolvi-player || boot scene shown", 0, start);
+}
 
 // From the spawn to the result line of the test scene's host quit, less the 3 s of waits.
 void BM_StartUpBeyondItsWaits(benchmark::State& state) {
-  timeUntil(state, true, "callBackFromUnityToRN", kSpecifiedWaits);
+  timeUntil(state, true, "callBackFromUnityToRN", kSpecifiedWaits, start);
+}
+
+constexpr const char* kTableShown = "tolvi-player || scene CallBreak shown";
+
+// From the spawn to the end of the Call Break scene's first frame, less the 3 s of waits: each
+// run with a data folder of its own, made by that run.
+void BM_CallBreakTableFirstRun(benchmark::State& state) {
+  static tolvi::testkit::TempFolder folder;
+  int run = 0;
+  timeUntil(state, false, kTableShown, kSpecifiedWaits,
+            [&] { return startCallBreak(folder.file("data" + std::to_string(run++))); });
+}
+
+// The same, every run with the data folder the first one made.
+void BM_CallBreakTableAgain(benchmark::State& state) {
+  static tolvi::testkit::TempFolder folder;
+  const std::string data = folder.file("data");
+  startCallBreak(data)->readErrUntil(kTableShown);
+  timeUntil(state, false, kTableShown, kSpecifiedWaits, [&] { return startCallBreak(data); });
 }
 
 BENCHMARK(BM_SplashReached)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 BENCHMARK(BM_StartUpBeyondItsWaits)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_CallBreakTableFirstRun)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
+BENCHMARK(BM_CallBreakTableAgain)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,19 @@ constexpr tolvi::core::Color kGround = tolvi::core::Color::rgb8(17, 24, 39);
 void stretch(core::Object* object) { ui::rectOf(object)->setGeometry({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}); }
 
 
+// Calls `read` with the shell bundle at `path`: the one still loaded, or else the file opened again
+// for the read and released after it. False (`read` not called) when the file cannot be opened.
+template <class Read>
+bool readShellBundle(const std::string& path, Read&& read) {
+  const auto before = bundle::loadedBundles();
+  auto shell = bundle::load(path);
+  if (!shell) return false;
+  const bool ours = std::find(before.begin(), before.end(), shell) == before.end();
+  read(*shell);
+  if (ours) shell->unload(false);
+  return true;
+}
+
 // A game's splash picture is read from the shell bundle the first time it is shown (most never
 // are; reading them all took most of the boot scene's build), the bundle opened again for it; the
 // picture shown at once keeps the bytes read at the build. Either makes its texture when shown.
@@ -88,16 +102,13 @@ class SplashPicture : public core::Component {
 
  private:
   bool read() {
-    // A bundle still loaded is the one load() gives back: it stays loaded after the read.
-    const auto before = bundle::loadedBundles();
-    auto shell = bundle::load(bundlePath_);
-    if (!shell) {
+    std::optional<bundle::Asset> asset;
+    if (!readShellBundle(bundlePath_, [&](const bundle::Bundle& shell) {
+          asset = shell.asset(asset_.name, bundle::AssetType::Sprite);
+        })) {
       asset_ = {};
       return false;
     }
-    const bool ours = std::find(before.begin(), before.end(), shell) == before.end();
-    auto asset = shell->asset(asset_.name, bundle::AssetType::Sprite);
-    if (ours) shell->unload(false);
     if (!asset) {
       core::logWarning("Boot || the shell bundle has no picture " + asset_.name);
       asset_ = {};
@@ -147,13 +158,58 @@ constexpr TextPlace kLoadingPlace{{0.5f, 0}, {0, 0.5f}, {-72, 40}, {600, 60}, ui
 constexpr TextPlace kWarningPlace{{0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {1700, 140}, ui::Alignment::MiddleCenter, 34,
                                   tolvi::core::Color::rgb8(251, 191, 36)};
 
+// The splash's font, read from the shell bundle when one of its texts is first drawn or measured:
+// a headless run draws neither, and reading the font (inflating it) was half of the boot scene's
+// build.
+class SplashFont {
+ public:
+  explicit SplashFont(std::string bundlePath) : bundlePath_(std::move(bundlePath)) {}
+
+  const std::shared_ptr<ui::Font>& get() {
+    if (!read_) {
+      read_ = true;
+      readShellBundle(bundlePath_, [&](const bundle::Bundle& shell) { font_ = loadFont(shell, "Main"); });
+    }
+    return font_;
+  }
+
+ private:
+  std::string bundlePath_;
+  bool read_ = false;
+  std::shared_ptr<ui::Font> font_;
+};
+
+class SplashText : public ui::Text {
+ public:
+  explicit SplashText(std::shared_ptr<SplashFont> font) : font_(std::move(font)) {}
+
+  Vec2 preferredSize() const override {
+    takeFont();
+    return Text::preferredSize();
+  }
+  void draw(ui::DrawContext& context) const override {
+    takeFont();
+    Text::draw(context);
+  }
+
+ private:
+  void takeFont() const {
+    if (!font_ || fontTaken_) return;
+    fontTaken_ = true;
+    // Without it (no such font in the bundle) the text keeps the default font, as it did before.
+    if (const auto& font = font_->get()) const_cast<SplashText*>(this)->setFont(font);
+  }
+
+  std::shared_ptr<SplashFont> font_;
+  mutable bool fontTaken_ = false;
+};
+
 ui::Text* makeText(const std::string& name, core::Object* parent, bool shown, const TextPlace& place,
-                   const std::shared_ptr<ui::Font>& font) {
+                   const std::shared_ptr<SplashFont>& font) {
   core::Object* object = core::Object::create(name, parent, shown);
   ui::rectOf(object)->setGeometry(place.anchor, place.anchor, place.pivot, place.size);
   ui::rectOf(object)->setAnchoredPosition(place.position);
-  auto* text = object->addComponent<ui::Text>();
-  if (font) text->setFont(font);
+  auto* text = object->addComponent<SplashText>(font);
   text->setFontSize(place.fontSize);
   text->setColor(place.color);
   text->setAlignment(place.alignment);
@@ -181,7 +237,7 @@ void buildSplash(const BootSettings& settings, const bundle::Bundle* shell) {
   }
   splash->allGameSceneNameList = values.allGameSceneNameList;
 
-  std::shared_ptr<ui::Font> font = shell != nullptr ? loadFont(*shell, "Main") : nullptr;
+  auto font = shell != nullptr ? std::make_shared<SplashFont>(shell->path()) : nullptr;
   splash->laodingText = makeText("LoadingText", root, true, kLoadingPlace, font);
   splash->warningText = makeText("WarningText", root, false, kWarningPlace, font);
 }

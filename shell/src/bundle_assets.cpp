@@ -1,5 +1,6 @@
 #include "tolvi/shell/bundle_assets.h"
 
+#include <map>
 #include <string>
 
 #include "tolvi/bundle/bundles.h"
@@ -36,14 +37,29 @@ std::string cacheKey(const bundle::Bundle& from, std::string_view name) {
   return key;
 }
 
+// Fonts read ahead of their scene, by bundle file and asset, until the scene's art takes them.
+std::map<std::string, std::shared_ptr<ui::Font>, std::less<>>& fontsReadAhead() {
+  static std::map<std::string, std::shared_ptr<ui::Font>, std::less<>> fonts;
+  return fonts;
+}
+
 void forgetReleasedBundles() {
   static const bool listening = [] {
     bundle::addReleaseListener([](const bundle::Bundle& released, bool) {
-      ui::TextureCache::forget(released.path() + '\n');
+      const std::string prefix = released.path() + '\n';
+      ui::TextureCache::forget(prefix);
+      auto& fonts = fontsReadAhead();
+      for (auto it = fonts.lower_bound(prefix); it != fonts.end() && it->first.starts_with(prefix);) it = fonts.erase(it);
     });
     return true;
   }();
   (void)listening;
+}
+
+std::shared_ptr<ui::Font> readFont(const bundle::Bundle& from, std::string_view name) {
+  auto asset = from.asset(name, bundle::AssetType::Font);
+  if (!asset) return nullptr;
+  return ui::Font::fromBytes(std::move(asset->bytes), asset->name);
 }
 
 }  // namespace
@@ -71,9 +87,27 @@ std::shared_ptr<ui::Sprite> spriteFromAsset(bundle::Asset asset, std::string_vie
 }
 
 std::shared_ptr<ui::Font> loadFont(const bundle::Bundle& from, std::string_view name) {
-  auto asset = from.asset(name, bundle::AssetType::Font);
-  if (!asset) return nullptr;
-  return ui::Font::fromBytes(std::move(asset->bytes), asset->name);
+  if (!from.answering()) return nullptr;
+  auto& ahead = fontsReadAhead();
+  if (auto it = ahead.find(cacheKey(from, name)); it != ahead.end()) {
+    auto font = std::move(it->second);
+    ahead.erase(it);
+    return font;
+  }
+  return readFont(from, name);
+}
+
+void readFontsAhead(const bundle::Bundle& from, std::initializer_list<std::string_view> names) {
+  if (!from.answering()) return;
+  forgetReleasedBundles();
+  const auto& assets = from.manifest().assets;
+  for (std::string_view name : names) {
+    auto entry = assets.find(name);
+    if (entry == assets.end() || entry->second.type != bundle::AssetType::Font) continue;
+    std::string key = cacheKey(from, name);
+    if (fontsReadAhead().contains(key)) continue;
+    if (auto font = readFont(from, name)) fontsReadAhead().emplace(std::move(key), std::move(font));
+  }
 }
 
 std::shared_ptr<ui::Material> loadMaterial(const bundle::Bundle& from, std::string_view name) {

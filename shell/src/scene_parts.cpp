@@ -16,8 +16,8 @@ SceneArt::SceneArt(std::shared_ptr<tolvi::bundle::Bundle> bundle, std::string lo
                      " is drawn without its pictures");
     return;
   }
-  regular_ = loadFont(*bundle_, "Main");
-  bold_ = loadFont(*bundle_, "MainBold");
+  regular_ = loadFont(*bundle_, kSceneFont);
+  bold_ = loadFont(*bundle_, kSceneBoldFont);
   if (!bold_) bold_ = regular_;
 }
 

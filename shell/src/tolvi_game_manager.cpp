@@ -13,6 +13,7 @@
 #include "tolvi/http/client.h"
 #include "tolvi/prefs/store.h"
 #include "tolvi/shell/all_resource_container.h"
+#include "tolvi/shell/bundle_assets.h"
 #include "tolvi/shell/release_routine.h"
 #include "tolvi/shell/tolvi_splash_screen_manager.h"
 
@@ -159,6 +160,8 @@ core::Routine TolviGameManager::LoadAssteBundleScene(std::string sceneName, bool
 
   if (auto* splash = TolviSplashScreenManager::instance()) splash->ChangeSplashScreen(sceneName);
   core::logInfo(std::string(kSceneRoutine) + "Screen Changed || ");
+  // The scene's fonts are read (inflated) now, the next wait taking the time, not in its build.
+  if (assetBundle) readFontsAhead(*assetBundle, {kSceneFont, kSceneBoldFont});
   co_await core::wait::seconds(1.5);
 
   core::logInfo("<color><b>TolviGameManager || LoadAssteBundleScene || scene Loaded || </b></color>");

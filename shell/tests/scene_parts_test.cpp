@@ -2,10 +2,17 @@
 // rectangle), sliced panels, touches only where asked, captions and layers.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "tolvi/bundle/bundles.h"
 #include "tolvi/core/engine.h"
+#include "tolvi/shell/bundle_assets.h"
 #include "tolvi/shell/scene_parts.h"
 #include "tolvi/testkit/log_capture.h"
+#include "tolvi/testkit/temp_folder.h"
+#include "tolvi/testkit/zip_writer.h"
 #include "tolvi/ui/rect_transform.h"
 
 namespace TolviSDK {
@@ -82,6 +89,54 @@ TEST(SceneParts, TheArtGivesTheTextSizeSoundsAndGroundsAndAFillerSitsOnItsParent
 
   SceneArt none(nullptr, "Bare", 30, "board");
   EXPECT_TRUE(log.contains("Bare || the scene bundle is not loaded: the board is drawn without its pictures"));
+  tolvi::bundle::releaseAllNow();
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A scene bundle whose "Main" font is the system's DejaVu file `face`.
+void writeFontBundle(const std::string& path, const std::string& face) {
+  const std::filesystem::path fonts = std::filesystem::path(tolvi::ui::Font::defaultFontPath()).parent_path();
+  tolvi::testkit::writeZip(path, {{"manifest.json", R"({"format":1,"kind":"scene","scenes":["FontTest"],
+                                      "assets":{"Main":{"type":"font","entry":"fonts/Main.ttf"}}})"},
+                                  {"fonts/Main.ttf", fileBytes(fonts / face)}});
+}
+
+float widthOfW(const std::shared_ptr<tolvi::ui::Font>& font) { return font ? font->glyph('W', 40, false).advance : -1; }
+
+// A font read ahead is what the next load of it gives; one its bundle's release leaves untaken is
+// dropped, so a file loaded again from the same path gives its own font.
+TEST(SceneParts, AFontReadAheadIsTakenByTheNextLoadAndDroppedWithItsBundle) {
+  core::Engine engine;
+  tolvi::testkit::TempFolder folder;
+  const std::string path = folder.file("fonts.bundle");
+  writeFontBundle(path, "DejaVuSans-Bold.ttf");
+  const float bold = widthOfW(loadFont(*tolvi::bundle::load(path), "Main"));
+  tolvi::bundle::releaseAllNow();
+  writeFontBundle(path, "DejaVuSans.ttf");
+  auto bundle = tolvi::bundle::load(path);
+  ASSERT_TRUE(bundle);
+  const float regular = widthOfW(loadFont(*bundle, "Main"));
+  ASSERT_GT(bold, regular);
+
+  readFontsAhead(*bundle, {kSceneFont, kSceneBoldFont});  // no bold font in this bundle
+  EXPECT_EQ(widthOfW(loadFont(*bundle, kSceneFont)), regular);
+  EXPECT_EQ(loadFont(*bundle, kSceneBoldFont), nullptr);
+
+  readFontsAhead(*bundle, {kSceneFont});
+  bundle->unload(false);
+  EXPECT_EQ(loadFont(*bundle, kSceneFont), nullptr) << "a released bundle gives no font";
+  writeFontBundle(path, "DejaVuSans-Bold.ttf");
+  bundle = tolvi::bundle::load(path);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(widthOfW(loadFont(*bundle, kSceneFont)), bold) << "the font read from the file released before";
+
+  readFontsAhead(*bundle, {kSceneFont});
+  auto release = bundle->unloadAsync(false);
+  EXPECT_EQ(loadFont(*bundle, kSceneFont), nullptr) << "a bundle being released gives no font";
   tolvi::bundle::releaseAllNow();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell_world.h"
+#include "tolvi/bundle/bundles.h"
 #include "tolvi/ui/driver.h"
 #include "tolvi/ui/ui_system.h"
 
@@ -55,6 +56,27 @@ TEST(SplashView, TheCaptureShowsTheSplashItsLoadingTextAndAWarning) {
   // The platform splash's dark ground and its white name are there, not a blank screen.
   EXPECT_GT(near(shot, splash, {255, 255, 255}), 5000);
   if (const char* keep = std::getenv("TOLVI_KEEP_CAPTURE")) tolvi::image::writePng(shot, keep);
+}
+
+// The shell bundle's font is read when a splash text is first drawn (a headless run draws none),
+// and then both texts draw with it.
+TEST(SplashView, TheSplashTextsTakeTheShellFontWhenFirstDrawn) {
+  ShellWorld world(true);
+  ui::UiSystem system(world.engine);
+  ui::Driver driver(system);
+  world.boot(configText());
+  world.run(0.7);
+  auto* splash = world.splash();
+  ASSERT_NE(splash, nullptr);
+  ASSERT_TRUE(splash->laodingText && splash->warningText);
+  EXPECT_NE(splash->laodingText->font()->name(), "Main");
+  EXPECT_TRUE(tolvi::bundle::loadedBundles().empty());
+
+  (void)driver.capture();
+  EXPECT_EQ(splash->laodingText->font()->name(), "Main");
+  EXPECT_EQ(splash->warningText->font()->name(), "Main");
+  EXPECT_EQ(splash->laodingText->font(), splash->warningText->font());
+  EXPECT_TRUE(tolvi::bundle::loadedBundles().empty()) << "the shell bundle opened for the font stays loaded";
 }
 
 }  // namespace

@@ -16,9 +16,11 @@ namespace {
 
 Store* gCurrent = nullptr;
 
+// WAL with synchronous=NORMAL: a commit is written to the journal before it returns but not
+// waited for on the disk; the journal and the file are synced when the journal is copied into
+// the file (an automatic checkpoint, `save()`, the close).
 constexpr std::string_view kSchema =
     "PRAGMA journal_mode=WAL;"
-    "PRAGMA synchronous=FULL;"
     "CREATE TABLE IF NOT EXISTS prefs("
     " key TEXT PRIMARY KEY NOT NULL,"
     " type INTEGER NOT NULL,"
@@ -44,6 +46,14 @@ void createPrivately(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (fd >= 0) ::close(fd);
+}
+
+// An empty file without a journal beside it: a store made now, with nothing in it to lose.
+bool holdsNothing(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::file_size(file, ec) != 0 || ec) return false;
+  const auto journal = std::filesystem::file_size(file.string() + "-wal", ec);
+  return ec ? !std::filesystem::exists(file.string() + "-wal", ec) : journal == 0;
 }
 
 // The type of a row of `get`: the one written beside the value, when the value is stored as that.
@@ -87,6 +97,16 @@ struct Store::Impl {
 
   ~Impl() { close(); }
 
+  // Copies the journal into the file, both synced: every commit so far then survives a crash of
+  // the machine too.
+  void checkpoint() {
+    std::lock_guard lock(mutex);
+    if (!persistent || db == nullptr) return;
+    if (sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK) {
+      logFailure("save of the store", {}, db);
+    }
+  }
+
   void close() {
     sqlite3_finalize(get);
     sqlite3_finalize(set);
@@ -97,14 +117,17 @@ struct Store::Impl {
     rows.clear();
   }
 
-  bool open(const std::string& name) {
+  // `empty`: the file holds nothing yet, so the store is made there without waiting for the disk
+  // (a crash of the machine meanwhile leaves a file that the next open sets aside or finds empty).
+  bool open(const std::string& name, bool empty) {
     close();
     if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
       return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    const std::string schema(kSchema);
+    const std::string schema = std::string(empty ? "PRAGMA synchronous=OFF;" : "PRAGMA synchronous=NORMAL;") +
+                               std::string(kSchema) + (empty ? "PRAGMA synchronous=NORMAL;" : "");
     return sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
            sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key = ?1", -1, &get, nullptr) ==
                SQLITE_OK &&
@@ -181,7 +204,7 @@ struct Store::Impl {
 
 Store::Store(std::filesystem::path file) : file_(std::move(file)), impl_(std::make_unique<Impl>()) {
   createPrivately(file_);
-  if (impl_->open(file_.string())) {
+  if (impl_->open(file_.string(), holdsNothing(file_))) {
     impl_->persistent = true;
     return;
   }
@@ -195,7 +218,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)), impl_(std::ma
     std::filesystem::remove(file_.string() + "-wal", ec);
     std::filesystem::remove(file_.string() + "-shm", ec);
     createPrivately(file_);
-    if (impl_->open(file_.string())) {
+    if (impl_->open(file_.string(), true)) {
       impl_->persistent = true;
       core::logError("Prefs || the store file was unreadable; it was set aside as " + aside.string() +
                      " and a new store started");
@@ -203,7 +226,7 @@ Store::Store(std::filesystem::path file) : file_(std::move(file)), impl_(std::ma
     }
   }
   core::logError("Prefs || no store file can be used; preferences last for this run only");
-  if (!impl_->open(":memory:")) impl_->close();
+  if (!impl_->open(":memory:", false)) impl_->close();
 }
 
 Store::~Store() {
@@ -266,6 +289,6 @@ void Store::setString(std::string_view key, std::string_view value) {
 
 void Store::remove(std::string_view key) { impl_->change(impl_->del, "remove of", key, Row{}, [](sqlite3_stmt*) {}); }
 
-void Store::save() {}
+void Store::save() { impl_->checkpoint(); }
 
 }  // namespace tolvi::prefs

@@ -189,6 +189,97 @@ TEST_F(PrefsTest, AProcessKilledDuringABurstOfWritesLeavesTheLastCommittedValue)
       << burst;
 }
 
+// The default file system of SQLite, counting the syncs of the files it opens.
+struct SyncCountingFiles {
+  struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+  };
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs vfs{};
+  static inline sqlite3_io_methods methods{};
+  static inline int syncs = 0;
+
+  static int open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* f = reinterpret_cast<File*>(file);
+    f->real = static_cast<sqlite3_file*>(sqlite3_malloc(real->szOsFile));
+    const int rc = real->xOpen(real, name, f->real, flags, outFlags);
+    if (rc != SQLITE_OK || f->real->pMethods == nullptr) {
+      sqlite3_free(f->real);
+      f->base.pMethods = nullptr;
+      return rc;
+    }
+    methods = *f->real->pMethods;
+    methods.xClose = [](sqlite3_file* file) {
+      auto* f = reinterpret_cast<File*>(file);
+      const int rc = f->real->pMethods->xClose(f->real);
+      sqlite3_free(f->real);
+      return rc;
+    };
+    methods.xSync = [](sqlite3_file* file, int flags) {
+      ++syncs;
+      return inner(file)->pMethods->xSync(inner(file), flags);
+    };
+    methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); };
+    methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xWrite(inner(f), b, n, o); };
+    methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return inner(f)->pMethods->xTruncate(inner(f), n); };
+    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) { return inner(f)->pMethods->xFileSize(inner(f), n); };
+    methods.xLock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xLock(inner(f), l); };
+    methods.xUnlock = [](sqlite3_file* f, int l) { return inner(f)->pMethods->xUnlock(inner(f), l); };
+    methods.xCheckReservedLock = [](sqlite3_file* f, int* r) { return inner(f)->pMethods->xCheckReservedLock(inner(f), r); };
+    methods.xFileControl = [](sqlite3_file* f, int op, void* a) { return inner(f)->pMethods->xFileControl(inner(f), op, a); };
+    methods.xSectorSize = [](sqlite3_file* f) { return inner(f)->pMethods->xSectorSize(inner(f)); };
+    methods.xDeviceCharacteristics = [](sqlite3_file* f) { return inner(f)->pMethods->xDeviceCharacteristics(inner(f)); };
+    methods.xShmMap = [](sqlite3_file* f, int r, int s, int e, void volatile** p) { return inner(f)->pMethods->xShmMap(inner(f), r, s, e, p); };
+    methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) { return inner(f)->pMethods->xShmLock(inner(f), o, n, fl); };
+    methods.xShmBarrier = [](sqlite3_file* f) { inner(f)->pMethods->xShmBarrier(inner(f)); };
+    methods.xShmUnmap = [](sqlite3_file* f, int d) { return inner(f)->pMethods->xShmUnmap(inner(f), d); };
+    methods.iVersion = 2;  // no memory-mapped reads (version 3): every read goes through xRead
+    methods.xFetch = nullptr;
+    methods.xUnfetch = nullptr;
+    f->base.pMethods = &methods;
+    return SQLITE_OK;
+  }
+  static sqlite3_file* inner(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
+
+  SyncCountingFiles() {
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "sync-counting";
+    vfs.szOsFile = static_cast<int>(sizeof(File));
+    vfs.xOpen = open;
+    sqlite3_vfs_register(&vfs, 1);
+    syncs = 0;
+  }
+  ~SyncCountingFiles() {
+    sqlite3_vfs_unregister(&vfs);
+    sqlite3_vfs_register(real, 1);
+  }
+};
+
+// A set is written to the journal and returns without waiting for the disk (a crash of the
+// process keeps it: the test above); `save()` and the close wait for the disk, so a crash of the
+// machine after them keeps every write too.
+TEST_F(PrefsTest, SetsWaitForNoDiskSyncWhileSaveAndTheCloseDo) {
+  SyncCountingFiles counting;
+  {
+    Store store(file());
+    ASSERT_TRUE(store.persistent());
+    EXPECT_EQ(counting.syncs, 0) << "making a store in an empty file";
+    for (int i = 0; i < 20; ++i) store.setInt("counter", i);
+    store.setString("Sound", "ON");
+    store.remove("Sound");
+    EXPECT_EQ(counting.syncs, 0) << "sets and removes";
+    store.save();
+    EXPECT_GT(counting.syncs, 0) << "save";
+    counting.syncs = 0;
+    store.setInt("counter", 100);
+  }
+  EXPECT_GT(counting.syncs, 0) << "the close";
+  Store again(file());
+  EXPECT_EQ(again.getInt("counter"), 100);
+}
+
 TEST_F(PrefsTest, AnUnreadableFileIsSetAsideAndAFreshStoreStarted) {
   {
     std::ofstream garbage(file(), std::ios::binary);

@@ -6,6 +6,7 @@
 // Pictures decode when first drawn or read; `loadSprite` shares one texture per bundle file and
 // asset among all its sprites (texture_cache.h).
 
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 
@@ -21,6 +22,13 @@ std::shared_ptr<tolvi::ui::Sprite> loadSprite(const tolvi::bundle::Bundle& bundl
 // log line.
 std::shared_ptr<tolvi::ui::Sprite> spriteFromAsset(tolvi::bundle::Asset asset, std::string_view what);
 std::shared_ptr<tolvi::ui::Font> loadFont(const tolvi::bundle::Bundle& bundle, std::string_view name);
+// The fonts a scene's art takes from its bundle (scene_parts.h).
+inline constexpr std::string_view kSceneFont = "Main";
+inline constexpr std::string_view kSceneBoldFont = "MainBold";
+// Reads the bundle's fonts of those names now (the shell does it for the game's scene bundle while
+// its splash shows), so that the next `loadFont` of each takes the font read then instead of
+// reading it; one not taken is dropped with the bundle's release.
+void readFontsAhead(const tolvi::bundle::Bundle& bundle, std::initializer_list<std::string_view> names);
 std::shared_ptr<tolvi::ui::Material> loadMaterial(const tolvi::bundle::Bundle& bundle, std::string_view name);
 
 }  // namespace TolviSDK

@@ -7,9 +7,11 @@
 //   one gives the caller's default; it never converts and never throws. A write replaces value
 //   and type. (Key names collide across games with different types: an int "isVibrate" is no
 //   text "isVibrate".)
-// - Every set and remove is committed at once, as one transaction of its own (WAL journal, full
-//   sync): a crash of the process, or of the machine, at any moment leaves the store readable with
-//   every write that returned. `save()` is therefore a no-op kept for the callers' explicit saves.
+// - Every set and remove is committed at once, as one transaction of its own, into the WAL
+//   journal beside the file, without waiting for the disk: a crash of the process at any moment
+//   leaves the store readable with every write that returned. A crash of the machine leaves it
+//   readable with every write up to the last `save()`, close or automatic checkpoint (each syncs
+//   the journal and the file); writes after it may be lost.
 // - Keys and values only ever reach SQLite as bound parameters.
 // - A key is read from the file once; later reads come from memory, which every write and remove
 //   that commits updates (one that fails forgets the key, so the next read asks the file again).
@@ -52,6 +54,7 @@ class Store {
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
   void remove(std::string_view key);
+  // Waits until every write so far is on the disk.
   void save();
 
   const std::filesystem::path& file() const { return file_; }
