@@ -39,6 +39,7 @@ using tolvi::socketio::Transport;
 struct Figures {
   double p50 = 0, p99 = 0;                        // microseconds
   double sendCpu = 0, receiveCpu = 0;             // microseconds per message
+  double receiveMain = -1, receiveSystem = -1;    // of receiveCpu: the main loop's, the kernel's
   double idleBytes = 0;                           // resident bytes added by a connected idle client
   double idlePrivate = -1;                        // of which anonymous (heap, stacks): not code
   double processBytes = 0;                        // resident bytes of the whole process
@@ -47,6 +48,20 @@ struct Figures {
 double cpuMicros() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
+  auto us = [](const timeval& t) { return t.tv_sec * 1e6 + static_cast<double>(t.tv_usec); };
+  return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+double systemMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_stime.tv_sec * 1e6 + static_cast<double>(usage.ru_stime.tv_usec);
+}
+
+// The calling thread's CPU: on the main loop, the hop from the I/O thread and the dispatch.
+double threadMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
   auto us = [](const timeval& t) { return t.tv_sec * 1e6 + static_cast<double>(t.tv_usec); };
   return us(usage.ru_utime) + us(usage.ru_stime);
 }
@@ -155,9 +170,12 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
     ++received;
   });
   cpu = cpuMicros();
+  double mainCpu = threadMicros(), systemCpu = systemMicros();
   socket.emit("send", std::to_string(phases.receive ? eventCount : 0));
   if (!run(engine, [&] { return received == (phases.receive ? eventCount : 0); }, true)) return std::nullopt;
   f.receiveCpu = (cpuMicros() - cpu) / eventCount;
+  f.receiveMain = (threadMicros() - mainCpu) / eventCount;
+  f.receiveSystem = (systemMicros() - systemCpu) / eventCount;
   f.processBytes = residentBytes();
   socket.disconnect();
   return f;
@@ -197,6 +215,10 @@ void report(const char* transport, const Figures& ours, const std::optional<Figu
   row("ack round trip p99 (us)", ours.p99, js ? std::optional(js->p99) : std::nullopt, "");
   row("CPU per event sent (us)", ours.sendCpu, js ? std::optional(js->sendCpu) : std::nullopt, "<= 0.2");
   row("CPU per event received (us)", ours.receiveCpu, js ? std::optional(js->receiveCpu) : std::nullopt, "");
+  if (ours.receiveMain >= 0) {
+    row("  of which the main loop (us)", ours.receiveMain, std::nullopt, "");
+    row("  of which the kernel (us)", ours.receiveSystem, std::nullopt, "");
+  }
   row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 512");
   row("  of which not code (KiB)", ours.idlePrivate / 1024, std::nullopt, "");
   row("whole process resident (MiB)", ours.processBytes / 1048576, js ? std::optional(js->processBytes / 1048576) : std::nullopt, "");
