@@ -165,7 +165,7 @@ void Session::startAttempt() {
 void Session::onLinkEvent(LinkEvent& event) {
   switch (event.kind) {
     case LinkEvent::Kind::Opened:
-      onOpened(event.handshake);
+      onOpened(event.notice->handshake);
       break;
     case LinkEvent::Kind::Packet:
       onPacket(event.packet);
@@ -174,7 +174,7 @@ void Session::onLinkEvent(LinkEvent& event) {
       if (state_ == State::Opening || state_ == State::Connected) armPingTimer();
       break;
     case LinkEvent::Kind::Closed:
-      onLinkClosed(event.reason, event.detail);
+      onLinkClosed(event.notice->reason, event.notice->detail);
       break;
   }
 }
