@@ -5,18 +5,21 @@
 //   connection and over small events received;
 // - the resident memory a connected idle client adds to the process.
 // Usage: socketio_bench [--rtt N] [--events N] [--no-js] [--only websocket|polling]
-//                       [--phases rtt,send,receive]
+//                       [--phases rtt,send,receive] [--memory-detail]
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -84,6 +87,30 @@ double anonymousBytes() {
   return 0;
 }
 
+// Resident kilobytes per mapped file (anonymous memory under "[anonymous]"), from smaps.
+std::map<std::string, long> residentByMapping() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, long> out;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') != std::string::npos &&
+        line.find(':') > line.find('-')) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, device, inode;
+      fields >> range >> perms >> offset >> device >> inode;
+      std::getline(fields >> std::ws, name);
+      if (name.empty()) name = "[anonymous]";
+      name += perms.find('x') != std::string::npos ? " (code)" : "";
+    } else if (line.rfind("Rss:", 0) == 0) {
+      out[name] += std::stol(line.substr(4));
+    }
+  }
+  return out;
+}
+
+bool memoryDetail = false;
+
 // The main loop either without pauses (latency), or as a game's frame loop runs it (CPU): a frame,
 // then a sleep until the next one, 60 a second, so that what the I/O thread posts meanwhile waits
 // in the queue for the next frame and the main loop never wakes for it.
@@ -120,6 +147,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   options.maxQueuedPackets = static_cast<std::size_t>(eventCount) + 1000;
   double before = residentBytes();
   double anonymousBefore = anonymousBytes();
+  auto mappingsBefore = memoryDetail ? residentByMapping() : std::map<std::string, long>{};
   auto manager = std::make_unique<Manager>(url, options);
   auto& socket = manager->socket();
   bool connected = false;
@@ -129,6 +157,14 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   run(engine, [&] { return std::chrono::steady_clock::now() > idleUntil; }, true);
   f.idleBytes = residentBytes() - before;
   f.idlePrivate = anonymousBytes() - anonymousBefore;
+  if (memoryDetail) {
+    std::printf("resident KiB a connected client added, by mapping:\n");
+    for (const auto& [name, kib] : residentByMapping()) {
+      auto it = mappingsBefore.find(name);
+      long added = kib - (it == mappingsBefore.end() ? 0 : it->second);
+      if (added != 0) std::printf("  %6ld  %s\n", added, name.c_str());
+    }
+  }
 
   auto roundTrip = [&](const std::string& text) {
     bool answered = false;
@@ -235,6 +271,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--rtt") && i + 1 < argc) rttCount = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--events") && i + 1 < argc) eventCount = std::max(1000, std::atoi(argv[++i]) / 1000 * 1000);
     else if (!std::strcmp(argv[i], "--no-js")) withJs = false;
+    else if (!std::strcmp(argv[i], "--memory-detail")) memoryDetail = true;
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
     else if (!std::strcmp(argv[i], "--phases") && i + 1 < argc) {
       std::string list = argv[++i];
