@@ -69,23 +69,26 @@ double threadMicros() {
   return us(usage.ru_utime) + us(usage.ru_stime);
 }
 
-double residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  double pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
-}
-
-// Resident anonymous memory (heap, thread stacks and arenas): the rest of the resident memory is
-// mapped files, chiefly code, which every process running the executable shares.
-double anonymousBytes() {
+// A field of smaps_rollup, in bytes. Its figures come from the page tables; statm's resident count
+// is the kernel's running counter, which on a machine of many processors can be off by hundreds
+// of kilobytes (per-processor batches), more than what a connected client adds.
+double rollupBytes(const char* field) {
   std::ifstream rollup("/proc/self/smaps_rollup");
   std::string line;
+  std::size_t length = std::strlen(field);
   while (std::getline(rollup, line)) {
-    if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) * 1024;
+    if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':') {
+      return std::stod(line.substr(length + 1)) * 1024;
+    }
   }
   return 0;
 }
+
+double residentBytes() { return rollupBytes("Rss"); }
+
+// Resident anonymous memory (heap, thread stacks and arenas): the rest of the resident memory is
+// mapped files, chiefly code, which every process running the executable shares.
+double anonymousBytes() { return rollupBytes("Anonymous"); }
 
 // Resident kilobytes per mapped file (anonymous memory under "[anonymous]"), from smaps.
 std::map<std::string, long> residentByMapping() {
@@ -99,6 +102,7 @@ std::map<std::string, long> residentByMapping() {
       std::istringstream fields(line);
       std::string range, perms, offset, device, inode;
       fields >> range >> perms >> offset >> device >> inode;
+      name.clear();
       std::getline(fields >> std::ws, name);
       if (name.empty()) name = "[anonymous]";
       name += perms.find('x') != std::string::npos ? " (code)" : "";
