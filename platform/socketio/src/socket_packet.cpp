@@ -218,7 +218,47 @@ nlohmann::json readArguments(std::string_view array, std::size_t skip) {
   return values;
 }
 
+namespace {
+
+std::size_t afterSpace(std::string_view text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+  return at;
+}
+
+// The common form, an array whose elements up to the wanted one are strings without escapes, read
+// without the scanner: the text was checked when it arrived, so such a string is its bytes as they
+// stand. Anything else says no, and the scanner reads the text.
+bool plainStringArgument(std::string_view array, std::size_t wanted, std::optional<std::string>& text) {
+  std::size_t at = afterSpace(array, 0);
+  if (at >= array.size() || array[at] != '[') return false;
+  ++at;
+  for (std::size_t k = 0;; ++k) {
+    at = afterSpace(array, at);
+    if (at >= array.size()) return false;
+    if (array[at] == ']') {
+      text.reset();
+      return true;
+    }
+    if (k > 0) {
+      if (array[at] != ',') return false;
+      at = afterSpace(array, at + 1);
+      if (at >= array.size()) return false;
+    }
+    if (array[at] != '"') return false;
+    std::size_t end = array.find_first_of("\"\\", at + 1);
+    if (end == std::string_view::npos || array[end] != '"') return false;
+    if (k == wanted) {
+      text.emplace(array.substr(at + 1, end - at - 1));
+      return true;
+    }
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
 bool stringArgument(std::string_view array, std::size_t skip, std::size_t index, std::optional<std::string>& text) {
+  if (plainStringArgument(withoutByteOrderMark(array), skip + index, text)) return true;
   json::Scanner scanner(withoutByteOrderMark(array));
   if (!scanner.enterArray()) return false;
   bool first = true;

@@ -229,6 +229,8 @@ TEST(SocketIoPackets, ReceivedArgumentsGiveWhatTheirTreeGives) {
       R"( [ "ev" , "esc \"q\" \\ \/ \n\t\u00e9\ud83c\udfb2\u0000" , [ ] ] )",
       "\xEF\xBB\xBF[\"ev\",\"caf\xC3\xA9\",\"\"]",
       R"(["ev"])",
+      "\t[ \"e\\\"v\" ,\r\n\"plain\" , \"\\/\" ]",  // escapes in the name and in an argument
+      R"(["ev","",1,"after a number"])",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
