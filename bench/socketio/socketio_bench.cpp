@@ -5,18 +5,21 @@
 //   connection and over small events received;
 // - the resident memory a connected idle client adds to the process.
 // Usage: socketio_bench [--rtt N] [--events N] [--no-js] [--only websocket|polling]
-//                       [--phases rtt,send,receive]
+//                       [--phases rtt,send,receive] [--memory-detail]
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +42,7 @@ using tolvi::socketio::Transport;
 struct Figures {
   double p50 = 0, p99 = 0;                        // microseconds
   double sendCpu = 0, receiveCpu = 0;             // microseconds per message
+  double receiveMain = -1, receiveSystem = -1;    // of receiveCpu: the main loop's, the kernel's
   double idleBytes = 0;                           // resident bytes added by a connected idle client
   double idlePrivate = -1;                        // of which anonymous (heap, stacks): not code
   double processBytes = 0;                        // resident bytes of the whole process
@@ -51,23 +55,65 @@ double cpuMicros() {
   return us(usage.ru_utime) + us(usage.ru_stime);
 }
 
-double residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  double pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return resident * static_cast<double>(sysconf(_SC_PAGESIZE));
+double systemMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_stime.tv_sec * 1e6 + static_cast<double>(usage.ru_stime.tv_usec);
 }
 
-// Resident anonymous memory (heap, thread stacks and arenas): the rest of the resident memory is
-// mapped files, chiefly code, which every process running the executable shares.
-double anonymousBytes() {
+// The calling thread's CPU: on the main loop, the hop from the I/O thread and the dispatch.
+double threadMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  auto us = [](const timeval& t) { return t.tv_sec * 1e6 + static_cast<double>(t.tv_usec); };
+  return us(usage.ru_utime) + us(usage.ru_stime);
+}
+
+// A field of smaps_rollup, in bytes. Its figures come from the page tables; statm's resident count
+// is the kernel's running counter, which on a machine of many processors can be off by hundreds
+// of kilobytes (per-processor batches), more than what a connected client adds.
+double rollupBytes(const char* field) {
   std::ifstream rollup("/proc/self/smaps_rollup");
   std::string line;
+  std::size_t length = std::strlen(field);
   while (std::getline(rollup, line)) {
-    if (line.rfind("Anonymous:", 0) == 0) return std::stod(line.substr(10)) * 1024;
+    if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':') {
+      return std::stod(line.substr(length + 1)) * 1024;
+    }
   }
   return 0;
 }
+
+double residentBytes() { return rollupBytes("Rss"); }
+
+// Resident anonymous memory (heap, thread stacks and arenas): the rest of the resident memory is
+// mapped files, chiefly code, which every process running the executable shares.
+double anonymousBytes() { return rollupBytes("Anonymous"); }
+
+// Resident kilobytes per mapped file (anonymous memory under "[anonymous]"), from smaps.
+std::map<std::string, long> residentByMapping() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, long> out;
+  std::string line, name;
+  while (std::getline(smaps, line)) {
+    if (line.empty()) continue;
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') != std::string::npos &&
+        line.find(':') > line.find('-')) {
+      std::istringstream fields(line);
+      std::string range, perms, offset, device, inode;
+      fields >> range >> perms >> offset >> device >> inode;
+      name.clear();
+      std::getline(fields >> std::ws, name);
+      if (name.empty()) name = "[anonymous]";
+      name += perms.find('x') != std::string::npos ? " (code)" : "";
+    } else if (line.rfind("Rss:", 0) == 0) {
+      out[name] += std::stol(line.substr(4));
+    }
+  }
+  return out;
+}
+
+bool memoryDetail = false;
 
 // The main loop either without pauses (latency), or as a game's frame loop runs it (CPU): a frame,
 // then a sleep until the next one, 60 a second, so that what the I/O thread posts meanwhile waits
@@ -105,6 +151,7 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   options.maxQueuedPackets = static_cast<std::size_t>(eventCount) + 1000;
   double before = residentBytes();
   double anonymousBefore = anonymousBytes();
+  auto mappingsBefore = memoryDetail ? residentByMapping() : std::map<std::string, long>{};
   auto manager = std::make_unique<Manager>(url, options);
   auto& socket = manager->socket();
   bool connected = false;
@@ -114,6 +161,14 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
   run(engine, [&] { return std::chrono::steady_clock::now() > idleUntil; }, true);
   f.idleBytes = residentBytes() - before;
   f.idlePrivate = anonymousBytes() - anonymousBefore;
+  if (memoryDetail) {
+    std::printf("resident KiB a connected client added, by mapping:\n");
+    for (const auto& [name, kib] : residentByMapping()) {
+      auto it = mappingsBefore.find(name);
+      long added = kib - (it == mappingsBefore.end() ? 0 : it->second);
+      if (added != 0) std::printf("  %6ld  %s\n", added, name.c_str());
+    }
+  }
 
   auto roundTrip = [&](const std::string& text) {
     bool answered = false;
@@ -155,9 +210,12 @@ std::optional<Figures> runOurs(Engine& engine, const std::string& url, Transport
     ++received;
   });
   cpu = cpuMicros();
+  double mainCpu = threadMicros(), systemCpu = systemMicros();
   socket.emit("send", std::to_string(phases.receive ? eventCount : 0));
   if (!run(engine, [&] { return received == (phases.receive ? eventCount : 0); }, true)) return std::nullopt;
   f.receiveCpu = (cpuMicros() - cpu) / eventCount;
+  f.receiveMain = (threadMicros() - mainCpu) / eventCount;
+  f.receiveSystem = (systemMicros() - systemCpu) / eventCount;
   f.processBytes = residentBytes();
   socket.disconnect();
   return f;
@@ -197,6 +255,10 @@ void report(const char* transport, const Figures& ours, const std::optional<Figu
   row("ack round trip p99 (us)", ours.p99, js ? std::optional(js->p99) : std::nullopt, "");
   row("CPU per event sent (us)", ours.sendCpu, js ? std::optional(js->sendCpu) : std::nullopt, "<= 0.2");
   row("CPU per event received (us)", ours.receiveCpu, js ? std::optional(js->receiveCpu) : std::nullopt, "");
+  if (ours.receiveMain >= 0) {
+    row("  of which the main loop (us)", ours.receiveMain, std::nullopt, "");
+    row("  of which the kernel (us)", ours.receiveSystem, std::nullopt, "");
+  }
   row("idle connected client (KiB)", ours.idleBytes / 1024, js ? std::optional(js->idleBytes / 1024) : std::nullopt, "< 512");
   row("  of which not code (KiB)", ours.idlePrivate / 1024, std::nullopt, "");
   row("whole process resident (MiB)", ours.processBytes / 1048576, js ? std::optional(js->processBytes / 1048576) : std::nullopt, "");
@@ -213,6 +275,7 @@ int main(int argc, char** argv) {
     if (!std::strcmp(argv[i], "--rtt") && i + 1 < argc) rttCount = std::atoi(argv[++i]);
     else if (!std::strcmp(argv[i], "--events") && i + 1 < argc) eventCount = std::max(1000, std::atoi(argv[++i]) / 1000 * 1000);
     else if (!std::strcmp(argv[i], "--no-js")) withJs = false;
+    else if (!std::strcmp(argv[i], "--memory-detail")) memoryDetail = true;
     else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
     else if (!std::strcmp(argv[i], "--phases") && i + 1 < argc) {
       std::string list = argv[++i];

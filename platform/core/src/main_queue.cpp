@@ -13,6 +13,11 @@ void MainQueue::post(LifelineWatch owner, std::function<void()> item) {
 }
 
 std::size_t MainQueue::drain(const std::function<bool()>& proceed) {
+  {
+    // Most frames find nothing posted: they make no batch (a deque allocates when made).
+    std::lock_guard lock(mutex_);
+    if (items_.empty()) return 0;
+  }
   std::deque<Item> batch;
   {
     std::lock_guard lock(mutex_);

@@ -15,45 +15,72 @@ Inbox::Inbox(core::Engine& engine, core::LifelineWatch watch, Receiver receiver,
     : engine_(&engine), watch_(std::move(watch)), maxPackets_(maxPackets), maxBytes_(maxBytes),
       receiver_(std::move(receiver)) {}
 
-bool Inbox::push(LinkEvent event, std::size_t bytes) {
+bool Inbox::push(Batch& batch) {
   std::lock_guard lock(mutex_);
-  if (engine_ == nullptr) return true;
-  if (event.kind == LinkEvent::Kind::Packet && (items_.size() >= maxPackets_ || bytes_ + bytes > maxBytes_)) {
-    return false;
+  if (engine_ == nullptr) {
+    batch.clear();
+    return true;
   }
-  items_.push_back(std::move(event));
-  bytes_ += bytes;
+  bool full = false;
+  std::size_t kept = 0;
+  for (const auto& event : batch) {
+    if (event.kind == LinkEvent::Kind::Packet && (count_ >= maxPackets_ || bytes_ + event.bytes > maxBytes_)) {
+      full = true;
+      break;
+    }
+    ++count_;
+    bytes_ += event.bytes;
+    ++kept;
+  }
+  batch.resize(kept);
+  if (batch.empty()) return !full;
+  batches_.push_back(std::move(batch));
+  batch.clear();
+  if (!spares_.empty()) {
+    batch.swap(spares_.back());
+    spares_.pop_back();
+  }
   if (!posted_) {
     posted_ = true;
     engine_->post(watch_, [self = shared_from_this()] { self->drain(); });
   }
-  return true;
+  return !full;
 }
 
 void Inbox::detach() {
   std::lock_guard lock(mutex_);
   engine_ = nullptr;
-  items_.clear();
+  batches_.clear();
+  spares_.clear();
 }
 
 void Inbox::drain() {
-  std::vector<LinkEvent> batch;
+  std::vector<Batch> taken;
   {
     std::lock_guard lock(mutex_);
-    batch.swap(items_);
-    items_.swap(spare_);
+    taken.swap(batches_);
+    count_ = 0;
     bytes_ = 0;
     posted_ = false;
     if (engine_ == nullptr) return;
   }
-  for (auto& item : batch) {
-    // The receiver may close the session or destroy it; the watch tells.
-    if (!watch_.alive()) return;
-    receiver_(item);
+  for (auto& batch : taken) {
+    for (auto& item : batch) {
+      // The receiver may close the session or destroy it; the watch tells.
+      if (!watch_.alive()) return;
+      receiver_(item);
+    }
+    batch.clear();
   }
-  batch.clear();
   std::lock_guard lock(mutex_);
-  if (spare_.capacity() < batch.capacity()) spare_.swap(batch);
+  if (engine_ == nullptr) return;
+  // A few emptied batches serve the next reads; the list itself is kept as well.
+  for (auto& batch : taken) {
+    if (spares_.size() >= kSpareBatches) break;
+    spares_.push_back(std::move(batch));
+  }
+  taken.clear();
+  if (batches_.empty()) batches_.swap(taken);
 }
 
 std::shared_ptr<Link> Link::create(const LinkSettings& settings, std::shared_ptr<Inbox> inbox) {
@@ -148,6 +175,18 @@ std::uint32_t Link::nextRandom() {
   return static_cast<std::uint32_t>(random_ >> 16);
 }
 
+LinkEvent& Link::addEvent(LinkEvent::Kind kind) {
+  LinkEvent& event = batch_.emplace_back();
+  event.kind = kind;
+  return event;
+}
+
+bool Link::deliver() {
+  if (batch_.empty() || inbox_->push(batch_)) return true;
+  finish("transport error", "inbound queue full: the main loop is not keeping up with the server");
+  return false;
+}
+
 void Link::onOpenPacket(std::string_view packet) {
   std::string error;
   auto handshake = parseHandshake(packet, error);
@@ -157,10 +196,8 @@ void Link::onOpenPacket(std::string_view packet) {
   }
   handshake_ = *handshake;
   open_ = true;
-  LinkEvent event;
-  event.kind = LinkEvent::Kind::Opened;
-  event.handshake = *handshake;
-  inbox_->push(std::move(event));
+  auto& notice = addEvent(LinkEvent::Kind::Opened).notice = std::make_unique<LinkNotice>();
+  notice->handshake = std::move(*handshake);
 }
 
 bool Link::onEnginePacket(std::string_view packet) {
@@ -170,28 +207,20 @@ bool Link::onEnginePacket(std::string_view packet) {
   }
   switch (static_cast<EngineType>(packet[0])) {
     case EngineType::Ping: {
-      LinkEvent event;
-      event.kind = LinkEvent::Kind::Heartbeat;
-      inbox_->push(std::move(event));
+      addEvent(LinkEvent::Kind::Heartbeat);
       queueFromIo("3" + std::string(packet.substr(1)));  // pings carry no payload in practice
       flush();
       return !finished_;
     }
     case EngineType::Message: {
       std::string error;
-      auto parsed = readPacket(packet.substr(1), error);
-      if (!parsed) {
+      LinkEvent& event = addEvent(LinkEvent::Kind::Packet);
+      if (!readPacket(packet.substr(1), event.packet, error)) {
+        batch_.pop_back();
         finish("parse error", error);
         return false;
       }
-      LinkEvent event;
-      event.kind = LinkEvent::Kind::Packet;
-      event.packet = std::move(*parsed);
-      if (!inbox_->push(std::move(event), packet.size())) {
-        finish("transport error", "inbound queue full: the main loop is " +
-                                      std::string("not keeping up with the server"));
-        return false;
-      }
+      event.bytes = packet.size();
       delivered_ = true;
       return true;
     }
@@ -210,11 +239,12 @@ void Link::finish(const std::string& reason, const std::string& detail) {
   if (finished_) return;
   finished_ = true;
   open_ = false;
-  LinkEvent event;
-  event.kind = LinkEvent::Kind::Closed;
-  event.reason = reason;
-  event.detail = detail;
-  inbox_->push(std::move(event));
+  // What came before the end reaches the main loop first (up to the inbox's limit).
+  if (!batch_.empty()) inbox_->push(batch_);
+  auto& notice = addEvent(LinkEvent::Kind::Closed).notice = std::make_unique<LinkNotice>();
+  notice->reason = reason;
+  notice->detail = detail;
+  inbox_->push(batch_);
   shutdown(false);
 }
 

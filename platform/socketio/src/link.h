@@ -22,13 +22,19 @@
 
 namespace tolvi::socketio {
 
+// What opening and closing tell, kept apart so that the events of packets stay small.
+struct LinkNotice {
+  Handshake handshake;  // Opened
+  std::string reason;   // Closed: the disconnect reason
+  std::string detail;   // Closed: what happened, for the log and the connect error
+};
+
 struct LinkEvent {
   enum class Kind { Opened, Packet, Heartbeat, Closed };
   Kind kind = Kind::Packet;
-  Handshake handshake;  // Opened
-  Packet packet;        // Packet
-  std::string reason;   // Closed: the disconnect reason
-  std::string detail;   // Closed: what happened, for the log and the connect error
+  std::size_t bytes = 0;  // Packet: its size on the wire, counted against the inbox's limit
+  Packet packet;          // Packet
+  std::unique_ptr<LinkNotice> notice;  // Opened, Closed
 };
 
 // Items of one link on their way to the main loop. Bounded: a packet beyond the limits is refused
@@ -36,21 +42,26 @@ struct LinkEvent {
 class Inbox : public std::enable_shared_from_this<Inbox> {
  public:
   using Receiver = std::function<void(LinkEvent&)>;
+  using Batch = std::vector<LinkEvent>;
   Inbox(core::Engine& engine, core::LifelineWatch watch, Receiver receiver, std::size_t maxPackets,
         std::size_t maxBytes);
 
-  // Any thread. False when the queue is full (the item is dropped).
-  bool push(LinkEvent event, std::size_t bytes = 0);
+  // Any thread. Queues the events of `batch` in order and leaves it empty (holding a spare
+  // buffer). False when a packet found the queue full: it and the events after it are dropped.
+  bool push(Batch& batch);
   void detach();
 
  private:
   void drain();
 
+  static constexpr std::size_t kSpareBatches = 4;
+
   std::mutex mutex_;
   core::Engine* engine_;
   core::LifelineWatch watch_;
-  std::vector<LinkEvent> items_;
-  std::vector<LinkEvent> spare_;  // the last batch's buffer, so that queueing allocates nothing
+  std::vector<Batch> batches_;
+  std::vector<Batch> spares_;  // emptied batches, so that queueing allocates nothing
+  std::size_t count_ = 0;      // events queued
   std::size_t bytes_ = 0;
   bool posted_ = false;
   std::size_t maxPackets_;
@@ -119,6 +130,9 @@ class Link : public std::enable_shared_from_this<Link> {
   // One Engine.IO packet after the open packet. False when the link has finished.
   bool onEnginePacket(std::string_view packet);
   void finish(const std::string& reason, const std::string& detail);
+  // Hands the events gathered since the last call to the inbox, after each read. False when the
+  // inbox was full (the link has then finished).
+  bool deliver();
   bool finished() const { return finished_; }
   // Moves the queued packets into `into` (at most `limit` bytes when given, at least one packet).
   void takeOutbox(Outgoing& into, std::size_t limit = 0);
@@ -137,12 +151,14 @@ class Link : public std::enable_shared_from_this<Link> {
 
  private:
   void scheduleFlush();
+  LinkEvent& addEvent(LinkEvent::Kind kind);
 
   std::mutex outMutex_;
   Outgoing outbox_;
   std::atomic<std::size_t> outBytes_{0};
   bool flushPosted_ = false;
   bool finished_ = false;
+  Inbox::Batch batch_;  // I/O thread: the events of the read in progress
   std::uint64_t random_;
 };
 

@@ -150,7 +150,7 @@ void PollingLink::begin() {
     }
     self->onOpenPacket(packets.front());
     for (std::size_t i = 1; i < packets.size() && !self->finished(); ++i) self->onEnginePacket(packets[i]);
-    if (self->finished()) return;
+    if (self->finished() || !self->deliver()) return;
     self->poll();
     self->flush();
   }));
@@ -170,7 +170,8 @@ bool PollingLink::receive(const std::string& body) {
     }
     if (!onEnginePacket(packet)) return false;
   }
-  return true;
+  // A body's packets reach the main loop together.
+  return deliver();
 }
 
 void PollingLink::poll() {

@@ -32,10 +32,9 @@ std::function<double()> randomSource(std::function<double()> given) {
 }  // namespace
 
 template <class Fn, class... A>
-bool Session::fire(const List<Fn>& list, std::string_view what, const A&... args) {
+bool Session::fire(List<Fn> snapshot, std::string_view what, const A&... args) {
+  if (!snapshot || snapshot->empty()) return !life_.cutOff();
   core::LifelineWatch watch = life_.watch();
-  if (!list) return watch.alive();
-  List<Fn> snapshot = list;
   for (const auto& fn : *snapshot) {
     if (!watch.alive()) return false;
     try {
@@ -165,7 +164,7 @@ void Session::startAttempt() {
 void Session::onLinkEvent(LinkEvent& event) {
   switch (event.kind) {
     case LinkEvent::Kind::Opened:
-      onOpened(event.handshake);
+      onOpened(event.notice->handshake);
       break;
     case LinkEvent::Kind::Packet:
       onPacket(event.packet);
@@ -174,7 +173,7 @@ void Session::onLinkEvent(LinkEvent& event) {
       if (state_ == State::Opening || state_ == State::Connected) armPingTimer();
       break;
     case LinkEvent::Kind::Closed:
-      onLinkClosed(event.reason, event.detail);
+      onLinkClosed(event.notice->reason, event.notice->detail);
       break;
   }
 }
@@ -271,7 +270,7 @@ void Session::onEvent(Packet& packet) {
   List<Socket::EventHandler> named;
   if (auto it = handlers_.find(event.name()); it != handlers_.end()) named = it->second;
   if (!fire(anyHandlers_, event.name(), event)) return;
-  fire(named, event.name(), event);
+  fire(std::move(named), event.name(), event);
 }
 
 void Session::onAck(Packet& packet) {
@@ -285,7 +284,7 @@ void Session::onAck(Packet& packet) {
   IoThread::instance().awaitAnswers(-1);
   if (pending.timer != 0) engine_.cancelTimer(pending.timer);
   List<Socket::AckHandler> one = std::make_shared<const std::vector<Socket::AckHandler>>(1, std::move(pending.handler));
-  fire(one, "acknowledgement", Reply(ReceivedArgs{std::move(packet.args), 0}));
+  fire(std::move(one), "acknowledgement", Reply(ReceivedArgs{std::move(packet.args), 0}));
 }
 
 void Session::armPingTimer() {

@@ -89,9 +89,10 @@ class Session {
   bool sendAck(std::uint64_t id, nlohmann::json values);
   void flushBuffer();
 
-  // Calls each handler with `args`; false when the session died or closed meanwhile.
+  // Calls each handler of `snapshot` (a copy: handlers may change the lists) with `args`; false
+  // when the session died or closed meanwhile.
   template <class Fn, class... A>
-  bool fire(const List<Fn>& list, std::string_view what, const A&... args);
+  bool fire(List<Fn> snapshot, std::string_view what, const A&... args);
   template <class Fn>
   static void append(List<Fn>& list, Fn fn);
 

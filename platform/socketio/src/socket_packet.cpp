@@ -11,9 +11,9 @@
 namespace tolvi::socketio {
 namespace {
 
-std::optional<Packet> fail(std::string& error, std::string why, std::string_view text) {
+bool fail(std::string& error, std::string why, std::string_view text) {
   error = std::move(why) + ": \"" + excerpt(text) + "\"";
-  return std::nullopt;
+  return false;
 }
 
 // The JSON reader of the main loop (nlohmann) skips a byte order mark at the start of its text.
@@ -22,30 +22,45 @@ std::string_view withoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-// One value, checked as the main loop's reader will read it: the scanner's strict grammar, and no
-// number that overflows a double. Nesting is bounded by depthWithin before.
-bool checkValue(json::Scanner& scanner, std::string& scratch) {
+// What checking found beyond the grammar.
+struct Check {
+  std::string scratch;
+  bool tooDeep = false;
+};
+
+// One value at nesting `depth` (its own arrays and objects count from depth + 1), checked as the
+// main loop's reader will read it: the scanner's strict grammar, no number that overflows a
+// double, and no nesting beyond kMaxJsonDepth.
+bool checkValue(json::Scanner& scanner, Check& check, int depth) {
   switch (scanner.peek()) {
     case json::Token::Object: {
+      if (depth >= kMaxJsonDepth) {
+        check.tooDeep = true;
+        return false;
+      }
       if (!scanner.enterObject()) return false;
       bool first = true;
       std::string_view key;
-      while (scanner.nextMember(first, key, scratch)) {
-        if (!checkValue(scanner, scratch)) return false;
+      while (scanner.nextMember(first, key, check.scratch)) {
+        if (!checkValue(scanner, check, depth + 1)) return false;
       }
       return !scanner.failed();
     }
     case json::Token::Array: {
+      if (depth >= kMaxJsonDepth) {
+        check.tooDeep = true;
+        return false;
+      }
       if (!scanner.enterArray()) return false;
       bool first = true;
       while (scanner.nextElement(first)) {
-        if (!checkValue(scanner, scratch)) return false;
+        if (!checkValue(scanner, check, depth + 1)) return false;
       }
       return !scanner.failed();
     }
     case json::Token::String: {
       std::string_view view;
-      return scanner.readString(view, scratch);
+      return scanner.readString(view, check.scratch);
     }
     case json::Token::Number: {
       std::string_view literal;
@@ -71,22 +86,21 @@ struct Shape {
 };
 
 // Checks the JSON of an event or acknowledgement; an event's name goes to `name` (when given).
-bool checkArguments(std::string_view text, Shape& shape, std::string* name) {
+bool checkArguments(std::string_view text, Shape& shape, std::string* name, Check& check) {
   json::Scanner scanner(withoutByteOrderMark(text));
-  std::string scratch;
   shape.array = scanner.peek() == json::Token::Array;
-  if (!shape.array) return checkValue(scanner, scratch) && scanner.finish();
+  if (!shape.array) return checkValue(scanner, check, 0) && scanner.finish();
   scanner.enterArray();
   bool first = true;
   if (scanner.nextElement(first)) {
     if (name != nullptr && scanner.peek() == json::Token::String) {
       if (!scanner.readString(*name)) return false;
       shape.named = true;
-    } else if (!checkValue(scanner, scratch)) {
+    } else if (!checkValue(scanner, check, 1)) {
       return false;
     }
     while (scanner.nextElement(first)) {
-      if (!checkValue(scanner, scratch)) return false;
+      if (!checkValue(scanner, check, 1)) return false;
     }
   }
   return !scanner.failed() && scanner.finish();
@@ -113,12 +127,11 @@ bool depthWithin(std::string_view text, int limit) {
   return true;
 }
 
-std::optional<Packet> readPacket(std::string_view text, std::string& error) {
+bool readPacket(std::string_view text, Packet& packet, std::string& error) {
   if (text.empty()) return fail(error, "empty Socket.IO packet", text);
   char digit = text[0];
   if (digit == '5' || digit == '6') return fail(error, "binary packets are not supported", text);
   if (digit < '0' || digit > '4') return fail(error, "unknown Socket.IO packet type", text);
-  Packet packet;
   packet.type = static_cast<PacketType>(digit - '0');
   std::size_t i = 1;
   if (i < text.size() && text[i] == '/') {
@@ -136,11 +149,13 @@ std::optional<Packet> readPacket(std::string_view text, std::string& error) {
   }
   if (digits > 0) packet.ackId = id;
   std::string_view payload = text.substr(i);
-  if (!payload.empty() && !depthWithin(payload, kMaxJsonDepth)) return fail(error, "JSON nested too deeply", text);
   if (packet.type == PacketType::Event || packet.type == PacketType::Ack) {
+    // One pass checks the grammar and the nesting.
     Shape shape;
+    Check check;
     std::string* name = packet.type == PacketType::Event ? &packet.name : nullptr;
-    if (!payload.empty() && !checkArguments(payload, shape, name)) {
+    if (!payload.empty() && !checkArguments(payload, shape, name, check)) {
+      if (check.tooDeep) return fail(error, "JSON nested too deeply", text);
       return fail(error, "invalid JSON in Socket.IO packet", text);
     }
     if (packet.type == PacketType::Event && !shape.named) return fail(error, "EVENT without a name", text);
@@ -148,8 +163,9 @@ std::optional<Packet> readPacket(std::string_view text, std::string& error) {
       return fail(error, "ACK without an id or an argument array", text);
     }
     packet.args.assign(payload);
-    return packet;
+    return true;
   }
+  if (!payload.empty() && !depthWithin(payload, kMaxJsonDepth)) return fail(error, "JSON nested too deeply", text);
   nlohmann::json json;
   if (!payload.empty()) {
     json = nlohmann::json::parse(payload, nullptr, false);
@@ -177,6 +193,12 @@ std::optional<Packet> readPacket(std::string_view text, std::string& error) {
     default:
       break;
   }
+  return true;
+}
+
+std::optional<Packet> readPacket(std::string_view text, std::string& error) {
+  Packet packet;
+  if (!readPacket(text, packet, error)) return std::nullopt;
   return packet;
 }
 
@@ -196,7 +218,47 @@ nlohmann::json readArguments(std::string_view array, std::size_t skip) {
   return values;
 }
 
+namespace {
+
+std::size_t afterSpace(std::string_view text, std::size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+  return at;
+}
+
+// The common form, an array whose elements up to the wanted one are strings without escapes, read
+// without the scanner: the text was checked when it arrived, so such a string is its bytes as they
+// stand. Anything else says no, and the scanner reads the text.
+bool plainStringArgument(std::string_view array, std::size_t wanted, std::optional<std::string>& text) {
+  std::size_t at = afterSpace(array, 0);
+  if (at >= array.size() || array[at] != '[') return false;
+  ++at;
+  for (std::size_t k = 0;; ++k) {
+    at = afterSpace(array, at);
+    if (at >= array.size()) return false;
+    if (array[at] == ']') {
+      text.reset();
+      return true;
+    }
+    if (k > 0) {
+      if (array[at] != ',') return false;
+      at = afterSpace(array, at + 1);
+      if (at >= array.size()) return false;
+    }
+    if (array[at] != '"') return false;
+    std::size_t end = array.find_first_of("\"\\", at + 1);
+    if (end == std::string_view::npos || array[end] != '"') return false;
+    if (k == wanted) {
+      text.emplace(array.substr(at + 1, end - at - 1));
+      return true;
+    }
+    at = end + 1;
+  }
+}
+
+}  // namespace
+
 bool stringArgument(std::string_view array, std::size_t skip, std::size_t index, std::optional<std::string>& text) {
+  if (plainStringArgument(withoutByteOrderMark(array), skip + index, text)) return true;
   json::Scanner scanner(withoutByteOrderMark(array));
   if (!scanner.enterArray()) return false;
   bool first = true;

@@ -29,6 +29,8 @@ constexpr int kMaxJsonDepth = 64;
 // checked (by the grammar the later reading uses) but left as text: it is read on the main loop,
 // and only as far as a handler asks (`Args`).
 std::optional<Packet> readPacket(std::string_view text, std::string& error);
+// The same into `packet` (a fresh one): the receive path fills its queue's slot in place.
+bool readPacket(std::string_view text, Packet& packet, std::string& error);
 // The same with the arguments read into `data`.
 std::optional<Packet> parsePacket(std::string_view text, std::string& error);
 

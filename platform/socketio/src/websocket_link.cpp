@@ -164,40 +164,53 @@ void WebSocketLink::readNext(std::size_t bytesRead) {
 }
 
 void WebSocketLink::process() {
+  readFrames();
+  // The packets of this read reach the main loop together.
+  deliver();
+}
+
+void WebSocketLink::readFrames() {
   while (!finished()) {
     auto data = buffer_.data();
     std::string_view view(static_cast<const char*>(data.data()), data.size());
-    FrameDecoder::Item& item = item_;
+    FrameDecoder::Frame frame;
     std::size_t consumed = 0;
     std::string error;
-    auto status = decoder_.next(view, consumed, item, error);
-    buffer_.consume(consumed);
+    auto status = decoder_.read(view, consumed, frame, error);
     switch (status) {
       case FrameDecoder::Status::Error:
         finish("parse error", error);
         return;
       case FrameDecoder::Status::NeedMore:
+        buffer_.consume(consumed);
         if (consumed == 0) return;
         break;
-      case FrameDecoder::Status::Control:
-        if (!onControl(item)) return;
+      case FrameDecoder::Status::Control: {
+        bool more = onControl(frame);
+        buffer_.consume(consumed);
+        if (!more) return;
         break;
+      }
       case FrameDecoder::Status::Message:
+        // The payload is read where it lies; the frame is consumed after.
         if (!gotOpen_) {
           gotOpen_ = true;
-          onOpenPacket(item.payload);
+          onOpenPacket(frame.payload);
+          buffer_.consume(consumed);
           if (finished()) return;
           // Pong answers queued before the open packet could not be sent.
           flush();
-        } else if (!onEnginePacket(item.payload)) {
-          return;
+        } else {
+          bool more = onEnginePacket(frame.payload);
+          buffer_.consume(consumed);
+          if (!more) return;
         }
         break;
     }
   }
 }
 
-bool WebSocketLink::onControl(FrameDecoder::Item& item) {
+bool WebSocketLink::onControl(const FrameDecoder::Frame& item) {
   switch (item.opcode) {
     case WsOpcode::Ping:
       appendFrame(control_, WsOpcode::Pong, item.payload, nextRandom());

@@ -32,7 +32,8 @@ class WebSocketLink : public Link {
   // After a read that delivered packets: the next one at once, or a little later (see kGather).
   void readNext(std::size_t bytesRead);
   void process();
-  bool onControl(FrameDecoder::Item& item);
+  void readFrames();
+  bool onControl(const FrameDecoder::Frame& item);
   void write(std::string data, bool last);
   // After our close frame: see kCloseWait.
   void linger();
@@ -45,7 +46,6 @@ class WebSocketLink : public Link {
   boost::beast::http::request<boost::beast::http::empty_body> request_;
   std::unique_ptr<boost::beast::http::response_parser<boost::beast::http::empty_body>> parser_;
   FrameDecoder decoder_;
-  FrameDecoder::Item item_;  // reused, so that a frame's payload is copied without allocating
   boost::asio::steady_timer gather_;
   boost::asio::steady_timer linger_;
   std::string control_;  // pong and close frames waiting for the next write

@@ -45,6 +45,16 @@ void appendFrame(std::string& out, WsOpcode opcode, std::string_view payload, st
 }
 
 FrameDecoder::Status FrameDecoder::next(std::string_view data, std::size_t& consumed, Item& item, std::string& error) {
+  Frame frame;
+  Status status = read(data, consumed, frame, error);
+  if (status == Status::Message || status == Status::Control) {
+    item.opcode = frame.opcode;
+    item.payload.assign(frame.payload);
+  }
+  return status;
+}
+
+FrameDecoder::Status FrameDecoder::read(std::string_view data, std::size_t& consumed, Frame& frame, std::string& error) {
   consumed = 0;
   if (data.size() < 2) return Status::NeedMore;
   auto b0 = static_cast<std::uint8_t>(data[0]);
@@ -103,8 +113,8 @@ FrameDecoder::Status FrameDecoder::next(std::string_view data, std::size_t& cons
   std::string_view payload = data.substr(header, static_cast<std::size_t>(length));
   consumed = header + static_cast<std::size_t>(length);
   if (control) {
-    item.opcode = opcode;
-    item.payload.assign(payload);
+    frame.opcode = opcode;
+    frame.payload = payload;
     return Status::Control;
   }
   if (!fin) {
@@ -112,14 +122,15 @@ FrameDecoder::Status FrameDecoder::next(std::string_view data, std::size_t& cons
     fragments_.append(payload);
     return Status::NeedMore;
   }
-  item.opcode = WsOpcode::Text;
+  frame.opcode = WsOpcode::Text;
   if (inFragments_) {
     fragments_.append(payload);
-    item.payload = std::move(fragments_);
+    assembled_.swap(fragments_);
     fragments_.clear();
     inFragments_ = false;
+    frame.payload = assembled_;
   } else {
-    item.payload.assign(payload);
+    frame.payload = payload;
   }
   return Status::Message;
 }

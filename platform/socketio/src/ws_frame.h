@@ -23,6 +23,13 @@ class FrameDecoder {
     WsOpcode opcode = WsOpcode::Text;  // Text for a whole message; Close/Ping/Pong for controls
     std::string payload;
   };
+  // The same without a copy: `payload` points into the data given to `read`, or, for a message
+  // that came in fragments, into the decoder; it is valid until the next call or until that data
+  // is consumed.
+  struct Frame {
+    WsOpcode opcode = WsOpcode::Text;
+    std::string_view payload;
+  };
 
   explicit FrameDecoder(std::size_t maxMessage) : maxMessage_(maxMessage) {}
   void setMaxMessage(std::size_t bytes) { maxMessage_ = bytes; }
@@ -30,10 +37,12 @@ class FrameDecoder {
   // Looks at the start of `data`. On Message/Control `item` is filled; `consumed` bytes of `data`
   // are used up (also for a fragment that completes no message, with Status NeedMore).
   Status next(std::string_view data, std::size_t& consumed, Item& item, std::string& error);
+  Status read(std::string_view data, std::size_t& consumed, Frame& frame, std::string& error);
 
  private:
   std::size_t maxMessage_;
   std::string fragments_;
+  std::string assembled_;  // the last message made of fragments
   bool inFragments_ = false;
 };
 

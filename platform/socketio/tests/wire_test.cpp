@@ -188,6 +188,40 @@ TEST(SocketIoPackets, MalformedPacketsGiveAClearError) {
   EXPECT_TRUE(depthWithin(R"(["[[[[", "\"{{{"])", 1));
 }
 
+// Nesting is bounded at 64 levels, the outer argument array included, for arrays and objects alike
+// and for acknowledgements as for events; the check runs with the grammar's.
+TEST(SocketIoPackets, TheNestingLimitHoldsAtItsEdge) {
+  auto arrays = [](const std::string& head, int levels) {
+    return head + std::string(static_cast<std::size_t>(levels), '[') + std::string(static_cast<std::size_t>(levels), ']') + "]";
+  };
+  auto objects = [](int levels) {
+    std::string text = "2[\"x\",";
+    for (int i = 0; i < levels; ++i) text += "{\"a\":";
+    text += "1";
+    for (int i = 0; i < levels; ++i) text += "}";
+    return text + "]";
+  };
+  struct Case {
+    std::string text;
+    bool fits;
+  };
+  const Case cases[] = {
+      {arrays("2[\"x\",", 63), true},  {arrays("2[\"x\",", 64), false},
+      {objects(63), true},              {objects(64), false},
+      {arrays("31[", 63), true},         {arrays("31[", 64), false},
+      {arrays("2[\"x\",\"[[[\",", 63), true},  // brackets inside strings are no nesting
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 12) + " " + std::to_string(c.text.size()));
+    std::string error;
+    auto packet = readPacket(c.text, error);
+    EXPECT_EQ(packet.has_value(), c.fits) << error;
+    if (!c.fits) {
+      EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+    }
+  }
+}
+
 // Received arguments stay text until asked for; what they give must be what the tree gives.
 TEST(SocketIoPackets, ReceivedArgumentsGiveWhatTheirTreeGives) {
   const char* texts[] = {
@@ -195,6 +229,8 @@ TEST(SocketIoPackets, ReceivedArgumentsGiveWhatTheirTreeGives) {
       R"( [ "ev" , "esc \"q\" \\ \/ \n\t\u00e9\ud83c\udfb2\u0000" , [ ] ] )",
       "\xEF\xBB\xBF[\"ev\",\"caf\xC3\xA9\",\"\"]",
       R"(["ev"])",
+      "\t[ \"e\\\"v\" ,\r\n\"plain\" , \"\\/\" ]",  // escapes in the name and in an argument
+      R"(["ev","",1,"after a number"])",
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
