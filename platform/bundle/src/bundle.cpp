@@ -1,10 +1,13 @@
 #include "tolvi/bundle/bundle.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "registry.h"
 #include "tolvi/core/engine.h"
+#include "tolvi/bundle/shared_bytes.h"
 #include "tolvi/core/log.h"
 #include "zip_archive.h"
 
@@ -12,12 +15,33 @@ namespace tolvi::bundle {
 
 namespace {
 constexpr std::size_t kMaxAssetBytes = 64u << 20;
+
+// The archive of each bundle still loaded, for `assetBytes`, which is not a member: bundle.h is
+// included by most of the tree.
+struct Archives {
+  std::mutex mutex;
+  std::map<const Bundle*, const ZipArchive*> of;
+};
+Archives& archives() {
+  static Archives a;
+  return a;
 }
+void setArchive(const Bundle* bundle, const ZipArchive* archive) {
+  std::lock_guard lock(archives().mutex);
+  if (archive != nullptr) {
+    archives().of[bundle] = archive;
+  } else {
+    archives().of.erase(bundle);
+  }
+}
+}  // namespace
 
 Bundle::Bundle(std::string path, Manifest manifest, std::unique_ptr<ZipArchive> archive)
-    : path_(std::move(path)), manifest_(std::move(manifest)), archive_(std::move(archive)) {}
+    : path_(std::move(path)), manifest_(std::move(manifest)), archive_(std::move(archive)) {
+  setArchive(this, archive_.get());
+}
 
-Bundle::~Bundle() = default;
+Bundle::~Bundle() { setArchive(this, nullptr); }
 
 bool Bundle::hasScene(std::string_view scene) const {
   return std::find(manifest_.scenes.begin(), manifest_.scenes.end(), scene) != manifest_.scenes.end();
@@ -88,10 +112,28 @@ void Bundle::unload(bool unloadLoadedObjects) {
 
 void Bundle::finishRelease(bool unloadLoadedObjects) {
   auto self = shared_from_this();
+  setArchive(this, nullptr);
   archive_.reset();
   registry::forget(*this);
   registry::released(*this, unloadLoadedObjects);
   if (auto op = std::move(releaseOp_)) op->complete();
+}
+
+std::optional<SharedBytes> assetBytes(const Bundle& bundle, std::string_view name, AssetType type) {
+  if (!bundle.answering()) return std::nullopt;
+  const auto& assets = bundle.manifest().assets;
+  auto it = assets.find(name);
+  if (it == assets.end() || it->second.type != type) return std::nullopt;
+  std::string error;
+  std::optional<SharedBytes> bytes;
+  {
+    std::lock_guard lock(archives().mutex);
+    auto archive = archives().of.find(&bundle);
+    if (archive == archives().of.end()) return std::nullopt;
+    bytes = archive->second->share(it->second.entry, kMaxAssetBytes, &error);
+  }
+  if (!bytes) core::logError("Bundle || " + bundle.path() + " || asset " + it->first + " || " + error);
+  return bytes;
 }
 
 }  // namespace tolvi::bundle

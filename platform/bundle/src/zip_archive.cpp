@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+
+#include "mapped_file.h"
 
 namespace tolvi::bundle {
 
@@ -170,26 +173,41 @@ std::unique_ptr<ZipArchive> ZipArchive::open(const std::string& path, std::strin
     if (fd >= 0) ::close(fd);
     return nullptr;
   }
+  const auto fileSize = static_cast<std::uint64_t>(st.st_size);
   std::string why;
-  auto entries = readDirectory(fd, static_cast<std::uint64_t>(st.st_size), why);
+  auto entries = readDirectory(fd, fileSize, why);
   if (!entries) {
     ::close(fd);
     setError(error, "not a readable zip archive (" + why + ")");
     return nullptr;
   }
-  return std::unique_ptr<ZipArchive>(new ZipArchive(fd, static_cast<std::uint64_t>(st.st_size), std::move(*entries)));
+  // Mapped at the size just read and checked: views stay within it, and pages the file loses
+  // later are the guard's to replace (mapped_file.h). Copies and checksums read with pread, so
+  // only what a holder of a view reads is ever mapped in.
+  auto mapping = fileSize <= SIZE_MAX ? MappedFile::map(fd, static_cast<std::size_t>(fileSize)) : nullptr;
+  return std::unique_ptr<ZipArchive>(new ZipArchive(fd, fileSize, std::move(mapping), std::move(*entries)));
 }
 
-ZipArchive::ZipArchive(int fd, std::uint64_t fileSize, std::vector<Entry> entries)
-    : fd_(fd), fileSize_(fileSize), entries_(std::move(entries)) {
+ZipArchive::ZipArchive(int fd, std::uint64_t fileSize, std::shared_ptr<const MappedFile> mapping,
+                       std::vector<Entry> entries)
+    : fd_(fd), fileSize_(fileSize), mapping_(std::move(mapping)), entries_(std::move(entries)),
+      verified_(new std::atomic<bool>[entries_.size()]) {
   index_.reserve(entries_.size());
-  for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].name, i);
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    index_.emplace(entries_[i].name, i);
+    verified_[i].store(false, std::memory_order_relaxed);
+  }
 }
 
 ZipArchive::~ZipArchive() { ::close(fd_); }
 
 bool ZipArchive::readAt(std::uint64_t offset, void* into, std::size_t count) const {
   return offset + count <= fileSize_ && preadAll(fd_, offset, into, count);
+}
+
+bool ZipArchive::shrank() const {
+  struct stat st {};
+  return ::fstat(fd_, &st) == 0 && static_cast<std::uint64_t>(st.st_size) < fileSize_;
 }
 
 std::vector<std::string> ZipArchive::names() const {
@@ -201,48 +219,113 @@ std::vector<std::string> ZipArchive::names() const {
 
 bool ZipArchive::contains(const std::string& name) const { return index_.contains(name); }
 
-std::optional<std::vector<std::uint8_t>> ZipArchive::read(const std::string& name, std::size_t maxBytes,
-                                                          std::string* error) const {
+const ZipArchive::Entry* ZipArchive::locate(const std::string& name, std::size_t maxBytes, std::uint64_t& data,
+                                            std::string* error) const {
   auto found = index_.find(name);
   if (found == index_.end()) {
     setError(error, "no entry " + name);
-    return std::nullopt;
+    return nullptr;
   }
   const Entry& entry = entries_[found->second];
   if (entry.size > maxBytes) {
     setError(error, "entry " + name + " is " + std::to_string(entry.size) + " bytes, over the limit of " +
                         std::to_string(maxBytes));
-    return std::nullopt;
+    return nullptr;
   }
   auto cannotOpen = [&](const std::string& why) {
     setError(error, "entry " + name + " cannot be opened (" + why + ")");
-    return std::nullopt;
+    return nullptr;
   };
   if (entry.flags & kEncrypted) return cannotOpen("it is encrypted");
   if (entry.method != kStored && entry.method != kDeflated) {
     return cannotOpen("compression method " + std::to_string(entry.method) + " is not supported");
   }
-  auto damaged = [&](const std::string& why) {
-    setError(error, "entry " + name + " is damaged (" + why + ")");
-    return std::nullopt;
-  };
   std::uint8_t local[kLocalSize];
   if (!readAt(entry.localHeader, local, kLocalSize) || u32(local) != kLocalSignature) {
-    return damaged("no local header");
+    return damaged(entry, "no local header", error);
   }
-  const std::uint64_t data = entry.localHeader + kLocalSize + u16(local + 26) + u16(local + 28);
-  if (data + entry.compressedSize > fileSize_) return damaged("its data runs past the end of the file");
+  data = entry.localHeader + kLocalSize + u16(local + 26) + u16(local + 28);
+  if (data + entry.compressedSize > fileSize_) return damaged(entry, "its data runs past the end of the file", error);
+  if (entry.method == kStored && entry.compressedSize != entry.size) return damaged(entry, "stored sizes differ", error);
+  return &entry;
+}
+
+const ZipArchive::Entry* ZipArchive::damaged(const Entry& entry, const std::string& why, std::string* error) const {
+  // Reads cut short by a file that shrank since the open say so.
+  setError(error, "entry " + entry.name + " is damaged (" + (shrank() ? "the file shrank while it was loaded" : why) + ")");
+  return nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> ZipArchive::extract(const Entry& entry, std::uint64_t data,
+                                                             std::string* error) const {
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(entry.size));
   if (entry.method == kStored) {
-    if (entry.compressedSize != entry.size) return damaged("stored sizes differ");
-    if (!readAt(data, bytes.data(), bytes.size())) return damaged("read error");
+    if (!readAt(data, bytes.data(), bytes.size())) return damaged(entry, "read error", error), std::nullopt;
   } else {
-    if (!inflateExactly(fd_, data, entry.compressedSize, bytes)) return damaged("its compressed data is invalid");
+    if (!inflateExactly(fd_, data, entry.compressedSize, bytes)) {
+      return damaged(entry, "its compressed data is invalid", error), std::nullopt;
+    }
   }
   uLong crc = crc32_z(0L, Z_NULL, 0);
   crc = crc32_z(crc, bytes.data(), bytes.size());
-  if (static_cast<std::uint32_t>(crc) != entry.crc) return damaged("CRC error");
+  if (static_cast<std::uint32_t>(crc) != entry.crc) return damaged(entry, "CRC error", error), std::nullopt;
   return bytes;
+}
+
+bool ZipArchive::storedChecksumHolds(const Entry& entry, std::uint64_t data, std::string* error) const {
+  // Read in pieces through the file, not the mapping: checking a picture maps none of its pages.
+  std::vector<std::uint8_t> piece(static_cast<std::size_t>(std::min<std::uint64_t>(entry.size, 32u << 10)));
+  uLong crc = crc32_z(0L, Z_NULL, 0);
+  for (std::uint64_t at = 0; at < entry.size;) {
+    const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(entry.size - at, piece.size()));
+    if (!readAt(data + at, piece.data(), n)) return damaged(entry, "read error", error), false;
+    crc = crc32_z(crc, piece.data(), n);
+    at += n;
+  }
+  if (static_cast<std::uint32_t>(crc) != entry.crc) return damaged(entry, "CRC error", error), false;
+  return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ZipArchive::read(const std::string& name, std::size_t maxBytes,
+                                                          std::string* error) const {
+  std::uint64_t data = 0;
+  const Entry* entry = locate(name, maxBytes, data, error);
+  if (entry == nullptr) return std::nullopt;
+  const std::size_t index = static_cast<std::size_t>(entry - entries_.data());
+  if (entry->method == kDeflated) {
+    // Someone holds it inflated already: a copy of that.
+    std::lock_guard lock(sharedMutex_);
+    if (auto found = shared_.find(index); found != shared_.end()) {
+      if (auto held = found->second.lock()) return *held;
+    }
+  }
+  return extract(*entry, data, error);
+}
+
+std::optional<SharedBytes> ZipArchive::share(const std::string& name, std::size_t maxBytes, std::string* error) const {
+  std::uint64_t data = 0;
+  const Entry* entry = locate(name, maxBytes, data, error);
+  if (entry == nullptr) return std::nullopt;
+  const std::size_t index = static_cast<std::size_t>(entry - entries_.data());
+  if (entry->method == kStored && mapping_) {
+    // Checked once; a file that shrank since is refused before a view is handed out.
+    if (!verified_[index].load(std::memory_order_acquire)) {
+      if (!storedChecksumHolds(*entry, data, error)) return std::nullopt;
+      verified_[index].store(true, std::memory_order_release);
+    } else if (shrank()) {
+      return damaged(*entry, "the file shrank while it was loaded", error), std::nullopt;
+    }
+    return SharedBytes{mapping_, mapping_->bytes().subspan(static_cast<std::size_t>(data),
+                                                           static_cast<std::size_t>(entry->size))};
+  }
+  std::lock_guard lock(sharedMutex_);
+  auto& slot = shared_[index];
+  if (auto held = slot.lock()) return SharedBytes{held, {held->data(), held->size()}};
+  auto bytes = extract(*entry, data, error);
+  if (!bytes) return std::nullopt;
+  auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+  slot = held;
+  return SharedBytes{held, {held->data(), held->size()}};
 }
 
 }  // namespace tolvi::bundle
