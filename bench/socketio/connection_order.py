@@ -8,10 +8,8 @@ first the functions that run only from the manager's construction on (callgrind,
 connected and idle), then those that ran before.
 
 Usage: bench/socketio/connection_order.py BENCH_EXECUTABLE ORDER_FILE
-Then (see README.md) a tree built with -ffunction-sections and linked by lld with the order:
-  cmake -S . -B build/bench-order -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOLVI_BUILD_BENCH=ON \\
-    -DTOLVI_BUILD_TESTS=OFF -DCMAKE_CXX_FLAGS=-ffunction-sections \\
-    "-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -Wl,--symbol-ordering-file=$PWD/ORDER_FILE -Wl,--no-warn-symbol-ordering"
+The release builds link with the order kept in cmake/code_order.txt (CMakeLists.txt,
+TOLVI_CODE_ORDER): write that file with this script after large changes to the connection's code.
 """
 
 import glob
