@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tolvi/bundle/bundles.h"
+#include "tolvi/bundle/shared_bytes.h"
 #include "tolvi/ui/texture.h"
 #include "tolvi/ui/texture_cache.h"
 
@@ -57,9 +58,9 @@ void forgetReleasedBundles() {
 }
 
 std::shared_ptr<ui::Font> readFont(const bundle::Bundle& from, std::string_view name) {
-  auto asset = from.asset(name, bundle::AssetType::Font);
-  if (!asset) return nullptr;
-  return ui::Font::fromBytes(std::move(asset->bytes), asset->name);
+  auto bytes = bundle::assetBytes(from, name, bundle::AssetType::Font);
+  if (!bytes) return nullptr;
+  return ui::Font::fromShared(std::move(bytes->owner), bytes->bytes, std::string(name));
 }
 
 }  // namespace
@@ -72,11 +73,14 @@ std::shared_ptr<ui::Sprite> loadSprite(const bundle::Bundle& from, std::string_v
   forgetReleasedBundles();
   std::string key = cacheKey(from, name);
   if (auto shared = ui::TextureCache::find(key)) return spriteOf(std::move(shared), entry->first, entry->second);
-  auto asset = from.asset(name, bundle::AssetType::Sprite);
-  if (!asset) return nullptr;
-  auto sprite = spriteFromAsset(std::move(*asset), from.name() + "/" + entry->first);
-  if (sprite) ui::TextureCache::add(std::move(key), sprite->texture());
-  return sprite;
+  // The picture's bytes stay in the bundle file's mapping (shared with every process) until decoded.
+  auto bytes = bundle::assetBytes(from, name, bundle::AssetType::Sprite);
+  if (!bytes) return nullptr;
+  auto texture = ui::Texture::fromShared(std::move(bytes->owner), bytes->bytes, from.name() + "/" + entry->first);
+  if (!texture) return nullptr;
+  texture->setName(entry->first);
+  ui::TextureCache::add(std::move(key), texture);
+  return spriteOf(std::move(texture), entry->first, entry->second);
 }
 
 std::shared_ptr<ui::Sprite> spriteFromAsset(bundle::Asset asset, std::string_view what) {

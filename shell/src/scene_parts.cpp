@@ -1,5 +1,6 @@
 #include "tolvi/shell/scene_parts.h"
 
+#include "tolvi/bundle/shared_bytes.h"
 #include "tolvi/core/log.h"
 #include "tolvi/shell/bundle_assets.h"
 #include "tolvi/ui/rect_transform.h"
@@ -37,8 +38,8 @@ std::shared_ptr<const tolvi::audio::AudioClip> SceneArt::clip(std::string_view n
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   std::shared_ptr<const tolvi::audio::AudioClip> made;
   if (bundle_) {
-    if (auto asset = bundle_->asset(name, tolvi::bundle::AssetType::Audio)) {
-      made = tolvi::audio::AudioClip::fromBytes(std::string(name), std::move(asset->bytes));
+    if (auto bytes = tolvi::bundle::assetBytes(*bundle_, name, tolvi::bundle::AssetType::Audio)) {
+      made = tolvi::audio::AudioClip::fromShared(std::string(name), std::move(bytes->owner), bytes->bytes);
     } else {
       core::logWarning(tag_ + " || the scene bundle has no sound " + std::string(name));
     }

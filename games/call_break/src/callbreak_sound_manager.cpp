@@ -4,6 +4,7 @@
 
 #include "tolvi/bundle/bundle.h"
 #include "tolvi/bundle/bundles.h"
+#include "tolvi/bundle/shared_bytes.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
 #include "tolvi/prefs/store.h"
@@ -87,12 +88,12 @@ void CallBreak_SoundManager::LoadClips(const tolvi::bundle::Bundle& bundle) {
   for (std::string_view name : kClipNames) {
     Clip* clip = clipNamed(name);
     if (*clip) continue;
-    auto asset = bundle.asset(name, tolvi::bundle::AssetType::Audio);
-    if (!asset) {
+    auto bytes = tolvi::bundle::assetBytes(bundle, name, tolvi::bundle::AssetType::Audio);
+    if (!bytes) {
       core::logWarning("CallBreak_SoundManager || LoadClips || no sound " + std::string(name) + " in " + bundle.path());
       continue;
     }
-    *clip = audio::AudioClip::fromBytes(std::string(name), std::move(asset->bytes));
+    *clip = audio::AudioClip::fromShared(std::string(name), std::move(bytes->owner), bytes->bytes);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tolvi/audio/clip.h"
 
+#include <span>
+
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -10,7 +12,7 @@
 namespace tolvi::audio {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using Bytes = std::span<const std::uint8_t>;
 
 std::uint32_t le32(const Bytes& b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
@@ -63,17 +65,22 @@ std::atomic<std::uint64_t> gNextId{1};
 
 }  // namespace
 
-AudioClip::AudioClip(std::string name, Format format, double length, Bytes bytes)
-    : name_(std::move(name)), format_(format), length_(length), bytes_(std::move(bytes)),
+AudioClip::AudioClip(std::string name, Format format, double length, std::shared_ptr<const void> owner, Bytes bytes)
+    : name_(std::move(name)), format_(format), length_(length), owner_(std::move(owner)), bytes_(bytes),
       id_(gNextId++) {}
 
-std::shared_ptr<const AudioClip> AudioClip::fromBytes(std::string name, Bytes bytes) {
+std::shared_ptr<const AudioClip> AudioClip::fromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+  auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  const Bytes view(*held);
+  return fromShared(std::move(name), std::move(held), view);
+}
+
+std::shared_ptr<const AudioClip> AudioClip::fromShared(std::string name, std::shared_ptr<const void> owner, Bytes bytes) {
   if (auto length = wavLength(bytes)) {
-    return std::make_shared<const AudioClip>(std::move(name), Format::Wav, *length, std::move(bytes));
+    return std::make_shared<const AudioClip>(std::move(name), Format::Wav, *length, std::move(owner), bytes);
   }
   if (auto length = oggVorbisLength(bytes)) {
-    return std::make_shared<const AudioClip>(std::move(name), Format::OggVorbis, *length,
-                                             std::move(bytes));
+    return std::make_shared<const AudioClip>(std::move(name), Format::OggVorbis, *length, std::move(owner), bytes);
   }
   core::logError("Audio || clip " + name + " is neither WAV nor OGG Vorbis (" +
                  std::to_string(bytes.size()) + " bytes)");

@@ -35,13 +35,21 @@ struct Font::Face {
   }
 };
 
-Font::Font(std::vector<std::uint8_t> bytes, std::string name) : bytes_(std::move(bytes)), name_(std::move(name)) {}
+Font::Font(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes, std::string name)
+    : owner_(std::move(owner)), bytes_(bytes), name_(std::move(name)) {}
 
 Font::~Font() { faces_.clear(); }
 
 std::shared_ptr<Font> Font::fromBytes(std::vector<std::uint8_t> bytes, std::string name) {
+  auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  const std::span<const std::uint8_t> view(*held);
+  return fromShared(std::move(held), view, std::move(name));
+}
+
+std::shared_ptr<Font> Font::fromShared(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                                       std::string name) {
   if (!ensureTtf()) return nullptr;
-  std::shared_ptr<Font> font(new Font(std::move(bytes), std::move(name)));
+  std::shared_ptr<Font> font(new Font(std::move(owner), bytes, std::move(name)));
   if (font->face(16, false) == nullptr) {
     core::logError("Font || fromBytes || " + font->name_ + " is not a font that can be opened");
     return nullptr;

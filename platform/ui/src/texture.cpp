@@ -37,6 +37,13 @@ std::shared_ptr<Texture> Texture::fromImage(image::Image&& image) {
 }
 
 std::shared_ptr<Texture> Texture::fromEncoded(std::vector<std::uint8_t> bytes, std::string_view what) {
+  auto held = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  const std::span<const std::uint8_t> view(*held);
+  return fromShared(std::move(held), view, what);
+}
+
+std::shared_ptr<Texture> Texture::fromShared(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                                             std::string_view what) {
   std::string error;
   auto size = image::checkedSize(bytes, {}, &error);
   if (!size) {
@@ -47,7 +54,8 @@ std::shared_ptr<Texture> Texture::fromEncoded(std::vector<std::uint8_t> bytes, s
   t->width_ = size->first;
   t->height_ = size->second;
   t->decoded_ = false;
-  t->encoded_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  t->encodedOwner_ = std::move(owner);
+  t->encoded_ = bytes;
   t->what_ = std::string(what);
   return t;
 }
@@ -59,13 +67,13 @@ std::shared_ptr<Texture> Texture::fromBytes(std::span<const std::uint8_t> bytes,
 void Texture::decode() const {
   decoded_ = true;
   const std::size_t size = static_cast<std::size_t>(width_) * height_ * 4;
-  if (encoded_ == nullptr) {
+  if (encodedOwner_ == nullptr) {
     rgba_.assign(size, 0);
     return;
   }
   ++gDecodes;
   std::string error;
-  auto picture = image::decode(*encoded_, {}, &error);
+  auto picture = image::decode(encoded_, {}, &error);
   if (picture && picture->rgba.size() == size) {
     rgba_ = std::move(picture->rgba);
     return;
@@ -78,7 +86,8 @@ void Texture::decode() const {
 
 void Texture::ownPixels() {
   if (!decoded_) decode();
-  encoded_.reset();
+  encodedOwner_.reset();
+  encoded_ = {};
 }
 
 std::vector<std::uint8_t>& Texture::mutableData() {

@@ -29,7 +29,7 @@ std::optional<std::vector<std::uint8_t>> readFile(const fs::path& path) {
 }
 
 bool storedAsIs(AssetType type, const std::vector<std::uint8_t>& bytes) {
-  if (type == AssetType::Sprite || type == AssetType::Texture) return true;
+  if (type == AssetType::Sprite || type == AssetType::Texture || type == AssetType::Font) return true;
   if (type == AssetType::Audio) return !(bytes.size() >= 4 && bytes[0] == 'R' && bytes[1] == 'I');  // WAV deflates well
   return false;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,9 @@ class Font {
 
   // nullptr (with an error log) when the bytes are not a font SDL_ttf can open.
   static std::shared_ptr<Font> fromBytes(std::vector<std::uint8_t> bytes, std::string name);
+  // The same for bytes held by `owner` (a bundle's shared view), kept rather than copied.
+  static std::shared_ptr<Font> fromShared(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                                          std::string name);
   static std::shared_ptr<Font> fromFile(const std::string& path, std::string name);
   static std::shared_ptr<Font> defaultFont();
   static const char* defaultFontPath();
@@ -52,10 +56,11 @@ class Font {
 
  private:
   struct Face;
-  Font(std::vector<std::uint8_t> bytes, std::string name);
+  Font(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes, std::string name);
   Face* face(int size, bool bold) const;
 
-  std::vector<std::uint8_t> bytes_;
+  std::shared_ptr<const void> owner_;  // holds `bytes_`
+  std::span<const std::uint8_t> bytes_;
   std::string name_;
   mutable std::map<std::pair<int, bool>, std::unique_ptr<Face>> faces_;
 };

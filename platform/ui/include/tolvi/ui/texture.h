@@ -39,6 +39,10 @@ class Texture {
   // A PNG/JPEG picture, decoded on first use; nullptr (with an error log naming `what`) when the
   // bytes are not a picture within the decode limits.
   static std::shared_ptr<Texture> fromEncoded(std::vector<std::uint8_t> bytes, std::string_view what);
+  // The same for bytes held by `owner` (a bundle's shared view): kept, not copied, until the
+  // pixels are written.
+  static std::shared_ptr<Texture> fromShared(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes,
+                                             std::string_view what);
   static std::shared_ptr<Texture> fromBytes(std::span<const std::uint8_t> bytes, std::string_view what);
   // A 1x1 texture of one colour.
   static std::shared_ptr<Texture> solid(Color c);
@@ -62,7 +66,7 @@ class Texture {
   void apply() { ++version_; }
   // Whether the pixels are in memory now, and whether they could be dropped and decoded again.
   bool pixelsInMemory() const { return decoded_; }
-  bool canReleasePixels() const { return encoded_ != nullptr && decoded_; }
+  bool canReleasePixels() const { return encodedOwner_ != nullptr && decoded_; }
   void releasePixels();
   // Pictures decoded so far in this process (start-up and memory figures, tests).
   static std::uint64_t decodeCount();
@@ -78,7 +82,8 @@ class Texture {
   mutable std::vector<std::uint8_t> rgba_;
   mutable bool decoded_ = true;
   mutable bool failed_ = false;
-  std::shared_ptr<const std::vector<std::uint8_t>> encoded_;
+  std::shared_ptr<const void> encodedOwner_;  // holds `encoded_`
+  std::span<const std::uint8_t> encoded_;
   std::string what_;  // names a picture in the log line of a late decode failure
   std::string name_;
   std::uint64_t version_ = 1;
