@@ -54,7 +54,10 @@ void appendLittleEndian(std::string& to, std::uint32_t value, int bytes) {
 // deflates every entry).
 void writeBundleZip(const std::string& path, const testing::Entries& entries) {
   std::string file, directory;
-  for (const auto& [name, bytes] : entries) {
+  for (const auto& entry : entries) {
+    // Named, not bound: clang 14 cannot capture structured bindings in the lambda below.
+    const std::string& name = entry.first;
+    const std::string& bytes = entry.second;
     const bool stored = name.starts_with("sprites/");
     std::string data = bytes;
     if (!stored) {
