@@ -129,17 +129,63 @@ std::string_view logLevelName(LogLevel level) {
   return "Log";
 }
 
-std::string Log::redact(std::string_view text) {
+namespace {
+
+void redactInto(std::string_view text, std::string& out) {
   State& s = state();
-  if (!s.anySecret.load(std::memory_order_acquire)) return redactSecrets(text, {});
+  if (!s.anySecret.load(std::memory_order_acquire)) {
+    static const std::vector<std::string> kNoSecrets;
+    redactSecrets(text, kNoSecrets, out);
+    return;
+  }
   std::shared_lock lock(s.secretMutex);
-  return redactSecrets(text, s.secrets);
+  redactSecrets(text, s.secrets, out);
+}
+
+// A thread's message buffers are kept from line to line (no allocation per line), unless a line
+// was long.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
+
+void trimKept(std::string& text) {
+  if (text.capacity() > kKeptCapacity) std::string().swap(text);
+}
+
+// This thread's kept message; none once the thread's own objects are being destroyed (a
+// destructor that logs then gets a message of its own).
+LogMessage* keptMessage() {
+  thread_local bool gone = false;
+  if (gone) return nullptr;
+  struct Kept {
+    LogMessage message;
+    bool* gone;
+    ~Kept() { *gone = true; }
+  };
+  thread_local Kept kept{{}, &gone};
+  return &kept.message;
+}
+
+}  // namespace
+
+std::string Log::redact(std::string_view text) {
+  std::string out;
+  redactInto(text, out);
+  return out;
 }
 
 void Log::write(LogLevel level, std::string_view text, std::string_view stack) {
-  LogMessage message{redact(text), stack.empty() ? std::string() : redact(stack), level};
+  if (tInsideSubscriber) {
+    // The outer message is still being delivered in this thread's buffer.
+    printStderr({redact(text), stack.empty() ? std::string() : redact(stack), level});
+    return;
+  }
+  LogMessage local;
+  LogMessage* kept = keptMessage();
+  LogMessage& message = kept != nullptr ? *kept : local;
+  redactInto(text, message.text);
+  if (stack.empty()) message.stack.clear();
+  else redactInto(stack, message.stack);
+  message.level = level;
   printStderr(message);
-  if (tInsideSubscriber) return;
   State& s = state();
   if (s.anyCount.load(std::memory_order_acquire) != 0) {
     std::shared_lock lock(s.anyMutex);
@@ -149,8 +195,10 @@ void Log::write(LogLevel level, std::string_view text, std::string_view stack) {
     deliverToMain(message);
   } else if (s.mainCount.load(std::memory_order_acquire) != 0) {
     std::lock_guard lock(s.mainMutex);
-    if (!s.mainSubscribers->empty()) s.pending.push_back(std::move(message));
+    if (!s.mainSubscribers->empty()) s.pending.push_back(message);
   }
+  trimKept(message.text);
+  trimKept(message.stack);
 }
 
 LogSubscription Log::subscribeMainLoop(LogSubscriber subscriber) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -189,9 +190,13 @@ bool mayHoldKey(std::string_view text) {
   return false;
 }
 
-std::string redactKeys(std::string_view text) {
-  if (!mayHoldKey(text)) return std::string(text);
-  std::string out;
+// Into `out` (emptied first; never `text`'s own buffer).
+void redactKeys(std::string_view text, std::string& out) {
+  if (!mayHoldKey(text)) {
+    out.assign(text.data(), text.size());
+    return;
+  }
+  out.clear();
   out.reserve(text.size());
   std::size_t copied = 0;
   std::size_t at = 0;  // a key is looked for at the start and wherever nextKeyStart finds one may be
@@ -209,7 +214,6 @@ std::string redactKeys(std::string_view text) {
     at = next < text.size() ? nextKeyStart(text, next) : text.size();
   }
   out.append(text.substr(copied));
-  return out;
 }
 
 void replaceAll(std::string& text, std::string_view secret) {
@@ -223,11 +227,23 @@ void replaceAll(std::string& text, std::string_view secret) {
 }  // namespace
 
 std::string redactSecrets(std::string_view text, const std::vector<std::string>& secrets) {
-  std::string out = redactKeys(text);
+  std::string out;
+  redactSecrets(text, secrets, out);
+  return out;
+}
+
+void redactSecrets(std::string_view text, const std::vector<std::string>& secrets, std::string& out) {
+  const std::less_equal<const char*> notAfter;
+  if (!text.empty() && notAfter(out.data(), text.data()) && notAfter(text.data(), out.data() + out.size())) {
+    // The text lies in `out` itself: redacted from a copy.
+    const std::string copy(text);
+    redactSecrets(copy, secrets, out);
+    return;
+  }
+  redactKeys(text, out);
   for (const auto& secret : secrets) {
     if (secret.size() >= 4) replaceAll(out, secret);
   }
-  return out;
 }
 
 }  // namespace tolvi::core
