@@ -55,6 +55,13 @@ TEST(Redaction, TokenValuesBecomeStarsWhereverTheyAppear) {
     EXPECT_EQ(redactSecrets(before + R"({"tOKeN":"v"})" + after), before + R"({"tOKeN":"***"})" + after);
     EXPECT_EQ(redactSecrets(before + "tokk ken toke oken" + after), before + "tokk ken toke oken" + after);
   }
+  // The word in the last places of lines of every length: the search's last, overlapping stretch.
+  for (std::size_t pad = 0; pad < 80; ++pad) {
+    SCOPED_TRACE(pad);
+    const std::string before(pad, 'k');
+    EXPECT_EQ(redactSecrets(before + "?TOKEN=v"), before + "?TOKEN=***");
+    EXPECT_EQ(redactSecrets(before + "?toke=v"), before + "?toke=v");
+  }
   EXPECT_EQ(redactSecrets("token=v6"), "token=***");
   EXPECT_EQ(redactSecrets(R"({"token":"a"}{"token":"b"})"), R"({"token":"***"}{"token":"***"})");
 }
