@@ -67,13 +67,18 @@ State& state() {
 
 thread_local bool tInsideSubscriber = false;
 
-void printStderr(const LogMessage& m) {
-  State& s = state();
-  if (severity(m.level) < s.stderrLevel) return;
+// Most lines are below the stderr sink's level: the check is made before the call.
+[[gnu::noinline]] void printAlways(State& s, const LogMessage& m) {
   std::lock_guard lock(s.stderrMutex);
   std::fprintf(stderr, "[%s] %s\n", std::string(logLevelName(m.level)).c_str(), m.text.c_str());
   if (!m.stack.empty()) std::fprintf(stderr, "%s\n", m.stack.c_str());
 }
+
+inline void printStderr(State& s, const LogMessage& m) {
+  if (severity(m.level) >= s.stderrLevel.load(std::memory_order_relaxed)) printAlways(s, m);
+}
+
+void printStderr(const LogMessage& m) { printStderr(state(), m); }
 
 void callGuarded(const LogSubscriber& fn, const LogMessage& m) {
   tInsideSubscriber = true;
@@ -131,8 +136,7 @@ std::string_view logLevelName(LogLevel level) {
 
 namespace {
 
-void redactInto(std::string_view text, std::string& out) {
-  State& s = state();
+void redactInto(State& s, std::string_view text, std::string& out) {
   if (!s.anySecret.load(std::memory_order_acquire)) {
     static const std::vector<std::string> kNoSecrets;
     redactSecrets(text, kNoSecrets, out);
@@ -168,7 +172,7 @@ LogMessage* keptMessage() {
 
 std::string Log::redact(std::string_view text) {
   std::string out;
-  redactInto(text, out);
+  redactInto(state(), text, out);
   return out;
 }
 
@@ -178,24 +182,26 @@ void Log::write(LogLevel level, std::string_view text, std::string_view stack) {
     printStderr({redact(text), stack.empty() ? std::string() : redact(stack), level});
     return;
   }
+  State& s = state();
   LogMessage local;
   LogMessage* kept = keptMessage();
   LogMessage& message = kept != nullptr ? *kept : local;
-  redactInto(text, message.text);
+  redactInto(s, text, message.text);
   if (stack.empty()) message.stack.clear();
-  else redactInto(stack, message.stack);
+  else redactInto(s, stack, message.stack);
   message.level = level;
-  printStderr(message);
-  State& s = state();
+  printStderr(s, message);
   if (s.anyCount.load(std::memory_order_acquire) != 0) {
     std::shared_lock lock(s.anyMutex);
     for (const auto& entry : s.anySubscribers) callGuarded(entry.fn, message);
   }
-  if (onMainThread()) {
-    deliverToMain(message);
-  } else if (s.mainCount.load(std::memory_order_acquire) != 0) {
-    std::lock_guard lock(s.mainMutex);
-    if (!s.mainSubscribers->empty()) s.pending.push_back(message);
+  if (s.mainCount.load(std::memory_order_acquire) != 0) {
+    if (std::this_thread::get_id() == s.mainThread.load(std::memory_order_acquire)) {
+      deliverToMain(message);
+    } else {
+      std::lock_guard lock(s.mainMutex);
+      if (!s.mainSubscribers->empty()) s.pending.push_back(message);
+    }
   }
   trimKept(message.text);
   trimKept(message.stack);
