@@ -67,13 +67,18 @@ State& state() {
 
 thread_local bool tInsideSubscriber = false;
 
-void printStderr(const LogMessage& m) {
-  State& s = state();
-  if (severity(m.level) < s.stderrLevel) return;
+// Most lines are below the stderr sink's level: the check is made before the call.
+[[gnu::noinline]] void printAlways(State& s, const LogMessage& m) {
   std::lock_guard lock(s.stderrMutex);
   std::fprintf(stderr, "[%s] %s\n", std::string(logLevelName(m.level)).c_str(), m.text.c_str());
   if (!m.stack.empty()) std::fprintf(stderr, "%s\n", m.stack.c_str());
 }
+
+inline void printStderr(State& s, const LogMessage& m) {
+  if (severity(m.level) >= s.stderrLevel.load(std::memory_order_relaxed)) printAlways(s, m);
+}
+
+void printStderr(const LogMessage& m) { printStderr(state(), m); }
 
 void callGuarded(const LogSubscriber& fn, const LogMessage& m) {
   tInsideSubscriber = true;
@@ -129,28 +134,77 @@ std::string_view logLevelName(LogLevel level) {
   return "Log";
 }
 
-std::string Log::redact(std::string_view text) {
-  State& s = state();
-  if (!s.anySecret.load(std::memory_order_acquire)) return redactSecrets(text, {});
+namespace {
+
+void redactInto(State& s, std::string_view text, std::string& out) {
+  if (!s.anySecret.load(std::memory_order_acquire)) {
+    static const std::vector<std::string> kNoSecrets;
+    redactSecrets(text, kNoSecrets, out);
+    return;
+  }
   std::shared_lock lock(s.secretMutex);
-  return redactSecrets(text, s.secrets);
+  redactSecrets(text, s.secrets, out);
+}
+
+// A thread's message buffers are kept from line to line (no allocation per line), unless a line
+// was long.
+constexpr std::size_t kKeptCapacity = 16 * 1024;
+
+void trimKept(std::string& text) {
+  if (text.capacity() > kKeptCapacity) std::string().swap(text);
+}
+
+// This thread's kept message; none once the thread's own objects are being destroyed (a
+// destructor that logs then gets a message of its own).
+LogMessage* keptMessage() {
+  thread_local bool gone = false;
+  if (gone) return nullptr;
+  struct Kept {
+    LogMessage message;
+    bool* gone;
+    ~Kept() { *gone = true; }
+  };
+  thread_local Kept kept{{}, &gone};
+  return &kept.message;
+}
+
+}  // namespace
+
+std::string Log::redact(std::string_view text) {
+  std::string out;
+  redactInto(state(), text, out);
+  return out;
 }
 
 void Log::write(LogLevel level, std::string_view text, std::string_view stack) {
-  LogMessage message{redact(text), stack.empty() ? std::string() : redact(stack), level};
-  printStderr(message);
-  if (tInsideSubscriber) return;
+  if (tInsideSubscriber) {
+    // The outer message is still being delivered in this thread's buffer.
+    printStderr({redact(text), stack.empty() ? std::string() : redact(stack), level});
+    return;
+  }
   State& s = state();
+  LogMessage local;
+  LogMessage* kept = keptMessage();
+  LogMessage& message = kept != nullptr ? *kept : local;
+  redactInto(s, text, message.text);
+  if (stack.empty()) message.stack.clear();
+  else redactInto(s, stack, message.stack);
+  message.level = level;
+  printStderr(s, message);
   if (s.anyCount.load(std::memory_order_acquire) != 0) {
     std::shared_lock lock(s.anyMutex);
     for (const auto& entry : s.anySubscribers) callGuarded(entry.fn, message);
   }
-  if (onMainThread()) {
-    deliverToMain(message);
-  } else if (s.mainCount.load(std::memory_order_acquire) != 0) {
-    std::lock_guard lock(s.mainMutex);
-    if (!s.mainSubscribers->empty()) s.pending.push_back(std::move(message));
+  if (s.mainCount.load(std::memory_order_acquire) != 0) {
+    if (std::this_thread::get_id() == s.mainThread.load(std::memory_order_acquire)) {
+      deliverToMain(message);
+    } else {
+      std::lock_guard lock(s.mainMutex);
+      if (!s.mainSubscribers->empty()) s.pending.push_back(message);
+    }
   }
+  trimKept(message.text);
+  trimKept(message.stack);
 }
 
 LogSubscription Log::subscribeMainLoop(LogSubscriber subscriber) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <functional>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -154,7 +155,7 @@ std::size_t nextKeyStart(std::string_view text, std::size_t from) {
 }
 
 // Every key ends in "token": a text without it, in any letter case, has no key to redact. Most log
-// lines have none, and a "k" is rare, so the search looks for that letter sixteen places at a time.
+// lines have none, and a "k" is rare, so the search looks for that letter thirty-two places at a time.
 static_assert([] {
   for (auto key : kSecretKeys) {
     if (!key.ends_with("token")) return false;
@@ -169,29 +170,55 @@ bool mayHoldKey(std::string_view text) {
     return k >= 2 && k + 2 < size && lowerAscii(data[k - 2]) == 't' && lowerAscii(data[k - 1]) == 'o' &&
            lowerAscii(data[k + 1]) == 'e' && lowerAscii(data[k + 2]) == 'n';
   };
-  std::size_t p = 0;
 #if defined(__SSE2__)
-  const __m128i caseBit = _mm_set1_epi8(0x20);
-  const __m128i k = _mm_set1_epi8('k');
-  while (p + 16 <= size) {
-    const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + p)), caseBit);
-    auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, k)));
-    while (mask != 0) {
-      if (tokenAround(p + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
-      mask &= mask - 1;
+  if (size >= 16) {
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i k = _mm_set1_epi8('k');
+    const auto ks = [&](std::size_t at) {
+      return _mm_cmpeq_epi8(_mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)), caseBit), k);
+    };
+    const auto anyToken = [&](std::size_t at, unsigned mask) {  // bit i: a "k" at at + i
+      for (; mask != 0; mask &= mask - 1) {
+        if (tokenAround(at + static_cast<std::size_t>(std::countr_zero(mask)))) return true;
+      }
+      return false;
+    };
+    std::size_t p = 0;
+    for (; p + 32 <= size; p += 32) {
+      const __m128i low = ks(p);
+      const __m128i high = ks(p + 16);
+      if (_mm_movemask_epi8(_mm_or_si128(low, high)) == 0) continue;
+      if (anyToken(p, static_cast<unsigned>(_mm_movemask_epi8(low))) ||
+          anyToken(p + 16, static_cast<unsigned>(_mm_movemask_epi8(high)))) {
+        return true;
+      }
     }
-    p += 16;
+    if (p + 16 <= size) {
+      if (anyToken(p, static_cast<unsigned>(_mm_movemask_epi8(ks(p))))) return true;
+      p += 16;
+    }
+    if (p < size) {  // the last few, in sixteen places that end with the text (those before p masked off)
+      const std::size_t at = size - 16;
+      const std::size_t seen = p - at;
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(ks(at))) >> seen << seen;
+      if (anyToken(at, mask)) return true;
+    }
+    return false;
   }
 #endif
-  for (; p < size; ++p) {
+  for (std::size_t p = 0; p < size; ++p) {
     if (lowerAscii(data[p]) == 'k' && tokenAround(p)) return true;
   }
   return false;
 }
 
-std::string redactKeys(std::string_view text) {
-  if (!mayHoldKey(text)) return std::string(text);
-  std::string out;
+// Into `out` (emptied first; never `text`'s own buffer).
+void redactKeys(std::string_view text, std::string& out) {
+  if (!mayHoldKey(text)) {
+    out.assign(text.data(), text.size());
+    return;
+  }
+  out.clear();
   out.reserve(text.size());
   std::size_t copied = 0;
   std::size_t at = 0;  // a key is looked for at the start and wherever nextKeyStart finds one may be
@@ -209,7 +236,6 @@ std::string redactKeys(std::string_view text) {
     at = next < text.size() ? nextKeyStart(text, next) : text.size();
   }
   out.append(text.substr(copied));
-  return out;
 }
 
 void replaceAll(std::string& text, std::string_view secret) {
@@ -223,11 +249,23 @@ void replaceAll(std::string& text, std::string_view secret) {
 }  // namespace
 
 std::string redactSecrets(std::string_view text, const std::vector<std::string>& secrets) {
-  std::string out = redactKeys(text);
+  std::string out;
+  redactSecrets(text, secrets, out);
+  return out;
+}
+
+void redactSecrets(std::string_view text, const std::vector<std::string>& secrets, std::string& out) {
+  const std::less_equal<const char*> notAfter;
+  if (!text.empty() && notAfter(out.data(), text.data()) && notAfter(text.data(), out.data() + out.size())) {
+    // The text lies in `out` itself: redacted from a copy.
+    const std::string copy(text);
+    redactSecrets(copy, secrets, out);
+    return;
+  }
+  redactKeys(text, out);
   for (const auto& secret : secrets) {
     if (secret.size() >= 4) replaceAll(out, secret);
   }
-  return out;
 }
 
 }  // namespace tolvi::core

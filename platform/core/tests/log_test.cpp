@@ -55,6 +55,13 @@ TEST(Redaction, TokenValuesBecomeStarsWhereverTheyAppear) {
     EXPECT_EQ(redactSecrets(before + R"({"tOKeN":"v"})" + after), before + R"({"tOKeN":"***"})" + after);
     EXPECT_EQ(redactSecrets(before + "tokk ken toke oken" + after), before + "tokk ken toke oken" + after);
   }
+  // The word in the last places of lines of every length: the search's last, overlapping stretch.
+  for (std::size_t pad = 0; pad < 80; ++pad) {
+    SCOPED_TRACE(pad);
+    const std::string before(pad, 'k');
+    EXPECT_EQ(redactSecrets(before + "?TOKEN=v"), before + "?TOKEN=***");
+    EXPECT_EQ(redactSecrets(before + "?toke=v"), before + "?toke=v");
+  }
   EXPECT_EQ(redactSecrets("token=v6"), "token=***");
   EXPECT_EQ(redactSecrets(R"({"token":"a"}{"token":"b"})"), R"({"token":"***"}{"token":"***"})");
 }
@@ -98,6 +105,58 @@ TEST(Log, MessagesWrittenInsideASubscriberGoOnlyToStderr) {
   });
   logInfo("outer");
   EXPECT_EQ(calls, 1);
+  Log::unsubscribe(id);
+}
+
+// Lines are put together in a buffer the thread keeps: a shorter line after a longer one, a line
+// without a stack after one with, and a line written inside a subscriber must each reach every
+// subscriber exactly as written.
+TEST(Log, EachSubscriberSeesEachLineAsWrittenWhateverCameBefore) {
+  struct Seen {
+    std::string text, stack;
+    LogLevel level;
+  };
+  std::vector<Seen> first, second;
+  auto a = Log::subscribeAnyThread([&](const LogMessage& m) {
+    first.push_back({m.text, m.stack, m.level});
+    if (m.text == "short") logError(std::string(400, 'n') + " nested {\"token\":\"t0k3n\"}");
+  });
+  auto b = Log::subscribeAnyThread([&](const LogMessage& m) { second.push_back({m.text, m.stack, m.level}); });
+  const std::string longLine = std::string(300, 'x') + R"( {"token":"abc"} )" + std::string(300, 'y');
+  const std::string huge(100000, 'h');
+  logException(longLine, "at frame 1\nat frame 2 ?token=zz");
+  logInfo("short");
+  logWarning(huge);
+  logInfo("");
+  Log::unsubscribe(a);
+  Log::unsubscribe(b);
+  const std::string longShown = std::string(300, 'x') + R"( {"token":"***"} )" + std::string(300, 'y');
+  for (const auto* seen : {&first, &second}) {
+    ASSERT_EQ(seen->size(), 4u);
+    EXPECT_EQ((*seen)[0].text, longShown);
+    EXPECT_EQ((*seen)[0].stack, "at frame 1\nat frame 2 ?token=***");
+    EXPECT_EQ((*seen)[0].level, LogLevel::Exception);
+    EXPECT_EQ((*seen)[1].text, "short");
+    EXPECT_EQ((*seen)[1].stack, "");
+    EXPECT_EQ((*seen)[1].level, LogLevel::Log);
+    EXPECT_EQ((*seen)[2].text, huge);
+    EXPECT_EQ((*seen)[3].text, "");
+  }
+}
+
+TEST(Log, LinesOfOtherThreadsKeepTheirTextUntilDelivered) {
+  Engine engine;
+  std::vector<std::string> main;
+  auto id = Log::subscribeMainLoop([&](const LogMessage& m) { main.push_back(m.text); });
+  std::thread worker([] {
+    logInfo(std::string(50, 'a'));
+    logInfo("b");
+    logInfo(std::string(20000, 'c'));
+    logInfo("d");
+  });
+  worker.join();
+  engine.stepFrame(0.016);
+  EXPECT_EQ(main, (std::vector<std::string>{std::string(50, 'a'), "b", std::string(20000, 'c'), "d"}));
   Log::unsubscribe(id);
 }
 

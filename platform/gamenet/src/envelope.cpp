@@ -23,8 +23,9 @@ std::string_view trimmed(std::string_view text) {
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameKey(std::string_view a, std::string_view b, KeyCase keyCase) {
-  if (a == b) return true;
-  if (keyCase == KeyCase::Exact || a.size() != b.size()) return false;
+  if (a.size() != b.size()) return false;
+  if (json::detail::sameBytes(a.data(), b.data(), a.size())) return true;  // keys are short: no call
+  if (keyCase == KeyCase::Exact) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (lower(a[i]) != lower(b[i])) return false;
   }

@@ -53,6 +53,10 @@ TEST(GamenetEnvelope, TheMessageComesOutOfItsArgument) {
       {"an argument that is a number", kData, 42, Status::Malformed, ""},
       {"a text argument that is no JSON", kData, "data", Status::Malformed, ""},
       {"a text argument cut short", kData, R"({"data":"x")", Status::Malformed, ""},
+      {"the last data of two", kData, R"({"data":{"en":"X"},"data":"B"})", Status::Message, "B"},
+      {"a later null data", kData, R"({"data":"A","data":null})", Status::Empty, ""},
+      {"a nested data is no data", kData, R"({"x":{"data":"A"}})", Status::Empty, ""},
+      {"a text argument with a bad value", kData, R"({"data":"A","x":tru})", Status::Malformed, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -98,11 +102,35 @@ TEST(GamenetEnvelope, TheNameComesFromTheGamesKey) {
       {"a number", en, "42", std::nullopt},
       {"nested far too deep", en, R"({"en":"A","data":)" + std::string(5000, '[') + std::string(5000, ']') + "}", std::nullopt},
       {"a bad escape", en, R"({"en":"\q"})", std::nullopt},
+      {"an escaped key", en, R"({"e\u006e":"A"})", "A"},
+      {"an escaped key in another case", anyCase, R"({"data":"x","\u0045N":"A"})", "A"},
+      {"white space everywhere", en, " {\n \"data\" : { } ,\t\"en\" : \"A\" } \r\n", "A"},
+      {"an object as written", en, R"({"en":{"a": [1,{}]},"b":2})", R"({"a": [1,{}]})"},
+      {"deeper keys are no name", en, R"({"x":{"en":"NO"},"y":[{"en":"NO"}],"z":"en"})", std::nullopt},
+      {"a bad value after the name", en, R"({"en":"A","data":{"x":"\ud800"}})", std::nullopt},
+      {"invalid UTF-8 after the name", en, "{\"en\":\"A\",\"x\":\"\xC0\xAF\"}", std::nullopt},
+      {"inner: a later data without an object", inner, R"({"data":{"en":"A"},"data":5})", std::nullopt},
+      {"inner: a later data without the key", inner, R"({"data":{"en":"A"},"data":{"x":1}})", std::nullopt},
+      {"inner: deeper keys are no name", inner, R"({"data":{"x":{"en":"NO"},"y":[{"en":"NO"}]}})", std::nullopt},
+      {"inner: the name after nested ones", inner, R"({"data":{"x":{"en":"NO"},"en":"YES","y":[]},"z":{"en":"NO"}})", "YES"},
+      {"inner: an empty data", inner, R"({"data":{},"en":"OUTER"})", std::nullopt},
+      {"inner: data in another case", S{.key = S::Key::DataMember, .keyCase = S::KeyCase::AnyCase},
+       R"({"Data":{"EN":"A"}})", "A"},
+      {"inner: data in another case, exact rule", inner, R"({"Data":{"en":"A"}})", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(Envelope(c.settings).name(c.text), c.name);
   }
+  // Every strict prefix of a message is no complete object, and so has no name.
+  const std::string whole = R"({"en":"HIT","data":{"seat":3,"cards":["C-11","D-2"],"name":"R\u00e9a","ok":true,"x":null,"v":-1.5e3}})";
+  for (const S& settings : {en, inner}) {
+    const Envelope envelope(settings);
+    for (std::size_t n = 0; n < whole.size(); ++n) {
+      EXPECT_EQ(envelope.name(whole.substr(0, n)), std::nullopt) << n;
+    }
+  }
+  EXPECT_EQ(Envelope(en).name(whole), "HIT");
   const Envelope byEvent(S{.key = S::Key::EventName});
   EXPECT_EQ(byEvent.name("not even JSON", "SIGNUP"), "SIGNUP");
   EXPECT_EQ(byEvent.name("{}", ""), std::nullopt);

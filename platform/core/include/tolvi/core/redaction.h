@@ -14,5 +14,7 @@
 namespace tolvi::core {
 
 std::string redactSecrets(std::string_view text, const std::vector<std::string>& secrets = {});
+// The same into `out`, which is replaced (its buffer kept for the next line).
+void redactSecrets(std::string_view text, const std::vector<std::string>& secrets, std::string& out);
 
 }  // namespace tolvi::core
