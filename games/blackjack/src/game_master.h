@@ -157,6 +157,7 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   tolvi::core::Object* NewCardView(tolvi::core::Object* holder = nullptr);
   // Hides a card view off the table and keeps it for NewCardView.
   void RecycleCard(tolvi::core::Object* card);
+  void PutAside(tolvi::core::Object* card);
   // A new card view from the template at the spawn point's parent (the template's back picture kept).
   tolvi::core::Object* MakeCardView();
   // Makes spare card views between rounds, so that a hit takes one instead of building a card's

@@ -82,7 +82,6 @@ void GameMaster::RecycleCard(core::Object* card) {
   // A flip or move still running would go on changing the card once it is dealt again.
   tween::killTarget(card->transform());
   if (auto* image = CardView::face(card)) tween::killTarget(*image);
-  card->setActive(false);
   card->setParent(cardSpawnPoint->parent(), true);
   // The template's look: named "Card", face down, upright, no overlay.
   card->setName("Card");
@@ -91,6 +90,15 @@ void GameMaster::RecycleCard(core::Object* card) {
     CardView::setOverlay(card, overlay, false);
   }
   card->transform().setLocalEulerAngles({0, 0, 0});
+  PutAside(card);
+}
+
+// A spare stays awake, out of sight at scale 0: waking a card's objects is most of what taking
+// one costs, and a hit takes it while its message is handled. The card area's own show and
+// hide wake and hide the spares with it, between rounds.
+void GameMaster::PutAside(core::Object* card) {
+  card->setActive(true);
+  card->transform().setLocalScale({0, 0, 0});
   spareCards.emplace_back(card);
 }
 
@@ -107,8 +115,7 @@ void GameMaster::KeepSpareCards() {
   while (spareCards.size() < kSpareCards) {
     core::Object* card = MakeCardView();
     if (card == nullptr) return;
-    card->setActive(false);
-    spareCards.emplace_back(card);
+    PutAside(card);
   }
 }
 

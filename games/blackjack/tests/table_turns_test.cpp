@@ -112,6 +112,39 @@ TEST(BlackjackTurns, TheNextRoundsCardsShowNothingOfTheLastRound) {
   EXPECT_EQ(reused, 6) << "the last round's seven views deal the six cards";
 }
 
+// The card views kept for the next deal and its hits lie in the card area; none of them may be
+// seen there, before the deal, after it or after a hit took one.
+TEST(BlackjackTurns, KeptCardViewsAreNeverSeenInTheCardArea) {
+  BlackjackWorld w;
+  dealtTable(w);
+  w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "C-5"}, {"sumOfCard", 0}, {"opponentSum", 15}}));
+  w.run(0.6);
+  GameMaster* gm = GameMaster::instance();
+  ASSERT_NE(gm, nullptr);
+  tolvi::core::Object* area = gm->cardSpawnPoint->parent();
+  auto seenInArea = [area] {
+    int seen = 0;
+    for (tolvi::core::Object* child : area->children()) {
+      if (child->name() != "Card") continue;
+      const tolvi::core::Vec3 scale = child->transform().lossyScale();
+      if (child->activeInHierarchy() && scale.x != 0 && scale.y != 0) ++seen;
+    }
+    return seen;
+  };
+  EXPECT_EQ(seenInArea(), 0);
+  GameMaster::ResetGame();
+  EXPECT_GE(gm->spareCards.size(), 24u) << "a six-seat deal and its hits";
+  w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
+  w.receive(deal({0, 1, 2}, 0, {"H-9", "S-3"}, 12));
+  EXPECT_EQ(seenInArea(), 5) << "the first of the six is on its way, the other five wait at the spawn point";
+  w.run(2.5);
+  EXPECT_EQ(seenInArea(), 0);
+  w.receive(action("HIT_ACTION", 2, "HIT", {{"OneCard", "D-2"}, {"sumOfCard", 0}, {"opponentSum", 9}}));
+  EXPECT_EQ(seenInArea(), 0);
+  ASSERT_EQ(w.slot(2).playerCards.size(), 3u);
+  EXPECT_NE(w.slot(2).playerCards[2]->transform().lossyScale().x, 0) << "the hit's card shows under its seat";
+}
+
 // A hit's card starts under its seat where the spawn point is, at the spawn point's scale, and
 // lands on its slot: a fresh view in the first round, a kept one after a reset.
 TEST(BlackjackTurns, AHitCardStartsAtTheSpawnPointUnderItsSeatAndLandsOnItsSlot) {
