@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "message_records.h"
+#include "placement_stamp.h"
 #include "tolvi/core/hub.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
@@ -78,7 +79,7 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   std::vector<tolvi::core::Ref<PlayerDetail>> allPlayerDetails;
   std::vector<int> updateIndexList;
   std::vector<tolvi::core::Ref<tolvi::core::Object>> cardList;
-  // Card views of earlier rounds, hidden under the spawn point's parent for the next deal or hit.
+  // Card views of earlier rounds, out of sight under the spawn point's parent for the next deal or hit.
   std::vector<tolvi::core::Ref<tolvi::core::Object>> spareCards;
   std::shared_ptr<tolvi::ui::Sprite> cardBackSprite;
   tolvi::core::RoutineHandle cardSpawnRoutine;
@@ -155,8 +156,20 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   // A card view as the template makes it, at the spawn point: a spare one when there is one.
   // With a holder it is under the holder already, where the spawn point is.
   tolvi::core::Object* NewCardView(tolvi::core::Object* holder = nullptr);
+  // Where the spawn point is in a card holder's space, for a card coming from `from`; worked out
+  // again only when either placement changed.
+  struct SpawnPlace {
+    const tolvi::core::Object* holder = nullptr;
+    const tolvi::core::Object* from = nullptr;
+    PlacementStamp holderChain, spawnChain, fromChain;
+    tolvi::core::Vec3 position{}, holderScale{}, fromScale{};
+    tolvi::core::Quat holderRotationInverse{}, fromRotation{};
+  };
+  std::vector<SpawnPlace> spawnPlaces;
+  const SpawnPlace& SpawnPlaceIn(const tolvi::core::Object& holder, const tolvi::core::Object& from);
   // Hides a card view off the table and keeps it for NewCardView.
   void RecycleCard(tolvi::core::Object* card);
+  void PutAside(tolvi::core::Object* card);
   // A new card view from the template at the spawn point's parent (the template's back picture kept).
   tolvi::core::Object* MakeCardView();
   // Makes spare card views between rounds, so that a hit takes one instead of building a card's

@@ -1,5 +1,7 @@
 // The deal, the choice of the shown card, its reveal and the card of a hit.
 
+#include <algorithm>
+
 #include "card_view.h"
 #include "custom_events.h"
 #include "ftu_manager.h"
@@ -50,27 +52,52 @@ core::Object* GameMaster::NewCardView(core::Object* holder) {
     if (card == nullptr) return nullptr;
   }
   core::Transform& place = card->transform();
-  const core::Vec3 spawn = cardSpawnPoint->transform().position();
   const core::Vec3 cardScale{kCardScale, kCardScale, kCardScale};
   if (holder == nullptr || holder == card->parent()) {
     if (kept) card->setActive(true);
-    place.setPosition(spawn);
+    place.setPosition(cardSpawnPoint->transform().position());
     place.setLocalScale(cardScale);
     return card;
   }
   // Straight under the holder with the world place it would have at the spawn point: the card is
   // placed once instead of at the spawn point and again when it changes parents.
-  const core::Transform& from = card->parent()->transform();
-  const core::Quat rotation = from.rotation() * place.localRotation();
-  const core::Vec3 scale = core::Vec3::scale(from.lossyScale(), cardScale);
+  const SpawnPlace& at = SpawnPlaceIn(*holder, *card->parent());
+  const core::Quat rotation = at.fromRotation * place.localRotation();
+  const core::Vec3 scale = core::Vec3::scale(at.fromScale, cardScale);
   card->setParent(holder, false);
-  place.setPosition(spawn);
-  place.setRotation(rotation);
-  const core::Vec3 parentScale = holder->transform().lossyScale();
+  place.setLocalPosition(at.position);
+  place.setLocalRotation(at.holderRotationInverse * rotation);
   auto div = [](float v, float s) { return s == 0 ? v : v / s; };
-  place.setLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
+  place.setLocalScale({div(scale.x, at.holderScale.x), div(scale.y, at.holderScale.y), div(scale.z, at.holderScale.z)});
   if (kept) card->setActive(true);
   return card;
+}
+
+const GameMaster::SpawnPlace& GameMaster::SpawnPlaceIn(const core::Object& holder, const core::Object& from) {
+  const core::Object& spawn = *cardSpawnPoint;
+  for (const SpawnPlace& at : spawnPlaces) {
+    if (at.holder == &holder && at.from == &from && at.holderChain.matches(holder) && at.spawnChain.matches(spawn) &&
+        at.fromChain.matches(from)) {
+      return at;
+    }
+  }
+  auto it = std::find_if(spawnPlaces.begin(), spawnPlaces.end(), [&](const SpawnPlace& at) { return at.holder == &holder; });
+  if (it == spawnPlaces.end()) it = spawnPlaces.emplace(spawnPlaces.end());
+  SpawnPlace& at = *it;
+  at.holder = &holder;
+  at.from = &from;
+  // As the holder's transform would place the spawn point: the same values as setting the world
+  // place on the card under it.
+  const core::Transform& to = holder.transform();
+  at.position = to.inverseTransformPoint(spawn.transform().position());
+  at.holderRotationInverse = to.rotation().inverse();
+  at.holderScale = to.lossyScale();
+  at.fromRotation = from.transform().rotation();
+  at.fromScale = from.transform().lossyScale();
+  at.holderChain.take(holder);
+  at.spawnChain.take(spawn);
+  at.fromChain.take(from);
+  return at;
 }
 
 void GameMaster::RecycleCard(core::Object* card) {
@@ -82,7 +109,6 @@ void GameMaster::RecycleCard(core::Object* card) {
   // A flip or move still running would go on changing the card once it is dealt again.
   tween::killTarget(card->transform());
   if (auto* image = CardView::face(card)) tween::killTarget(*image);
-  card->setActive(false);
   card->setParent(cardSpawnPoint->parent(), true);
   // The template's look: named "Card", face down, upright, no overlay.
   card->setName("Card");
@@ -91,6 +117,15 @@ void GameMaster::RecycleCard(core::Object* card) {
     CardView::setOverlay(card, overlay, false);
   }
   card->transform().setLocalEulerAngles({0, 0, 0});
+  PutAside(card);
+}
+
+// A spare stays awake, out of sight at scale 0: waking a card's objects is most of what taking
+// one costs, and a hit takes it while its message is handled. The card area's own show and
+// hide wake and hide the spares with it, between rounds.
+void GameMaster::PutAside(core::Object* card) {
+  card->setActive(true);
+  card->transform().setLocalScale({0, 0, 0});
   spareCards.emplace_back(card);
 }
 
@@ -107,8 +142,7 @@ void GameMaster::KeepSpareCards() {
   while (spareCards.size() < kSpareCards) {
     core::Object* card = MakeCardView();
     if (card == nullptr) return;
-    card->setActive(false);
-    spareCards.emplace_back(card);
+    PutAside(card);
   }
 }
 

@@ -42,7 +42,14 @@ bool PlayerDetail::HasMarker(int k) const { return k >= 0 && static_cast<std::si
 
 std::optional<core::Vec3> PlayerDetail::MarkerPosition(int k) const {
   if (!HasMarker(k)) return std::nullopt;
-  return cardsRef[k]->transform().position();
+  const core::Object& marker = *cardsRef[k];
+  if (markerPlaces_.size() < cardsRef.size()) markerPlaces_.resize(cardsRef.size());
+  MarkerPlace& kept = markerPlaces_[static_cast<std::size_t>(k)];
+  if (!kept.stamp.matches(marker)) {
+    kept.position = marker.transform().position();
+    kept.stamp.take(marker);
+  }
+  return kept.position;
 }
 
 core::Object* PlayerDetail::CardView(std::size_t i) const { return i < playerCards.size() ? playerCards[i].get() : nullptr; }

@@ -112,6 +112,39 @@ TEST(BlackjackTurns, TheNextRoundsCardsShowNothingOfTheLastRound) {
   EXPECT_EQ(reused, 6) << "the last round's seven views deal the six cards";
 }
 
+// The card views kept for the next deal and its hits lie in the card area; none of them may be
+// seen there, before the deal, after it or after a hit took one.
+TEST(BlackjackTurns, KeptCardViewsAreNeverSeenInTheCardArea) {
+  BlackjackWorld w;
+  dealtTable(w);
+  w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "C-5"}, {"sumOfCard", 0}, {"opponentSum", 15}}));
+  w.run(0.6);
+  GameMaster* gm = GameMaster::instance();
+  ASSERT_NE(gm, nullptr);
+  tolvi::core::Object* area = gm->cardSpawnPoint->parent();
+  auto seenInArea = [area] {
+    int seen = 0;
+    for (tolvi::core::Object* child : area->children()) {
+      if (child->name() != "Card") continue;
+      const tolvi::core::Vec3 scale = child->transform().lossyScale();
+      if (child->activeInHierarchy() && scale.x != 0 && scale.y != 0) ++seen;
+    }
+    return seen;
+  };
+  EXPECT_EQ(seenInArea(), 0);
+  GameMaster::ResetGame();
+  EXPECT_GE(gm->spareCards.size(), 24u) << "a six-seat deal and its hits";
+  w.receive(table("ACTIVE_PLAYER", {0, 1, 2}, 0, "ROUND_TIMER_STARTED", 5));
+  w.receive(deal({0, 1, 2}, 0, {"H-9", "S-3"}, 12));
+  EXPECT_EQ(seenInArea(), 5) << "the first of the six is on its way, the other five wait at the spawn point";
+  w.run(2.5);
+  EXPECT_EQ(seenInArea(), 0);
+  w.receive(action("HIT_ACTION", 2, "HIT", {{"OneCard", "D-2"}, {"sumOfCard", 0}, {"opponentSum", 9}}));
+  EXPECT_EQ(seenInArea(), 0);
+  ASSERT_EQ(w.slot(2).playerCards.size(), 3u);
+  EXPECT_NE(w.slot(2).playerCards[2]->transform().lossyScale().x, 0) << "the hit's card shows under its seat";
+}
+
 // A hit's card starts under its seat where the spawn point is, at the spawn point's scale, and
 // lands on its slot: a fresh view in the first round, a kept one after a reset.
 TEST(BlackjackTurns, AHitCardStartsAtTheSpawnPointUnderItsSeatAndLandsOnItsSlot) {
@@ -146,6 +179,65 @@ TEST(BlackjackTurns, AHitCardStartsAtTheSpawnPointUnderItsSeatAndLandsOnItsSlot)
     EXPECT_NEAR(card->transform().position().y, slot.y, 0.01f);
     EXPECT_NEAR(card->transform().localScale().x, GameMaster::kCardScale, 1e-5f);
     EXPECT_NEAR(std::fmod(card->transform().localEulerAngles().y + 360.0f, 360.0f), 0, 0.5f);
+  }
+}
+
+// Where the spawn point and the slots are is kept between hits; a seat, its markers or the card
+// area moved, turned or scaled in between must still start the next card at the spawn point and
+// land it on its slot.
+TEST(BlackjackTurns, AHitAfterTheTableMovedStartsAndLandsWhereTheSpawnPointAndSlotNowAre) {
+  struct Case {
+    const char* name;
+    void (*change)(GameMaster&, PlayerDetail&);
+  };
+  const Case cases[] = {
+      {"the seat moved", [](GameMaster&, PlayerDetail& seat) {
+         tolvi::core::Transform& t = seat.object().transform();
+         t.setLocalPosition(t.localPosition() + tolvi::core::Vec3{-40, 25, 0});
+       }},
+      {"the markers moved", [](GameMaster&, PlayerDetail& seat) {
+         tolvi::ui::RectTransform* rect = tolvi::ui::rectOf(seat.cardsRef[3]->parent());
+         rect->setAnchoredPosition(rect->anchoredPosition() + tolvi::core::Vec2{30, -12});
+       }},
+      {"the card area scaled and moved", [](GameMaster& gm, PlayerDetail&) {
+         tolvi::core::Transform& t = gm.cardSpawnPoint->parent()->transform();
+         t.setLocalScale({0.5f, 0.5f, 1});
+         t.setLocalPosition(t.localPosition() + tolvi::core::Vec3{100, 0, 0});
+       }},
+      {"the spawn point moved", [](GameMaster& gm, PlayerDetail&) {
+         tolvi::core::Transform& t = gm.cardSpawnPoint->transform();
+         t.setLocalPosition(t.localPosition() + tolvi::core::Vec3{0, -60, 0});
+       }},
+      {"the seat's detail turned", [](GameMaster&, PlayerDetail& seat) {
+         seat.cardHolder->parent()->transform().setLocalEulerAngles({0, 0, 15});
+       }},
+      {"the card area put under the seat", [](GameMaster& gm, PlayerDetail& seat) {
+         gm.cardSpawnPoint->parent()->setParent(&seat.object(), false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BlackjackWorld w;
+    dealtTable(w);
+    GameMaster* gm = GameMaster::instance();
+    ASSERT_NE(gm, nullptr);
+    PlayerDetail& seat = w.slot(1);
+    w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "C-5"}, {"sumOfCard", 0}, {"opponentSum", 15}}));
+    w.run(0.6);
+    ASSERT_TRUE(seat.MarkerPosition(3));  // the next slot's place asked before the change
+    c.change(*gm, seat);
+    w.receive(action("HIT_ACTION", 1, "HIT", {{"OneCard", "D-2"}, {"sumOfCard", 0}, {"opponentSum", 17}}));
+    ASSERT_EQ(seat.playerCards.size(), 4u);
+    tolvi::core::Object* card = seat.playerCards[3].get();
+    const tolvi::core::Transform& spawn = gm->cardSpawnPoint->transform();
+    const tolvi::core::Vec3 spawnScale = spawn.object().parent()->transform().lossyScale() * GameMaster::kCardScale;
+    EXPECT_NEAR(card->transform().position().x, spawn.position().x, 0.01f);
+    EXPECT_NEAR(card->transform().position().y, spawn.position().y, 0.01f);
+    EXPECT_NEAR(card->transform().lossyScale().x, spawnScale.x, 1e-4f);
+    w.run(0.6);
+    const tolvi::core::Vec3 slot = seat.cardsRef[3]->transform().position();
+    EXPECT_NEAR(card->transform().position().x, slot.x, 0.01f);
+    EXPECT_NEAR(card->transform().position().y, slot.y, 0.01f);
   }
 }
 

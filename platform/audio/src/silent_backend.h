@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
+#include <vector>
 
 #include "tolvi/audio/backend.h"
 
@@ -19,6 +19,7 @@ class SilentBackend final : public AudioBackend {
 
  private:
   struct State {
+    Voice voice = 0;
     double length = 0;  // seconds of the clip at pitch 1
     float pitch = 1;
     bool loop = false;
@@ -27,10 +28,15 @@ class SilentBackend final : public AudioBackend {
     bool paused = false;
   };
   double now() const;
-  double played(const State& s) const;
+  static double played(const State& s, double now);
+  static bool sounding(const State& s, double now);
+  State* find(Voice voice);
+  const State* find(Voice voice) const;
 
   std::function<double()> clock_;
-  std::unordered_map<Voice, State> voices_;
+  // A handful of voices at a time (ended ones go at the next play): a list searched in place
+  // keeps a play free of allocations.
+  std::vector<State> voices_;
   Voice next_ = 1;
 };
 

@@ -6,6 +6,7 @@
 #include "tolvi/audio/audio_system.h"
 #include "tolvi/core/engine.h"
 #include "tolvi/core/log.h"
+#include "tolvi/core/object.h"
 
 namespace tolvi::audio {
 namespace {
@@ -19,6 +20,28 @@ float clampOr(float v, float lo, float hi, float fallback) {
   return std::isfinite(v) ? std::clamp(v, lo, hi) : fallback;
 }
 
+// The object's path as Object::path() writes it, in one string: every recorded call carries it,
+// and putting it together level by level allocates once per level.
+std::string pathOf(const core::Object& object) {
+  constexpr int kDepth = 16;
+  const core::Object* chain[kDepth];
+  int depth = 0;
+  std::size_t size = 0;
+  for (const core::Object* o = &object; o != nullptr; o = o->parent()) {
+    if (depth == kDepth) return object.path();
+    chain[depth++] = o;
+    size += o->name().size() + 1;
+  }
+  std::string path;
+  path.reserve(size - 1);
+  path += chain[depth - 1]->name();
+  for (int i = depth - 2; i >= 0; --i) {
+    path += '/';
+    path += chain[i]->name();
+  }
+  return path;
+}
+
 }  // namespace
 
 SoundSettings AudioSource::settings(float scale, bool loop) const {
@@ -29,12 +52,16 @@ void AudioSource::note(SoundCallKind kind, const std::string& clip, float volume
   AudioBackend* b = backend();
   if (b == nullptr) return;
   core::Engine* engine = core::Engine::currentOrNull();
-  b->recorder().record({kind, object().path(), clip, volume, pitch_,
+  b->recorder().record({kind, pathOf(object()), clip, volume, pitch_,
                         kind == SoundCallKind::PlayOneShot ? false : loop_, mute_,
                         engine != nullptr ? engine->realTime() : 0});
 }
 
 void AudioSource::prune() {
+  // Ended one-shots are dropped only when the list is full (before it would grow): a voice that
+  // ended is a no-op to stop, pause or change in every backend, and asking after each at every
+  // one-shot was most of a one-shot's cost.
+  if (oneShots_.size() < oneShots_.capacity()) return;
   AudioBackend* b = backend();
   std::erase_if(oneShots_, [b](const OneShot& s) { return b == nullptr || !b->playing(s.voice); });
 }

@@ -170,6 +170,104 @@ TEST_F(AudioSourceTest, EveryCallIsRecordedWithSourceClipVolumeLoopAndMute) {
   EXPECT_FLOAT_EQ(calls[5].pitch, AudioSource::kMaxPitch);
 }
 
+// A record names its source by the object's path at the time of the call, at any depth.
+TEST_F(AudioSourceTest, CallsNameTheSourcesPathAsItStandsAtEachCall) {
+  core::Object* deep = core::Object::create("Root");
+  std::string expected = "Root";
+  for (int level = 1; level < 20; ++level) {
+    deep = core::Object::create("L" + std::to_string(level), deep);
+    expected += "/L" + std::to_string(level);
+  }
+  auto* table = core::Object::create("Table");
+  auto* seat = core::Object::create("Seat", table);
+  struct Case {
+    core::Object* at;
+    std::string path;
+  };
+  const Case cases[] = {{table, "Table"}, {seat, "Table/Seat"}, {deep, expected}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    auto* s = c.at->addComponent<AudioSource>();
+    s->playOneShot(click);
+    const auto calls = system->recorder().callsOf(c.path);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, SoundCallKind::PlayOneShot);
+    EXPECT_EQ(calls[0].source, c.at->path());
+  }
+  auto* s = core::Object::create("Sfx", seat)->addComponent<AudioSource>();
+  s->playOneShot(click);
+  s->object().setName("Speaker");
+  s->playOneShot(click);
+  s->object().setParent(table, false);
+  s->playOneShot(click);
+  EXPECT_EQ(system->recorder().callsOf("Table/Seat/Sfx").size(), 1u);
+  EXPECT_EQ(system->recorder().callsOf("Table/Seat/Speaker").size(), 1u);
+  EXPECT_EQ(system->recorder().callsOf("Table/Speaker").size(), 1u);
+}
+
+// However many one-shots a source started, ended or not, pause, mute and stop reach every one
+// still playing.
+TEST_F(AudioSourceTest, ManyOneShotsAreAllHeldMutedAndStopped) {
+  for (int i = 0; i < 40; ++i) {
+    source->playOneShot(click);
+    if (i % 3 == 0) backend->voices.rbegin()->second.stopped = true;  // ended by itself
+  }
+  const std::size_t live = backend->audible().size();
+  EXPECT_EQ(live, 26u);
+  source->pause();
+  EXPECT_TRUE(backend->audible().empty());
+  source->unpause();
+  EXPECT_EQ(backend->audible().size(), live);
+  source->setMute(true);
+  EXPECT_TRUE(backend->audible().empty());
+  source->setMute(false);
+  EXPECT_EQ(backend->audible().size(), live);
+  source->stop();
+  EXPECT_TRUE(backend->audible().empty());
+}
+
+// Overlapping voices each keep their own length, pitch, pause and stop; a voice never given or
+// already ended reads as not playing and ignores stop and pause.
+TEST(SilentBackend, OverlappingVoicesKeepTheirOwnTime) {
+  double now = 0;
+  auto backend = makeSilentBackend([&now] { return now; });
+  auto clip = [](const char* name, double seconds) { return AudioClip::fromBytes(name, testing::wav(seconds, 8000)); };
+  const auto shortClip = clip("Short", 1);
+  const auto longClip = clip("Long", 2);
+  const AudioBackend::Voice a = backend->play(shortClip, {});
+  const AudioBackend::Voice b = backend->play(longClip, {});
+  const AudioBackend::Voice c = backend->play(shortClip, {1, 1, true, false});
+  const AudioBackend::Voice d = backend->play(longClip, {1, 2, false, false});
+  const AudioBackend::Voice e = backend->play(longClip, {});
+  EXPECT_EQ(backend->play(nullptr, {}), 0u);
+  EXPECT_FALSE(backend->playing(0));
+  EXPECT_FALSE(backend->playing(999));
+  backend->stop(b);
+  backend->setPaused(e, true);
+  now = 0.9;
+  EXPECT_TRUE(backend->playing(a));
+  EXPECT_FALSE(backend->playing(b)) << "stopped";
+  EXPECT_TRUE(backend->playing(d));
+  now = 1.5;
+  EXPECT_FALSE(backend->playing(a));
+  EXPECT_FALSE(backend->playing(d)) << "two seconds at pitch 2";
+  EXPECT_TRUE(backend->playing(c)) << "a loop lasts";
+  EXPECT_TRUE(backend->playing(e)) << "a paused voice counts";
+  const AudioBackend::Voice f = backend->play(shortClip, {});  // drops the ended ones
+  EXPECT_NE(f, a);
+  backend->stop(a);
+  backend->setPaused(a, false);
+  EXPECT_FALSE(backend->playing(a));
+  backend->setPaused(e, false);
+  now = 3.4;
+  EXPECT_TRUE(backend->playing(e)) << "1.9 of its 2 seconds played";
+  EXPECT_FALSE(backend->playing(f));
+  now = 3.6;
+  EXPECT_FALSE(backend->playing(e));
+  backend->stop(c);
+  EXPECT_FALSE(backend->playing(c));
+}
+
 TEST(SilentBackend, VoicesLastTheirLengthOverPitchPausedTimeLeftOut) {
   core::Engine engine;
   AudioSystem system(makeSilentBackend());
