@@ -124,9 +124,15 @@ void Object::setParent(Object* parent, bool keepWorld) {
     logError("Object || setParent || " + path() + " cannot become a child of its own subtree");
     return;
   }
-  Vec3 position = transform_.position();
-  Quat rotation = transform_.rotation();
-  Vec3 scale = transform_.lossyScale();
+  // The world place is worked out only when it is to be kept: a plain re-parent is frequent.
+  Vec3 position{};
+  Quat rotation{};
+  Vec3 scale{};
+  if (keepWorld) {
+    position = transform_.position();
+    rotation = transform_.rotation();
+    scale = transform_.lossyScale();
+  }
   auto owned = detach();
   if (!owned) return;
   treeChanged();
