@@ -22,9 +22,10 @@ struct Archives {
   std::mutex mutex;
   std::map<const Bundle*, const ZipArchive*> of;
 };
+// Never destroyed: bundles held by other statics are released at exit, after this file's statics.
 Archives& archives() {
-  static Archives a;
-  return a;
+  static Archives* a = new Archives;
+  return *a;
 }
 void setArchive(const Bundle* bundle, const ZipArchive* archive) {
   std::lock_guard lock(archives().mutex);
