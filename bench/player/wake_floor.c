@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
   int timer = -1;
   if (strcmp(mode, "timerfd") == 0) {
     timer = timerfd_create(CLOCK_MONOTONIC, 0);
-    struct itimerspec spec = {{0, period}, {0, period}};
-    if (timer < 0 || timerfd_settime(timer, 0, &spec, NULL) != 0) return 1;
+    struct itimerspec every = {{0, period}, {0, period}};
+    if (timer < 0 || timerfd_settime(timer, 0, &every, NULL) != 0) return 1;
   }
   struct timespec next;
   clock_gettime(CLOCK_MONOTONIC, &next);
