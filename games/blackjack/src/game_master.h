@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "message_records.h"
-#include "placement_stamp.h"
+#include "tolvi/core/placement_stamp.h"
 #include "tolvi/core/hub.h"
 #include "tolvi/core/object.h"
 #include "tolvi/core/ref.h"
@@ -161,7 +161,7 @@ class GameMaster : public tolvi::core::SingleComponent<GameMaster, tolvi::core::
   struct SpawnPlace {
     const tolvi::core::Object* holder = nullptr;
     const tolvi::core::Object* from = nullptr;
-    PlacementStamp holderChain, spawnChain, fromChain;
+    tolvi::core::PlacementStamp holderChain, spawnChain, fromChain;
     tolvi::core::Vec3 position{}, holderScale{}, fromScale{};
     tolvi::core::Quat holderRotationInverse{}, fromRotation{};
   };

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "message_records.h"
-#include "placement_stamp.h"
+#include "tolvi/core/placement_stamp.h"
 #include "tolvi/core/component.h"
 #include "tolvi/core/math.h"
 #include "tolvi/core/ref.h"
@@ -71,7 +71,7 @@ class PlayerDetail : public tolvi::core::Component {
  private:
   // The markers' world positions as last worked out, each with its placement's stamp.
   struct MarkerPlace {
-    PlacementStamp stamp;
+    tolvi::core::PlacementStamp stamp;
     tolvi::core::Vec3 position{};
   };
   mutable std::vector<MarkerPlace> markerPlaces_;

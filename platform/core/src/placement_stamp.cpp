@@ -1,10 +1,10 @@
-#include "placement_stamp.h"
+#include "tolvi/core/placement_stamp.h"
 
-namespace Blackjack {
+namespace tolvi::core {
 
-bool PlacementStamp::matches(const tolvi::core::Object& object) const {
+bool PlacementStamp::matches(const Object& object) const {
   int level = 0;
-  for (const tolvi::core::Object* o = &object; o != nullptr; o = o->parent(), ++level) {
+  for (const Object* o = &object; o != nullptr; o = o->parent(), ++level) {
     if (level >= depth_) return false;
     const Level& kept = levels_[static_cast<std::size_t>(level)];
     if (kept.object != o || kept.version != o->transform().version()) return false;
@@ -12,9 +12,9 @@ bool PlacementStamp::matches(const tolvi::core::Object& object) const {
   return level == depth_;
 }
 
-void PlacementStamp::take(const tolvi::core::Object& object) {
+void PlacementStamp::take(const Object& object) {
   depth_ = 0;
-  for (const tolvi::core::Object* o = &object; o != nullptr; o = o->parent()) {
+  for (const Object* o = &object; o != nullptr; o = o->parent()) {
     if (depth_ == kDepth) {
       depth_ = -1;
       return;
@@ -23,4 +23,4 @@ void PlacementStamp::take(const tolvi::core::Object& object) {
   }
 }
 
-}  // namespace Blackjack
+}  // namespace tolvi::core

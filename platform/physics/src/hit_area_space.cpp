@@ -68,19 +68,9 @@ void HitAreaSpace::compact() {
 // True when nothing the screen rect depends on changed since it was read; refreshes the record.
 bool HitAreaSpace::unchanged(Entry& e, const ui::RectTransform& rect) {
   ui::Rect local = rect.rect();
-  bool same = e.read && !e.seenThroughCamera && local == e.local;
-  std::uint64_t versions = 0;
-  std::size_t depth = 0;
-  for (const core::Object* o = &rect.object(); o != nullptr; o = o->parent(), ++depth) {
-    versions += o->transform().version();
-    if (same && (depth >= e.chain.size() || e.chain[depth] != o)) same = false;
-  }
-  same = same && depth == e.chain.size() && versions == e.versions;
-  if (same) return true;
+  if (e.read && !e.seenThroughCamera && local == e.local && e.placed.matches(rect.object())) return true;
   e.local = local;
-  e.versions = versions;
-  e.chain.clear();
-  for (const core::Object* o = &rect.object(); o != nullptr; o = o->parent()) e.chain.push_back(o);
+  e.placed.take(rect.object());
   const ui::Canvas* canvas = rect.object().getComponentInParent<ui::Canvas>();
   const ui::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
   e.seenThroughCamera = root != nullptr && root->renderMode() == ui::RenderMode::World;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contact_pairs.h"
+#include "tolvi/core/placement_stamp.h"
 #include "tolvi/core/ref.h"
 #include "tolvi/physics/hit_area.h"
 #include "tolvi/ui/rect_transform.h"
@@ -34,11 +35,9 @@ class HitAreaSpace {
     core::Ref<ui::RectTransform> rect;
     ui::Rect screen{};
     float key;  // left edge, +inf when the area touches nothing
-    // What the screen rect was read from: the local rect, the objects up to the root and the sum
-    // of their transform versions (versions only grow, so any change moves the sum).
+    // What the screen rect was read from: the local rect and the placement of its object.
     ui::Rect local{};
-    std::vector<const core::Object*> chain;
-    std::uint64_t versions = 0;
+    core::PlacementStamp placed;
     bool seenThroughCamera = false;  // on a world canvas: read at every step
     bool read = false;
   };

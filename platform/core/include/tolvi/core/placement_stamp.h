@@ -8,21 +8,21 @@
 
 #include "tolvi/core/object.h"
 
-namespace Blackjack {
+namespace tolvi::core {
 
 class PlacementStamp {
  public:
-  bool matches(const tolvi::core::Object& object) const;
-  void take(const tolvi::core::Object& object);
+  bool matches(const Object& object) const;
+  void take(const Object& object);
 
  private:
   static constexpr int kDepth = 16;
   struct Level {
-    const tolvi::core::Object* object = nullptr;
+    const Object* object = nullptr;
     unsigned version = 0;
   };
   std::array<Level, kDepth> levels_{};
   int depth_ = -1;  // none taken, or too deep
 };
 
-}  // namespace Blackjack
+}  // namespace tolvi::core
